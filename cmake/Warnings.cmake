@@ -1,0 +1,16 @@
+# Shared compile flags for every Roadvane target.
+add_library(rv_flags INTERFACE)
+target_compile_options(rv_flags INTERFACE -Wall -Wextra -Wno-missing-field-initializers)
+if(ROADVANE_WARNINGS_AS_ERRORS)
+  target_compile_options(rv_flags INTERFACE -Werror)
+endif()
+if(ROADVANE_ASAN)
+  target_compile_options(rv_flags INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer)
+  target_link_options(rv_flags INTERFACE -fsanitize=address,undefined)
+endif()
+if(ROADVANE_TSAN)
+  target_compile_options(rv_flags INTERFACE -fsanitize=thread)
+  target_link_options(rv_flags INTERFACE -fsanitize=thread)
+endif()
+target_compile_definitions(rv_flags INTERFACE ROADVANE_VERSION="${PROJECT_VERSION}"
+  ROADVANE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")

@@ -1,0 +1,26 @@
+// The game's access to the persistent settings store (one per process).
+#pragma once
+#include <string>
+
+#include "engine/core/SettingsStore.h"
+
+namespace rv {
+
+class Settings {
+public:
+    static SettingsStore& Store();
+    static int GetInt(const std::string& key, int def = 0) { return Store().GetInt(key, def); }
+    static float GetFloat(const std::string& key, float def = 0.0f) { return Store().GetFloat(key, def); }
+    static std::string GetString(const std::string& key, const std::string& def = "") {
+        return Store().GetString(key, def);
+    }
+    static void SetInt(const std::string& key, int v) { Store().SetInt(key, v); }
+    static void SetFloat(const std::string& key, float v) { Store().SetFloat(key, v); }
+    static void SetString(const std::string& key, const std::string& v) { Store().SetString(key, v); }
+    static bool HasKey(const std::string& key) { return Store().HasKey(key); }
+    static void DeleteAll() { Store().DeleteAll(); }
+    // Default folder: $XDG_DATA_HOME/roadvane, else ~/.local/share/roadvane.
+    static std::string DefaultDataDir();
+};
+
+}  // namespace rv

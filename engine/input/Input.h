@@ -1,0 +1,53 @@
+// Input state of the current frame: keys, touches (the mouse acts as one finger), named axes,
+// the accelerometer and the reported joystick names. Device back ends (SDL) and the scenario
+// runner feed it through the Inject* calls; game code only reads.
+#pragma once
+#include <glm/glm.hpp>
+#include <string>
+#include <vector>
+
+namespace rv {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+    int fingerId = 0;
+    glm::vec2 position{0};       // screen pixels, origin bottom-left
+    glm::vec2 deltaPosition{0};
+    TouchPhase phase = TouchPhase::Began;
+};
+
+class Input {
+public:
+    // Keys by name: "Escape" (the phone's back key), "Space", "Left", "A", "LeftShift", ...
+    static bool GetKey(const std::string& key);
+    static bool GetKeyDown(const std::string& key);
+    static bool GetKeyUp(const std::string& key);
+    static bool anyKeyDown();
+
+    static int touchCount();
+    static Touch GetTouch(int index);
+    static const std::vector<Touch>& touches();
+    static bool GetMouseButton(int button);
+    static bool GetMouseButtonDown(int button);
+    static bool GetMouseButtonUp(int button);
+    static glm::vec2 mousePosition();
+
+    // Named axes ("Horizontal", "Vertical", "Race", "Brake", ...), -1..1.
+    static float GetAxis(const std::string& axis);
+    static glm::vec3 acceleration();  // in g; flat phone face up reads (0, 0, -1)
+    static std::vector<std::string> GetJoystickNames();
+
+    // Back ends and the runner.
+    static void BeginFrame();  // clears the per-frame down/up sets, ages touches
+    static void InjectKey(const std::string& key, bool down);
+    static void InjectTouch(int fingerId, glm::vec2 position, TouchPhase phase);
+    static void InjectMouseButton(int button, bool down, glm::vec2 position);
+    static void InjectMouseMove(glm::vec2 position);
+    static void InjectAxis(const std::string& axis, float value);
+    static void InjectAcceleration(const glm::vec3& g);
+    static void InjectJoystickNames(std::vector<std::string> names);
+    static void Reset();
+};
+
+}  // namespace rv

@@ -1,0 +1,1 @@
+list(APPEND ENGINE_SOURCES input/Input.cpp)

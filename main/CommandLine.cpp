@@ -1,0 +1,110 @@
+#include "main/CommandLine.h"
+
+#include <charconv>
+#include <cstdlib>
+
+namespace app {
+namespace {
+bool ParseNumber(const std::string& s, double& out) {
+    char* end = nullptr;
+    out = std::strtod(s.c_str(), &end);
+    return !s.empty() && end && *end == '\0';
+}
+bool ParseInteger(const std::string& s, long long& out) {
+    auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+    return r.ec == std::errc() && r.ptr == s.data() + s.size();
+}
+}  // namespace
+
+std::string CommandLine::HelpText() {
+    return R"(Usage: roadvane [options]
+
+Roadvane, a 3D highway driving game. With no options it opens a window and starts at the
+first scene of the build order.
+
+Options:
+  --headless            no window, GPU or sound device; every frame is 1/60 s of real time
+  --data-dir DIR        where the settings store and written files go
+                        (default: $XDG_DATA_HOME/roadvane, else ~/.local/share/roadvane)
+  --scene NAME          start in that scene instead of the first of the build order
+  --set KEY=i:5|f:0.5|s:text
+                        write a setting before the first scene starts (repeatable)
+  --script FILE         JSON array of timed steps to play (see README)
+  --frames N            stop after N frames
+  --seconds S           stop after S seconds of real time
+  --dump FILE           write a JSON dump of the state at exit
+  --screenshot FILE     write a PNG of the last frame at exit
+  --seed N              seed the random source, for a reproducible run
+  --autopilot           let a simple driver play the highway
+  --gamepad             report a connected gamepad to the play set-up
+  --help                this text
+  --version             the version
+)";
+}
+
+bool CommandLine::Parse(int argc, const char* const* argv, CommandLine& o, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) {
+                error = a + " needs a value";
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") o.headless = true;
+        else if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--version") o.version = true;
+        else if (a == "--autopilot") o.autopilot = true;
+        else if (a == "--gamepad") o.extra.push_back(a);
+        else if (a == "--data-dir") { if (!value(o.dataDir)) return false; }
+        else if (a == "--scene") { if (!value(o.scene)) return false; }
+        else if (a == "--script") { if (!value(o.script)) return false; }
+        else if (a == "--dump") { if (!value(o.dump)) return false; }
+        else if (a == "--screenshot") { if (!value(o.screenshot)) return false; }
+        else if (a == "--frames") {
+            long long n;
+            if (!value(v)) return false;
+            if (!ParseInteger(v, n) || n < 0) { error = "--frames needs a whole number of frames, got '" + v + "'"; return false; }
+            o.frames = n;
+        } else if (a == "--seconds") {
+            double s;
+            if (!value(v)) return false;
+            if (!ParseNumber(v, s) || s < 0) { error = "--seconds needs a number of seconds, got '" + v + "'"; return false; }
+            o.seconds = s;
+        } else if (a == "--seed") {
+            long long n;
+            if (!value(v)) return false;
+            if (!ParseInteger(v, n) || n < 0) { error = "--seed needs a whole number, got '" + v + "'"; return false; }
+            o.seed = static_cast<unsigned long long>(n);
+        } else if (a == "--set") {
+            if (!value(v)) return false;
+            auto eq = v.find('=');
+            if (eq == std::string::npos || eq == 0 || v.size() < eq + 3 || v[eq + 2] != ':' ||
+                (v[eq + 1] != 'i' && v[eq + 1] != 'f' && v[eq + 1] != 's')) {
+                error = "--set needs KEY=i:N, KEY=f:X or KEY=s:TEXT, got '" + v + "'";
+                return false;
+            }
+            SettingOverride s{v.substr(0, eq), v[eq + 1], v.substr(eq + 3)};
+            double d;
+            long long n;
+            if (s.type == 'i' && (!ParseInteger(s.value, n) || n < INT32_MIN || n > INT32_MAX)) {
+                error = "--set " + s.key + ": '" + s.value + "' is not a 32-bit integer";
+                return false;
+            }
+            if (s.type == 'f' && !ParseNumber(s.value, d)) {
+                error = "--set " + s.key + ": '" + s.value + "' is not a number";
+                return false;
+            }
+            o.sets.push_back(std::move(s));
+        } else {
+            error = "unknown argument '" + a + "' (see --help)";
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace app

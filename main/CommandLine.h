@@ -1,0 +1,31 @@
+// The roadvane command line.
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct SettingOverride {
+    std::string key;
+    char type;  // 'i', 'f', 's'
+    std::string value;
+};
+
+struct CommandLine {
+    bool headless = false;
+    bool help = false, version = false;
+    std::string dataDir, scene, script, dump, screenshot;
+    std::vector<SettingOverride> sets;
+    std::optional<long long> frames;
+    std::optional<double> seconds;
+    std::optional<unsigned long long> seed;
+    bool autopilot = false;
+    std::vector<std::string> extra;  // switches handed to later layers ("--gamepad")
+
+    // Parses argv; on a bad argument returns false with a one-line reason in `error`.
+    static bool Parse(int argc, const char* const* argv, CommandLine& out, std::string& error);
+    static std::string HelpText();
+};
+
+}  // namespace app

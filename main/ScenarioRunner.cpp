@@ -1,0 +1,108 @@
+#include "main/ScenarioRunner.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Pointer.h"
+#include "engine/core/StateDump.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+
+namespace app {
+namespace {
+rv::PointerHandler* FindTarget(const std::string& name, bool& foundObject) {
+    rv::PointerHandler* target = nullptr;
+    foundObject = false;
+    rv::GameObject::ForEachObject([&](rv::GameObject* g) {
+        if (target || g->name() != name || !g->activeInHierarchy()) return;
+        foundObject = true;
+        for (auto& c : g->components())
+            if (auto* p = dynamic_cast<rv::PointerHandler*>(c.get()); p && c->isActiveAndEnabled()) {
+                target = p;
+                return;
+            }
+    });
+    return target;
+}
+}  // namespace
+
+bool ScenarioRunner::PointerDown(const std::string& name) {
+    bool found = false;
+    rv::PointerHandler* t = FindTarget(name, found);
+    if (!t) {
+        if (found)
+            rv::Log::Warn("click: '{}' has nothing to press", name);
+        else
+            rv::Log::Warn("click: no active object named '{}'", name);
+        return false;
+    }
+    if (!t->AcceptsPointer()) {
+        rv::Log::Info("click: '{}' is not interactable", name);
+        return false;
+    }
+    t->OnPointerDown();
+    return true;
+}
+
+bool ScenarioRunner::PointerUp(const std::string& name) {
+    bool found = false;
+    rv::PointerHandler* t = FindTarget(name, found);
+    if (!t) return false;
+    t->OnPointerUp();
+    return true;
+}
+
+bool ScenarioRunner::CallByName(const std::string& text) {
+    auto dot = text.rfind('.');
+    std::string objName = text.substr(0, dot), method = text.substr(dot + 1);
+    rv::GameObject* g = rv::GameObject::Find(objName);
+    if (!g) g = rv::GameObject::FindIncludingInactive(objName);
+    if (!g) {
+        rv::Log::Warn("call: no object named '{}'", objName);
+        return false;
+    }
+    g->SendMessage(method);
+    return true;
+}
+
+void ScenarioRunner::BeginFrame() {
+    for (auto& k : pendingKeyUps_) rv::Input::InjectKey(k, false);
+    pendingKeyUps_.clear();
+    double now = rv::Time::RealtimeSinceStartup();
+    // A small epsilon: 1/60 steps add up to just under whole seconds.
+    while (next_ < steps_.size() && steps_[next_].at <= now + 1e-9) Fire(steps_[next_++]);
+}
+
+void ScenarioRunner::Fire(const ScenarioStep& s) {
+    using K = ScenarioStep::Kind;
+    switch (s.kind) {
+        case K::Click:
+            if (PointerDown(s.text)) PointerUp(s.text);
+            break;
+        case K::Press: PointerDown(s.text); break;
+        case K::Release: PointerUp(s.text); break;
+        case K::Key:
+            rv::Input::InjectKey(s.text, true);
+            pendingKeyUps_.push_back(s.text);
+            break;
+        case K::KeyDown: rv::Input::InjectKey(s.text, true); break;
+        case K::KeyUp: rv::Input::InjectKey(s.text, false); break;
+        case K::Touch: {
+            auto phase = s.phase == "down" ? rv::TouchPhase::Began
+                         : s.phase == "move" ? rv::TouchPhase::Moved
+                                             : rv::TouchPhase::Ended;
+            rv::Input::InjectTouch(s.finger, {s.vec.x, s.vec.y}, phase);
+            break;
+        }
+        case K::Axis: rv::Input::InjectAxis(s.text, s.value); break;
+        case K::Tilt: rv::Input::InjectAcceleration(s.vec); break;
+        case K::Gamepads: rv::Input::InjectJoystickNames(s.names); break;
+        case K::Call: CallByName(s.text); break;
+        case K::Dump: rv::StateDump::WriteFile(s.text); break;
+        case K::Quit:
+            if (s.value > 0 && rv::Engine::Current()) rv::Engine::Current()->RequestQuit();
+            break;
+    }
+}
+
+}  // namespace app

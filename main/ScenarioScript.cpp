@@ -1,0 +1,136 @@
+#include "main/ScenarioScript.h"
+
+#include <algorithm>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace app {
+using nlohmann::json;
+
+namespace {
+const char* const kActions[] = {"click", "press", "release", "key", "keydown", "keyup", "touch",
+                                "axis", "tilt", "gamepads", "call", "dump", "quit"};
+
+bool ParseStep(const json& j, size_t index, ScenarioStep& s, std::string& error) {
+    auto fail = [&](const std::string& msg) {
+        error = "step " + std::to_string(index) + ": " + msg;
+        return false;
+    };
+    if (!j.is_object()) return fail("must be an object");
+    if (!j.contains("at") || !j["at"].is_number()) return fail("field 'at' must be a number of seconds");
+    s.at = j["at"].get<double>();
+    if (s.at < 0) return fail("field 'at' must not be negative");
+    std::string action;
+    for (const char* a : kActions)
+        if (j.contains(a)) {
+            if (!action.empty()) return fail("has both '" + action + "' and '" + a + "'; one action per step");
+            action = a;
+        }
+    if (action.empty()) return fail("has no action (click, press, release, key, keydown, keyup, touch, axis, tilt, gamepads, call, dump, quit)");
+    const json& v = j[action];
+    auto needString = [&](ScenarioStep::Kind k) {
+        if (!v.is_string() || v.get<std::string>().empty()) return fail("field '" + action + "' must be a non-empty string");
+        s.kind = k;
+        s.text = v.get<std::string>();
+        return true;
+    };
+    using K = ScenarioStep::Kind;
+    if (action == "click") return needString(K::Click);
+    if (action == "press") return needString(K::Press);
+    if (action == "release") return needString(K::Release);
+    if (action == "key") return needString(K::Key);
+    if (action == "keydown") return needString(K::KeyDown);
+    if (action == "keyup") return needString(K::KeyUp);
+    if (action == "dump") return needString(K::Dump);
+    if (action == "call") {
+        if (!needString(K::Call)) return false;
+        auto dot = s.text.rfind('.');
+        if (dot == std::string::npos || dot == 0 || dot + 1 == s.text.size())
+            return fail("field 'call' must be \"ObjectName.Method\"");
+        return true;
+    }
+    if (action == "quit") {
+        if (!v.is_boolean()) return fail("field 'quit' must be true or false");
+        s.kind = K::Quit;
+        s.value = v.get<bool>() ? 1.0f : 0.0f;
+        return true;
+    }
+    if (action == "touch") {
+        if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number())
+            return fail("field 'touch' must be [x, y] in screen pixels");
+        s.kind = K::Touch;
+        s.vec = {v[0].get<float>(), v[1].get<float>(), 0};
+        s.phase = "down";
+        if (j.contains("phase")) {
+            if (!j["phase"].is_string()) return fail("field 'phase' must be \"down\", \"move\" or \"up\"");
+            s.phase = j["phase"].get<std::string>();
+        }
+        if (s.phase != "down" && s.phase != "move" && s.phase != "up")
+            return fail("field 'phase' must be \"down\", \"move\" or \"up\"");
+        if (j.contains("finger")) {
+            if (!j["finger"].is_number_integer()) return fail("field 'finger' must be an integer");
+            s.finger = j["finger"].get<int>();
+        }
+        return true;
+    }
+    if (action == "axis") {
+        if (!needString(K::Axis)) return false;
+        if (!j.contains("value") || !j["value"].is_number()) return fail("field 'value' must be a number from -1 to 1");
+        s.value = j["value"].get<float>();
+        return true;
+    }
+    if (action == "tilt") {
+        if (!v.is_array() || v.size() != 3 || !v[0].is_number() || !v[1].is_number() || !v[2].is_number())
+            return fail("field 'tilt' must be [x, y, z]");
+        s.kind = K::Tilt;
+        s.vec = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
+        return true;
+    }
+    // gamepads
+    if (!v.is_array()) return fail("field 'gamepads' must be an array of names");
+    for (auto& n : v) {
+        if (!n.is_string()) return fail("field 'gamepads' must hold only strings");
+        s.names.push_back(n.get<std::string>());
+    }
+    s.kind = K::Gamepads;
+    return true;
+}
+}  // namespace
+
+bool ScenarioScript::Parse(const std::string& text, std::vector<ScenarioStep>& out, std::string& error) {
+    json j = json::parse(text, nullptr, false);
+    if (j.is_discarded()) {
+        error = "not valid JSON";
+        return false;
+    }
+    if (!j.is_array()) {
+        error = "must be a JSON array of steps";
+        return false;
+    }
+    out.clear();
+    for (size_t i = 0; i < j.size(); ++i) {
+        ScenarioStep s;
+        if (!ParseStep(j[i], i, s, error)) return false;
+        out.push_back(std::move(s));
+    }
+    std::stable_sort(out.begin(), out.end(), [](auto& a, auto& b) { return a.at < b.at; });
+    return true;
+}
+
+bool ScenarioScript::Load(const std::string& path, std::vector<ScenarioStep>& out, std::string& error) {
+    std::ifstream f(path);
+    if (!f) {
+        error = "cannot read '" + path + "'";
+        return false;
+    }
+    std::stringstream ss;
+    ss << f.rdbuf();
+    if (!Parse(ss.str(), out, error)) {
+        error = path + ": " + error;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace app
