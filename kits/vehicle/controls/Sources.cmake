@@ -1,0 +1,1 @@
+# Sources of kits/vehicle/controls
