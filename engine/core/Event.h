@@ -17,7 +17,9 @@ public:
     // `owner` identifies the subscription for Unsubscribe; one owner may hold several
     // subscriptions told apart by `key`.
     void Subscribe(const void* owner, Fn fn, int key = 0) {
-        Update([&](List& l) { l.push_back({owner, key, std::move(fn)}); });
+        // Copied, not moved, into each attempt: a lost compare-and-swap retries with it.
+        const Entry entry{owner, key, std::move(fn)};
+        Update([&](List& l) { l.push_back(entry); });
     }
     void Unsubscribe(const void* owner, int key = 0) {
         Update([&](List& l) {
