@@ -1,10 +1,16 @@
 // Input state of the current frame: keys, touches (the mouse acts as one finger), named axes,
 // the accelerometer and the reported joystick names. Device back ends (SDL) and the scenario
 // runner feed it through the Inject* calls; game code only reads.
+//
+// Named axes: a value set with InjectAxis (the scenario runner) overrides the axis from then
+// on; otherwise the axis comes from the mapping table (assets/input/axes.json): held keys ramp
+// in real time, gamepad axes pass through their dead zone, the largest magnitude wins.
 #pragma once
 #include <glm/glm.hpp>
 #include <string>
 #include <vector>
+
+#include "engine/input/InputAxisMap.h"
 
 namespace rv {
 
@@ -35,8 +41,11 @@ public:
 
     // Named axes ("Horizontal", "Vertical", "Race", "Brake", ...), -1..1.
     static float GetAxis(const std::string& axis);
+    // Keys alone give -1, 0 or 1 (no ramp); gamepad axes after their dead zone.
+    static float GetAxisRaw(const std::string& axis);
     static glm::vec3 acceleration();  // in g; flat phone face up reads (0, 0, -1)
     static std::vector<std::string> GetJoystickNames();
+    static float GetControllerAxis(ControllerAxis axis);  // raw device value as injected
 
     // Back ends and the runner.
     static void BeginFrame();  // clears the per-frame down/up sets, ages touches
@@ -47,7 +56,13 @@ public:
     static void InjectAxis(const std::string& axis, float value);
     static void InjectAcceleration(const glm::vec3& g);
     static void InjectJoystickNames(std::vector<std::string> names);
-    static void Reset();
+    // Gamepad axes from a device back end: sticks -1..1 (+Y up), triggers 0..1.
+    static void InjectControllerAxis(ControllerAxis axis, float value);
+    static void ClearInjectedAxis(const std::string& axis);  // back to the mapped devices
+    // The mapping table; loaded from the assets on first use unless set here.
+    static void SetAxisMap(const InputAxisMap& map);
+    static const InputAxisMap& axisMap();
+    static void Reset();  // clears the state (the mapping table stays)
 };
 
 }  // namespace rv

@@ -1,0 +1,47 @@
+// The SDL side of input: opens and closes gamepads and joysticks as they come and go (SDL's
+// controller database maps them), the phone's accelerometer, and unpacks SDL events into
+// DeviceInput. Reports the joystick names to Input; a removed device leaves an empty name in
+// its slot, which a new device fills again.
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/input/DeviceInput.h"
+
+union SDL_Event;
+
+namespace rv {
+
+class SdlInput {
+public:
+    SdlInput();
+    ~SdlInput();
+    SdlInput(const SdlInput&) = delete;
+    SdlInput& operator=(const SdlInput&) = delete;
+
+    // Starts SDL's gamepad, joystick and sensor parts and opens what is present.
+    void Open();
+    void Close();
+    // True when the event was an input event (handled here).
+    bool HandleEvent(const SDL_Event& event);
+    void EndEvents(float dt);
+
+    DeviceInput& device() { return device_; }
+    int controllerCount() const;
+    bool hasAccelerometer() const;
+    void Rumble(int milliseconds);
+
+    // SDL key name to ours ("Escape", "LeftShift", "A", "0", "F12"); empty when not mapped.
+    static std::string KeyName(int sdlKeycode);
+
+private:
+    struct Devices;
+    void PublishNames();
+
+    DeviceInput device_;
+    std::unique_ptr<Devices> devices_;
+    bool open_ = false;
+};
+
+}  // namespace rv
