@@ -1,0 +1,51 @@
+// Low-poly car models: the player's garage cars and the traffic body types. Each model
+// comes as separate meshes so the renderer can tint the paint and spin the wheels.
+// Car frame: origin on the ground under the centre of the car, +Z forward, +X right,
+// Y up, metres. Wheels are one shared mesh centred on its axle (axle along X).
+#pragma once
+#include <array>
+#include <glm/glm.hpp>
+#include <string>
+
+#include "engine/render/MeshData.h"
+
+namespace content {
+
+// Order of the wheel positions in CarModel::wheelPositions.
+enum WheelIndex { FrontLeft = 0, FrontRight = 1, RearLeft = 2, RearRight = 3 };
+
+enum class TrafficBody { Sedan = 0, Hatch, Van, Truck, Bus, Taxi };
+
+struct CarModel {
+    std::string name;
+    rv::MeshData body;     // painted panels; traffic cars: white, to be multiplied by a tint
+    rv::MeshData details;  // glass, lights, bumpers, grille, interior: never tinted
+    rv::MeshData wheel;    // one wheel, centred on its axle, axle along X
+    std::array<glm::vec3, 4> wheelPositions{};  // axle centres in the car frame (see WheelIndex), metres
+    float wheelRadius = 0.33f;  // metres
+    float wheelWidth = 0.24f;   // metres
+    glm::vec3 size{0.0f};       // body + details bounds (length along z), metres
+    glm::vec3 colliderCenter{0.0f};  // box for the body collider, car frame, metres
+    glm::vec3 colliderSize{0.0f};
+    glm::vec3 driverSeat{0.0f};  // eye point for the cockpit camera, car frame, metres
+};
+
+class CarMeshes {
+public:
+    // Garage cars, index = "CurrentCar": 0 hatch, 1 sports coupe, 2 muscle car, 3 SUV,
+    // 4 pickup, 5 supercar. Out-of-range indices log a warning and give car 0.
+    static int PlayerCarCount();
+    static CarModel PlayerCar(int index);
+    static std::string PlayerCarName(int index);
+
+    // A traffic car of the given body type. Body panels are white so a material colour
+    // tints them; pass `paint` (alpha > 0) to bake a colour in instead. The taxi keeps
+    // its yellow paint and roof sign when no paint is given.
+    static CarModel TrafficCar(TrafficBody type, const glm::vec4& paint = glm::vec4(0.0f));
+    static int TrafficBodyCount() { return 6; }
+    // A pleasant paint palette for tinting traffic (linear RGBA), index wraps.
+    static glm::vec4 TrafficPaint(int index);
+    static int TrafficPaintCount();
+};
+
+}  // namespace content
