@@ -1,0 +1,53 @@
+// One font face loaded through FreeType with a HarfBuzz font for shaping. Faces are the
+// Noto families the game ships with: Latin (regular and bold), Arabic, and the CJK
+// collection's Simplified Chinese, Japanese and Korean faces. Paths can be replaced (a
+// phone keeps its fonts elsewhere); a face that fails to load logs once and shapes nothing.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace rv::ui {
+
+enum class FontFace { Latin, LatinBold, Arabic, ChineseSimplified, Japanese, Korean, Count };
+
+struct GlyphBitmap {
+    int width = 0, height = 0;   // px
+    int left = 0, top = 0;       // bearing: left edge and top edge above the baseline (px)
+    std::vector<uint8_t> alpha;  // width * height coverage, row 0 at the top
+};
+
+class Font {
+public:
+    ~Font();
+    Font(const Font&) = delete;
+    Font& operator=(const Font&) = delete;
+
+    // The loaded face, or null if it could not be loaded (logged once).
+    static Font* Get(FontFace face);
+    static Font* ById(int id);
+    // Replace where a face is read from; drops the loaded one.
+    static void SetPath(FontFace face, const std::string& path, int faceIndex = 0);
+    static void UnloadAll();
+
+    int id() const { return id_; }
+    FontFace face() const { return face_; }
+    bool HasGlyph(uint32_t codepoint) const;
+    int unitsPerEm() const;
+    float ascender() const;   // font units
+    float descender() const;  // font units (negative below the baseline)
+    // The HarfBuzz font (hb_font_t*), scaled to font units.
+    void* hbFont() const;
+    // Coverage bitmap of `glyph` at `pixelSize` (px per em).
+    GlyphBitmap Rasterize(uint32_t glyph, int pixelSize) const;
+
+private:
+    Font() = default;
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+    int id_ = 0;
+    FontFace face_ = FontFace::Latin;
+};
+
+}  // namespace rv::ui

@@ -1,0 +1,58 @@
+// A UI text: a string shaped with the game's fonts (any mix of Latin, Arabic and CJK),
+// laid out in its rect with an alignment, optional wrapping, best fit, outline and shadow.
+#pragma once
+#include <string>
+
+#include "engine/ui/Graphic.h"
+#include "engine/ui/TextShaper.h"
+
+namespace rv::ui {
+
+enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft,
+                        LowerCenter, LowerRight };
+enum class FontStyle { Normal, Bold };
+
+class Text : public Graphic {
+public:
+    std::string text;
+    int fontSize = 14;                       // canvas units (px at scale 1), 1..300
+    FontStyle fontStyle = FontStyle::Normal;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    float lineSpacing = 1;                   // multiple of the line height
+    bool wrap = true;                        // wrap at the rect's width
+    bool resizeTextForBestFit = false;       // shrink (or grow) to fit the rect
+    int resizeTextMinSize = 10, resizeTextMaxSize = 40;
+    bool outline = false;
+    glm::vec4 outlineColor{0, 0, 0, 0.5f};
+    glm::vec2 outlineDistance{1, -1};        // canvas units
+    bool shadow = false;
+    glm::vec4 shadowColor{0, 0, 0, 0.5f};
+    glm::vec2 shadowDistance{1, -1};         // canvas units
+
+    void SetText(std::string s) { text = std::move(s); }
+    // The layout for the current rect and settings (cached until something changes).
+    const ShapedText& Shaped() const;
+    // Font size in canvas units after best fit.
+    int ResolvedFontSize() const;
+    // Width and height the text wants at its font size (canvas units, unwrapped width).
+    glm::vec2 PreferredSize() const;
+
+    void Populate(UiMesh& out) const override;
+    void Describe(nlohmann::json& out) const override;
+    const char* TypeName() const override { return "Text"; }
+
+private:
+    struct Cache {
+        std::string text, language;
+        int size = -1;
+        bool bold = false, wrap = false, bestFit = false;
+        int minSize = 0, maxSize = 0;
+        float lineSpacing = 0, scale = 0;
+        glm::vec2 rectSize{-1};
+        ShapedText shaped;
+        int resolvedSize = 0;
+    };
+    mutable Cache cache_;
+};
+
+}  // namespace rv::ui

@@ -1,0 +1,29 @@
+// An on/off switch: a click flips isOn, shows or hides its check graphic and reports the
+// new state.
+#pragma once
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UiEvent.h"
+
+namespace rv::ui {
+
+class Toggle : public Selectable {
+public:
+    Graphic* graphic = nullptr;  // the check mark, shown while on
+    UiEvent<bool> onValueChanged;
+
+    bool isOn() const { return isOn_; }
+    void SetIsOn(bool on);
+    void SetIsOnWithoutNotify(bool on);
+
+    void OnPointerUp() override;
+    void OnUiPointerUp(const PointerEventData& e) override;
+    void Start() override;
+    void Describe(nlohmann::json& out) const override;
+    const char* TypeName() const override { return "Toggle"; }
+
+private:
+    void ShowGraphic();
+    bool isOn_ = true;
+};
+
+}  // namespace rv::ui
