@@ -1,0 +1,46 @@
+// The sound service: each frame advances every source's play state in game time, picks the
+// voices to be heard (a cap, by priority then loudness) and hands them to the back end.
+// Back ends: OpenAL Soft (the default device) or, headless or when no device opens, a null
+// back end; without a device the game plays silently and says so once in the log.
+// Also puts the master volume into the runner's dump ("masterVolume").
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/audio/AudioBackend.h"
+#include "engine/core/System.h"
+
+namespace rv {
+
+struct AudioSystemOptions {
+    bool headless = true;     // true: the null back end, no device is opened
+    std::string deviceName;   // empty: the default device
+    int maxVoices = 32;       // voices heard at once (the rest play on silently)
+};
+
+class AudioSystem : public System {
+public:
+    explicit AudioSystem(const AudioSystemOptions& options = {});
+    explicit AudioSystem(bool headless);
+    // Tests: a back end of their own.
+    explicit AudioSystem(std::unique_ptr<AudioBackend> backend, int maxVoices = 32);
+    ~AudioSystem() override;
+
+    const char* Name() const override { return "AudioSystem"; }
+    void Render() override;
+    void OnSceneUnloading() override {}
+
+    AudioBackend& backend() { return *backend_; }
+    bool audible() const { return backend_->Audible(); }
+    int maxVoices() const { return maxVoices_; }
+    // Voices handed to the back end in the last frame.
+    int audibleVoices() const { return audibleVoices_; }
+
+private:
+    void Init();
+    std::unique_ptr<AudioBackend> backend_;
+    int maxVoices_ = 32;
+    int audibleVoices_ = 0;
+};
+
+}  // namespace rv

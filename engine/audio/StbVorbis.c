@@ -1,0 +1,2 @@
+/* The Vorbis decoder (stb_vorbis, from libstb-dev) built once for AudioClip::LoadOgg. */
+#include <stb_vorbis.h>
