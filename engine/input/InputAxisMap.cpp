@@ -1,0 +1,176 @@
+// Reading the axis table. A table is taken whole or not at all: one bad entry rejects the
+// file, so a typo never leaves the game with half its controls.
+#include "engine/input/InputAxisMap.h"
+
+#include <cmath>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/core/Log.h"
+
+namespace rv {
+namespace {
+
+constexpr const char* kAxisNames[] = {"None", "LeftStickX", "LeftStickY", "RightStickX", "RightStickY", "LeftTrigger", "RightTrigger"};
+constexpr const char* kButtonNames[] = {"A", "B", "X", "Y", "Back", "Guide", "Start", "LeftStick", "RightStick",
+                                        "LeftShoulder", "RightShoulder", "DpadUp", "DpadDown", "DpadLeft", "DpadRight"};
+static_assert(std::size(kAxisNames) == static_cast<size_t>(ControllerAxis::Count));
+static_assert(std::size(kButtonNames) == static_cast<size_t>(ControllerButton::Count));
+
+AxisDefinition Keyed(std::string name, std::vector<std::string> pos, std::vector<std::string> neg, ControllerAxis stick,
+                     float dead) {
+    AxisDefinition d;
+    d.name = std::move(name);
+    d.positiveKeys = std::move(pos);
+    d.negativeKeys = std::move(neg);
+    d.stick = stick;
+    d.deadZone = dead;
+    return d;
+}
+
+bool ReadKeys(const nlohmann::json& e, const char* field, std::vector<std::string>& out, std::string& error) {
+    out.clear();
+    if (!e.contains(field)) return true;
+    const auto& arr = e[field];
+    if (!arr.is_array()) return error = std::string("'") + field + "' is not a list", false;
+    for (const auto& k : arr) {
+        if (!k.is_string() || k.get<std::string>().empty()) return error = std::string("'") + field + "' holds a non-name", false;
+        out.push_back(k.get<std::string>());
+    }
+    return true;
+}
+
+bool ReadNumber(const nlohmann::json& e, const char* field, float lo, float hi, bool loOpen, float& out, std::string& error) {
+    if (!e.contains(field)) return true;
+    if (!e[field].is_number()) return error = std::string("'") + field + "' is not a number", false;
+    const double v = e[field].get<double>();
+    if (!std::isfinite(v) || v > hi || v < lo || (loOpen && v == lo))
+        return error = fmt::format("'{}' = {} is out of range", field, v), false;
+    out = static_cast<float>(v);
+    return true;
+}
+
+}  // namespace
+
+InputAxisMap InputAxisMap::Defaults() {
+    InputAxisMap m;
+    m.axes_ = {Keyed("Horizontal", {"Right", "D"}, {"Left", "A"}, ControllerAxis::LeftStickX, 0.19f),
+               Keyed("Vertical", {"Up", "W"}, {"Down", "S"}, ControllerAxis::LeftStickY, 0.19f),
+               Keyed("Race", {"W", "Up"}, {}, ControllerAxis::RightTrigger, 0.05f),
+               Keyed("Brake", {"S", "Down"}, {}, ControllerAxis::LeftTrigger, 0.05f)};
+    auto set = [&](ControllerButton b, std::string key) { m.buttons_[static_cast<size_t>(b)] = std::move(key); };
+    set(ControllerButton::A, "joystick button 0");
+    set(ControllerButton::B, "joystick button 1");
+    set(ControllerButton::X, "joystick button 2");
+    set(ControllerButton::Y, "joystick button 3");
+    set(ControllerButton::LeftShoulder, "joystick button 4");
+    set(ControllerButton::RightShoulder, "joystick button 5");
+    set(ControllerButton::Back, "Escape");  // the phone's back key, as on Android pads
+    set(ControllerButton::Start, "joystick button 7");
+    set(ControllerButton::LeftStick, "joystick button 8");
+    set(ControllerButton::RightStick, "joystick button 9");
+    set(ControllerButton::Guide, "joystick button 10");
+    set(ControllerButton::DpadUp, "joystick button 11");
+    set(ControllerButton::DpadDown, "joystick button 12");
+    set(ControllerButton::DpadLeft, "joystick button 13");
+    set(ControllerButton::DpadRight, "joystick button 14");
+    return m;
+}
+
+bool InputAxisMap::Parse(const std::string& text, InputAxisMap& out, std::string& error) {
+    nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+    if (j.is_discarded() || !j.is_object()) return error = "not a JSON object", false;
+    if (!j.contains("axes") || !j["axes"].is_array() || j["axes"].empty()) return error = "no 'axes' list", false;
+    InputAxisMap m;
+    for (size_t i = 0; i < j["axes"].size(); ++i) {
+        const auto& e = j["axes"][i];
+        const std::string where = fmt::format("axis {}: ", i);
+        if (!e.is_object()) return error = where + "not an object", false;
+        AxisDefinition d;
+        if (!e.contains("name") || !e["name"].is_string() || e["name"].get<std::string>().empty())
+            return error = where + "no name", false;
+        d.name = e["name"].get<std::string>();
+        std::string why;
+        bool ok = ReadKeys(e, "positive", d.positiveKeys, why) && ReadKeys(e, "negative", d.negativeKeys, why) &&
+                  ReadNumber(e, "gravity", 0.0f, 1000.0f, false, d.gravity, why) &&
+                  ReadNumber(e, "sensitivity", 0.0f, 1000.0f, true, d.sensitivity, why) &&
+                  ReadNumber(e, "deadZone", 0.0f, 0.95f, false, d.deadZone, why) &&
+                  ReadNumber(e, "stickSensitivity", 0.0f, 100.0f, true, d.stickSensitivity, why);
+        if (!ok) return error = where + d.name + ": " + why, false;
+        if (e.contains("snap")) {
+            if (!e["snap"].is_boolean()) return error = where + d.name + ": 'snap' is not true/false", false;
+            d.snap = e["snap"].get<bool>();
+        }
+        if (e.contains("invert")) {
+            if (!e["invert"].is_boolean()) return error = where + d.name + ": 'invert' is not true/false", false;
+            d.invert = e["invert"].get<bool>();
+        }
+        if (e.contains("stick")) {
+            if (!e["stick"].is_string()) return error = where + d.name + ": 'stick' is not a name", false;
+            const std::string s = e["stick"].get<std::string>();
+            bool found = false;
+            for (int a = 0; a < static_cast<int>(ControllerAxis::Count); ++a)
+                if (s == kAxisNames[a]) d.stick = static_cast<ControllerAxis>(a), found = true;
+            if (!found) return error = where + d.name + ": unknown stick '" + s + "'", false;
+        }
+        if (d.positiveKeys.empty() && d.negativeKeys.empty() && d.stick == ControllerAxis::None)
+            return error = where + d.name + ": fed by nothing", false;
+        m.axes_.push_back(std::move(d));
+    }
+    if (j.contains("buttons")) {
+        const auto& b = j["buttons"];
+        if (!b.is_object()) return error = "'buttons' is not an object", false;
+        for (auto it = b.begin(); it != b.end(); ++it) {
+            int index = -1;
+            for (int k = 0; k < static_cast<int>(ControllerButton::Count); ++k)
+                if (it.key() == kButtonNames[k]) index = k;
+            if (index < 0) return error = "unknown button '" + it.key() + "'", false;
+            if (!it.value().is_string()) return error = "button '" + it.key() + "' has no key name", false;
+            m.buttons_[static_cast<size_t>(index)] = it.value().get<std::string>();
+        }
+    }
+    out = std::move(m);
+    return true;
+}
+
+InputAxisMap InputAxisMap::LoadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        Log::Warn("Input: axis table '{}' not found; using the built-in axes", path);
+        return Defaults();
+    }
+    std::stringstream ss;
+    ss << in.rdbuf();
+    InputAxisMap m;
+    std::string error;
+    if (!Parse(ss.str(), m, error)) {
+        Log::Error("Input: axis table '{}' is bad ({}); using the built-in axes", path, error);
+        return Defaults();
+    }
+    return m;
+}
+
+bool InputAxisMap::Has(const std::string& axis) const {
+    for (const auto& a : axes_)
+        if (a.name == axis) return true;
+    return false;
+}
+
+const std::string& InputAxisMap::ButtonKey(ControllerButton button) const {
+    static const std::string none;
+    const auto i = static_cast<size_t>(button);
+    return i < buttons_.size() ? buttons_[i] : none;
+}
+
+const char* InputAxisMap::ControllerAxisName(ControllerAxis axis) {
+    const auto i = static_cast<size_t>(axis);
+    return i < std::size(kAxisNames) ? kAxisNames[i] : "None";
+}
+
+const char* InputAxisMap::ControllerButtonName(ControllerButton button) {
+    const auto i = static_cast<size_t>(button);
+    return i < std::size(kButtonNames) ? kButtonNames[i] : "";
+}
+
+}  // namespace rv
