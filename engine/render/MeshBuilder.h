@@ -112,9 +112,13 @@ public:
     void Clear();
 
 private:
-    uint32_t AddVertex(const glm::vec3& localPosition, const glm::vec3& worldNormal, const glm::vec4& color);
+    uint32_t AddVertex(const glm::vec3& worldPosition, const glm::vec3& worldNormal, const glm::vec4& color);
     void AddFace(const std::vector<glm::vec3>& localPoints, const std::vector<uint32_t>& triangles,
-                 const glm::vec4& color);
+                 const glm::vec4& color, const glm::vec3& localFacing);
+    void AddConvexFace(const std::vector<glm::vec3>& points, const glm::vec4& color, const glm::vec3& interior);
+    void AddPrism(const std::vector<glm::vec2>& outline, const glm::vec3& center, const glm::vec3& u,
+                  const glm::vec3& v, const glm::vec3& w, float depth, const glm::vec4& sideColor,
+                  const glm::vec4& capColor);
     void AddMeshData(const std::vector<glm::vec3>& p, const std::vector<glm::vec3>& n,
                      const std::vector<glm::vec4>& c, const std::vector<uint32_t>& idx, const glm::mat4& m);
 
