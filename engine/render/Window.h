@@ -1,0 +1,46 @@
+// The game window: an SDL window with an OpenGL ES 3.0 context (Mesa answers with ES 3.2
+// on llvmpipe), vsync when the driver allows it. The drawable size is read from SDL every
+// frame, so resizes and high-dpi screens need no event plumbing. The platform pump owns
+// SDL events; this class only makes, sizes and presents the window.
+#pragma once
+#include <glm/glm.hpp>
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+
+namespace rv {
+
+struct WindowOptions {
+    std::string title = "Roadvane";
+    int width = 1280;   // window size, screen coordinates
+    int height = 720;
+    bool resizable = true;
+    bool vsync = true;
+    bool fullscreen = false;
+    bool hidden = false;  // tests: make the context without showing anything
+};
+
+class Window {
+public:
+    // Opens the window; on failure returns null and a one-line reason in `error`.
+    static std::unique_ptr<Window> Open(const WindowOptions& options, std::string& error);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    SDL_Window* handle() const { return window_; }
+    glm::ivec2 DrawableSize() const;  // pixels (SDL_GL_GetDrawableSize)
+    void MakeCurrent();
+    void SwapBuffers();
+    bool vsync() const { return vsync_; }
+    void SetTitle(const std::string& title);
+
+private:
+    Window() = default;
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;  // SDL_GLContext
+    bool vsync_ = false;
+};
+
+}  // namespace rv
