@@ -1,0 +1,37 @@
+// The double-coins offer at the end of a phone-screen run that earned coins: the run's
+// coins are credited a second time for a watched video, and the finish menu shows the
+// earnings, the balance and a new-best badge. While the game has no ad manager the watch
+// button shows the reward error.
+#pragma once
+#include "engine/core/Behaviour.h"
+#include "engine/core/Handle.h"
+
+namespace rv::ui {
+class Text;
+}
+
+class KestorDoubleCoin : public rv::Behaviour {
+public:
+    static KestorDoubleCoin* Static();  // set when it starts; null when none lives
+    inline static bool isdouble = false;
+
+    rv::Handle<rv::GameObject> DoubleCoinDialouge, RewardErrorDialouge, WifiErrorDialouge, finishMenu, TopScore;
+    rv::Handle<rv::ui::Text> SingleScore, DoubleScore, GameCompleteEarnScore, GameCompleteTotalScore;
+    bool isAchivedNewBest = false;
+    int temporyScoreValue = 0;
+
+    void WatchVideoDoublCoin();
+    void CancelDialouge();
+    void DoubleCoinsGiven();
+    void ShowRewardedVideoErrorDialouge();
+    void TopScoreCheck();
+
+    void OnEnable() override;
+    void Start() override;
+    void OnDestroy() override;
+    const rv::MethodTable& Methods() const override;
+    const char* TypeName() const override { return "KestorDoubleCoin"; }
+
+private:
+    inline static rv::Handle<KestorDoubleCoin> static_;
+};

@@ -1,0 +1,117 @@
+// The manager of every driving scene: the run clock, the run's coin score, pause and
+// resume with the pause panel, the crash-revive offer, the end-of-run screens for phone and
+// VR play, and the way back to the menu or into a new run. Other components reach it
+// through Instance() and its static flags.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Handle.h"
+
+namespace rv {
+class AudioSource;
+namespace ui {
+class Button;
+class Image;
+class Sprite;
+class Text;
+}  // namespace ui
+namespace vehicle {
+class ChaseCamera;
+}
+}  // namespace rv
+
+class GamePlayManager : public rv::Behaviour {
+public:
+    // --- Statics shared by the scene's components ---------------------------------------
+    static GamePlayManager* Instance();  // looked up by type on first use, then cached
+    inline static bool isPaused = false;
+    inline static bool isFinished = false;   // run over, or in the revive offer
+    inline static int totalCoins = 0;        // the run's earnings (coins 5, near misses 100)
+    inline static int isRateusShow = 0;      // phone run ends since app start, mod the rate-us cadence
+    inline static bool IsRevive = false;     // the revive offer is settled (stops its timer)
+    inline static bool soundBool = true;     // sound effects on (negation of "Sounds")
+    // Back to the values of a fresh process (tests).
+    static void ResetStatics();
+
+    // --- Scene references --------------------------------------------------------------
+    rv::Handle<rv::vehicle::ChaseCamera> vehicleCamera;  // the scene's chase camera
+    rv::Handle<rv::GameObject> cameraBtn;       // in-game camera toggle
+    rv::Handle<rv::GameObject> destroyGoText;   // shield-mode hint
+    rv::Handle<rv::GameObject> pauseMenu;
+    rv::Handle<rv::ui::Image> soundImg, musicImg, SteeringImg, ArrowImg, TiltImg;
+    rv::Handle<rv::ui::Button> BtnSteering, BtnArrow, BtnTilt;
+    const rv::ui::Sprite* soundOnSprite = nullptr;
+    const rv::ui::Sprite* soundOFfSprite = nullptr;
+    const rv::ui::Sprite* musicOnSprite = nullptr;
+    const rv::ui::Sprite* musicOffSprite = nullptr;
+    const rv::ui::Sprite* Control_On = nullptr;
+    const rv::ui::Sprite* Control_Off = nullptr;
+    rv::Handle<rv::GameObject> VrControlMessage;
+    rv::Handle<rv::GameObject> loadingAdsGo;
+    rv::Handle<rv::GameObject> gameControllerGO;    // phone-screen driving controls
+    rv::Handle<rv::GameObject> vrGameControllerGO;  // VR controls
+    rv::Handle<rv::GameObject> Steeringbtn;         // the on-screen steering wheel object
+    rv::Handle<rv::GameObject> endDialog, endDialog_VR, RevieDialouge, DoubleCoin;
+    rv::Handle<rv::GameObject> RewardErrorDialouge, WifiErrorDialouge, RateUsDialouge;
+    rv::Handle<rv::ui::Image> LifeChance;  // the revive offer's fill bar
+    rv::Handle<rv::ui::Text> score1Text, score2Text, score3Text, score4Text, score5Text;
+    rv::Handle<rv::ui::Text> timeCountText, timeCountText1, timeCountText2;
+    std::vector<rv::Handle<rv::GameObject>> objectNeedToDisable;  // hidden in parking scenes
+    std::vector<std::string> GameplayUTMLink;                     // promotion links
+
+    // --- Own fields ----------------------------------------------------------------------
+    int checkpointTime = 0;      // run clock ticks (one per 0.5 s of game time)
+    float ChanceTime = 3;        // s left on the revive offer
+    float tempfilltime = 0.06f;  // s per fill step
+    float tempfill = 0.02f;      // fill removed per step
+    float fillvalue = 1;         // 0..1
+    int camValue = 0;            // 0 cockpit, 1 chase
+    std::string menuLevelName = "MainMenu";
+
+    // --- Operations (all reachable by name) -------------------------------------------------
+    void Pause();
+    void Retry();
+    void MenuMethod();
+    void scoreUpdate();
+    void MissionEnd();
+    void NonVrGameEndShow();
+    void ReviveOption();
+    void LifeRewardVideoCall();
+    void LifeReviveGiven();
+    void ShowRewardedVideoErrorDialouge();
+    void PauseControllerTypeSet(int typeValue);
+    void soundButtonClick();
+    void musicButonClick();
+    void playDeathSound();
+    void openURL(int id);
+    void ChangeCameraValue();
+    void ChangeCamera(int currentCamValue);
+
+    // Readings for tests and the dump.
+    bool runEnded() const { return runEnded_; }
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    const rv::MethodTable& Methods() const override;
+    void Describe(nlohmann::json& out) const override;
+    const char* TypeName() const override { return "GamePlayManager"; }
+
+private:
+    rv::Routine StartRoutine();
+    rv::Routine FillTimer();
+    rv::Routine ErrorDelay();
+    rv::Routine DelayedRetry();
+    void ShowError(rv::GameObject* dialog);
+    static void SetShown(const rv::Handle<rv::GameObject>& go, bool on);
+    rv::AudioSource* musicSource() const;
+
+    rv::RoutineId fillTimer_{}, errorDelay_{};
+    bool runEnded_ = false;  // MissionEnd ran for this run (a second call is refused)
+    inline static GamePlayManager* cached_ = nullptr;
+    inline static rv::LifeToken cachedLife_;
+};

@@ -1,0 +1,18 @@
+// Reference points of a driving scene: the dashboard needles and the follow targets of the
+// rain and snow effects.
+#pragma once
+#include "engine/core/Behaviour.h"
+#include "engine/core/Handle.h"
+
+class NeedleHandler : public rv::Behaviour {
+public:
+    static NeedleHandler* Static();  // set when created; null when none lives
+    rv::Handle<rv::GameObject> kmpNeedleGO, rpmNeedleGO, snowRefPos, rainRefPos;
+
+    void Awake() override;
+    void OnDestroy() override;
+    const char* TypeName() const override { return "NeedleHandler"; }
+
+private:
+    inline static rv::Handle<NeedleHandler> static_;
+};

@@ -1,0 +1,23 @@
+// Sets an object's active flag a while after this component is enabled (the loading
+// overlay's self-hide). Does nothing in the scene "MainMenu".
+#pragma once
+#include "engine/core/Behaviour.h"
+#include "engine/core/Handle.h"
+
+class SetMeFalse : public rv::Behaviour {
+public:
+    float timeToFalse = 1;  // s of game time
+    rv::Handle<rv::GameObject> targetGO;  // default: this object
+    bool statusSet = false;
+    bool hideAds = false;   // also drop a pending interstitial (when an ad manager exists)
+
+    void Apply();
+
+    void OnEnable() override;
+    void OnDisable() override;
+    const rv::MethodTable& Methods() const override;
+    const char* TypeName() const override { return "SetMeFalse"; }
+
+private:
+    bool act_ = false;
+};

@@ -1,0 +1,5 @@
+# Sources of game/menus
+list(APPEND GAME_SOURCES
+  menus/GameModeSelection.cpp
+  menus/GamePlayModeSelection.cpp
+)
