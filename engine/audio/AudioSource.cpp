@@ -158,7 +158,9 @@ void AudioSource::Advance(float dt, std::vector<int>& ended) {
         }
         const float len = v.clip ? v.clip->length() : 0.0f;
         v.position += step;
-        if (v.position < len) return true;
+        // Frame times summed in float fall a hair short of the length; a few microseconds
+        // (under half a sample) count as the end.
+        if (v.position < len - 1e-5f) return true;
         if (loops && len > 0) {
             v.position = std::fmod(v.position, len);
             return true;
