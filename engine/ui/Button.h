@@ -29,8 +29,8 @@ public:
     const MethodTable& Methods() const override;
     const char* TypeName() const override { return "Button"; }
 
-private:
-    bool armed_ = false;  // a press began on this button and has not been released
+protected:
+    void OnClicked() override;
 };
 
 }  // namespace rv::ui

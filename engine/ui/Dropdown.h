@@ -44,15 +44,17 @@ public:
     bool IsExpanded() const;
     GameObject* list() const { return list_.Get(); }
 
-    void OnPointerUp() override;
-    void OnUiPointerUp(const PointerEventData& e) override;
     void Start() override;
     void OnDisable() override;
     void Describe(nlohmann::json& out) const override;
+    const MethodTable& Methods() const override;
     const char* TypeName() const override { return "Dropdown"; }
 
     // Called by the list's items.
     void OnItemChosen(int index);
+
+protected:
+    void OnClicked() override;
 
 private:
     int value_ = 0;

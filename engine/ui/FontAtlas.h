@@ -11,6 +11,10 @@
 
 namespace rv::ui {
 
+// Texture id that text quads carry until the UI system swaps in the atlas page's own
+// (the page is uploaded after every text of the frame has added its glyphs).
+constexpr TextureId kFontAtlasTexture = 0xFFFFFFFFu;
+
 struct AtlasGlyph {
     glm::vec4 uv{0};            // u0, v0, u1, v1
     glm::ivec2 size{0};         // px

@@ -1,10 +1,12 @@
 // The base of everything the UI draws (texts, images). A graphic has a colour, can be hit
 // by pointers when raycastTarget is on, and can fade its alpha over time. The colour the
-// player sees is color x tint (set by a button's state) x the fade alpha.
+// player sees is color x tint (set by a button's state) x the fade alpha x the alpha an
+// animation sets (Fadeable) x the alphas of the canvas groups above it.
 #pragma once
 #include <glm/glm.hpp>
 
 #include "engine/core/Behaviour.h"
+#include "engine/render/Fadeable.h"
 #include "engine/ui/UiQuad.h"
 
 namespace rv::ui {
@@ -12,7 +14,7 @@ namespace rv::ui {
 class RectTransform;
 class Canvas;
 
-class Graphic : public Behaviour {
+class Graphic : public Behaviour, public Fadeable {
 public:
     glm::vec4 color{1, 1, 1, 1};  // RGBA 0..1
     bool raycastTarget = true;    // pointers hit it (and stop at it)
@@ -26,7 +28,12 @@ public:
     // Set by selectables for their state colours; multiplies color.
     void SetTint(const glm::vec4& tint) { tint_ = tint; }
     glm::vec4 tint() const { return tint_; }
-    glm::vec4 FinalColor() const { return color * tint_ * glm::vec4(1, 1, 1, fadeAlpha_); }
+    glm::vec4 FinalColor() const;
+    // Product of the enabled canvas groups' alphas from this object up (0..1).
+    float GroupAlpha() const;
+    // Whether canvas groups above let pointers hit / press it.
+    bool GroupBlocksRaycasts() const;
+    bool GroupInteractable() const;
 
     // Append this graphic's quads in screen pixels.
     virtual void Populate(UiMesh& out) const = 0;

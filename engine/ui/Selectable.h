@@ -32,6 +32,7 @@ public:
     void SetInteractable(bool on);
     bool IsInteractable() const;  // interactable and active and enabled
     bool isPressed() const { return pressCount_ > 0; }
+    int pressCount() const { return pressCount_; }  // pointers holding it
     State state() const;
 
     // rv::PointerHandler: scripted presses by name (no position).
@@ -50,6 +51,8 @@ public:
     const char* TypeName() const override { return "Selectable"; }
 
 protected:
+    // A press that ended over the widget with no other pointer still holding it.
+    virtual void OnClicked() {}
     void ApplyTint();
     // Forget every press (disabled, made non-interactable) without clicking.
     virtual void ReleaseAll();
@@ -57,6 +60,7 @@ protected:
 private:
     bool interactable_ = true;
     int pressCount_ = 0;  // pointers holding it (multi-touch)
+    bool armed_ = false;  // pressed while interactable; a release inside clicks
 };
 
 }  // namespace rv::ui

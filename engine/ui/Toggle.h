@@ -15,11 +15,12 @@ public:
     void SetIsOn(bool on);
     void SetIsOnWithoutNotify(bool on);
 
-    void OnPointerUp() override;
-    void OnUiPointerUp(const PointerEventData& e) override;
     void Start() override;
     void Describe(nlohmann::json& out) const override;
     const char* TypeName() const override { return "Toggle"; }
+
+protected:
+    void OnClicked() override;
 
 private:
     void ShowGraphic();

@@ -4,12 +4,15 @@
 // Register it before the renderer, which draws the buffered 2D quads over the 3D frame.
 #pragma once
 #include <memory>
+#include <vector>
 
 #include "engine/core/System.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiQuad.h"
 
 namespace rv::ui {
+
+class Graphic;
 
 class UiSystem : public System {
 public:
@@ -22,6 +25,9 @@ public:
     EventSystem& eventSystem() { return *events_; }
     // Every quad the UI would draw now, in draw order (no GPU needed).
     static UiMesh Collect();
+    // Every drawn graphic (active, enabled, under a canvas) in draw order: canvases by sort
+    // order (ties in hierarchy order), then parents before children, earlier siblings first.
+    static std::vector<Graphic*> GraphicsInDrawOrder();
     // Quads submitted in the last Render.
     size_t lastQuadCount() const { return lastQuads_; }
 

@@ -1,0 +1,32 @@
+// Canvas scaling: the width/height match blends in log space, so a screen twice as wide
+// and half as tall as the reference keeps unit size at match 0.5.
+#include "engine/ui/Canvas.h"
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+namespace rv::ui {
+namespace {
+glm::vec2 gScreen{1280, 720};
+}
+
+glm::vec2 Canvas::ScreenSize() { return gScreen; }
+
+void Canvas::SetScreenSize(glm::vec2 pixels) {
+    if (pixels.x >= 1 && pixels.y >= 1) gScreen = pixels;
+}
+
+float Canvas::ScaleFactor() const {
+    if (!scaleWithScreenSize) return scaleFactor > 0 ? scaleFactor : 1.f;
+    if (referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1.f;
+    const float m = std::clamp(matchWidthOrHeight, 0.f, 1.f);
+    const float lw = std::log2(gScreen.x / referenceResolution.x);
+    const float lh = std::log2(gScreen.y / referenceResolution.y);
+    return std::exp2(lw * (1 - m) + lh * m);
+}
+
+glm::vec4 Canvas::ScreenRect() const { return {0, 0, gScreen.x, gScreen.y}; }
+
+void Canvas::Describe(nlohmann::json& out) const { out["sortOrder"] = sortOrder; }
+
+}  // namespace rv::ui

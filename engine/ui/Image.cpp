@@ -1,0 +1,140 @@
+// Filled images are drawn as axis-aligned quads only (Draw2D has no triangles): linear
+// fills are one cropped quad; a radial fill is cut into vertical strips and each strip
+// keeps the span of its centre line that lies inside the swept angle. Angles are taken in
+// the rect's normalised space, so a wide bar sweeps like a stretched square.
+#include "engine/ui/Image.h"
+
+#include <algorithm>
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/RectTransform.h"
+
+namespace rv::ui {
+namespace {
+constexpr float kPi = 3.14159265358979f;
+float Deg(float rad) { return rad * 180.f / kPi; }
+float Rad(float deg) { return deg * kPi / 180.f; }
+}  // namespace
+
+void Image::SetFillAmount(float amount) {
+    if (std::isnan(amount)) {
+        Log::Warn("Image '{}': fill amount is not a number, using 0", name());
+        amount = 0;
+    }
+    fillAmount_ = std::clamp(amount, 0.f, 1.f);
+}
+
+void Image::SetSprite(const std::string& spriteName) {
+    sprite = Sprite::Find(spriteName);
+    if (!sprite) Log::Warn("Image '{}': no sprite named '{}'", name(), spriteName);
+}
+
+glm::vec4 Image::DrawRect() const {
+    RectTransform* r = rectTransform();
+    if (!r) return {0, 0, 0, 0};
+    glm::vec4 rect = r->GetWorldRect();
+    if (preserveAspect && sprite && rect.z > 0 && rect.w > 0) {
+        const float want = sprite->aspect(), have = rect.z / rect.w;
+        if (have > want) {
+            const float w = rect.w * want;
+            rect.x += (rect.z - w) * r->pivot.x;
+            rect.z = w;
+        } else if (have < want) {
+            const float h = rect.z / want;
+            rect.y += (rect.w - h) * r->pivot.y;
+            rect.w = h;
+        }
+    }
+    return rect;
+}
+
+void Image::Populate(UiMesh& out) const {
+    const glm::vec4 rect = DrawRect();
+    if (rect.z <= 0 || rect.w <= 0) return;
+    const glm::vec4 uv = sprite ? sprite->uv() : glm::vec4(0, 0, 1, 1);
+    const TextureId tex = sprite ? sprite->texture : 0;
+    const glm::vec4 col = FinalColor();
+    const float rotation = gameObject() ? gameObject()->transform()->localEulerAngles().z : 0.f;
+
+    if (type == Type::Simple || fillAmount_ >= 1.f) {
+        out.push_back({rect, uv, col, tex, rotation});
+        return;
+    }
+    const float f = fillAmount_;
+    if (f <= 0) return;
+    const float du = uv.z - uv.x, dv = uv.w - uv.y;
+    if (fillMethod == FillMethod::Horizontal) {
+        glm::vec4 r = rect, q = uv;
+        r.z = rect.z * f;
+        if (fillOrigin == Right) {
+            r.x = rect.x + rect.z - r.z;
+            q.x = uv.z - du * f;
+        } else {
+            q.z = uv.x + du * f;
+        }
+        out.push_back({r, q, col, tex, 0});
+        return;
+    }
+    if (fillMethod == FillMethod::Vertical) {
+        glm::vec4 r = rect, q = uv;
+        r.w = rect.w * f;
+        if (fillOrigin == Top) {
+            r.y = rect.y + rect.w - r.w;
+            q.w = uv.y + dv * f;  // v0 is the top of the picture
+        } else {
+            q.y = uv.w - dv * f;
+        }
+        out.push_back({r, q, col, tex, 0});
+        return;
+    }
+
+    // Radial: angles clockwise from straight up, in degrees.
+    static const float kOriginAngle[4] = {180, 90, 0, 270};  // bottom, right, top, left
+    const float origin = kOriginAngle[std::clamp(fillOrigin, 0, 3)];
+    const float sweep = 360.f * f;
+    float start = fillClockwise ? origin : origin - sweep;
+    start = std::fmod(start + 720.f, 360.f);
+    float spans[2][2];
+    int spanCount = 0;
+    if (start + sweep <= 360.f) {
+        spans[spanCount][0] = start, spans[spanCount][1] = start + sweep, ++spanCount;
+    } else {
+        spans[spanCount][0] = start, spans[spanCount][1] = 360.f, ++spanCount;
+        spans[spanCount][0] = 0.f, spans[spanCount][1] = start + sweep - 360.f, ++spanCount;
+    }
+    const int n = kRadialStrips;
+    const float stripW = rect.z / n;
+    for (int i = 0; i < n; ++i) {
+        // Normalised column centre in -1..1; never 0 since n is even.
+        const float x = -1.f + (2.f * i + 1.f) / n;
+        float thTop = Deg(std::atan2(x, 1.f)), thBottom = Deg(std::atan2(x, -1.f));
+        if (x < 0) thTop += 360.f, thBottom += 360.f;
+        const float lo = std::min(thTop, thBottom), hi = std::max(thTop, thBottom);
+        for (int s = 0; s < spanCount; ++s) {
+            const float a = std::max(lo, spans[s][0]), b = std::min(hi, spans[s][1]);
+            if (b <= a) continue;
+            // y = x * cot(theta): monotonic over one half of the rect.
+            auto yAt = [x](float th) {
+                const float sn = std::sin(Rad(th));
+                return std::clamp(x * std::cos(Rad(th)) / sn, -1.f, 1.f);
+            };
+            const float y1 = yAt(a), y2 = yAt(b);
+            const float ylo = std::min(y1, y2), yhi = std::max(y1, y2);
+            if (yhi - ylo <= 1e-6f) continue;
+            const float n0 = (ylo + 1) * 0.5f, n1 = (yhi + 1) * 0.5f;  // 0 = bottom
+            glm::vec4 r{rect.x + stripW * i, rect.y + rect.w * n0, stripW, rect.w * (n1 - n0)};
+            glm::vec4 q{uv.x + du * i / n, uv.y + dv * (1 - n1), uv.x + du * (i + 1) / n, uv.y + dv * (1 - n0)};
+            out.push_back({r, q, col, tex, 0});
+        }
+    }
+}
+
+void Image::Describe(nlohmann::json& out) const {
+    if (type == Type::Filled) out["fill"] = fillAmount_;
+    if (sprite) out["sprite"] = sprite->name;
+}
+
+}  // namespace rv::ui

@@ -1,0 +1,127 @@
+// Text layout is cached on everything that changes it (string, size, style, rect size,
+// canvas scale, UI language), since shaping is the costly part; glyph quads are rebuilt
+// each frame from the cache and the atlas.
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/FontAtlas.h"
+#include "engine/ui/RectTransform.h"
+
+namespace rv::ui {
+namespace {
+float CanvasScale(const Text& t) {
+    Canvas* c = t.canvas();
+    return c ? c->ScaleFactor() : 1.f;
+}
+bool Fits(const ShapedText& s, glm::vec2 box) { return s.Width() <= box.x + 0.5f && s.Height() <= box.y + 0.5f; }
+}  // namespace
+
+const ShapedText& Text::Shaped() const {
+    RectTransform* r = rectTransform();
+    const glm::vec4 rect = r ? r->GetWorldRect() : glm::vec4(0, 0, 0, 0);
+    const float scale = CanvasScale(*this);
+    Cache& c = cache_;
+    const bool bold = fontStyle == FontStyle::Bold;
+    const glm::vec2 box{rect.z, rect.w};
+    if (c.text == text && c.size == fontSize && c.bold == bold && c.wrap == wrap && c.bestFit == resizeTextForBestFit &&
+        c.minSize == resizeTextMinSize && c.maxSize == resizeTextMaxSize && c.lineSpacing == lineSpacing &&
+        c.scale == scale && c.rectSize == box && c.language == TextShaper::Language())
+        return c.shaped;
+    c.text = text, c.size = fontSize, c.bold = bold, c.wrap = wrap, c.bestFit = resizeTextForBestFit;
+    c.minSize = resizeTextMinSize, c.maxSize = resizeTextMaxSize, c.lineSpacing = lineSpacing, c.scale = scale;
+    c.rectSize = box, c.language = TextShaper::Language();
+
+    auto layoutAt = [&](int size) {
+        const float px = std::max(1.f, std::round(static_cast<float>(size) * scale));
+        return TextShaper::Layout(text, px, bold, wrap ? box.x : 0.f, lineSpacing);
+    };
+    int size = std::clamp(fontSize, 1, 300);
+    if (resizeTextForBestFit) {
+        int lo = std::clamp(std::min(resizeTextMinSize, resizeTextMaxSize), 1, 300);
+        int hi = std::clamp(std::max(resizeTextMinSize, resizeTextMaxSize), 1, 300);
+        size = lo;
+        // Largest size that fits; the smallest one is used when nothing fits.
+        while (lo <= hi) {
+            const int mid = (lo + hi) / 2;
+            if (Fits(layoutAt(mid), box)) {
+                size = mid;
+                lo = mid + 1;
+            } else {
+                hi = mid - 1;
+            }
+        }
+    }
+    c.resolvedSize = size;
+    c.shaped = layoutAt(size);
+    return c.shaped;
+}
+
+int Text::ResolvedFontSize() const {
+    Shaped();
+    return cache_.resolvedSize;
+}
+
+glm::vec2 Text::PreferredSize() const {
+    const float scale = CanvasScale(*this);
+    ShapedText s = TextShaper::Layout(text, std::max(1.f, std::round(fontSize * scale)), fontStyle == FontStyle::Bold, 0,
+                                      lineSpacing);
+    return glm::vec2{s.Width(), s.Height()} / (scale > 0 ? scale : 1.f);
+}
+
+void Text::Populate(UiMesh& out) const {
+    RectTransform* r = rectTransform();
+    if (!r || text.empty()) return;
+    const glm::vec4 rect = r->GetWorldRect();
+    const ShapedText& s = Shaped();
+    if (s.lines.empty()) return;
+    const float scale = CanvasScale(*this);
+    const int px = static_cast<int>(s.pixelSize);
+    const int a = static_cast<int>(alignment);
+    const int col = a % 3, row = a / 3;  // 0 left/upper, 1 centre/middle, 2 right/lower
+    const float blockH = s.Height();
+    float top = rect.y + rect.w;
+    if (row == 1) top = rect.y + rect.w * 0.5f + blockH * 0.5f;
+    if (row == 2) top = rect.y + blockH;
+
+    FontAtlas& atlas = FontAtlas::Get();
+    const glm::vec4 main = FinalColor();
+    struct Pass {
+        glm::vec2 offset;
+        glm::vec4 color;
+    };
+    std::vector<Pass> passes;
+    if (shadow) passes.push_back({shadowDistance * scale, shadowColor * glm::vec4(1, 1, 1, main.a)});
+    if (outline) {
+        const glm::vec2 d = glm::abs(outlineDistance) * scale;
+        const glm::vec4 oc = outlineColor * glm::vec4(1, 1, 1, main.a);
+        for (glm::vec2 o : {glm::vec2{d.x, d.y}, {-d.x, d.y}, {d.x, -d.y}, {-d.x, -d.y}}) passes.push_back({o, oc});
+    }
+    passes.push_back({{0, 0}, main});
+
+    for (const Pass& pass : passes) {
+        float baseline = top - s.ascent;
+        for (const ShapedLine& line : s.lines) {
+            float x = rect.x;
+            if (col == 1) x = rect.x + (rect.z - line.width) * 0.5f;
+            if (col == 2) x = rect.x + rect.z - line.width;
+            for (const ShapedGlyph& g : line.glyphs) {
+                const AtlasGlyph* ag = atlas.Find(g.font, g.glyph, px);
+                if (!ag || ag->size.x <= 0 || ag->size.y <= 0) continue;
+                const float gx = std::round(x + g.x + static_cast<float>(ag->bearing.x) + pass.offset.x);
+                const float gy = std::round(baseline + g.y + static_cast<float>(ag->bearing.y - ag->size.y) + pass.offset.y);
+                out.push_back({{gx, gy, static_cast<float>(ag->size.x), static_cast<float>(ag->size.y)}, ag->uv,
+                               pass.color, kFontAtlasTexture, 0});
+            }
+            baseline -= s.lineHeight;
+        }
+    }
+}
+
+void Text::Describe(nlohmann::json& out) const { out["text"] = text; }
+
+}  // namespace rv::ui
