@@ -265,6 +265,26 @@ bool SdlInput::HandleEvent(const SDL_Event& e) {
 
 void SdlInput::EndEvents(float dt) { device_.EndEvents(dt, hasAccelerometer()); }
 
+int SdlInput::PumpInputEvents() {
+    if (!open_) return 0;
+    int n = 0;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        HandleEvent(e);
+        ++n;
+    }
+    return n;
+}
+
+int SdlInput::AttachVirtualGamepad() {
+    const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                                SDL_CONTROLLER_BUTTON_MAX, 0);
+    if (index < 0) Log::Warn("Input: no virtual gamepad ({})", SDL_GetError());
+    return index;
+}
+
+bool SdlInput::DetachVirtualGamepad(int deviceIndex) { return SDL_JoystickDetachVirtual(deviceIndex) == 0; }
+
 std::string SdlInput::KeyName(int k) {
     if (k >= SDLK_a && k <= SDLK_z) return std::string(1, static_cast<char>('A' + (k - SDLK_a)));
     if (k >= SDLK_0 && k <= SDLK_9) return std::string(1, static_cast<char>('0' + (k - SDLK_0)));

@@ -26,6 +26,14 @@ public:
     // True when the event was an input event (handled here).
     bool HandleEvent(const SDL_Event& event);
     void EndEvents(float dt);
+    // Drains SDL's queue through HandleEvent, for hosts without a window (the platform pump
+    // polls itself); returns the number of events.
+    int PumpInputEvents();
+
+    // A software gamepad SDL treats like a plugged-in one (tests, demos without hardware);
+    // returns its device index or -1. Detach takes that index.
+    static int AttachVirtualGamepad();
+    static bool DetachVirtualGamepad(int deviceIndex);
 
     DeviceInput& device() { return device_; }
     int controllerCount() const;

@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include "engine/platform/PlatformSystem.h"
+#include "tests/engine/platform/PlatformFixture.h"
+
+namespace {
+
+using ScreenTest = rvtest::PlatformFixture;
+
+TEST_F(ScreenTest, WithoutAWindowAResolutionBecomesTheScreenSize) {
+    EXPECT_EQ(rv::Screen::width(), 1280);
+    EXPECT_EQ(rv::Screen::height(), 720);
+    EXPECT_EQ(rv::Screen::orientation(), rv::ScreenOrientation::LandscapeLeft);
+    rv::Screen::InjectSize(1080, 2400);
+    EXPECT_EQ(rv::Screen::orientation(), rv::ScreenOrientation::Portrait);
+    rv::Screen::SetResolution(720, 1280, true);
+    EXPECT_EQ(rv::Screen::width(), 720);
+    EXPECT_EQ(rv::Screen::height(), 1280);
+    EXPECT_TRUE(rv::Screen::fullScreen());
+    EXPECT_EQ(rv::Screen::currentResolution().width, 720);
+    // Nonsense sizes are refused, not applied.
+    rv::Screen::SetResolution(0, -5, false);
+    rv::Screen::InjectSize(0, 0);
+    EXPECT_EQ(rv::Screen::width(), 720);
+    EXPECT_TRUE(Logged("refused"));
+}
+
+TEST_F(ScreenTest, SetOrientationWinsOverTheSize) {
+    rv::Screen::SetOrientation(rv::ScreenOrientation::PortraitUpsideDown);
+    EXPECT_EQ(rv::Screen::orientation(), rv::ScreenOrientation::PortraitUpsideDown);
+    rv::Screen::SetOrientation(rv::ScreenOrientation::AutoRotation);
+    EXPECT_EQ(rv::Screen::orientation(), rv::ScreenOrientation::LandscapeLeft);
+    rv::Screen::SetSleepTimeout(rv::SleepTimeout::NeverSleep);
+    EXPECT_EQ(rv::Screen::sleepTimeout(), rv::SleepTimeout::NeverSleep);
+}
+
+TEST_F(ScreenTest, QualityLevelsClampWithALogLine) {
+    EXPECT_EQ(rv::QualitySettings::names().size(), 6u);
+    EXPECT_EQ(rv::QualitySettings::GetQualityLevel(), 5);
+    rv::QualitySettings::SetQualityLevel(0);
+    EXPECT_EQ(rv::QualitySettings::levelName(), "Very Low");
+    rv::QualitySettings::SetQualityLevel(42);
+    EXPECT_EQ(rv::QualitySettings::GetQualityLevel(), 5);
+    rv::QualitySettings::SetQualityLevel(-1);
+    EXPECT_EQ(rv::QualitySettings::GetQualityLevel(), 0);
+    EXPECT_TRUE(Logged("out of 0..5"));
+}
+
+TEST_F(ScreenTest, SystemInfoReadsTheDeviceOrTheStandIn) {
+    EXPECT_GT(rv::SystemInfo::systemMemorySize(), 0);
+    EXPECT_GT(rv::SystemInfo::processorCount(), 0);
+    EXPECT_FALSE(rv::SystemInfo::deviceModel().empty());
+    rv::SystemInfo::SetSystemMemorySizeOverride(512);
+    EXPECT_EQ(rv::SystemInfo::systemMemorySize(), 512);
+}
+
+TEST_F(ScreenTest, PumpWithoutVideoOnlyStartsTheInputFrame) {
+    auto* pump = static_cast<rv::PlatformSystem*>(engine->AddSystem(std::make_unique<rv::PlatformSystem>()));
+    rv::Input::InjectKey("Space", true);
+    EXPECT_TRUE(rv::Input::GetKeyDown("Space"));
+    Frames(1);
+    EXPECT_FALSE(pump->hasVideo());
+    EXPECT_FALSE(rv::Input::GetKeyDown("Space"));
+    EXPECT_TRUE(rv::Input::GetKey("Space"));
+    EXPECT_FALSE(engine->QuitRequested());
+}
+
+}  // namespace

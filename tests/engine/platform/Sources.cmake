@@ -1,0 +1,1 @@
+list(APPEND ENGINE_TEST_SOURCES platform/ApplicationTest.cpp platform/ScreenTest.cpp)
