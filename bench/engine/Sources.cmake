@@ -1,1 +1,2 @@
 list(APPEND BENCH_SOURCES engine/CoreBench.cpp)
+list(APPEND BENCH_SOURCES engine/InputBench.cpp)
