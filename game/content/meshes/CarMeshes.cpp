@@ -1,0 +1,193 @@
+// The garage and traffic catalogue: shape measurements and styles per car. Player cars
+// get strong paint; traffic bodies are white unless a paint is passed, so one mesh can be
+// tinted into many cars.
+#include "game/content/meshes/CarMeshes.h"
+
+#include <array>
+
+#include "engine/core/Log.h"
+#include "engine/render/MeshBuilder.h"
+#include "game/content/meshes/CarBodyBuilder.h"
+
+namespace content {
+namespace {
+
+using rv::MeshBuilder;
+
+struct Entry {
+    const char* name;
+    CarShape shape;
+    uint32_t paint;
+};
+
+CarShape Shape(float length, float width, float clearance, float wheelRadius, float wheelbase, float noseY,
+               float bonnetY, float deckY, float tailY, float windscreenZ, float roofFrontZ, float roofRearZ,
+               float rearWindowZ, float roofY, float cabinWidth = 0.9f, float roofWidth = 0.78f) {
+    CarShape s;
+    s.length = length;
+    s.width = width;
+    s.clearance = clearance;
+    s.wheelRadius = wheelRadius;
+    s.wheelWidth = wheelRadius * 0.72f;
+    s.wheelbase = wheelbase;
+    s.noseY = noseY;
+    s.bonnetY = bonnetY;
+    s.deckY = deckY;
+    s.tailY = tailY;
+    s.windscreenZ = windscreenZ;
+    s.roofFrontZ = roofFrontZ;
+    s.roofRearZ = roofRearZ;
+    s.rearWindowZ = rearWindowZ;
+    s.roofY = roofY;
+    s.cabinWidth = cabinWidth;
+    s.roofWidth = roofWidth;
+    return s;
+}
+
+const std::array<Entry, 6>& PlayerEntries() {
+    static const std::array<Entry, 6> entries = {{
+        {"Hatch", Shape(3.9f, 1.75f, 0.17f, 0.31f, 2.45f, 0.72f, 0.92f, 0.98f, 0.98f, 0.75f, -0.05f, -1.6f, -1.8f, 1.48f),
+         0x2f8cf0},
+        {"Coupe", Shape(4.4f, 1.85f, 0.14f, 0.33f, 2.6f, 0.62f, 0.82f, 0.88f, 0.9f, 0.55f, -0.25f, -1.05f, -1.7f, 1.24f,
+                        0.86f, 0.7f),
+         0xe8322b},
+        {"Muscle", Shape(4.8f, 1.92f, 0.16f, 0.35f, 2.85f, 0.8f, 0.95f, 0.95f, 0.92f, 0.45f, -0.25f, -1.15f, -1.65f,
+                         1.36f, 0.88f, 0.74f),
+         0xf5b800},
+        {"SUV", Shape(4.7f, 1.95f, 0.3f, 0.4f, 2.8f, 1.0f, 1.15f, 1.2f, 1.2f, 0.95f, 0.3f, -2.1f, -2.2f, 1.82f, 0.92f,
+                      0.85f),
+         0x2e9c5a},
+        {"Pickup", Shape(5.3f, 2.0f, 0.32f, 0.42f, 3.3f, 1.05f, 1.2f, 1.2f, 1.2f, 1.15f, 0.55f, -0.6f, -0.7f, 1.9f,
+                         0.92f, 0.84f),
+         0xf07a1a},
+        {"Supercar", Shape(4.5f, 2.0f, 0.12f, 0.34f, 2.7f, 0.5f, 0.78f, 0.9f, 0.92f, 0.9f, -0.1f, -0.8f, -1.9f, 1.14f,
+                           0.8f, 0.6f),
+         0x9b30e0},
+    }};
+    return entries;
+}
+
+CarStyle PlayerStyle(int index, const glm::vec4& paint) {
+    CarStyle st;
+    st.paint = paint;
+    switch (index) {
+        case 1: st.spoiler = true; st.rim = MeshBuilder::Hex(0x2a2a2a); break;
+        case 2:
+            st.bonnetScoop = true;
+            st.twinExhaust = true;
+            st.stripe = MeshBuilder::Hex(0x151515);
+            st.rim = MeshBuilder::Hex(0xd8dde3);
+            break;
+        case 3: st.roofRails = true; break;
+        case 4: st.pickupBed = true; st.rim = MeshBuilder::Hex(0x3a3a3e); break;
+        case 5:
+            st.wing = true;
+            st.sideIntakes = true;
+            st.twinExhaust = true;
+            st.rim = MeshBuilder::Hex(0xe0b030);
+            break;
+        default: break;
+    }
+    return st;
+}
+
+constexpr std::array<uint32_t, 10> kTrafficPaints = {0xf4f4f2, 0xb9bec4, 0x2b2d31, 0xc8262b, 0x2a5cc8,
+                                                     0x2f8a4e, 0xf0c419, 0xe8731e, 0x1f9aa0, 0x7a1f2e};
+
+}  // namespace
+
+int CarMeshes::PlayerCarCount() { return static_cast<int>(PlayerEntries().size()); }
+
+std::string CarMeshes::PlayerCarName(int index) {
+    if (index < 0 || index >= PlayerCarCount()) index = 0;
+    return PlayerEntries()[static_cast<size_t>(index)].name;
+}
+
+CarModel CarMeshes::PlayerCar(int index) {
+    if (index < 0 || index >= PlayerCarCount()) {
+        rv::Log::Warn("CarMeshes: no player car {}, using car 0", index);
+        index = 0;
+    }
+    const Entry& e = PlayerEntries()[static_cast<size_t>(index)];
+    return CarBodyBuilder::Build(e.name, e.shape, PlayerStyle(index, MeshBuilder::Hex(e.paint)));
+}
+
+glm::vec4 CarMeshes::TrafficPaint(int index) {
+    const int n = TrafficPaintCount();
+    return MeshBuilder::Hex(kTrafficPaints[static_cast<size_t>(((index % n) + n) % n)]);
+}
+
+int CarMeshes::TrafficPaintCount() { return static_cast<int>(kTrafficPaints.size()); }
+
+CarModel CarMeshes::TrafficCar(TrafficBody type, const glm::vec4& paint) {
+    const bool baked = paint.a > 0.0f;
+    CarStyle st;
+    st.paint = baked ? paint : glm::vec4(1.0f);
+    switch (type) {
+        case TrafficBody::Sedan:
+            return CarBodyBuilder::Build("Sedan",
+                                         Shape(4.6f, 1.8f, 0.17f, 0.32f, 2.7f, 0.75f, 0.95f, 1.0f, 1.0f, 0.7f, -0.05f,
+                                               -1.05f, -1.55f, 1.46f),
+                                         st);
+        case TrafficBody::Hatch:
+            return CarBodyBuilder::Build("TrafficHatch",
+                                         Shape(4.0f, 1.76f, 0.17f, 0.31f, 2.5f, 0.74f, 0.94f, 1.0f, 1.0f, 0.8f, 0.0f,
+                                               -1.62f, -1.82f, 1.5f),
+                                         st);
+        case TrafficBody::Van:
+            return CarBodyBuilder::Build("Van",
+                                         Shape(5.0f, 1.95f, 0.2f, 0.34f, 3.1f, 0.95f, 1.1f, 1.1f, 1.1f, 1.75f, 1.0f,
+                                               -2.38f, -2.35f, 2.1f, 0.96f, 0.92f),
+                                         st);
+        case TrafficBody::Truck: {
+            st.twinExhaust = true;
+            const CarShape s = Shape(7.6f, 2.4f, 0.35f, 0.5f, 4.6f, 1.3f, 1.45f, 1.45f, 1.45f, 3.3f, 2.8f, 1.9f, 1.85f,
+                                     2.7f, 0.95f, 0.92f);
+            CarModel m = CarBodyBuilder::Build("Truck", s, st);
+            // Cargo box behind the cab, part of the tinted body.
+            MeshBuilder body;
+            body.Append(m.body);
+            body.AddBevelBox({0, 2.35f, -0.95f}, {2.46f, 1.9f, 5.5f}, 0.05f, st.paint);
+            MeshBuilder det;
+            det.Append(m.details);
+            det.AddBox({0, 2.35f, -3.71f}, {2.3f, 1.7f, 0.02f}, MeshBuilder::Hex(0x9aa0a8));  // rear doors
+            det.AddBox({0, 2.35f, -3.725f}, {0.04f, 1.7f, 0.02f}, MeshBuilder::Hex(0x3a3d42));
+            m.body = body.ToMeshData();
+            m.details = det.ToMeshData();
+            m.size = glm::vec3(m.size.x, 3.3f, m.size.z);
+            m.colliderCenter = {0.0f, (0.35f + 3.3f) * 0.5f, 0.0f};
+            m.colliderSize = {2.46f, 3.3f - 0.35f, 7.6f};
+            return m;
+        }
+        case TrafficBody::Bus: {
+            const CarShape s = Shape(10.5f, 2.5f, 0.3f, 0.5f, 6.0f, 1.2f, 1.25f, 1.25f, 1.25f, 5.15f, 5.0f, -5.1f,
+                                     -5.05f, 3.1f, 1.0f, 0.98f);
+            CarModel m = CarBodyBuilder::Build("Bus", s, st);
+            // Window pillars in body colour over the long glass band, and a door.
+            MeshBuilder body;
+            body.Append(m.body);
+            for (float side : {-1.0f, 1.0f})
+                for (float z = -4.2f; z <= 4.3f; z += 1.4f)
+                    body.AddBox({side * 1.265f, 2.2f, z}, {0.02f, 1.3f, 0.14f}, st.paint);
+            MeshBuilder det;
+            det.Append(m.details);
+            det.AddBox({1.262f, 1.45f, 4.2f}, {0.02f, 2.1f, 1.0f}, MeshBuilder::Hex(0x1d2b3a));
+            det.AddBox({0, 1.16f, 0}, {2.52f, 0.1f, 9.6f}, MeshBuilder::Hex(0xd83a2a));  // livery band
+            m.body = body.ToMeshData();
+            m.details = det.ToMeshData();
+            return m;
+        }
+        case TrafficBody::Taxi: {
+            st.paint = baked ? paint : MeshBuilder::Hex(0xf6c21a);
+            st.taxiSign = true;
+            return CarBodyBuilder::Build("Taxi",
+                                         Shape(4.6f, 1.8f, 0.17f, 0.32f, 2.7f, 0.75f, 0.95f, 1.0f, 1.0f, 0.7f, -0.05f,
+                                               -1.05f, -1.55f, 1.46f),
+                                         st);
+        }
+    }
+    rv::Log::Warn("CarMeshes: unknown traffic body {}, using a sedan", static_cast<int>(type));
+    return TrafficCar(TrafficBody::Sedan, paint);
+}
+
+}  // namespace content
