@@ -112,16 +112,22 @@ void SdlInput::Open() {
 
 void SdlInput::Close() {
     if (!open_) return;
-    for (auto& s : devices_->slots) {
-        if (s.pad) SDL_GameControllerClose(s.pad);
-        if (s.joy) SDL_JoystickClose(s.joy);
+    // After SDL_Quit (the window's owner may shut SDL down first) the devices are already
+    // gone with it; closing them again would touch freed memory.
+    if (SDL_WasInit(SDL_INIT_JOYSTICK)) {
+        for (auto& s : devices_->slots) {
+            if (s.pad) SDL_GameControllerClose(s.pad);
+            if (s.joy) SDL_JoystickClose(s.joy);
+        }
+        SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_JOYSTICK);
+    }
+    if (SDL_WasInit(SDL_INIT_SENSOR)) {
+        if (devices_->accel) SDL_SensorClose(devices_->accel);
+        SDL_QuitSubSystem(SDL_INIT_SENSOR);
     }
     devices_->slots.clear();
-    if (devices_->accel) SDL_SensorClose(devices_->accel);
     devices_->accel = nullptr;
     devices_->accelId = -1;
-    SDL_QuitSubSystem(SDL_INIT_SENSOR);
-    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_JOYSTICK);
     open_ = false;
 }
 

@@ -15,10 +15,7 @@ namespace rv {
 
 PlatformSystem::PlatformSystem() : input_(std::make_unique<SdlInput>()) {}
 
-PlatformSystem::~PlatformSystem() {
-    // If SDL was already shut down, its devices went with it: only forget them.
-    if (SDL_WasInit(SDL_INIT_JOYSTICK | SDL_INIT_SENSOR)) input_->Close();
-}
+PlatformSystem::~PlatformSystem() { input_->Close(); }
 
 void PlatformSystem::InitDevices() {
     input_->Open();
