@@ -1,2 +1,3 @@
 # Sources of game/content
 list(APPEND GAME_SOURCES content/meshes/CarBodyBuilder.cpp content/meshes/CarMeshes.cpp)
+list(APPEND GAME_SOURCES content/sound/GameSounds.cpp content/sound/SoundEffects.cpp content/sound/MusicLoops.cpp content/sound/Instruments.cpp)
