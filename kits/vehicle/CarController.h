@@ -11,6 +11,7 @@
 #pragma once
 #include <functional>
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
@@ -49,6 +50,10 @@ public:
     float maxSteerAngle = 35.0f;        // degrees of wheel lock at rest
     float highSpeedSteerAngle = 8.0f;   // degrees of wheel lock at top speed; the lock blends between
     float idleBrake = 0.03f;       // 0..1 brake applied while canControl is false (a gentle stop)
+
+    // Wheel models by wheel index (front left, front right, rear left, rear right), placed on
+    // the wheels' drawn poses every frame; missing ones are skipped.
+    std::vector<Handle<GameObject>> wheelModels;
 
     // --- Lights ----------------------------------------------------------------------
     bool lowBeamHeadLightsOn = false;
@@ -96,7 +101,7 @@ public:
     float boostCharge() const { return boostCharge_; } // 0..1
     bool boosting() const { return boosting_; }
     bool drifting() const { return drifting_; }        // handbrake on at speed
-    float rearGripNow() const { return rearGrip_; }    // friction applied to the rear wheels
+    float rearGripNow() const { return rearGrip_; }    // share of rear grip kept, 0..1 (1 without handbrake)
     float EngineRevs() const;                          // 0..1 within the current gear
     int gear() const { return gear_; }
     const VehicleControl& appliedControl() const { return applied_; }  // what the last step used
@@ -109,6 +114,7 @@ public:
     void Start() override;
     void FixedUpdate() override;
     void Update() override;
+    void LateUpdate() override;
     void OnDestroy() override;
     const MethodTable& Methods() const override;
     void Describe(nlohmann::json& out) const override;
@@ -118,6 +124,7 @@ private:
     void RunHook(const std::function<void(CarController&)> CarHooks::*which);
     void ApplyWheels(const VehicleControl& c, float dt);
     void UpdateGearbox();
+    void FindParts();
 
     Rigidbody* rigid_ = nullptr;
     WheelVehicle* vehicle_ = nullptr;
@@ -128,8 +135,7 @@ private:
     float boostCharge_ = 1.0f;
     bool boosting_ = false;
     bool drifting_ = false;
-    float rearGrip_ = 0.0f;
-    float frontGrip_ = 0.0f;
+    float rearGrip_ = 1.0f;
     int gear_ = 1;
     float revs_ = 0.0f;
 };

@@ -27,8 +27,8 @@ public:
     static void ResetShared();                               // read the file again next time
 
     int PlayerCarCount() const { return static_cast<int>(playerCars_.size()); }
-    // The player car at `index`; an index outside 0..count-1 logs once per call site's value
-    // and gives car 0 (or the default tuning when none is listed).
+    // The player car at `index`; an index outside 0..count-1 logs a line and gives car 0
+    // (or the default tuning when none is listed).
     const CarTuning& PlayerCar(int index) const;
     const CarTuning& Traffic() const { return traffic_; }
     const std::vector<CarTuning>& PlayerCars() const { return playerCars_; }

@@ -3,8 +3,10 @@
 // keyboard input, a chase camera and a few boxes to push. Used by the "VehicleTest" scene,
 // the kit's tests and its benchmark.
 //
-// Objects: "Road" (parent of "RoadPiece_<n>"), "LeftBarrier", "RightBarrier", "PlayerCar",
-// "ChaseCamera", "Boxes" (parent of "Box_<n>"), "Sun".
+// Objects: "Road" (parent of "RoadPiece_<n>", tag "Road"), "LeftBarrier" and "RightBarrier"
+// (parents of "LeftBarrier_<n>"/"RightBarrier_<n>", tagged like their parent), "PlayerCar"
+// (tag "Player"), "ChaseCamera" (tag "MainCamera"), "Boxes" (parent of "Box_<n>"), "Sun".
+// The road's surface is y = 0, from z = -50 to z = length - 50, centred on x = 0.
 #pragma once
 #include <string>
 
