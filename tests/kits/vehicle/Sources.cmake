@@ -1,0 +1,12 @@
+# Tests of kits/vehicle
+list(APPEND KITS_TEST_SOURCES
+  vehicle/CarTuningCatalogTest.cpp
+  vehicle/VehicleSettingsTest.cpp
+  vehicle/AudioSourceCreatorTest.cpp
+  vehicle/ChaseCameraTest.cpp
+  vehicle/CarLightsTest.cpp
+)
+list(APPEND KITS_TEST_SOURCES
+  vehicle/CarControllerTest.cpp
+  vehicle/DeterminismTest.cpp
+)
