@@ -1,1 +1,5 @@
 # Sources of game/ads
+list(APPEND GAME_SOURCES
+  ads/KestorDoubleCoin.cpp
+  ads/RateUsManager.cpp
+)

@@ -6,7 +6,7 @@
 
 class SetMeFalse : public rv::Behaviour {
 public:
-    float timeToFalse = 1;  // s of game time
+    float timeToFalse = 1;  // s of real time (the pause time scale must not hold it up)
     rv::Handle<rv::GameObject> targetGO;  // default: this object
     bool statusSet = false;
     bool hideAds = false;   // also drop a pending interstitial (when an ad manager exists)
@@ -19,5 +19,7 @@ public:
     const char* TypeName() const override { return "SetMeFalse"; }
 
 private:
+    rv::Routine Delayed();
+    rv::RoutineId routine_{};
     bool act_ = false;
 };

@@ -1,1 +1,19 @@
 # Sources of game/driving
+list(APPEND GAME_SOURCES
+  driving/CameraFailManager.cpp
+  driving/CoinsMovment.cpp
+  driving/CountdownGraphical.cpp
+  driving/DrivingRig.cpp
+  driving/DrivingSceneBuilder.cpp
+  driving/GamePlayManager.cpp
+  driving/GoBLinkerCar.cpp
+  driving/KestorSelfDisable.cpp
+  driving/Magnet.cpp
+  driving/MobileButtons.cpp
+  driving/ModeManager.cpp
+  driving/NeedleHandler.cpp
+  driving/NewLensCorrection.cpp
+  driving/PlayerCrashHook.cpp
+  driving/SetMeFalse.cpp
+  driving/SetSpecificFalse.cpp
+)

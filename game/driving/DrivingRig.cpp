@@ -1,0 +1,116 @@
+// Camera rig, fail view and player-car parts of the run flow.
+#include "game/driving/DrivingRig.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "game/core/GamePrefs.h"
+#include "game/driving/CameraFailManager.h"
+#include "game/driving/ModeManager.h"
+#include "game/menus/GameModeSelection.h"
+#include "kits/vehicle/CarController.h"
+#include "kits/vehicle/ChaseCamera.h"
+
+using rv::vehicle::CarController;
+using rv::vehicle::ChaseCamera;
+
+namespace {
+void SetShown(const rv::Handle<rv::GameObject>& go, bool on) {
+    if (go) go->SetActive(on);
+}
+void ShowAll(const std::vector<rv::Handle<rv::GameObject>>& list, bool on) {
+    for (auto& go : list) SetShown(go, on);
+}
+}  // namespace
+
+ChaseCamera* DrivingRig::Chase(ChaseCamera* given) { return given ? given : ChaseCamera::current.Get(); }
+
+rv::GameObject* DrivingRig::FailHost(ChaseCamera* given) {
+    if (GamePrefs::CameraStatus() != 0) {
+        if (ChaseCamera* chase = Chase(given)) return chase->gameObject();
+        return nullptr;
+    }
+    ModeManager* mm = ModeManager::Instance();
+    return mm ? mm->cameraParent.Get() : nullptr;
+}
+
+CameraFailManager* DrivingRig::FailCameraOn(rv::GameObject* host) {
+    return host ? host->GetComponent<CameraFailManager>() : nullptr;
+}
+
+void DrivingRig::DetachRig() {
+    ModeManager* mm = ModeManager::Instance();
+    if (mm && mm->cameraParent) mm->cameraParent->transform()->SetParent(nullptr, true);
+}
+
+void DrivingRig::AttachRig() {
+    ModeManager* mm = ModeManager::Instance();
+    CarController* car = CarController::playerVehicle.Get();
+    if (!mm || !mm->cameraParent || !car) return;
+    rv::Transform* rig = mm->cameraParent->transform();
+    rig->SetParent(car->transform(), false);
+    rig->SetLocalPosition(mm->tempCameraPosition);
+    rig->SetLocalRotation(mm->tempCameraRotation);
+}
+
+void DrivingRig::BeginFailView(ChaseCamera* given, bool stopChase) {
+    rv::GameObject* host = FailHost(given);
+    if (!host) {
+        rv::Log::Warn("Crash: no camera to host the fail view");
+        return;
+    }
+    if (stopChase) {
+        if (auto* chase = host->GetComponent<ChaseCamera>()) chase->SetEnabled(false);
+    }
+    if (CameraFailManager* fail = FailCameraOn(host)) {
+        fail->SetEnabled(true);
+    } else {
+        rv::Log::Warn("Crash: {} carries no CameraFailManager", host->name());
+    }
+    CameraFailManager::CameraTranslate = true;
+}
+
+void DrivingRig::EndFailView(ChaseCamera* given) {
+    if (CameraFailManager* fail = FailCameraOn(FailHost(given))) fail->SetEnabled(false);
+    CameraFailManager::CameraTranslate = false;
+    if (ChaseCamera* chase = Chase(given)) chase->SetEnabled(true);
+    AttachRig();
+}
+
+void DrivingRig::ApplyView(bool chaseView, ChaseCamera* given) {
+    ModeManager* mm = ModeManager::Instance();
+    CarController* car = CarController::playerVehicle.Get();
+    if (ChaseCamera* chase = Chase(given)) {
+        if (chaseView && car) chase->SetTarget(car->transform());
+        chase->gameObject()->SetActive(chaseView);
+    }
+    ShowPlayerViewParts(chaseView);
+    if (mm) ShowAll(mm->tyreOfCar, chaseView);
+}
+
+void DrivingRig::ShowCarParts(int camStatus, bool on) {
+    ModeManager* mm = ModeManager::Instance();
+    if (!mm) return;
+    if (camStatus == 1) {
+        SetShown(mm->carModel, on);
+        ShowNumberPlate(on);
+        ShowAll(mm->tyreOfCar, on);
+    } else {
+        SetShown(mm->carBody, on);
+        if (on) ShowAll(mm->tyreOfCar, true);
+    }
+}
+
+bool DrivingRig::ZombieMode() { return GameModeSelection::zombieBool; }
+
+// --- Traffic-side services ------------------------------------------------------------
+// The highway handler, player handler, road pool and score flash belong to the traffic
+// side of the game; these stay no-ops until those components are in the scene.
+
+void DrivingRig::ShowPlayerViewParts(bool) {}
+void DrivingRig::ShowNumberPlate(bool) {}
+void DrivingRig::SetRainLoop(bool) {}
+void DrivingRig::PlayDeathSound(rv::GameObject*) {}
+bool DrivingRig::ShieldOn() { return false; }
+void DrivingRig::ClearScoreFlash() {}
+void DrivingRig::ClearOneTimeCollision() {}
+void DrivingRig::AdvanceRoad() {}

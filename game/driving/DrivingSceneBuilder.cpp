@@ -1,0 +1,451 @@
+// The driving scene's HUD and managers, laid out for a phone in landscape on the 1280x720
+// reference canvas. Draw order is hierarchy order, so dialogs come last and sit on top.
+#include "game/driving/DrivingSceneBuilder.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+#include "game/ads/KestorDoubleCoin.h"
+#include "game/ads/RateUsManager.h"
+#include "game/driving/CameraFailManager.h"
+#include "game/driving/CountdownGraphical.h"
+#include "game/driving/GamePlayManager.h"
+#include "game/driving/KestorSelfDisable.h"
+#include "game/driving/MobileButtons.h"
+#include "game/driving/ModeManager.h"
+#include "game/driving/SetMeFalse.h"
+#include "game/driving/SetSpecificFalse.h"
+#include "kits/vehicle/ChaseCamera.h"
+#include "kits/vehicle/controls/SteeringWheelWidget.h"
+#include "kits/vehicle/controls/TouchButton.h"
+
+using rv::GameObject;
+using rv::Transform;
+using rv::ui::RectTransform;
+using glm::vec2;
+using glm::vec4;
+
+namespace {
+// Anchors of the reference canvas.
+const vec2 kCenter{0.5f, 0.5f}, kTopLeft{0, 1}, kTopRight{1, 1}, kTop{0.5f, 1}, kBottomLeft{0, 0},
+    kBottomRight{1, 0};
+const vec4 kPanel{0.10f, 0.13f, 0.20f, 0.94f}, kDim{0, 0, 0, 0.55f}, kGreen{0.18f, 0.68f, 0.32f, 1},
+    kBlue{0.20f, 0.45f, 0.85f, 1}, kRed{0.82f, 0.24f, 0.22f, 1}, kGrey{0.35f, 0.38f, 0.45f, 1},
+    kWhite{1, 1, 1, 1}, kGold{1.0f, 0.82f, 0.25f, 1}, kTouch{1, 1, 1, 0.35f};
+
+const rv::ui::Sprite* SpriteNamed(const char* name) { return rv::ui::Sprite::Find(name); }
+
+GameObject* Box(const std::string& name, Transform* parent, vec2 anchor, vec2 pos, vec2 size) {
+    GameObject* g = RectTransform::CreateUiObject(name, parent);
+    RectTransform::Of(g)->SetBox(anchor, pos, size);
+    return g;
+}
+
+GameObject* Fill(const std::string& name, Transform* parent) {
+    GameObject* g = RectTransform::CreateUiObject(name, parent);
+    RectTransform::Of(g)->Stretch();
+    return g;
+}
+
+rv::ui::Image* AddImage(GameObject* g, vec4 color, const char* sprite = nullptr) {
+    auto* img = g->AddComponent<rv::ui::Image>();
+    img->color = color;
+    if (sprite) img->SetSprite(SpriteNamed(sprite));
+    return img;
+}
+
+rv::ui::Text* Label(const std::string& name, Transform* parent, vec2 anchor, vec2 pos, vec2 size,
+                    const std::string& text, int fontSize, rv::ui::TextAnchor align = rv::ui::TextAnchor::MiddleCenter,
+                    vec4 color = kWhite) {
+    GameObject* g = Box(name, parent, anchor, pos, size);
+    auto* t = g->AddComponent<rv::ui::Text>();
+    t->text = text;
+    t->fontSize = fontSize;
+    t->alignment = align;
+    t->color = color;
+    t->fontStyle = rv::ui::FontStyle::Bold;
+    t->outline = true;
+    t->raycastTarget = false;
+    return t;
+}
+
+// A push button with a background and an optional caption child "Text".
+rv::ui::Button* MakeButton(const std::string& name, Transform* parent, vec2 anchor, vec2 pos, vec2 size,
+                           const std::string& caption, vec4 color, const char* sprite = nullptr) {
+    GameObject* g = Box(name, parent, anchor, pos, size);
+    auto* img = AddImage(g, color, sprite);
+    auto* b = g->AddComponent<rv::ui::Button>();
+    b->targetGraphic = img;
+    if (!caption.empty()) Label("Text", g->transform(), kCenter, {0, 0}, size, caption, 30);
+    return b;
+}
+
+rv::vehicle::TouchButton* MakeTouch(const std::string& name, Transform* parent, vec2 anchor, vec2 pos, vec2 size,
+                                    const std::string& caption, const char* key, const char* altKey,
+                                    const char* sprite = nullptr) {
+    GameObject* g = Box(name, parent, anchor, pos, size);
+    auto* img = AddImage(g, kTouch, sprite);
+    auto* b = g->AddComponent<rv::vehicle::TouchButton>();
+    b->targetGraphic = img;
+    b->keyName = key ? key : "";
+    b->altKeyName = altKey ? altKey : "";
+    if (!caption.empty()) Label("Text", g->transform(), kCenter, {0, 0}, size, caption, 28);
+    return b;
+}
+
+GameObject* Dialog(const std::string& name, Transform* parent, vec2 size, const std::string& title) {
+    GameObject* root = Fill(name, parent);
+    AddImage(root, kDim);  // blocks touches to the HUD below
+    GameObject* panel = Box("Panel", root->transform(), kCenter, {0, 0}, size);
+    AddImage(panel, kPanel, "UI_Panel");
+    Label("Title", panel->transform(), kTop, {0, -50}, {size.x - 40, 70}, title, 44);
+    return root;
+}
+
+Transform* PanelOf(GameObject* dialog) { return dialog->transform()->Find("Panel"); }
+
+template <class F>
+void OnClick(rv::ui::Button* b, F f) {
+    b->onClick.AddListener(f);
+}
+}  // namespace
+
+void DrivingSceneBuilder::RegisterSprites() {
+    // Plain named sprites; the art registers pictures under the same names, replacing them
+    // in place, so images keep pointing at the right sprite.
+    static const char* const kNames[] = {"UI_SoundOn",   "UI_SoundOff", "UI_MusicOn",  "UI_MusicOff",
+                                         "UI_ControlOn", "UI_ControlOff", "UI_Panel",  "UI_Round",
+                                         "UI_Wheel",     "UI_Coin"};
+    for (const char* n : kNames)
+        if (!rv::ui::Sprite::Find(n)) rv::ui::Sprite::Register(n, 0, {1, 1}, {0, 0, 1, 1});
+}
+
+DrivingSceneObjects DrivingSceneBuilder::Build(const DrivingSceneOptions& options) {
+    RegisterSprites();
+    DrivingSceneObjects o;
+
+    // --- Managers ---------------------------------------------------------------------
+    o.gamePlayManagerGO = GameObject::Create("GamePlayManager");
+    auto* music = o.gamePlayManagerGO->AddComponent<rv::AudioSource>();
+    music->loop = true;
+    music->SetEnabled(false);  // the start routine turns the music on when "BG" allows
+    o.gamePlayManager = o.gamePlayManagerGO->AddComponent<GamePlayManager>();
+    o.modeManagerGO = GameObject::Create("ModeManager");
+    o.modeManager = o.modeManagerGO->AddComponent<ModeManager>();
+    o.countdownGO = GameObject::Create("CountdownGraphical");
+    o.countdownGraphical = o.countdownGO->AddComponent<CountdownGraphical>();
+    o.mobileButtonsGO = GameObject::Create("MobileButtons");
+    o.mobileButtons = o.mobileButtonsGO->AddComponent<MobileButtons>();
+
+    GamePlayManager& gm = *o.gamePlayManager;
+    ModeManager& mm = *o.modeManager;
+    if (options.chaseCamera) {
+        gm.vehicleCamera = options.chaseCamera;
+        o.chaseFailCamera = options.chaseCamera->gameObject()->AddComponent<CameraFailManager>();
+        o.chaseFailCamera->SetEnabled(false);
+    }
+    if (options.cameraParent) {
+        mm.cameraParent = options.cameraParent;
+        o.cockpitFailCamera = options.cameraParent->AddComponent<CameraFailManager>();
+        o.cockpitFailCamera->SetEnabled(false);
+    }
+    mm.cameraPivot = options.cameraPivot;
+    mm.camera1 = options.camera1;
+    mm.camera2 = options.camera2;
+
+    // --- Canvas -----------------------------------------------------------------------
+    o.canvas = options.canvas;
+    if (!o.canvas) {
+        GameObject* c = Fill("Canvas", nullptr);
+        o.canvas = c->AddComponent<rv::ui::Canvas>();
+    }
+    Transform* root = o.canvas->transform();
+
+    // --- HUD --------------------------------------------------------------------------
+    o.hud = Fill("HUD", root);
+    Transform* hud = o.hud->transform();
+    GameObject* clockBack = Box("ClockPanel", hud, kTop, {0, -40}, {260, 64});
+    AddImage(clockBack, {0, 0, 0, 0.45f}, "UI_Panel");
+    o.timeCountText = Label("timeCountText", clockBack->transform(), kCenter, {0, 0}, {250, 60}, "00:00:00", 40);
+    GameObject* scoreBack = Box("ScorePanel", hud, kTopRight, {-150, -40}, {260, 64});
+    AddImage(scoreBack, {0, 0, 0, 0.45f}, "UI_Panel");
+    AddImage(Box("CoinIcon", scoreBack->transform(), {0, 0.5f}, {36, 0}, {48, 48}), kGold, "UI_Coin");
+    o.score3Text = Label("score3Text", scoreBack->transform(), kCenter, {24, 0}, {190, 60}, "0", 40,
+                         rv::ui::TextAnchor::MiddleCenter, kGold);
+    auto* pauseBtn = MakeButton("Btn_Pause", hud, kTopLeft, {64, -64}, {96, 96}, "II", kGrey, "UI_Round");
+    o.pauseBtn = pauseBtn->gameObject();
+    OnClick(pauseBtn, [&gm] { gm.Pause(); });
+    auto* camBtn = MakeButton("cameraBtn", hud, kTopRight, {-64, -150}, {96, 96}, "CAM", kGrey, "UI_Round");
+    o.cameraBtn = camBtn->gameObject();
+    OnClick(camBtn, [&gm] { gm.ChangeCameraValue(); });
+    o.destroyGoText = Label("destroyGoText", hud, kTop, {0, -120}, {800, 50}, "Smash the traffic with your shield!", 32,
+                            rv::ui::TextAnchor::MiddleCenter, kGold)
+                          ->gameObject();
+    o.destroyGoText->SetActive(false);
+    // The VR eyes' clocks, one per half of the screen.
+    o.timeCountText1 = Label("timeCountText1", hud, {0.25f, 1}, {0, -40}, {200, 50}, "00:00", 34);
+    o.timeCountText2 = Label("timeCountText2", hud, {0.75f, 1}, {0, -40}, {200, 50}, "00:00", 34);
+    o.timeCountText1->gameObject()->SetActive(false);
+    o.timeCountText2->gameObject()->SetActive(false);
+    o.countdown = Label("countdown", hud, kCenter, {0, 60}, {400, 220}, "3", 160, rv::ui::TextAnchor::MiddleCenter,
+                        kGold);
+
+    // --- Driving controls -----------------------------------------------------------------
+    o.gameControllerGO = Fill("gameControllerGO", hud);
+    Transform* pad = o.gameControllerGO->transform();
+    o.leftButton = MakeTouch("leftButton", pad, kBottomLeft, {110, 120}, {150, 150}, "<", "Left", "A", "UI_Round");
+    o.rightButton = MakeTouch("rightButton", pad, kBottomLeft, {290, 120}, {150, 150}, ">", "Right", "D", "UI_Round");
+    o.steeringWheel = Box("Steeringbtn", pad, kBottomLeft, {200, 170}, {280, 280})
+                          ->AddComponent<rv::vehicle::SteeringWheelWidget>();
+    AddImage(o.steeringWheel->gameObject(), kTouch, "UI_Wheel");
+    o.steeringWheel->axisName = "Horizontal";
+    o.Steeringbtn = o.steeringWheel->gameObject();
+    o.gasButton = MakeTouch("gasButton", pad, kBottomRight, {-110, 140}, {150, 200}, "GAS", "Up", "W", "UI_Round");
+    o.gasButton->gamepadAxis = "Race";
+    o.brakeButton = MakeTouch("brakeButton", pad, kBottomRight, {-290, 110}, {150, 150}, "BRAKE", "Down", "S",
+                              "UI_Round");
+    o.brakeButton->gamepadAxis = "Brake";
+    o.TiltBrakeButton = MakeTouch("TiltBrakeButton", pad, kBottomLeft, {130, 120}, {190, 150}, "BRAKE", "Down", "S",
+                                  "UI_Round");
+    o.TiltBrakeButton->gamepadAxis = "Brake";
+    o.handbrakeButton = MakeTouch("handbrakeButton", pad, kBottomRight, {-450, 90}, {120, 110}, "HAND", "Space",
+                                  nullptr, "UI_Round");
+    o.NOSButton = MakeTouch("NOSButton", pad, kBottomRight, {-110, 330}, {120, 120}, "NOS", "LeftShift", nullptr,
+                            "UI_Round");
+    o.vrGameControllerGO = Fill("vrGameControllerGO", hud);
+    o.score4Text = Label("score4Text", o.vrGameControllerGO->transform(), {0.25f, 1}, {0, -90}, {200, 50}, "0", 34,
+                         rv::ui::TextAnchor::MiddleCenter, kGold);
+    o.score5Text = Label("score5Text", o.vrGameControllerGO->transform(), {0.75f, 1}, {0, -90}, {200, 50}, "0", 34,
+                         rv::ui::TextAnchor::MiddleCenter, kGold);
+    o.vrGameControllerGO->SetActive(false);
+
+    // --- Loading overlay (under the pause panel, which draws on top) -----------------------------
+    o.loadingAdsGo = Fill("loadingAdsGo", root);
+    AddImage(o.loadingAdsGo, {0, 0, 0, 0.35f})->raycastTarget = false;
+    Label("Text", o.loadingAdsGo->transform(), kBottomRight, {-160, 40}, {300, 50}, "Loading...", 28);
+    auto* selfHide = o.loadingAdsGo->AddComponent<SetMeFalse>();
+    selfHide->timeToFalse = 0.75f;
+    o.loadingAdsGo->SetActive(false);
+
+    // --- Pause panel ------------------------------------------------------------------
+    o.pauseMenu = Dialog("pauseMenu", root, {760, 560}, "PAUSED");
+    Transform* pp = PanelOf(o.pauseMenu);
+    auto* resume = MakeButton("Btn_Resume", pp, kCenter, {0, 150}, {360, 80}, "RESUME", kGreen);
+    OnClick(resume, [&gm] { gm.Pause(); });
+    auto* retry = MakeButton("Btn_Retry", pp, kCenter, {-190, -200}, {300, 80}, "RESTART", kBlue);
+    OnClick(retry, [&gm] { gm.Retry(); });
+    auto* menu = MakeButton("Btn_Menu", pp, kCenter, {190, -200}, {300, 80}, "MENU", kGrey);
+    OnClick(menu, [&gm] { gm.MenuMethod(); });
+    auto* soundBtn = MakeButton("soundImg", pp, kCenter, {-90, 50}, {100, 100}, "", kWhite, "UI_SoundOn");
+    o.soundImg = soundBtn->gameObject()->GetComponent<rv::ui::Image>();
+    OnClick(soundBtn, [&gm] { gm.soundButtonClick(); });
+    auto* musicBtn = MakeButton("musicImg", pp, kCenter, {90, 50}, {100, 100}, "", kWhite, "UI_MusicOn");
+    o.musicImg = musicBtn->gameObject()->GetComponent<rv::ui::Image>();
+    OnClick(musicBtn, [&gm] { gm.musicButonClick(); });
+    Label("ControlsLabel", pp, kCenter, {0, -30}, {600, 40}, "CONTROLS", 28);
+    struct Choice {
+        const char* button;
+        const char* image;
+        const char* caption;
+        float x;
+        int type;
+    };
+    const Choice choices[] = {{"BtnArrow", "ArrowImg", "ARROWS", -200, 0},
+                              {"BtnSteering", "SteeringImg", "WHEEL", 0, 1},
+                              {"BtnTilt", "TiltImg", "TILT", 200, 2}};
+    for (const Choice& c : choices) {
+        auto* b = MakeButton(c.button, pp, kCenter, {c.x, -105}, {170, 80}, "", kGrey);
+        auto* mark = AddImage(Box(c.image, b->transform(), kCenter, {0, 0}, {170, 80}), kWhite, "UI_ControlOff");
+        mark->raycastTarget = false;
+        Label("Text", b->transform(), kCenter, {0, 0}, {170, 80}, c.caption, 26);
+        const int type = c.type;
+        OnClick(b, [&gm, type] { gm.PauseControllerTypeSet(type); });
+        if (c.type == 0) o.BtnArrow = b, o.ArrowImg = mark;
+        if (c.type == 1) o.BtnSteering = b, o.SteeringImg = mark;
+        if (c.type == 2) o.BtnTilt = b, o.TiltImg = mark;
+    }
+    o.VrControlMessage = Label("VrControlMessage", pp, kCenter, {0, -155}, {700, 36},
+                               "Tilt steering is used in VR", 24, rv::ui::TextAnchor::MiddleCenter, kGold)
+                             ->gameObject();
+    o.VrControlMessage->SetActive(false);
+    o.pauseMenu->SetActive(false);
+
+    // --- Revive offer -------------------------------------------------------------------
+    o.RevieDialouge = Dialog("RevieDialouge", root, {640, 420}, "CONTINUE?");
+    Transform* rp = PanelOf(o.RevieDialouge);
+    Label("Text", rp, kCenter, {0, 50}, {560, 50}, "Watch a video to keep driving", 28);
+    AddImage(Box("LifeChanceBack", rp, kCenter, {0, -20}, {500, 34}), {0, 0, 0, 0.6f});
+    o.LifeChance = AddImage(Box("LifeChance", rp, kCenter, {0, -20}, {500, 34}), kGreen);
+    o.LifeChance->type = rv::ui::Image::Type::Filled;
+    o.LifeChance->fillMethod = rv::ui::Image::FillMethod::Horizontal;
+    auto* revive = MakeButton("Btn_Revive", rp, kCenter, {0, -120}, {360, 90}, "REVIVE", kGreen);
+    OnClick(revive, [&gm] { gm.LifeRewardVideoCall(); });
+    o.RevieDialouge->SetActive(false);
+
+    // --- End dialogs -------------------------------------------------------------------
+    o.endDialog = Dialog("endDialog", root, {680, 480}, "RUN OVER");
+    Transform* ep = PanelOf(o.endDialog);
+    Label("EarnedLabel", ep, kCenter, {-120, 70}, {280, 50}, "EARNED", 30);
+    o.score2Text = Label("score2Text", ep, kCenter, {140, 70}, {240, 50}, "0", 36, rv::ui::TextAnchor::MiddleCenter,
+                         kGold);
+    Label("TotalLabel", ep, kCenter, {-120, 0}, {280, 50}, "TOTAL COINS", 30);
+    o.score1Text = Label("score1Text", ep, kCenter, {140, 0}, {240, 50}, "0", 36, rv::ui::TextAnchor::MiddleCenter,
+                         kGold);
+    OnClick(MakeButton("Btn_Retry", ep, kCenter, {-150, -140}, {260, 84}, "RETRY", kGreen), [&gm] { gm.Retry(); });
+    OnClick(MakeButton("Btn_Menu", ep, kCenter, {150, -140}, {260, 84}, "MENU", kGrey), [&gm] { gm.MenuMethod(); });
+    o.endDialog->SetActive(false);
+
+    o.endDialog_VR = Fill("endDialog_VR", root);
+    AddImage(o.endDialog_VR, kDim);
+    Label("Text1", o.endDialog_VR->transform(), {0.25f, 0.5f}, {0, 0}, {560, 80}, "RUN OVER", 48);
+    Label("Text2", o.endDialog_VR->transform(), {0.75f, 0.5f}, {0, 0}, {560, 80}, "RUN OVER", 48);
+    o.endDialog_VR->SetActive(false);
+
+    // --- Double coins and its finish menu -------------------------------------------------------
+    o.DoubleCoin = Fill("DoubleCoin", root);
+    o.kestorDoubleCoin = o.DoubleCoin->AddComponent<KestorDoubleCoin>();
+    KestorDoubleCoin& dc = *o.kestorDoubleCoin;
+    GameObject* offer = Dialog("DoubleCoinDialouge", o.DoubleCoin->transform(), {700, 460}, "DOUBLE YOUR COINS?");
+    Transform* op = PanelOf(offer);
+    auto* single = MakeButton("Btn_Single", op, kCenter, {-160, -60}, {280, 150}, "", kGrey);
+    Label("Caption", single->transform(), kTop, {0, -30}, {260, 40}, "COLLECT", 26);
+    dc.SingleScore = Label("SingleScore", single->transform(), kCenter, {0, -15}, {260, 70}, "0", 48,
+                           rv::ui::TextAnchor::MiddleCenter, kGold);
+    OnClick(single, [&dc] { dc.CancelDialouge(); });
+    auto* dbl = MakeButton("Btn_DoubleCoin", op, kCenter, {160, -60}, {280, 150}, "", kGreen);
+    Label("Caption", dbl->transform(), kTop, {0, -30}, {260, 40}, "WATCH VIDEO", 26);
+    dc.DoubleScore = Label("DoubleScore", dbl->transform(), kCenter, {0, -15}, {260, 70}, "0", 48,
+                           rv::ui::TextAnchor::MiddleCenter, kGold);
+    OnClick(dbl, [&dc] { dc.WatchVideoDoublCoin(); });
+    offer->AddComponent<KestorSelfDisable>();
+    dc.DoubleCoinDialouge = offer;
+
+    o.finishMenu = Dialog("finishMenu", o.DoubleCoin->transform(), {680, 500}, "RUN COMPLETE");
+    Transform* fp = PanelOf(o.finishMenu);
+    Label("EarnedLabel", fp, kCenter, {-120, 80}, {280, 50}, "EARNED", 30);
+    dc.GameCompleteEarnScore = Label("GameCompleteEarnScore", fp, kCenter, {140, 80}, {240, 50}, "", 36,
+                                     rv::ui::TextAnchor::MiddleCenter, kGold);
+    Label("TotalLabel", fp, kCenter, {-120, 10}, {280, 50}, "TOTAL COINS", 30);
+    dc.GameCompleteTotalScore = Label("GameCompleteTotalScore", fp, kCenter, {140, 10}, {240, 50}, "0", 36,
+                                      rv::ui::TextAnchor::MiddleCenter, kGold);
+    GameObject* top = Label("TopScore", fp, kTopRight, {-90, -40}, {170, 44}, "NEW BEST!", 28,
+                            rv::ui::TextAnchor::MiddleCenter, kGold)
+                          ->gameObject();
+    top->SetActive(false);
+    dc.TopScore = top;
+    OnClick(MakeButton("Btn_Retry", fp, kCenter, {-150, -150}, {260, 84}, "RETRY", kGreen), [&gm] { gm.Retry(); });
+    OnClick(MakeButton("Btn_Menu", fp, kCenter, {150, -150}, {260, 84}, "MENU", kGrey), [&gm] { gm.MenuMethod(); });
+    o.finishMenu->SetActive(false);
+    dc.finishMenu = o.finishMenu;
+
+    // --- Error dialogs (they close themselves) ------------------------------------------------
+    auto errorDialog = [&](const char* name, const char* message) {
+        GameObject* d = Dialog(name, root, {640, 300}, "SORRY");
+        Label("Text", PanelOf(d), kCenter, {0, -20}, {580, 100}, message, 30);
+        auto* close = d->AddComponent<SetSpecificFalse>();
+        close->targetGO = d;
+        close->FalseTimeEnable = 2;
+        close->statusEnable = false;
+        d->SetActive(false);
+        return d;
+    };
+    o.RewardErrorDialouge = errorDialog("RewardErrorDialouge", "No video is available right now");
+    o.WifiErrorDialouge = errorDialog("WifiErrorDialouge", "No internet connection");
+    dc.RewardErrorDialouge = o.RewardErrorDialouge;
+    dc.WifiErrorDialouge = o.WifiErrorDialouge;
+    o.DoubleCoin->SetActive(false);
+
+    // --- Rate us ---------------------------------------------------------------------------
+    o.RateUsDialouge = Dialog("RateUsDialouge", root, {720, 480}, "ENJOYING ROADVANE?");
+    o.rateUsManager = o.RateUsDialouge->AddComponent<RateUsManager>();
+    RateUsManager& ru = *o.rateUsManager;
+    Transform* up = PanelOf(o.RateUsDialouge);
+    AddImage(Box("StarBack", up, kCenter, {0, 50}, {500, 80}), {0.3f, 0.3f, 0.3f, 1});
+    ru.starFillingValue = AddImage(Box("starFillingValue", up, kCenter, {0, 50}, {500, 80}), kGold);
+    ru.starFillingValue->type = rv::ui::Image::Type::Filled;
+    ru.starFillingValue->SetFillAmount(0);
+    for (int i = 1; i <= 5; ++i) {
+        auto* star = MakeButton("Btn_Star" + std::to_string(i), up, kCenter, {-200.0f + 100.0f * (i - 1), 50},
+                                {90, 80}, std::to_string(i), {1, 1, 1, 0.05f});
+        const float value = static_cast<float>(i) / 5.0f;
+        OnClick(star, [&ru, value] { ru.starBtnClick(value); });
+    }
+    ru.statusText = Label("statusText", up, kCenter, {0, -40}, {660, 70}, "How many stars would you give us?", 26);
+    auto* rate = MakeButton("Btn_RateNow", up, kCenter, {-150, -150}, {260, 80}, "RATE US", kGreen);
+    OnClick(rate, [&ru] { ru.rateNowBtnClick(); });
+    rate->gameObject()->SetActive(false);
+    ru.rateUsBtn = rate->gameObject();
+    auto* feedback = MakeButton("Btn_Feedback", up, kCenter, {-150, -150}, {260, 80}, "FEEDBACK", kBlue);
+    OnClick(feedback, [&ru] { ru.SendEmail(); });
+    feedback->gameObject()->SetActive(false);
+    ru.feedBackBtn = feedback->gameObject();
+    OnClick(MakeButton("Btn_Close", up, kCenter, {150, -150}, {260, 80}, "LATER", kGrey),
+            [&ru] { ru.rateUsCloseBtnClick(); });
+    o.RateUsDialouge->SetActive(false);
+
+    // --- Wiring -------------------------------------------------------------------------
+    gm.cameraBtn = o.cameraBtn;
+    gm.destroyGoText = o.destroyGoText;
+    gm.pauseMenu = o.pauseMenu;
+    gm.soundImg = o.soundImg;
+    gm.musicImg = o.musicImg;
+    gm.SteeringImg = o.SteeringImg;
+    gm.ArrowImg = o.ArrowImg;
+    gm.TiltImg = o.TiltImg;
+    gm.BtnSteering = o.BtnSteering;
+    gm.BtnArrow = o.BtnArrow;
+    gm.BtnTilt = o.BtnTilt;
+    gm.soundOnSprite = SpriteNamed("UI_SoundOn");
+    gm.soundOFfSprite = SpriteNamed("UI_SoundOff");
+    gm.musicOnSprite = SpriteNamed("UI_MusicOn");
+    gm.musicOffSprite = SpriteNamed("UI_MusicOff");
+    gm.Control_On = SpriteNamed("UI_ControlOn");
+    gm.Control_Off = SpriteNamed("UI_ControlOff");
+    gm.VrControlMessage = o.VrControlMessage;
+    gm.loadingAdsGo = o.loadingAdsGo;
+    gm.gameControllerGO = o.gameControllerGO;
+    gm.vrGameControllerGO = o.vrGameControllerGO;
+    gm.Steeringbtn = o.Steeringbtn;
+    gm.endDialog = o.endDialog;
+    gm.endDialog_VR = o.endDialog_VR;
+    gm.RevieDialouge = o.RevieDialouge;
+    gm.DoubleCoin = o.DoubleCoin;
+    gm.RewardErrorDialouge = o.RewardErrorDialouge;
+    gm.WifiErrorDialouge = o.WifiErrorDialouge;
+    gm.RateUsDialouge = o.RateUsDialouge;
+    gm.LifeChance = o.LifeChance;
+    gm.score1Text = o.score1Text;
+    gm.score2Text = o.score2Text;
+    gm.score3Text = o.score3Text;
+    gm.score4Text = o.score4Text;
+    gm.score5Text = o.score5Text;
+    gm.timeCountText = o.timeCountText;
+    gm.timeCountText1 = o.timeCountText1;
+    gm.timeCountText2 = o.timeCountText2;
+    if (options.parking) gm.objectNeedToDisable = {o.gameControllerGO, o.cameraBtn, o.timeCountText->gameObject()};
+
+    CountdownGraphical& cd = *o.countdownGraphical;
+    cd.countdown = o.countdown;
+    cd.steeringWheel = o.Steeringbtn;
+    cd.time = o.timeCountText->gameObject();
+    cd.score = o.score3Text->gameObject();
+    cd.pause = o.pauseBtn;
+    cd.Gas = o.gasButton->gameObject();
+    cd.Brake = o.brakeButton->gameObject();
+
+    MobileButtons& mb = *o.mobileButtons;
+    mb.gasButton = o.gasButton;
+    mb.brakeButton = o.brakeButton;
+    mb.TiltBrakeButton = o.TiltBrakeButton;
+    mb.leftButton = o.leftButton;
+    mb.rightButton = o.rightButton;
+    mb.handbrakeButton = o.handbrakeButton;
+    mb.NOSButton = o.NOSButton;
+    mb.steeringWheel = o.steeringWheel;
+    return o;
+}

@@ -1,0 +1,451 @@
+// The driving scene's run bookkeeping and screens. The run clock, the revive fill timer and
+// the error delay are routines on game time, so the pause time scale of 1e-5 stalls them and
+// the time scale 0 of a finished phone run freezes them; only the dialogs' buttons act then.
+#include "game/driving/GamePlayManager.h"
+
+#include <fmt/format.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/GameKeys.h"
+#include "game/core/GamePrefs.h"
+#include "game/core/RunEarnings.h"
+#include "game/driving/CountdownGraphical.h"
+#include "game/driving/DrivingRig.h"
+#include "game/driving/MobileButtons.h"
+#include "game/driving/PlayerCrashHook.h"
+#include "game/menus/GameModeSelection.h"
+#include "kits/vehicle/CarController.h"
+#include "kits/vehicle/ChaseCamera.h"
+#include "kits/vehicle/VehicleSettings.h"
+
+using rv::vehicle::CarController;
+
+namespace {
+constexpr float kPauseTimeScale = 0.00001f;  // not 0: the pause panel's tweens still crawl
+constexpr int kRateUsCadence = 3;            // every third phone run end
+constexpr float kErrorDelay = 2.0f;          // s an error dialog leaves the revive offer open
+constexpr float kVrRetryDelay = 2.0f;        // s from endDialog_VR to the automatic retry
+
+bool Shown(const rv::Handle<rv::GameObject>& go) { return go && go->activeSelf(); }
+void SetText(const rv::Handle<rv::ui::Text>& t, const std::string& s) {
+    if (t) t->SetText(s);
+}
+void SetSprite(const rv::Handle<rv::ui::Image>& img, const rv::ui::Sprite* s) {
+    if (img) img->SetSprite(s);
+}
+void SetInteractable(const rv::Handle<rv::ui::Button>& b, bool on) {
+    if (b) b->SetInteractable(on);
+}
+}  // namespace
+
+GamePlayManager* GamePlayManager::Instance() {
+    if (cached_ && cachedLife_ && *cachedLife_) return cached_;
+    cached_ = rv::GameObject::FindObjectOfType<GamePlayManager>(true);
+    cachedLife_ = cached_ ? cached_->Life() : nullptr;
+    return cached_;
+}
+
+void GamePlayManager::ResetStatics() {
+    isPaused = false;
+    isFinished = false;
+    totalCoins = 0;
+    isRateusShow = 0;
+    IsRevive = false;
+    soundBool = true;
+    cached_ = nullptr;
+    cachedLife_.reset();
+}
+
+void GamePlayManager::SetShown(const rv::Handle<rv::GameObject>& go, bool on) {
+    if (go) go->SetActive(on);
+}
+
+rv::AudioSource* GamePlayManager::musicSource() const { return gameObject()->GetComponent<rv::AudioSource>(); }
+
+void GamePlayManager::Awake() {
+    cached_ = this;
+    cachedLife_ = Life();
+    soundBool = !GamePrefs::SoundsOff();
+    rv::Log::Info("Mode : {}", GamePrefs::GameMode());
+    if (GamePrefs::GameMode() == 4) SetShown(destroyGoText, true);
+    PlayerCrashHook::Install();
+}
+
+void GamePlayManager::Start() { StartCoroutine(StartRoutine()); }
+
+rv::Routine GamePlayManager::StartRoutine() {
+    isPaused = false;
+    isFinished = false;
+    totalCoins = 0;
+    runEnded_ = false;
+    RunEarnings::BeginRun();
+    rv::Screen::SetSleepTimeout(rv::SleepTimeout::NeverSleep);
+
+    const bool parking = GameModeSelection::ParkingJam;
+    if (parking) {
+        for (auto& go : objectNeedToDisable) SetShown(go, false);
+    } else if (GamePrefs::VrMode()) {
+        SetShown(gameControllerGO, false);
+        SetShown(vrGameControllerGO, true);
+        if (timeCountText1) timeCountText1->gameObject()->SetActive(true);
+        if (timeCountText2) timeCountText2->gameObject()->SetActive(true);
+    } else if (!CountdownGraphical::isCountdownPlay) {
+        // The countdown may have started first and hidden the controls; it shows them itself.
+        SetShown(gameControllerGO, true);
+    }
+
+    rv::AudioListener::volume = 1;
+    if (!GamePrefs::MusicOff()) {
+        if (auto* music = musicSource()) music->SetEnabled(true);
+    }
+    if (parking) co_return;
+
+    for (;;) {
+        co_await rv::WaitForSeconds{0.5f};
+        ++checkpointTime;
+        const int minutes = checkpointTime / 60, seconds = checkpointTime % 60;
+        const std::string clock = fmt::format("{:02}:{:02}", minutes, seconds);
+        SetText(timeCountText, "00:" + clock);
+        SetText(timeCountText1, clock);
+        SetText(timeCountText2, clock);
+    }
+}
+
+void GamePlayManager::Update() {
+    if (rv::Input::GetKeyDown("Escape")) Pause();
+}
+
+void GamePlayManager::OnDisable() {
+    if (fillTimer_) StopCoroutine(fillTimer_);
+    fillTimer_ = {};
+}
+
+void GamePlayManager::OnDestroy() {
+    if (cached_ == this) {
+        cached_ = nullptr;
+        cachedLife_.reset();
+    }
+}
+
+void GamePlayManager::Pause() {
+    if (CountdownGraphical::isCountdownPlay || isFinished) return;
+    isPaused = !isPaused;
+    const bool parking = GameModeSelection::ParkingJam;
+    CarController* car = CarController::playerVehicle.Get();
+
+    if (isPaused) {
+        if (!parking && car) car->canControl = false;
+        SetShown(loadingAdsGo, true);
+        SetShown(pauseMenu, true);
+        CarController::speedStop = true;
+        SetSprite(musicImg, GamePrefs::MusicOff() ? musicOffSprite : musicOnSprite);
+        SetSprite(soundImg, GamePrefs::SoundsOff() ? soundOFfSprite : soundOnSprite);
+        if (parking) {
+            SetShown(VrControlMessage, true);
+            SetSprite(ArrowImg, Control_Off);
+            SetSprite(SteeringImg, Control_Off);
+            SetSprite(TiltImg, Control_Off);
+            SetInteractable(BtnArrow, false);
+            SetInteractable(BtnSteering, false);
+            SetInteractable(BtnTilt, false);
+        } else {
+            PauseControllerTypeSet(GamePrefs::ControllerType());
+        }
+        rv::AudioListener::volume = 0;
+        rv::Time::SetTimeScale(kPauseTimeScale);
+        return;
+    }
+
+    const bool vr = GamePrefs::VrMode();
+    if (!parking && !vr) {
+        const int type = GamePrefs::ControllerType();
+        if (auto* controls = MobileButtons::Instance())
+            controls->ChangeController(type);
+        else
+            rv::vehicle::VehicleSettings::SetSteeringMode(type);
+        // The countdown shows the wheel again when it hands control back.
+        if (rv::vehicle::VehicleSettings::useSteeringWheelForSteering) SetShown(Steeringbtn, false);
+    }
+    if (auto* music = musicSource()) music->SetEnabled(!GamePrefs::MusicOff());
+    SetShown(pauseMenu, false);
+    rv::Time::SetTimeScale(1);
+    rv::AudioListener::volume = 1;
+    if (parking) return;
+    if (vr) {
+        if (car) {
+            car->canControl = true;
+            if (auto* rb = car->rigid()) rb->SetConstraints(rv::RigidbodyConstraints::None);
+        }
+        CarController::speedStop = false;
+        return;
+    }
+    if (auto* cd = CountdownGraphical::Instance()) {
+        if (cd->countdown) cd->countdown->gameObject()->SetActive(true);
+        cd->StartCountdown();
+    } else {
+        rv::Log::Warn("GamePlayManager: no CountdownGraphical; control returns at once");
+        if (car) car->canControl = true;
+        CarController::speedStop = false;
+    }
+}
+
+void GamePlayManager::PauseControllerTypeSet(int typeValue) {
+    if (GamePrefs::VrMode()) {
+        SetShown(VrControlMessage, true);
+        SetSprite(ArrowImg, Control_Off);
+        SetSprite(SteeringImg, Control_Off);
+        SetSprite(TiltImg, Control_On);
+        SetInteractable(BtnArrow, false);
+        SetInteractable(BtnSteering, false);
+        return;
+    }
+    SetShown(VrControlMessage, false);
+    SetInteractable(BtnArrow, true);
+    SetInteractable(BtnSteering, true);
+    if (typeValue < 0 || typeValue > 2) {
+        // A type the controls do not know would be read back at every resume; keep the saved one.
+        rv::Log::Warn("PauseControllerTypeSet: unknown control type {}; \"ControllerType\" left at {}", typeValue,
+                      GamePrefs::ControllerType());
+        return;
+    }
+    GamePrefs::SetInt(GameKeys::ControllerType, typeValue);
+    SetSprite(ArrowImg, typeValue == 0 ? Control_On : Control_Off);
+    SetSprite(SteeringImg, typeValue == 1 ? Control_On : Control_Off);
+    SetSprite(TiltImg, typeValue == 2 ? Control_On : Control_Off);
+}
+
+void GamePlayManager::soundButtonClick() {
+    const bool parking = GameModeSelection::ParkingJam;
+    if (GamePrefs::SoundsOff()) {
+        GamePrefs::SetInt(GameKeys::Sounds, 0);
+        SetSprite(soundImg, soundOnSprite);
+        soundBool = true;
+        if (!parking) DrivingRig::SetRainLoop(true);
+    } else {
+        GamePrefs::SetInt(GameKeys::Sounds, 1);
+        SetSprite(soundImg, soundOFfSprite);
+        soundBool = false;
+        DrivingRig::SetRainLoop(false);
+    }
+}
+
+void GamePlayManager::musicButonClick() {
+    if (GamePrefs::MusicOff()) {
+        GamePrefs::SetInt(GameKeys::BG, 0);
+        SetSprite(musicImg, musicOnSprite);
+    } else {
+        GamePrefs::SetInt(GameKeys::BG, 1);
+        SetSprite(musicImg, musicOffSprite);
+    }
+}
+
+void GamePlayManager::playDeathSound() {
+    if (soundBool) DrivingRig::PlayDeathSound(gameObject());
+}
+
+void GamePlayManager::openURL(int id) {
+    if (id < 0 || id >= static_cast<int>(GameplayUTMLink.size())) {
+        rv::Log::Warn("GamePlayManager.openURL: no link {} (have {})", id, GameplayUTMLink.size());
+        return;
+    }
+    rv::Application::OpenURL(GameplayUTMLink[static_cast<size_t>(id)]);
+}
+
+void GamePlayManager::scoreUpdate() {
+    const std::string s = std::to_string(totalCoins);
+    SetText(score3Text, s);
+    SetText(score4Text, s);
+    SetText(score5Text, s);
+}
+
+void GamePlayManager::ChangeCameraValue() {
+    camValue = GamePrefs::CameraStatus();
+    if (!DrivingRig::ShieldOn()) camValue = camValue == 1 ? 0 : (camValue == 0 ? 1 : camValue);
+    ChangeCamera(camValue);
+    GamePrefs::SetInt(GameKeys::CameraStatus, camValue);
+}
+
+void GamePlayManager::ChangeCamera(int currentCamValue) {
+    if (currentCamValue != 0 && currentCamValue != 1) return;
+    DrivingRig::ApplyView(currentCamValue == 1, vehicleCamera.Get());
+}
+
+// --- Revive offer ---------------------------------------------------------------------
+
+void GamePlayManager::ReviveOption() {
+    if (runEnded_) {
+        rv::Log::Warn("GamePlayManager.ReviveOption: the run has already ended");
+        return;
+    }
+    IsRevive = false;
+    ChanceTime = 3;
+    tempfilltime = 0.06f;
+    tempfill = 0.02f;
+    fillvalue = 1;
+    if (LifeChance) LifeChance->SetFillAmount(fillvalue);
+    SetShown(RevieDialouge, true);
+    isFinished = true;
+    if (fillTimer_) StopCoroutine(fillTimer_);
+    fillTimer_ = StartCoroutine(FillTimer());
+}
+
+rv::Routine GamePlayManager::FillTimer() {
+    while (!IsRevive) {
+        co_await rv::WaitForSeconds{tempfilltime};
+        // A revive granted during the wait settles the offer: never end the run after it.
+        if (IsRevive) break;
+        if (ChanceTime > 0) {
+            ChanceTime -= tempfilltime;
+            fillvalue -= tempfill;
+            if (LifeChance) LifeChance->SetFillAmount(fillvalue);
+        } else {
+            SetShown(RevieDialouge, false);
+            IsRevive = true;
+            MissionEnd();
+        }
+    }
+    fillTimer_ = {};
+}
+
+void GamePlayManager::LifeRewardVideoCall() {
+    // The game has no ad manager yet: a rewarded video can never be shown, so the player
+    // gets the reward error and the offer closes after the error delay.
+    ShowRewardedVideoErrorDialouge();
+}
+
+void GamePlayManager::ShowRewardedVideoErrorDialouge() { ShowError(RewardErrorDialouge.Get()); }
+
+void GamePlayManager::ShowError(rv::GameObject* dialog) {
+    if (dialog) dialog->SetActive(true);
+    if (errorDelay_) StopCoroutine(errorDelay_);
+    errorDelay_ = StartCoroutine(ErrorDelay());
+}
+
+rv::Routine GamePlayManager::ErrorDelay() {
+    co_await rv::WaitForSeconds{kErrorDelay};
+    errorDelay_ = {};
+    if (Shown(RevieDialouge)) {
+        SetShown(RevieDialouge, false);
+        IsRevive = true;
+        MissionEnd();
+    }
+}
+
+void GamePlayManager::LifeReviveGiven() {
+    // A reward that arrives after the offer has closed must not reopen a finished run.
+    if (runEnded_ || !Shown(RevieDialouge)) {
+        rv::Log::Warn("GamePlayManager.LifeReviveGiven: no revive offer open; ignored");
+        return;
+    }
+    isFinished = false;
+    DrivingRig::EndFailView(vehicleCamera.Get());
+    SetShown(gameControllerGO, true);
+    IsRevive = true;
+    SetShown(RevieDialouge, false);
+    if (CarController* car = CarController::playerVehicle.Get()) PlayerCrashHook::RespawnAfterRevive(*car);
+    if (rv::vehicle::VehicleSettings::useSteeringWheelForSteering) SetShown(Steeringbtn, true);
+    DrivingRig::ClearScoreFlash();
+}
+
+// --- Run end --------------------------------------------------------------------------
+
+void GamePlayManager::MissionEnd() {
+    if (runEnded_) {
+        rv::Log::Warn("GamePlayManager.MissionEnd: the run has already ended");
+        return;
+    }
+    runEnded_ = true;
+    if (GamePrefs::VrMode()) {
+        isFinished = true;
+        rv::AudioListener::volume = 0;
+        RunEarnings::Credit(totalCoins);
+        SetShown(endDialog_VR, true);
+        StartCoroutine(DelayedRetry());
+        return;
+    }
+    ++isRateusShow;
+    rv::AudioListener::volume = 0;
+    rv::Time::SetTimeScale(0);
+    if (isRateusShow == kRateUsCadence && !GamePrefs::RateUsDone()) {
+        isRateusShow = 0;
+        if (RateUsDialouge) {
+            SetShown(RateUsDialouge, true);  // its close continues with NonVrGameEndShow
+            return;
+        }
+        rv::Log::Warn("GamePlayManager: no RateUsDialouge in the scene");
+    }
+    NonVrGameEndShow();
+}
+
+rv::Routine GamePlayManager::DelayedRetry() {
+    co_await rv::WaitForSeconds{kVrRetryDelay};
+    Retry();
+}
+
+void GamePlayManager::NonVrGameEndShow() {
+    isFinished = true;
+    RunEarnings::Credit(totalCoins);
+    if (totalCoins <= 0) {
+        SetText(score1Text, std::to_string(GamePrefs::TotalCurrency()));
+        SetText(score2Text, std::to_string(totalCoins));
+        SetShown(endDialog, true);
+    } else {
+        SetShown(DoubleCoin, true);
+    }
+}
+
+void GamePlayManager::Retry() {
+    isPaused = false;
+    isFinished = false;
+    rv::Time::SetTimeScale(1);
+    rv::AudioListener::volume = 1;
+    rv::SceneManager::LoadScene(rv::SceneManager::GetActiveScene().name);
+}
+
+void GamePlayManager::MenuMethod() {
+    rv::Time::SetTimeScale(1);
+    rv::AudioListener::volume = 1;
+    // An unknown menu scene is logged by the scene manager and the dialog stays up.
+    rv::SceneManager::LoadSceneAsync(menuLevelName);
+}
+
+const rv::MethodTable& GamePlayManager::Methods() const {
+    static const rv::MethodTable table(
+        rv::Behaviour::Methods(),
+        {RV_METHOD(GamePlayManager, Pause), RV_METHOD(GamePlayManager, Retry), RV_METHOD(GamePlayManager, MenuMethod),
+         RV_METHOD(GamePlayManager, scoreUpdate), RV_METHOD(GamePlayManager, MissionEnd),
+         RV_METHOD(GamePlayManager, NonVrGameEndShow), RV_METHOD(GamePlayManager, ReviveOption),
+         RV_METHOD(GamePlayManager, LifeRewardVideoCall), RV_METHOD(GamePlayManager, LifeReviveGiven),
+         RV_METHOD(GamePlayManager, ShowRewardedVideoErrorDialouge),
+         RV_METHOD(GamePlayManager, PauseControllerTypeSet), RV_METHOD(GamePlayManager, soundButtonClick),
+         RV_METHOD(GamePlayManager, musicButonClick), RV_METHOD(GamePlayManager, playDeathSound),
+         RV_METHOD(GamePlayManager, openURL), RV_METHOD(GamePlayManager, ChangeCameraValue),
+         RV_METHOD(GamePlayManager, ChangeCamera)});
+    return table;
+}
+
+void GamePlayManager::Describe(nlohmann::json& out) const {
+    out["checkpointTime"] = checkpointTime;
+    out["isPaused"] = isPaused;
+    out["isFinished"] = isFinished;
+    out["totalCoins"] = totalCoins;
+    out["isRateusShow"] = isRateusShow;
+    out["IsRevive"] = IsRevive;
+    out["soundBool"] = soundBool;
+    out["fillvalue"] = fillvalue;
+    out["runEnded"] = runEnded_;
+}

@@ -1,0 +1,12 @@
+// The magnet's pull: a coin touched by the magnet's trigger starts flying to the target.
+#include "game/driving/Magnet.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "game/driving/CoinsMovment.h"
+
+void Magnet::OnTriggerEnter(rv::Collider* other) {
+    if (!other || !other->gameObject()->CompareTag("coin")) return;
+    if (auto* coin = other->gameObject()->GetComponent<CoinsMovment>())
+        coin->StartMove(targetGo ? targetGo.Get() : gameObject());
+}

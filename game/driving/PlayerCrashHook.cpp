@@ -1,0 +1,58 @@
+// The player vehicle's crash handling. It runs inside the car's "DisableController" (sent
+// by the player handler on a fatal collision). A phone run can be revived once: the car
+// starts each run with 2 chances and the offer needs one left after the crash.
+#include "game/driving/PlayerCrashHook.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/core/GamePrefs.h"
+#include "game/driving/CameraFailManager.h"
+#include "game/driving/DrivingRig.h"
+#include "game/driving/GamePlayManager.h"
+#include "game/driving/GoBLinkerCar.h"
+#include "kits/vehicle/CarController.h"
+
+using rv::vehicle::CarController;
+
+namespace {
+constexpr float kReviveOfferDelay = 1.0f;  // s from the crash to the revive offer
+}
+
+void PlayerCrashHook::Install() { CarController::playerHooks.disableController = &PlayerCrashHook::OnDisableController; }
+
+void PlayerCrashHook::Uninstall() { CarController::playerHooks.disableController = nullptr; }
+
+void PlayerCrashHook::OnDisableController(CarController& car) {
+    car.canControl = false;
+    car.SetHazardLights(true);
+    CarController::reviveChances -= 1;
+
+    DrivingRig::DetachRig();
+    GamePlayManager* gm = GamePlayManager::Instance();
+    rv::vehicle::ChaseCamera* chase = gm ? gm->vehicleCamera.Get() : nullptr;
+
+    if (CarController::reviveChances < 1 || GamePrefs::VrMode()) {
+        CarController::playerDeath = true;
+        DrivingRig::BeginFailView(chase, false);
+        car.gameObject()->SetActive(false);  // the fail camera ends the run 2 s later
+        return;
+    }
+    DrivingRig::BeginFailView(chase, true);
+    if (auto* rb = car.rigid()) rb->SetConstraints(rv::RigidbodyConstraints::FreezeAll);
+    if (gm)
+        gm->Invoke("ReviveOption", kReviveOfferDelay);
+    else
+        rv::Log::Warn("Crash with a revive chance but no GamePlayManager in the scene");
+}
+
+void PlayerCrashHook::RespawnAfterRevive(CarController& car) {
+    car.Respawn();  // constraints released, velocities zeroed, upright where it stands
+    if (auto* blink = car.gameObject()->GetComponent<GoBLinkerCar>()) {
+        blink->SetEnabled(false);  // restart the blink if a previous one still runs
+        blink->SetEnabled(true);
+    }
+    car.canControl = true;
+    car.SetHazardLights(false);
+    DrivingRig::ClearOneTimeCollision();
+}

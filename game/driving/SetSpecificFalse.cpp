@@ -1,0 +1,31 @@
+// Timed show/hide of another object, cancelled when this component is disabled.
+#include "game/driving/SetSpecificFalse.h"
+
+#include "engine/core/GameObject.h"
+
+void SetSpecificFalse::OnEnable() {
+    if (!actOnEnable) return;
+    if (routine_) StopCoroutine(routine_);
+    routine_ = StartCoroutine(Delayed());
+}
+
+rv::Routine SetSpecificFalse::Delayed() {
+    co_await rv::WaitForSeconds{FalseTimeEnable};
+    routine_ = {};
+    if (targetGO) targetGO->SetActive(statusEnable);
+}
+
+void SetSpecificFalse::OnDisable() {
+    if (actOnDisable && targetGO) targetGO->SetActive(statusDisable);
+    if (routine_) StopCoroutine(routine_);
+    routine_ = {};
+}
+
+void SetSpecificFalse::HideTarget() {
+    if (targetGO) targetGO->SetActive(false);
+}
+
+const rv::MethodTable& SetSpecificFalse::Methods() const {
+    static const rv::MethodTable table(rv::Behaviour::Methods(), {RV_METHOD(SetSpecificFalse, HideTarget)});
+    return table;
+}
