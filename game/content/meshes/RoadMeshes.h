@@ -21,7 +21,7 @@ public:
     static constexpr std::array<float, 4> LaneX = {-5.25f, -1.75f, 1.75f, 5.25f};  // lane centres, metres
     static constexpr float CarriagewayHalfWidth = 7.0f;  // x of the outer lane edges
     static constexpr float ShoulderWidth = 1.5f;         // hard shoulder outside each edge line
-    static constexpr float KerbHalfWidth = 8.8f;         // x of the kerb's inner face
+    static constexpr float KerbHalfWidth = 8.5f;         // x of the kerb's inner face (edge of the shoulder)
     static constexpr float BarrierX = 9.2f;              // x of the barrier rail centre (negative: left)
     static constexpr float BarrierHeight = 0.9f;         // metres
     static constexpr float TunnelHeight = 7.0f;          // clear height inside, metres

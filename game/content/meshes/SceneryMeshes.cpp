@@ -1,0 +1,247 @@
+// Roadside scenery. Variants come from a seeded hash so a given seed always dresses a
+// road piece the same way; shapes are blobs and stacked cones with a little jitter for
+// a hand-made, low-poly look.
+#include "game/content/meshes/SceneryMeshes.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/MeshBuilder.h"
+
+namespace content {
+namespace {
+
+using rv::MeshBuilder;
+
+uint32_t Mix(uint32_t x) {
+    x ^= x >> 16;
+    x *= 0x7feb352dU;
+    x ^= x >> 15;
+    x *= 0x846ca68bU;
+    x ^= x >> 16;
+    return x;
+}
+
+// Deterministic stream of numbers in [0, 1).
+struct Dice {
+    uint32_t state;
+    explicit Dice(uint32_t seed) : state(Mix(seed + 0x9e3779b9U)) {}
+    float Next() {
+        state = Mix(state + 0x6d2b79f5U);
+        return static_cast<float>(state >> 8) / 16777216.0f;
+    }
+    float Range(float a, float b) { return a + (b - a) * Next(); }
+    int Int(int n) { return std::min(n - 1, static_cast<int>(Next() * static_cast<float>(n))); }
+};
+
+int Wrap(int v, int n) { return ((v % n) + n) % n; }
+
+void AddBuilding(MeshBuilder& b, int variant) {
+    const int v = Wrap(variant, 4);
+    Dice d(static_cast<uint32_t>(variant) * 31U + 7U);
+    const glm::vec4 glass = MeshBuilder::Hex(0x6fa8dc), darkGlass = MeshBuilder::Hex(0x2c4a6b);
+    if (v == 0) {  // glass office: banded floors
+        const float w = d.Range(10, 14), depth = d.Range(10, 14), h = d.Range(22, 34);
+        b.AddBox({0, h * 0.5f, 0}, {w, h, depth}, MeshBuilder::Hex(0xe6e2da));
+        for (float y = 2.0f; y < h - 1.5f; y += 3.2f) b.AddBox({0, y + 0.9f, 0}, {w + 0.06f, 1.9f, depth + 0.06f}, glass);
+        b.AddBox({0, h + 0.6f, 0}, {w * 0.4f, 1.2f, depth * 0.4f}, MeshBuilder::Hex(0x9aa0a6));
+    } else if (v == 1) {  // brick apartments with window grid
+        const float w = d.Range(12, 16), depth = 10.0f, h = d.Range(12, 18);
+        b.AddBox({0, h * 0.5f, 0}, {w, h, depth}, MeshBuilder::Hex(0xb5593e));
+        b.AddBox({0, h + 0.2f, 0}, {w + 0.4f, 0.4f, depth + 0.4f}, MeshBuilder::Hex(0x7d3a2a));
+        for (float y = 2.0f; y < h - 1.5f; y += 3.0f)
+            for (float x = -w * 0.5f + 1.5f; x < w * 0.5f - 1.0f; x += 2.5f)
+                for (float side : {-1.0f, 1.0f}) {
+                    b.AddBox({x, y + 0.7f, side * (depth * 0.5f + 0.03f)}, {1.3f, 1.5f, 0.06f}, darkGlass);
+                    b.AddBox({side * (w * 0.5f + 0.03f), y + 0.7f, x * depth / w}, {0.06f, 1.5f, 1.3f}, darkGlass);
+                }
+    } else if (v == 2) {  // tower with setbacks
+        const float w = d.Range(9, 12), h = d.Range(30, 40);
+        b.AddBox({0, h * 0.3f, 0}, {w + 4, h * 0.6f, w + 4}, MeshBuilder::Hex(0x8fa3b5));
+        b.AddBox({0, h * 0.6f + h * 0.2f, 0}, {w, h * 0.4f, w}, MeshBuilder::Hex(0xa9bccb));
+        for (float y = 1.5f; y < h * 0.6f - 1.0f; y += 2.8f)
+            b.AddBox({0, y + 0.8f, 0}, {w + 4.06f, 1.2f, w + 4.06f}, darkGlass);
+        for (float y = h * 0.6f + 1.0f; y < h - 1.0f; y += 2.8f)
+            b.AddBox({0, y + 0.8f, 0}, {w + 0.06f, 1.2f, w + 0.06f}, darkGlass);
+        b.AddCylinder({0, h + 2.0f, 0}, 0.15f, 4.0f, 6, rv::Axis::Y, MeshBuilder::Hex(0xd0d0d0));
+    } else {  // low shop with awning
+        const float w = d.Range(10, 14), depth = 9.0f, h = 6.5f;
+        const uint32_t walls[] = {0xf2d7a0, 0xa8d5c2, 0xf0b8a8};
+        b.AddBox({0, h * 0.5f, 0}, {w, h, depth}, MeshBuilder::Hex(walls[d.Int(3)]));
+        for (float side : {-1.0f, 1.0f}) {
+            b.AddBox({0, 1.6f, side * (depth * 0.5f + 0.03f)}, {w - 2.0f, 2.2f, 0.06f}, glass);
+            b.AddWedge({0, 3.3f, side * (depth * 0.5f + 0.8f)}, {w - 1.0f, 0.5f, 1.6f}, MeshBuilder::Hex(0xd8413a),
+                       {0, side > 0 ? 0.0f : 180.0f, 0});
+        }
+        b.AddBox({0, h + 0.8f, 0}, {3.0f, 1.6f, 2.0f}, MeshBuilder::Hex(0x9a9a9a));
+    }
+}
+
+void AddStreetLight(MeshBuilder& b) {
+    const glm::vec4 pole = MeshBuilder::Hex(0x5b6168);
+    b.AddCylinder({0, 0.25f, 0}, 0.22f, 0.5f, 8, rv::Axis::Y, pole);
+    b.AddFrustum({0, 0.5f, 0}, 0.12f, 0.08f, 7.5f, 8, pole);
+    b.AddBox({0.9f, 7.9f, 0}, {1.9f, 0.12f, 0.12f}, pole);
+    b.AddBevelBox({1.9f, 7.85f, 0}, {0.8f, 0.2f, 0.35f}, 0.05f, pole);
+    b.AddBox({1.9f, 7.74f, 0}, {0.6f, 0.03f, 0.25f}, MeshBuilder::Hex(0xfff4c8));
+}
+
+void AddSnowPine(MeshBuilder& b, int variant) {
+    Dice d(static_cast<uint32_t>(variant) * 13U + 3U);
+    const float h = d.Range(5.0f, 9.0f), r = h * 0.3f;
+    b.AddCylinder({0, 0.6f, 0}, 0.22f, 1.2f, 6, rv::Axis::Y, MeshBuilder::Hex(0x5a3d2b));
+    const glm::vec4 green = MeshBuilder::Hex(d.Next() < 0.5f ? 0x24573f : 0x2d6147), snow = MeshBuilder::Hex(0xf4f8fb);
+    for (int i = 0; i < 3; ++i) {
+        const float k = 1.0f - 0.26f * static_cast<float>(i);
+        const float y = 1.0f + h * 0.24f * static_cast<float>(i);
+        b.AddCone({0, y, 0}, r * k, h * 0.42f, 7, green);
+        b.AddCone({0, y + h * 0.42f * 0.45f, 0}, r * k * 0.56f, h * 0.42f * 0.56f, 7, snow);
+    }
+}
+
+void AddSnowBank(MeshBuilder& b, int variant) {
+    Dice d(static_cast<uint32_t>(variant) * 7U + 11U);
+    b.AddBlob({0, 0, 0}, {d.Range(1.5f, 3.0f), d.Range(0.5f, 0.9f), d.Range(2.5f, 5.0f)}, 1, MeshBuilder::Hex(0xeef4f8),
+              0.15f, static_cast<uint32_t>(variant));
+}
+
+void AddDune(MeshBuilder& b, int variant) {
+    Dice d(static_cast<uint32_t>(variant) * 5U + 1U);
+    b.AddBlob({0, -0.5f, 0}, {d.Range(8, 14), d.Range(2.5f, 4.5f), d.Range(10, 18)}, 1,
+              MeshBuilder::Hex(d.Next() < 0.5f ? 0xe3c27f : 0xd9b56e), 0.12f, static_cast<uint32_t>(variant) + 5U);
+}
+
+void AddCactus(MeshBuilder& b, int variant) {
+    Dice d(static_cast<uint32_t>(variant) * 17U + 2U);
+    const glm::vec4 green = MeshBuilder::Hex(0x3f8a4a);
+    const float h = d.Range(2.5f, 4.0f);
+    b.AddCylinder({0, h * 0.5f, 0}, 0.3f, h, 8, rv::Axis::Y, green);
+    b.AddSphere({0, h, 0}, 0.3f, 0, green);
+    for (float side : {-1.0f, 1.0f}) {
+        if (d.Next() < 0.25f) continue;
+        const float y = d.Range(h * 0.35f, h * 0.6f), up = d.Range(0.6f, 1.1f);
+        b.AddCylinder({side * 0.5f, y, 0}, 0.18f, 0.6f, 6, rv::Axis::X, green);
+        b.AddCylinder({side * 0.75f, y + up * 0.5f, 0}, 0.18f, up, 6, rv::Axis::Y, green);
+        b.AddSphere({side * 0.75f, y + up, 0}, 0.18f, 0, green);
+    }
+}
+
+void AddRock(MeshBuilder& b, int variant) {
+    Dice d(static_cast<uint32_t>(variant) * 23U + 9U);
+    const float s = d.Range(0.6f, 1.8f);
+    b.AddBlob({0, s * 0.35f, 0}, {s, s * 0.7f, s * d.Range(0.8f, 1.3f)}, 0,
+              MeshBuilder::Hex(d.Next() < 0.5f ? 0xa0785a : 0x8c6e58), 0.25f, static_cast<uint32_t>(variant) + 1U);
+}
+
+void AddTree(MeshBuilder& b, int variant) {
+    Dice d(static_cast<uint32_t>(variant) * 19U + 4U);
+    const float h = d.Range(6.0f, 10.0f);
+    b.AddFrustum({0, 0, 0}, 0.32f, 0.2f, h * 0.5f, 6, MeshBuilder::Hex(0x6b4a32));
+    const uint32_t greens[] = {0x4c9a3a, 0x5aa83f, 0x3f8a3a};
+    const glm::vec4 g = MeshBuilder::Hex(greens[d.Int(3)]);
+    const float r = h * 0.28f;
+    b.AddBlob({0, h * 0.62f, 0}, {r, r * 0.9f, r}, 1, g, 0.18f, static_cast<uint32_t>(variant) + 3U);
+    b.AddBlob({r * 0.45f, h * 0.5f, r * 0.2f}, {r * 0.6f, r * 0.55f, r * 0.6f}, 1, g * glm::vec4(0.9f, 0.9f, 0.9f, 1.0f),
+              0.18f, static_cast<uint32_t>(variant) + 4U);
+    b.AddBlob({-r * 0.4f, h * 0.78f, -r * 0.2f}, {r * 0.55f, r * 0.5f, r * 0.55f}, 1,
+              g * glm::vec4(1.1f, 1.1f, 1.05f, 1.0f), 0.18f, static_cast<uint32_t>(variant) + 5U);
+}
+
+void AddBush(MeshBuilder& b, int variant) {
+    Dice d(static_cast<uint32_t>(variant) * 29U + 6U);
+    const float s = d.Range(0.7f, 1.4f);
+    const glm::vec4 g = MeshBuilder::Hex(d.Next() < 0.5f ? 0x4f9440 : 0x3d7d3a);
+    b.AddBlob({0, s * 0.5f, 0}, {s, s * 0.75f, s}, 1, g, 0.2f, static_cast<uint32_t>(variant) + 9U);
+    b.AddBlob({s * 0.7f, s * 0.35f, 0.2f}, {s * 0.6f, s * 0.5f, s * 0.6f}, 0, g, 0.2f, static_cast<uint32_t>(variant) + 8U);
+}
+
+template <class F>
+rv::MeshData Make(F f) {
+    MeshBuilder b;
+    f(b);
+    return b.ToMeshData();
+}
+
+}  // namespace
+
+rv::MeshData SceneryMeshes::Building(int variant) { return Make([&](MeshBuilder& b) { AddBuilding(b, variant); }); }
+rv::MeshData SceneryMeshes::StreetLight() { return Make([&](MeshBuilder& b) { AddStreetLight(b); }); }
+rv::MeshData SceneryMeshes::SnowPine(int variant) { return Make([&](MeshBuilder& b) { AddSnowPine(b, variant); }); }
+rv::MeshData SceneryMeshes::SnowBank(int variant) { return Make([&](MeshBuilder& b) { AddSnowBank(b, variant); }); }
+rv::MeshData SceneryMeshes::Dune(int variant) { return Make([&](MeshBuilder& b) { AddDune(b, variant); }); }
+rv::MeshData SceneryMeshes::Cactus(int variant) { return Make([&](MeshBuilder& b) { AddCactus(b, variant); }); }
+rv::MeshData SceneryMeshes::Rock(int variant) { return Make([&](MeshBuilder& b) { AddRock(b, variant); }); }
+rv::MeshData SceneryMeshes::Tree(int variant) { return Make([&](MeshBuilder& b) { AddTree(b, variant); }); }
+rv::MeshData SceneryMeshes::Bush(int variant) { return Make([&](MeshBuilder& b) { AddBush(b, variant); }); }
+
+rv::MeshData SceneryMeshes::Roadside(Location location, uint32_t seed) {
+    MeshBuilder b;
+    const float L = RoadMeshes::Length, mid = L * 0.5f;
+    const float inner = RoadMeshes::KerbHalfWidth + 0.7f, outer = 90.0f;
+    glm::vec4 ground, verge;
+    switch (location) {
+        case Location::Snow: ground = MeshBuilder::Hex(0xe9f0f5); verge = MeshBuilder::Hex(0xd5dee6); break;
+        case Location::Desert: ground = MeshBuilder::Hex(0xe2c485); verge = MeshBuilder::Hex(0xc9a96c); break;
+        case Location::Forest: ground = MeshBuilder::Hex(0x5c9a3e); verge = MeshBuilder::Hex(0x6d8f4a); break;
+        default: ground = MeshBuilder::Hex(0x7aa84e); verge = MeshBuilder::Hex(0xb4b3ad); break;
+    }
+    Dice d(seed);
+    for (float side : {-1.0f, 1.0f}) {
+        b.AddPlaneY({side * (inner + 3.0f), -0.02f, mid}, {6.0f, L}, verge);
+        b.AddPlaneY({side * (inner + 6.0f + (outer - inner - 6.0f) * 0.5f), -0.03f, mid}, {outer - inner - 6.0f, L},
+                    ground);
+        auto place = [&](const rv::MeshData& m, float x, float z, float yaw) {
+            // Objects on the left are turned to face the road too.
+            b.Append(m, MeshBuilder::Trs({side * x, 0.0f, z}, {0, side > 0 ? yaw : yaw + 180.0f, 0}));
+        };
+        switch (location) {
+            case Location::City: {
+                for (float z = 0.0f; z < L; z += 30.0f) place(StreetLight(), inner + 0.8f, z + 15.0f, 180.0f);
+                float z = d.Range(0.0f, 4.0f);
+                while (z < L) {
+                    const int v = d.Int(4);
+                    place(Building(v + static_cast<int>(seed) * 4), inner + 22.0f + d.Range(0, 6), z + 8.0f, 0.0f);
+                    z += d.Range(18.0f, 24.0f);
+                }
+                for (int i = 0; i < 4; ++i) place(Tree(d.Int(100)), inner + d.Range(8, 12), d.Range(0, L), d.Range(0, 360));
+                break;
+            }
+            case Location::Snow:
+                for (int i = 0; i < 14; ++i) place(SnowPine(d.Int(100)), inner + d.Range(6, 40), d.Range(0, L), d.Range(0, 360));
+                for (int i = 0; i < 4; ++i) place(SnowBank(d.Int(100)), inner + d.Range(1.5f, 4.0f), d.Range(0, L), 0.0f);
+                break;
+            case Location::Desert:
+                for (int i = 0; i < 3; ++i) place(Dune(d.Int(100)), inner + d.Range(30, 60), d.Range(0, L), d.Range(0, 360));
+                for (int i = 0; i < 5; ++i) place(Cactus(d.Int(100)), inner + d.Range(4, 25), d.Range(0, L), d.Range(0, 360));
+                for (int i = 0; i < 6; ++i) place(Rock(d.Int(100)), inner + d.Range(2, 30), d.Range(0, L), d.Range(0, 360));
+                break;
+            case Location::Forest:
+                for (int i = 0; i < 12; ++i) place(Tree(d.Int(100)), inner + d.Range(5, 40), d.Range(0, L), d.Range(0, 360));
+                for (int i = 0; i < 8; ++i) place(Bush(d.Int(100)), inner + d.Range(2, 12), d.Range(0, L), d.Range(0, 360));
+                break;
+        }
+    }
+    return b.ToMeshData();
+}
+
+glm::vec4 SceneryMeshes::SkyHorizon(Location l) {
+    switch (l) {
+        case Location::Snow: return MeshBuilder::Hex(0xdde8f0);
+        case Location::Desert: return MeshBuilder::Hex(0xf6e2bd);
+        case Location::Forest: return MeshBuilder::Hex(0xcfe6d8);
+        default: return MeshBuilder::Hex(0xcfe3f2);
+    }
+}
+
+glm::vec4 SceneryMeshes::SkyZenith(Location l) {
+    switch (l) {
+        case Location::Snow: return MeshBuilder::Hex(0x8fb0cc);
+        case Location::Desert: return MeshBuilder::Hex(0x4f9ad8);
+        case Location::Forest: return MeshBuilder::Hex(0x5c9fd6);
+        default: return MeshBuilder::Hex(0x4a8fd8);
+    }
+}
+
+glm::vec4 SceneryMeshes::FogColor(Location l) { return SkyHorizon(l); }
+
+}  // namespace content
