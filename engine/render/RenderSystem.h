@@ -9,6 +9,7 @@
 #include <glm/glm.hpp>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/System.h"
 #include "engine/render/Image.h"
@@ -53,12 +54,18 @@ public:
     // The last frame drawn by Render(), read back (bottom-left origin converted: row 0 top).
     bool ReadFrame(Image& out);
 
+    // Screenshots waiting for the end of this frame's drawing (see ScreenCapture).
+    void QueueCapture(const std::string& path, int superSize);
+    size_t pendingCaptures() const { return captures_.size(); }
+    // Writes the queued captures now, drawing the current scene; false if any failed.
+    bool FlushCaptures();
+
     const RenderStats& stats() const { return stats_; }
     static RenderSystem* Current();  // the engine's render system, or null
 
 private:
     void DrawFrame(glm::ivec2 size, bool present);
-    void ProcessCaptures();
+    bool ProcessCaptures();
 
     Window* window_ = nullptr;
     std::unique_ptr<OffscreenContext> offscreen_;
@@ -67,6 +74,11 @@ private:
     std::string contextError_;
     RenderStats stats_;
     bool triedOffscreen_ = false;
+    struct Capture {
+        std::string path;
+        int superSize = 1;
+    };
+    std::vector<Capture> captures_;
 };
 
 }  // namespace rv

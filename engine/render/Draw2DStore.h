@@ -1,0 +1,64 @@
+// What Draw2D keeps between the UI's calls and the renderer's 2D pass: the textures (CPU
+// images, uploaded when a context draws them) and the frame's command list. Internal.
+#pragma once
+#include <cstdint>
+#include <glm/glm.hpp>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/Draw2D.h"
+#include "engine/render/Image.h"
+
+namespace rv {
+
+struct Draw2DCommand {
+    enum class Kind { Quad, Clip, Viewport };
+    Kind kind = Kind::Quad;
+    glm::vec4 rect{0.0f};   // quad or clip rect, pixels; viewport as floats
+    glm::vec4 uv{0, 0, 1, 1};
+    glm::vec4 color{1.0f};
+    float degrees = 0.0f;
+    TextureId texture = 0;
+};
+
+class Draw2DStore {
+public:
+    struct Texture {
+        Image image;
+        bool smooth = true;
+        uint32_t glName = 0;
+        uint64_t generation = 0;  // context generation of glName
+        bool dirty = true;
+    };
+
+    static Draw2DStore& Get();
+
+    TextureId Create(const Image& image, bool smooth);
+    void Update(TextureId id, const Image& image);
+    void Release(TextureId id);
+    Texture* Find(TextureId id);
+    glm::ivec2 Size(TextureId id) const;
+
+    void Push(const Draw2DCommand& c) { pending_.push_back(c); }
+    // The renderer takes the frame's commands; they stay as `last` for redraws (screenshots).
+    void EndFrame() {
+        last_.swap(pending_);
+        pending_.clear();
+    }
+    const std::vector<Draw2DCommand>& pending() const { return pending_; }
+    const std::vector<Draw2DCommand>& last() const { return last_; }
+    void DropPending() { pending_.clear(); }
+
+    glm::ivec2 screenSize{1280, 720};
+
+    // GL names whose deletion waits for the renderer (Release may run without a context).
+    std::vector<uint32_t> deadGlNames;
+    uint64_t deadGeneration = 0;
+
+private:
+    std::unordered_map<TextureId, Texture> textures_;
+    TextureId next_ = 1;
+    std::vector<Draw2DCommand> pending_, last_;
+};
+
+}  // namespace rv

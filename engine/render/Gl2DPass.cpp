@@ -1,0 +1,159 @@
+// 2D drawing: quads become two triangles each on the CPU (rotation included), uploaded
+// once per batch. Clip rects become scissor boxes; a viewport command maps the whole
+// screen layout into that viewport (one copy of the HUD per VR eye).
+#include "engine/render/Gl2DPass.h"
+
+#include <GLES3/gl3.h>
+
+#include <cmath>
+
+#include "engine/render/GlRenderer.h"
+#include "engine/render/GlShaderSources.h"
+
+namespace rv {
+
+bool Gl2DPass::Init(std::string& error) {
+    if (!program_.Build(nullptr, GlShaderSources::k2DVertex, GlShaderSources::k2DFragment, error)) return false;
+    glGenVertexArrays(1, &vao_);
+    glGenBuffers(1, &vbo_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, pos)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, color)));
+    glBindVertexArray(0);
+    const uint8_t px[4] = {255, 255, 255, 255};
+    glGenTextures(1, &white_);
+    glBindTexture(GL_TEXTURE_2D, white_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, px);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    return true;
+}
+
+Gl2DPass::~Gl2DPass() {
+    if (vbo_) glDeleteBuffers(1, &vbo_);
+    if (vao_) glDeleteVertexArrays(1, &vao_);
+    if (white_) glDeleteTextures(1, &white_);
+}
+
+uint32_t Gl2DPass::Texture(TextureId id) {
+    Draw2DStore& store = Draw2DStore::Get();
+    if (!store.deadGlNames.empty()) {
+        if (store.deadGeneration == GlRenderer::LiveGeneration())
+            glDeleteTextures(static_cast<GLsizei>(store.deadGlNames.size()), store.deadGlNames.data());
+        store.deadGlNames.clear();
+    }
+    if (id == 0) return white_;
+    Draw2DStore::Texture* t = store.Find(id);
+    if (!t) return white_;
+    const uint64_t gen = GlRenderer::LiveGeneration();
+    if (t->glName && t->generation != gen) t->glName = 0;  // made under a context that is gone
+    if (!t->glName) {
+        glGenTextures(1, &t->glName);
+        t->generation = gen;
+        t->dirty = true;
+    }
+    glBindTexture(GL_TEXTURE_2D, t->glName);
+    if (t->dirty) {
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t->image.width, t->image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     t->image.rgba.data());
+        const GLint filter = t->smooth ? GL_LINEAR : GL_NEAREST;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        t->dirty = false;
+    }
+    return t->glName;
+}
+
+void Gl2DPass::Flush(std::vector<Vertex>& verts, uint32_t texture, int& calls) {
+    if (verts.empty()) return;
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(verts.size() * sizeof(Vertex)), verts.data(),
+                 GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(verts.size()));
+    ++calls;
+    verts.clear();
+}
+
+int Gl2DPass::Draw(const std::vector<Draw2DCommand>& commands, glm::ivec2 target, glm::ivec2 screen, int& quads) {
+    int calls = 0;
+    quads = 0;
+    if (commands.empty()) return 0;
+    const glm::vec2 scale = glm::vec2(target) / glm::vec2(glm::max(screen, glm::ivec2(1)));
+    program_.Use();
+    glUniform2f(program_.Uniform("u_screen"), static_cast<float>(screen.x), static_cast<float>(screen.y));
+    glUniform1i(program_.Uniform("u_tex"), 0);
+    glBindVertexArray(vao_);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, target.x, target.y);
+
+    std::vector<Vertex> verts;
+    verts.reserve(6 * 256);
+    uint32_t texture = white_;
+    for (const Draw2DCommand& c : commands) {
+        if (c.kind == Draw2DCommand::Kind::Clip) {
+            Flush(verts, texture, calls);
+            if (c.rect.z <= 0 || c.rect.w <= 0) {
+                glDisable(GL_SCISSOR_TEST);
+            } else {
+                glEnable(GL_SCISSOR_TEST);
+                glScissor(static_cast<GLint>(std::floor(c.rect.x * scale.x)), static_cast<GLint>(std::floor(c.rect.y * scale.y)),
+                          static_cast<GLsizei>(std::ceil(c.rect.z * scale.x)), static_cast<GLsizei>(std::ceil(c.rect.w * scale.y)));
+            }
+            continue;
+        }
+        if (c.kind == Draw2DCommand::Kind::Viewport) {
+            Flush(verts, texture, calls);
+            if (c.rect.z <= 0 || c.rect.w <= 0)
+                glViewport(0, 0, target.x, target.y);
+            else
+                glViewport(static_cast<GLint>(c.rect.x * scale.x), static_cast<GLint>(c.rect.y * scale.y),
+                           static_cast<GLsizei>(c.rect.z * scale.x), static_cast<GLsizei>(c.rect.w * scale.y));
+            continue;
+        }
+        uint32_t tex = Texture(c.texture);
+        if (tex != texture) {
+            Flush(verts, texture, calls);
+            texture = tex;
+        }
+        // Corners counter-clockwise from the bottom-left; v0 is the top of the image.
+        glm::vec2 p[4] = {{c.rect.x, c.rect.y},
+                          {c.rect.x + c.rect.z, c.rect.y},
+                          {c.rect.x + c.rect.z, c.rect.y + c.rect.w},
+                          {c.rect.x, c.rect.y + c.rect.w}};
+        const glm::vec2 uv[4] = {{c.uv.x, c.uv.w}, {c.uv.z, c.uv.w}, {c.uv.z, c.uv.y}, {c.uv.x, c.uv.y}};
+        if (c.degrees != 0.0f) {
+            // Positive degrees turn clockwise on screen, like a steering wheel turned right.
+            const glm::vec2 centre{c.rect.x + c.rect.z * 0.5f, c.rect.y + c.rect.w * 0.5f};
+            const float a = -glm::radians(c.degrees), cs = std::cos(a), sn = std::sin(a);
+            for (auto& q : p) {
+                glm::vec2 d = q - centre;
+                q = centre + glm::vec2(d.x * cs - d.y * sn, d.x * sn + d.y * cs);
+            }
+        }
+        const int order[6] = {0, 1, 2, 0, 2, 3};
+        for (int i : order) verts.push_back({p[i], uv[i], c.color});
+        ++quads;
+    }
+    Flush(verts, texture, calls);
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, target.x, target.y);
+    glBindVertexArray(0);
+    return calls;
+}
+
+}  // namespace rv

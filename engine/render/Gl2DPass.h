@@ -1,0 +1,36 @@
+// The 2D pass: Draw2D's commands drawn over the frame in order, batched while the texture,
+// clip and viewport stay the same. Internal to the renderer.
+#pragma once
+#include <cstdint>
+#include <glm/glm.hpp>
+#include <vector>
+
+#include "engine/render/Draw2DStore.h"
+#include "engine/render/GlProgram.h"
+
+namespace rv {
+
+class Gl2DPass {
+public:
+    bool Init(std::string& error);
+    ~Gl2DPass();
+    // `target`: pixels of the framebuffer; `screen`: logical screen pixels the quads use
+    // (a supersized screenshot draws the same layout larger). Returns draw calls made.
+    int Draw(const std::vector<Draw2DCommand>& commands, glm::ivec2 target, glm::ivec2 screen, int& quads);
+    // GL name of a Draw2D texture, uploaded on first use (0 = the white texture).
+    uint32_t Texture(TextureId id);
+    uint32_t white() const { return white_; }
+
+private:
+    struct Vertex {
+        glm::vec2 pos;
+        glm::vec2 uv;
+        glm::vec4 color;
+    };
+    void Flush(std::vector<Vertex>& verts, uint32_t texture, int& calls);
+
+    GlProgram program_;
+    uint32_t vao_ = 0, vbo_ = 0, white_ = 0;
+};
+
+}  // namespace rv

@@ -1,0 +1,503 @@
+// Per-camera drawing on GL ES 3. Opaque renderers are grouped by mesh and shader kind and
+// drawn instanced (one call for sixty cars sharing a body mesh); per-renderer material
+// values travel in the instance data, so property blocks do not break batches. Each
+// camera draws into the shared frame target, or into a scratch target when it has a
+// CameraEffect, whose pass then copies it into the camera's viewport.
+#include "engine/render/GlRenderer.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <map>
+#include <tuple>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CameraEffect.h"
+#include "engine/render/Frustum.h"
+#include "engine/render/GlShaderSources.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/RenderSystem.h"
+
+namespace rv {
+namespace {
+uint64_t gLiveGeneration = 0;
+uint64_t gNextGeneration = 1;
+
+struct FrameBlock {
+    glm::mat4 viewProj;
+    glm::vec4 camPos, lightDir, lightColor, ambient, fogColor, fogParams;
+};
+constexpr GLuint kFrameBinding = 0;
+
+void* Offset(size_t bytes) { return reinterpret_cast<void*>(bytes); }
+}  // namespace
+
+uint64_t GlRenderer::LiveGeneration() { return gLiveGeneration; }
+
+void GlRenderer::ReleaseMesh(Mesh::Gpu& gpu) {
+    if (gpu.contextGeneration != 0 && gpu.contextGeneration == gLiveGeneration) {
+        if (gpu.vao) glDeleteVertexArrays(1, &gpu.vao);
+        if (gpu.vbo) glDeleteBuffers(1, &gpu.vbo);
+        if (gpu.ibo) glDeleteBuffers(1, &gpu.ibo);
+    }
+    gpu = {};
+}
+
+std::unique_ptr<GlRenderer> GlRenderer::Create(std::string& error) {
+    std::unique_ptr<GlRenderer> r(new GlRenderer());
+    gLiveGeneration = gNextGeneration++;
+    if (!r->Init(error)) return nullptr;
+    return r;
+}
+
+GlRenderer::~GlRenderer() {
+    FreeTarget(frame_);
+    FreeTarget(scratch_);
+    GLuint buffers[] = {frameUbo_, instanceVbo_, particleVbo_};
+    glDeleteBuffers(3, buffers);
+    GLuint vaos[] = {particleVao_, emptyVao_};
+    glDeleteVertexArrays(2, vaos);
+    // Meshes still holding names of this context will see the generation change and
+    // upload again under the next one; their old names die with the context.
+    gLiveGeneration = 0;
+}
+
+bool GlRenderer::Init(std::string& error) {
+    const char* block = GlShaderSources::kFrameBlock;
+    if (!lit_.Build(block, GlShaderSources::kLitVertex, GlShaderSources::kLitFragment, error) ||
+        !particle_.Build(block, GlShaderSources::kParticleVertex, GlShaderSources::kParticleFragment, error) ||
+        !sky_.Build(block, GlShaderSources::kSkyVertex, GlShaderSources::kSkyFragment, error) ||
+        !copy_.Build(nullptr, GlShaderSources::kPassVertex, GlShaderSources::kCopyFragment, error) ||
+        !lens_.Build(nullptr, GlShaderSources::kPassVertex, GlShaderSources::kLensFragment, error) ||
+        !pass2D_.Init(error))
+        return false;
+    for (GlProgram* p : {&lit_, &particle_, &sky_}) p->BindBlock("Frame", kFrameBinding);
+    glGenBuffers(1, &frameUbo_);
+    glBindBuffer(GL_UNIFORM_BUFFER, frameUbo_);
+    glBufferData(GL_UNIFORM_BUFFER, sizeof(FrameBlock), nullptr, GL_DYNAMIC_DRAW);
+    glBindBufferBase(GL_UNIFORM_BUFFER, kFrameBinding, frameUbo_);
+    glGenBuffers(1, &instanceVbo_);
+    glGenVertexArrays(1, &emptyVao_);
+    glGenVertexArrays(1, &particleVao_);
+    glGenBuffers(1, &particleVbo_);
+    glBindVertexArray(particleVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, particleVbo_);
+    const GLsizei stride = 10 * sizeof(float);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, Offset(0));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, Offset(3 * sizeof(float)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, Offset(6 * sizeof(float)));
+    glBindVertexArray(0);
+    return true;
+}
+
+void GlRenderer::EnsureTarget(Target& t, glm::ivec2 size) {
+    if (t.fbo && t.size == size) return;
+    FreeTarget(t);
+    t.size = size;
+    glGenTextures(1, &t.color);
+    glBindTexture(GL_TEXTURE_2D, t.color);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glGenRenderbuffers(1, &t.depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, t.depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
+    glGenFramebuffers(1, &t.fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.color, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, t.depth);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        Log::Error("render: the {}x{} frame target is incomplete", size.x, size.y);
+}
+
+void GlRenderer::FreeTarget(Target& t) {
+    if (t.fbo) glDeleteFramebuffers(1, &t.fbo);
+    if (t.color) glDeleteTextures(1, &t.color);
+    if (t.depth) glDeleteRenderbuffers(1, &t.depth);
+    t = {};
+}
+
+void GlRenderer::DrawFrame(glm::ivec2 size, glm::ivec2 screen, const std::vector<Draw2DCommand>& commands,
+                           RenderStats& stats) {
+    stats = {};
+    EnsureTarget(frame_, size);
+    glBindFramebuffer(GL_FRAMEBUFFER, frame_.fbo);
+    glViewport(0, 0, size.x, size.y);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    for (Camera* cam : Camera::AllEnabled()) {
+        if (cam->PixelRect(size).z <= 0 || cam->PixelRect(size).w <= 0) continue;
+        DrawCamera(*cam, size, stats);
+        ++stats.cameras;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, frame_.fbo);
+    int quads = 0;
+    stats.drawCalls += pass2D_.Draw(commands, size, screen, quads);
+    stats.quads2D = quads;
+}
+
+void GlRenderer::DrawCamera(Camera& cam, glm::ivec2 size, RenderStats& stats) {
+    CameraEffect* effect = cam.gameObject()->GetComponent<CameraEffect>();
+    const bool withEffect = effect && effect->isActiveAndEnabled();
+    const glm::ivec4 pr = cam.PixelRect(size);
+    Target* target = &frame_;
+    if (withEffect) {
+        EnsureTarget(scratch_, size);
+        target = &scratch_;
+        if (cam.clearFlags == CameraClearFlags::Depth || cam.clearFlags == CameraClearFlags::Nothing) {
+            // Draw over what earlier cameras left, as a camera without the pass would.
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_.fbo);
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, scratch_.fbo);
+            glBlitFramebuffer(pr.x, pr.y, pr.x + pr.z, pr.y + pr.w, pr.x, pr.y, pr.x + pr.z, pr.y + pr.w,
+                              GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        }
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, target->fbo);
+    glViewport(pr.x, pr.y, pr.z, pr.w);
+    glScissor(pr.x, pr.y, pr.z, pr.w);
+    glEnable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+
+    const RenderSettings& rs = RenderSettings::Get();
+    // The camera's matrices use the logical screen's aspect; the supersized target has the same.
+    const glm::mat4 viewProj = cam.ViewProjection();
+    FrameBlock fb;
+    fb.viewProj = viewProj;
+    fb.camPos = glm::vec4(cam.transform()->position(), 1.0f);
+    if (Light* l = Light::Main()) {
+        fb.lightDir = glm::vec4(glm::normalize(l->direction()), 0.0f);
+        fb.lightColor = glm::vec4(l->color * l->intensity, 1.0f);
+    } else {
+        glm::vec3 d = glm::length(rs.sunDirection) > 1e-6f ? glm::normalize(rs.sunDirection) : glm::vec3(0, -1, 0);
+        fb.lightDir = glm::vec4(d, 0.0f);
+        fb.lightColor = glm::vec4(rs.sunColor * rs.sunIntensity, 1.0f);
+    }
+    fb.ambient = glm::vec4(rs.ambientLight, 1.0f);
+    fb.fogColor = glm::vec4(rs.fogColor, 1.0f);
+    fb.fogParams = glm::vec4(rs.fogStartDistance, rs.fogEndDistance, rs.fog ? 1.0f : 0.0f, 0.0f);
+    glBindBuffer(GL_UNIFORM_BUFFER, frameUbo_);
+    glBufferSubData(GL_UNIFORM_BUFFER, 0, sizeof(FrameBlock), &fb);
+
+    switch (cam.clearFlags) {
+        case CameraClearFlags::Skybox:
+            glClear(GL_DEPTH_BUFFER_BIT);
+            if (rs.sky) {
+                DrawSky(viewProj);
+                ++stats.drawCalls;
+            } else {
+                glClearColor(rs.fogColor.r, rs.fogColor.g, rs.fogColor.b, 1.0f);
+                glClear(GL_COLOR_BUFFER_BIT);
+            }
+            break;
+        case CameraClearFlags::SolidColor:
+            glClearColor(cam.backgroundColor.r, cam.backgroundColor.g, cam.backgroundColor.b, cam.backgroundColor.a);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            break;
+        case CameraClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
+        case CameraClearFlags::Nothing: break;
+    }
+    DrawMeshes(cam, viewProj, stats);
+    DrawParticles(cam, stats);
+    glDisable(GL_SCISSOR_TEST);
+    if (withEffect) DrawEffect(cam, size, stats);
+}
+
+void GlRenderer::DrawSky(const glm::mat4& viewProj) {
+    const RenderSettings& rs = RenderSettings::Get();
+    sky_.Use();
+    glm::mat4 inv = glm::inverse(viewProj);
+    glUniformMatrix4fv(sky_.Uniform("u_invViewProj"), 1, GL_FALSE, &inv[0][0]);
+    glUniform3fv(sky_.Uniform("u_top"), 1, &rs.skyTop[0]);
+    glUniform3fv(sky_.Uniform("u_horizon"), 1, &rs.skyHorizon[0]);
+    glUniform3fv(sky_.Uniform("u_bottom"), 1, &rs.skyBottom[0]);
+    glm::vec3 toSun = glm::length(rs.sunDirection) > 1e-6f ? -glm::normalize(rs.sunDirection) : glm::vec3(0, 1, 0);
+    if (Light* l = Light::Main()) toSun = -glm::normalize(l->direction());
+    glUniform3fv(sky_.Uniform("u_sunDir"), 1, &toSun[0]);
+    glm::vec3 sunColor = rs.sunColor * std::min(rs.sunIntensity, 1.0f);
+    glUniform3fv(sky_.Uniform("u_sunColor"), 1, &sunColor[0]);
+    glUniform1f(sky_.Uniform("u_sunSize"), rs.sunSize);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(emptyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthMask(GL_TRUE);
+}
+
+void GlRenderer::Upload(Mesh& mesh) {
+    Mesh::Gpu& g = mesh.gpu();
+    if (g.contextGeneration == gLiveGeneration && g.uploadedVersion == mesh.version() && g.vao) return;
+    if (g.contextGeneration != gLiveGeneration) g = {};  // names from a context that is gone
+    const MeshData& d = mesh.data();
+    const size_t n = d.positions.size();
+    std::vector<float> buf;
+    buf.reserve(n * 12);
+    for (const auto& p : d.positions) buf.insert(buf.end(), {p.x, p.y, p.z});
+    for (size_t i = 0; i < n; ++i) {
+        glm::vec3 v = d.normals.empty() ? glm::vec3(0, 1, 0) : d.normals[i];
+        buf.insert(buf.end(), {v.x, v.y, v.z});
+    }
+    for (size_t i = 0; i < n; ++i) {
+        glm::vec4 c = d.colors.empty() ? glm::vec4(1.0f) : d.colors[i];
+        buf.insert(buf.end(), {c.r, c.g, c.b, c.a});
+    }
+    for (size_t i = 0; i < n; ++i) {
+        glm::vec2 t = d.uvs.empty() ? glm::vec2(0.0f) : d.uvs[i];
+        buf.insert(buf.end(), {t.x, t.y});
+    }
+    if (!g.vao) {
+        glGenVertexArrays(1, &g.vao);
+        glGenBuffers(1, &g.vbo);
+        glGenBuffers(1, &g.ibo);
+    }
+    glBindVertexArray(g.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(buf.size() * sizeof(float)), buf.data(), GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 0, Offset(0));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 0, Offset(n * 3 * sizeof(float)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, 0, Offset(n * 6 * sizeof(float)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, 0, Offset(n * 10 * sizeof(float)));
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(d.indices.size() * sizeof(uint32_t)),
+                 d.indices.data(), GL_STATIC_DRAW);
+    for (GLuint loc = 4; loc <= 10; ++loc) {
+        glEnableVertexAttribArray(loc);
+        glVertexAttribDivisor(loc, 1);
+    }
+    glBindVertexArray(0);
+    g.indexCount = static_cast<uint32_t>(d.indices.size());
+    g.contextGeneration = gLiveGeneration;
+    g.uploadedVersion = mesh.version();
+}
+
+void GlRenderer::DrawInstances(Mesh& mesh, size_t first, size_t count, RenderStats& stats) {
+    Mesh::Gpu& g = mesh.gpu();
+    glBindVertexArray(g.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    const size_t base = first * sizeof(Instance);
+    const GLsizei stride = sizeof(Instance);
+    for (int i = 0; i < 4; ++i)
+        glVertexAttribPointer(4 + i, 4, GL_FLOAT, GL_FALSE, stride, Offset(base + i * sizeof(glm::vec4)));
+    glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, stride, Offset(base + offsetof(Instance, color)));
+    glVertexAttribPointer(9, 4, GL_FLOAT, GL_FALSE, stride, Offset(base + offsetof(Instance, albedo)));
+    glVertexAttribPointer(10, 4, GL_FLOAT, GL_FALSE, stride, Offset(base + offsetof(Instance, params)));
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(g.indexCount), GL_UNSIGNED_INT, nullptr,
+                            static_cast<GLsizei>(count));
+    ++stats.drawCalls;
+    stats.triangles += static_cast<long long>(g.indexCount / 3) * static_cast<long long>(count);
+}
+
+void GlRenderer::DrawMeshes(Camera& cam, const glm::mat4& viewProj, RenderStats& stats) {
+    const Frustum frustum = Frustum::FromMatrix(viewProj);
+    // Opaque groups: (mesh, lit, texture, double-sided) -> instances. Transparent ones are
+    // sorted far to near and drawn one by one.
+    using Key = std::tuple<Mesh*, bool, TextureId, bool>;
+    std::map<Key, std::vector<Instance>> opaque;
+    struct Blended {
+        float distance;
+        Mesh* mesh;
+        TextureId texture;
+        bool lit, doubleSided;
+        Instance inst;
+    };
+    std::vector<Blended> blended;
+    const glm::vec3 camPos = cam.transform()->position();
+    for (MeshRenderer* r : MeshRenderer::All()) {
+        if (!r->isVisible() || !(cam.cullingMask & (1 << r->gameObject()->layer()))) continue;
+        const glm::mat4& model = r->gameObject()->transform()->localToWorldMatrix();
+        const Bounds wb = r->mesh->bounds().Transformed(model);
+        if (!frustum.Intersects(wb)) {
+            ++stats.culledRenderers;
+            continue;
+        }
+        ++stats.visibleRenderers;
+        const Material& m = *r->sharedMaterial;
+        const Material::Resolved v = m.Resolve(r->HasPropertyBlock() ? &r->propertyBlock() : nullptr);
+        Instance inst{model, v.color, v.albedoAdd, glm::vec4(v.grayscale, v.emission, 0, 0)};
+        inst.color.a *= r->alphaMultiplier;
+        const bool lit = m.kind != ShaderKind::Unlit;
+        if (m.kind == ShaderKind::Transparent || inst.color.a < 0.999f) {
+            blended.push_back({glm::distance(camPos, wb.center()), r->mesh.get(), m.mainTexture, lit, m.doubleSided, inst});
+        } else {
+            opaque[Key{r->mesh.get(), lit, m.mainTexture, m.doubleSided}].push_back(inst);
+        }
+    }
+    if (opaque.empty() && blended.empty()) return;
+    std::stable_sort(blended.begin(), blended.end(), [](const Blended& a, const Blended& b) { return a.distance > b.distance; });
+
+    instances_.clear();
+    for (auto& [key, list] : opaque) instances_.insert(instances_.end(), list.begin(), list.end());
+    for (auto& b : blended) instances_.push_back(b.inst);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    const size_t bytes = instances_.size() * sizeof(Instance);
+    if (bytes > instanceCapacity_) {
+        instanceCapacity_ = std::max(bytes, instanceCapacity_ * 2);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances_.data());
+
+    lit_.Use();
+    glUniform1i(lit_.Uniform("u_tex"), 0);
+    glActiveTexture(GL_TEXTURE0);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glFrontFace(GL_CW);  // our meshes wind clockwise seen from the front
+    glCullFace(GL_BACK);
+    size_t at = 0;
+    for (auto& [key, list] : opaque) {
+        auto [mesh, lit, texture, doubleSided] = key;
+        Upload(*mesh);
+        if (doubleSided) glDisable(GL_CULL_FACE);
+        else glEnable(GL_CULL_FACE);
+        glUniform1f(lit_.Uniform("u_lit"), lit ? 1.0f : 0.0f);
+        glBindTexture(GL_TEXTURE_2D, pass2D_.Texture(texture));
+        DrawInstances(*mesh, at, list.size(), stats);
+        at += list.size();
+    }
+    if (!blended.empty()) {
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        for (auto& b : blended) {
+            Upload(*b.mesh);
+            if (b.doubleSided) glDisable(GL_CULL_FACE);
+            else glEnable(GL_CULL_FACE);
+            glUniform1f(lit_.Uniform("u_lit"), b.lit ? 1.0f : 0.0f);
+            glBindTexture(GL_TEXTURE_2D, pass2D_.Texture(b.texture));
+            DrawInstances(*b.mesh, at++, 1, stats);
+        }
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+    }
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(0);
+}
+
+void GlRenderer::DrawParticles(Camera& cam, RenderStats& stats) {
+    particleVerts_.clear();
+    const glm::vec3 right = cam.transform()->right(), up = cam.transform()->up();
+    auto vert = [&](const glm::vec3& p, const glm::vec3& n, const glm::vec4& c) {
+        particleVerts_.insert(particleVerts_.end(), {p.x, p.y, p.z, n.x, n.y, n.z, c.r, c.g, c.b, c.a});
+    };
+    auto quad = [&](const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, const glm::vec3& d,
+                    const glm::vec3& n, const glm::vec4& col) {
+        vert(a, n, col), vert(b, n, col), vert(c, n, col);
+        vert(a, n, col), vert(c, n, col), vert(d, n, col);
+    };
+    for (ParticleSystem* ps : ParticleSystem::All()) {
+        if (!ps->isActiveAndEnabled() || !(cam.cullingMask & (1 << ps->gameObject()->layer()))) continue;
+        for (const auto& p : ps->particles()) {
+            const float t = p.lifetime > 0 ? std::clamp(p.age / p.lifetime, 0.0f, 1.0f) : 1.0f;
+            const float size = p.size * (1.0f + (ps->endSizeScale - 1.0f) * t);
+            glm::vec4 col = p.color;
+            if (ps->fadeOut) col.a *= 1.0f - t;
+            const glm::vec3 c = ps->WorldPosition(p);
+            if (ps->look == ParticleLook::Billboard) {
+                const glm::vec3 r = right * (size * 0.5f * ps->stretch.x), u = up * (size * 0.5f * ps->stretch.y);
+                quad(c - r - u, c - r + u, c + r + u, c + r - u, glm::vec3(0.0f), col);
+            } else {
+                const float h = size * 0.5f;
+                const glm::vec3 X{h, 0, 0}, Y{0, h, 0}, Z{0, 0, h};
+                quad(c - X - Y - Z, c - X + Y - Z, c + X + Y - Z, c + X - Y - Z, {0, 0, -1}, col);
+                quad(c + X - Y + Z, c + X + Y + Z, c - X + Y + Z, c - X - Y + Z, {0, 0, 1}, col);
+                quad(c - X - Y + Z, c - X + Y + Z, c - X + Y - Z, c - X - Y - Z, {-1, 0, 0}, col);
+                quad(c + X - Y - Z, c + X + Y - Z, c + X + Y + Z, c + X - Y + Z, {1, 0, 0}, col);
+                quad(c - X + Y - Z, c - X + Y + Z, c + X + Y + Z, c + X + Y - Z, {0, 1, 0}, col);
+                quad(c - X - Y + Z, c - X - Y - Z, c + X - Y - Z, c + X - Y + Z, {0, -1, 0}, col);
+            }
+            ++stats.particles;
+        }
+    }
+    if (particleVerts_.empty()) return;
+    particle_.Use();
+    glBindVertexArray(particleVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, particleVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(particleVerts_.size() * sizeof(float)),
+                 particleVerts_.data(), GL_STREAM_DRAW);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(particleVerts_.size() / 10));
+    ++stats.drawCalls;
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    glBindVertexArray(0);
+}
+
+void GlRenderer::DrawEffect(Camera& cam, glm::ivec2 size, RenderStats& stats) {
+    CameraEffect* effect = cam.gameObject()->GetComponent<CameraEffect>();
+    const glm::ivec4 pr = cam.PixelRect(size);
+    const bool lens = effect->shaderName == "LensCorrection";
+    GlProgram& prog = lens ? lens_ : copy_;
+    glBindFramebuffer(GL_FRAMEBUFFER, frame_.fbo);
+    glViewport(pr.x, pr.y, pr.z, pr.w);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    prog.Use();
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, scratch_.color);
+    glUniform1i(prog.Uniform("u_src"), 0);
+    glUniform4f(prog.Uniform("u_srcRect"), static_cast<float>(pr.x) / size.x, static_cast<float>(pr.y) / size.y,
+                static_cast<float>(pr.z) / size.x, static_cast<float>(pr.w) / size.y);
+    if (lens) {
+        glUniform1f(prog.Uniform("u_k"), effect->GetFloat("_k", 0.0f));
+        glUniform1f(prog.Uniform("u_kcube"), effect->GetFloat("_kcube", 0.0f));
+        glUniform1f(prog.Uniform("u_aspect"), pr.w > 0 ? static_cast<float>(pr.z) / pr.w : 1.0f);
+    }
+    glBindVertexArray(emptyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    ++stats.drawCalls;
+    glEnable(GL_DEPTH_TEST);
+}
+
+void GlRenderer::Present(glm::ivec2 windowSize) {
+    if (!frame_.fbo) return;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_.fbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, frame_.size.x, frame_.size.y, 0, 0, windowSize.x, windowSize.y, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+bool GlRenderer::ReadFrame(Image& out) {
+    if (!frame_.fbo) return false;
+    const glm::ivec2 s = frame_.size;
+    Image img(s.x, s.y);
+    glBindFramebuffer(GL_FRAMEBUFFER, frame_.fbo);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, s.x, s.y, GL_RGBA, GL_UNSIGNED_BYTE, img.rgba.data());
+    // GL rows start at the bottom; images start at the top.
+    const size_t row = static_cast<size_t>(s.x) * 4;
+    for (int y = 0; y < s.y / 2; ++y)
+        std::swap_ranges(img.rgba.begin() + y * row, img.rgba.begin() + (y + 1) * row,
+                         img.rgba.begin() + (s.y - 1 - y) * row);
+    for (size_t i = 3; i < img.rgba.size(); i += 4) img.rgba[i] = 255;  // screenshots are opaque
+    out = std::move(img);
+    return true;
+}
+
+}  // namespace rv

@@ -1,0 +1,217 @@
+// The built-in shaders. Mesh colours are linear; the 3D shaders write sRGB-encoded colour
+// (a plain 2.2 power) into an RGBA8 target, and the 2D pass draws UI colours as given.
+#include "engine/render/GlShaderSources.h"
+
+namespace rv {
+
+const char* const GlShaderSources::kFrameBlock = R"(
+layout(std140) uniform Frame {
+    mat4 u_viewProj;
+    vec4 u_camPos;      // xyz world position
+    vec4 u_lightDir;    // xyz direction light travels
+    vec4 u_lightColor;  // rgb colour x intensity
+    vec4 u_ambient;     // rgb
+    vec4 u_fogColor;    // rgb
+    vec4 u_fogParams;   // start, end, on (0/1), unused
+};
+vec3 ApplyFog(vec3 c, vec3 worldPos) {
+    if (u_fogParams.z < 0.5) return c;
+    float d = distance(worldPos, u_camPos.xyz);
+    float f = clamp((u_fogParams.y - d) / max(u_fogParams.y - u_fogParams.x, 0.001), 0.0, 1.0);
+    return mix(u_fogColor.rgb, c, f);
+}
+vec3 ToDisplay(vec3 linearColor) { return pow(max(linearColor, vec3(0.0)), vec3(1.0 / 2.2)); }
+)";
+
+const char* const GlShaderSources::kLitVertex = R"(
+layout(location = 0) in vec3 a_pos;
+layout(location = 1) in vec3 a_normal;
+layout(location = 2) in vec4 a_color;
+layout(location = 3) in vec2 a_uv;
+layout(location = 4) in vec4 i_model0;
+layout(location = 5) in vec4 i_model1;
+layout(location = 6) in vec4 i_model2;
+layout(location = 7) in vec4 i_model3;
+layout(location = 8) in vec4 i_color;
+layout(location = 9) in vec4 i_albedo;
+layout(location = 10) in vec4 i_params;  // grayscale, emission
+out vec3 v_world;
+out vec3 v_normal;
+out vec4 v_color;
+out vec2 v_uv;
+out vec4 v_albedo;
+out vec2 v_params;
+void main() {
+    mat4 model = mat4(i_model0, i_model1, i_model2, i_model3);
+    vec4 world = model * vec4(a_pos, 1.0);
+    v_world = world.xyz;
+    // Flat low-poly meshes: the face normal through the model's rotation and scale is
+    // close enough for the mostly uniform scales the game uses.
+    v_normal = mat3(model) * a_normal;
+    v_color = a_color * i_color;
+    v_uv = a_uv;
+    v_albedo = i_albedo;
+    v_params = i_params.xy;
+    gl_Position = u_viewProj * world;
+}
+)";
+
+const char* const GlShaderSources::kLitFragment = R"(
+uniform sampler2D u_tex;
+uniform float u_lit;  // 1 lit, 0 unlit
+in vec3 v_world;
+in vec3 v_normal;
+in vec4 v_color;
+in vec2 v_uv;
+in vec4 v_albedo;
+in vec2 v_params;
+out vec4 o_color;
+void main() {
+    vec4 base = v_color * texture(u_tex, v_uv);
+    vec3 c = base.rgb;
+    float grey = dot(c, vec3(0.2126, 0.7152, 0.0722));
+    c = mix(c, vec3(grey), v_params.x);
+    if (u_lit > 0.5) {
+        vec3 n = normalize(v_normal);
+        if (!gl_FrontFacing) n = -n;
+        float ndl = max(dot(n, -u_lightDir.xyz), 0.0);
+        vec3 lit = c * (u_ambient.rgb + u_lightColor.rgb * ndl);
+        c = mix(lit, c, v_params.y);
+    }
+    c += v_albedo.rgb;
+    o_color = vec4(ToDisplay(ApplyFog(c, v_world)), base.a);
+}
+)";
+
+const char* const GlShaderSources::kParticleVertex = R"(
+layout(location = 0) in vec3 a_pos;
+layout(location = 1) in vec3 a_normal;  // zero for camera-facing quads (drawn unlit)
+layout(location = 2) in vec4 a_color;
+out vec3 v_world;
+out vec3 v_normal;
+out vec4 v_color;
+void main() {
+    v_world = a_pos;
+    v_normal = a_normal;
+    v_color = a_color;
+    gl_Position = u_viewProj * vec4(a_pos, 1.0);
+}
+)";
+
+const char* const GlShaderSources::kParticleFragment = R"(
+in vec3 v_world;
+in vec3 v_normal;
+in vec4 v_color;
+out vec4 o_color;
+void main() {
+    vec3 c = v_color.rgb;
+    if (dot(v_normal, v_normal) > 0.01) {
+        float ndl = max(dot(normalize(v_normal), -u_lightDir.xyz), 0.0);
+        c *= u_ambient.rgb + u_lightColor.rgb * ndl;
+    }
+    o_color = vec4(ToDisplay(ApplyFog(c, v_world)), v_color.a);
+}
+)";
+
+const char* const GlShaderSources::kSkyVertex = R"(
+out vec2 v_ndc;
+void main() {
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    v_ndc = p;
+    gl_Position = vec4(p, 0.9999, 1.0);
+}
+)";
+
+const char* const GlShaderSources::kSkyFragment = R"(
+uniform mat4 u_invViewProj;
+uniform vec3 u_top;
+uniform vec3 u_horizon;
+uniform vec3 u_bottom;
+uniform vec3 u_sunDir;     // direction towards the sun
+uniform vec3 u_sunColor;
+uniform float u_sunSize;   // radians
+in vec2 v_ndc;
+out vec4 o_color;
+void main() {
+    vec4 a = u_invViewProj * vec4(v_ndc, -1.0, 1.0);
+    vec4 b = u_invViewProj * vec4(v_ndc, 1.0, 1.0);
+    vec3 dir = normalize(b.xyz / b.w - a.xyz / a.w);
+    float y = dir.y;
+    vec3 c = y >= 0.0 ? mix(u_horizon, u_top, pow(clamp(y, 0.0, 1.0), 0.6))
+                      : mix(u_horizon, u_bottom, pow(clamp(-y, 0.0, 1.0), 0.4));
+    if (u_sunSize > 0.0) {
+        float ang = acos(clamp(dot(dir, u_sunDir), -1.0, 1.0));
+        c += u_sunColor * (smoothstep(u_sunSize, u_sunSize * 0.8, ang) + 0.25 * exp(-ang * 6.0));
+    }
+    o_color = vec4(ToDisplay(c), 1.0);
+}
+)";
+
+const char* const GlShaderSources::kPassVertex = R"(
+uniform vec4 u_srcRect;  // the camera's viewport in the source texture: x, y, w, h (0..1)
+out vec2 v_local;        // 0..1 across the viewport
+void main() {
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    v_local = p;
+    gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const GlShaderSources::kCopyFragment = R"(
+uniform sampler2D u_src;
+uniform vec4 u_srcRect;
+in vec2 v_local;
+out vec4 o_color;
+void main() { o_color = texture(u_src, u_srcRect.xy + v_local * u_srcRect.zw); }
+)";
+
+// Radial barrel distortion for a phone-held viewer's lenses. For an output point at
+// distance r from the viewport's centre, measured in units of half the viewport height
+// (so the bend is round on screen), the picture is sampled at
+//     r' = r * (1 + _k * r^2 + _kcube * r^3)
+// Positive values pull the edges in (barrel), which the viewer's pincushion lenses undo.
+// Points sampled from outside the camera's picture are black.
+const char* const GlShaderSources::kLensFragment = R"(
+uniform sampler2D u_src;
+uniform vec4 u_srcRect;
+uniform float u_k;
+uniform float u_kcube;
+uniform float u_aspect;  // viewport width / height
+in vec2 v_local;
+out vec4 o_color;
+void main() {
+    vec2 p = (v_local * 2.0 - 1.0) * vec2(u_aspect, 1.0);
+    float r = length(p);
+    float scale = 1.0 + u_k * r * r + u_kcube * r * r * r;
+    vec2 q = (p * scale) / vec2(u_aspect, 1.0) * 0.5 + 0.5;
+    if (q.x < 0.0 || q.y < 0.0 || q.x > 1.0 || q.y > 1.0) {
+        o_color = vec4(0.0, 0.0, 0.0, 1.0);
+    } else {
+        o_color = texture(u_src, u_srcRect.xy + q * u_srcRect.zw);
+    }
+}
+)";
+
+const char* const GlShaderSources::k2DVertex = R"(
+uniform vec2 u_screen;  // logical screen size in pixels
+layout(location = 0) in vec2 a_pos;  // pixels, origin bottom-left
+layout(location = 1) in vec2 a_uv;
+layout(location = 2) in vec4 a_color;
+out vec2 v_uv;
+out vec4 v_color;
+void main() {
+    v_uv = a_uv;
+    v_color = a_color;
+    gl_Position = vec4(a_pos / u_screen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const GlShaderSources::k2DFragment = R"(
+uniform sampler2D u_tex;
+in vec2 v_uv;
+in vec4 v_color;
+out vec4 o_color;
+void main() { o_color = texture(u_tex, v_uv) * v_color; }
+)";
+
+}  // namespace rv

@@ -1,0 +1,21 @@
+// GLSL ES 3.00 sources of the built-in shaders (internal to the renderer).
+#pragma once
+
+namespace rv {
+
+struct GlShaderSources {
+    static const char* const kFrameBlock;  // the per-frame uniform block, shared by the 3D shaders
+    static const char* const kLitVertex;
+    static const char* const kLitFragment;
+    static const char* const kParticleVertex;
+    static const char* const kParticleFragment;
+    static const char* const kSkyVertex;
+    static const char* const kSkyFragment;
+    static const char* const kPassVertex;   // full-screen triangle for camera effects
+    static const char* const kCopyFragment;
+    static const char* const kLensFragment;
+    static const char* const k2DVertex;
+    static const char* const k2DFragment;
+};
+
+}  // namespace rv

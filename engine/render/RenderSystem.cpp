@@ -1,0 +1,168 @@
+// The render service: picks the target (window, offscreen context, or none), keeps the
+// cameras' and Draw2D's idea of the screen size current, draws, captures and presents.
+#include "engine/render/RenderSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Draw2DStore.h"
+#include "engine/render/GlRenderer.h"
+#include "engine/render/OffscreenContext.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/render/Window.h"
+
+namespace rv {
+namespace {
+RenderSystem* gCurrent = nullptr;
+constexpr int kMaxTargetSide = 16384;  // pixels; larger screenshots are refused
+}  // namespace
+
+RenderSystem* RenderSystem::Current() { return gCurrent; }
+
+RenderSystem::RenderSystem() {
+    gCurrent = this;
+    RenderSettings::Reset();
+    Camera::SetScreenSize(headlessSize_);
+    Draw2DStore::Get().screenSize = headlessSize_;
+}
+
+RenderSystem::RenderSystem(Window* window) : RenderSystem() {
+    window_ = window;
+    if (window_) {
+        window_->MakeCurrent();
+        gl_ = GlRenderer::Create(contextError_);
+        if (!gl_) Log::Error("render: the built-in shaders do not build: {}", contextError_);
+        BeginFrame();
+    }
+}
+
+RenderSystem::~RenderSystem() {
+    gl_.reset();  // GL objects go before their context
+    offscreen_.reset();
+    if (gCurrent == this) gCurrent = nullptr;
+}
+
+bool RenderSystem::hasContext() const { return gl_ != nullptr; }
+
+glm::ivec2 RenderSystem::targetSize() const { return window_ ? window_->DrawableSize() : headlessSize_; }
+
+void RenderSystem::SetHeadlessSize(glm::ivec2 size) {
+    headlessSize_ = glm::clamp(size, glm::ivec2(1), glm::ivec2(kMaxTargetSide));
+    if (!window_) {
+        Camera::SetScreenSize(headlessSize_);
+        Draw2DStore::Get().screenSize = headlessSize_;
+    }
+}
+
+bool RenderSystem::EnsureOffscreen(glm::ivec2 size) {
+    if (gl_) return true;
+    if (window_) return false;  // a window whose shaders failed: nothing better to try
+    if (triedOffscreen_) return false;
+    triedOffscreen_ = true;
+    SetHeadlessSize(size);
+    offscreen_ = OffscreenContext::Create(contextError_);
+    if (!offscreen_) {
+        Log::Warn("render: {}", contextError_);
+        return false;
+    }
+    gl_ = GlRenderer::Create(contextError_);
+    if (!gl_) {
+        Log::Error("render: the built-in shaders do not build: {}", contextError_);
+        offscreen_.reset();
+        return false;
+    }
+    Log::Info("render: offscreen context on {}", offscreen_->renderer());
+    return true;
+}
+
+void RenderSystem::BeginFrame() {
+    // The drawable is read every frame so a resized window needs no event plumbing.
+    const glm::ivec2 size = targetSize();
+    Camera::SetScreenSize(size);
+    Draw2DStore::Get().screenSize = size;
+}
+
+void RenderSystem::Render() {
+    Draw2DStore::Get().EndFrame();
+    if (!gl_ && !captures_.empty()) EnsureOffscreen(headlessSize_);
+    if (!gl_) {
+        if (!captures_.empty()) {
+            Log::Warn("render: {} screenshot(s) dropped, no GL context", captures_.size());
+            captures_.clear();
+        }
+        return;
+    }
+    DrawFrame(targetSize(), window_ != nullptr);
+}
+
+void RenderSystem::DrawFrame(glm::ivec2 size, bool present) {
+    gl_->DrawFrame(size, size, Draw2DStore::Get().last(), stats_);
+    ProcessCaptures();
+    if (present && window_) {
+        gl_->Present(window_->DrawableSize());
+        window_->SwapBuffers();
+    }
+}
+
+void RenderSystem::QueueCapture(const std::string& path, int superSize) {
+    captures_.push_back({path, std::clamp(superSize, 1, 8)});
+}
+
+bool RenderSystem::ProcessCaptures() {
+    if (captures_.empty()) return true;
+    bool ok = true;
+    auto list = std::move(captures_);
+    captures_.clear();
+    Image frame;
+    bool haveFrame = false;
+    for (const Capture& c : list) {
+        Image img;
+        if (c.superSize == 1) {
+            if (!haveFrame) haveFrame = gl_->ReadFrame(frame);
+            if (!haveFrame) {
+                ok = false;
+                continue;
+            }
+            img = frame;
+        } else if (!RenderToImage(img, c.superSize)) {
+            ok = false;
+            continue;
+        }
+        if (ScreenCapture::WritePng(img, c.path))
+            Log::Info("screenshot: {} ({}x{})", c.path, img.width, img.height);
+        else
+            ok = false;
+    }
+    return ok;
+}
+
+bool RenderSystem::FlushCaptures() {
+    if (captures_.empty()) return true;
+    if (!gl_ && !EnsureOffscreen(headlessSize_)) {
+        Log::Warn("render: {} screenshot(s) dropped, no GL context", captures_.size());
+        captures_.clear();
+        return false;
+    }
+    gl_->DrawFrame(targetSize(), targetSize(), Draw2DStore::Get().last(), stats_);
+    return ProcessCaptures();
+}
+
+bool RenderSystem::RenderToImage(Image& out, int superSize) {
+    if (!gl_ && !EnsureOffscreen(headlessSize_)) return false;
+    superSize = std::clamp(superSize, 1, 8);
+    const glm::ivec2 screen = targetSize();
+    glm::ivec2 size = screen * superSize;
+    if (size.x > kMaxTargetSide || size.y > kMaxTargetSide) {
+        Log::Warn("render: a {}x{} picture is too large; drawn at the screen size", size.x, size.y);
+        size = screen;
+    }
+    RenderStats scratch;
+    gl_->DrawFrame(size, screen, Draw2DStore::Get().last(), scratch);
+    return gl_->ReadFrame(out);
+}
+
+bool RenderSystem::ReadFrame(Image& out) { return gl_ && gl_->ReadFrame(out); }
+
+}  // namespace rv

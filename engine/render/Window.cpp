@@ -1,0 +1,66 @@
+// The SDL window and its GL ES context. SDL is asked for ES through EGL on X11 so the
+// same GL entry points serve the window and the headless offscreen context.
+#include "engine/render/Window.h"
+
+#include <SDL.h>
+
+#include "engine/core/Log.h"
+
+namespace rv {
+
+std::unique_ptr<Window> Window::Open(const WindowOptions& o, std::string& error) {
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = std::string("no display for a window (") + SDL_GetError() + ")";
+        return nullptr;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (o.resizable) flags |= SDL_WINDOW_RESIZABLE;
+    if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    flags |= o.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+    std::unique_ptr<Window> w(new Window());
+    w->window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  o.width > 0 ? o.width : 1280, o.height > 0 ? o.height : 720, flags);
+    if (!w->window_) {
+        error = std::string("could not open a window (") + SDL_GetError() + ")";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    w->context_ = SDL_GL_CreateContext(w->window_);
+    if (!w->context_) {
+        error = std::string("no OpenGL ES 3.0 context (") + SDL_GetError() + ")";
+        return nullptr;  // the destructor closes the window
+    }
+    SDL_GL_MakeCurrent(w->window_, static_cast<SDL_GLContext>(w->context_));
+    w->vsync_ = o.vsync && SDL_GL_SetSwapInterval(1) == 0;
+    if (!o.vsync) SDL_GL_SetSwapInterval(0);
+    return w;
+}
+
+Window::~Window() {
+    if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
+    if (window_) {
+        SDL_DestroyWindow(window_);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+}
+
+glm::ivec2 Window::DrawableSize() const {
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(window_, &w, &h);
+    return {w > 0 ? w : 1, h > 0 ? h : 1};
+}
+
+void Window::MakeCurrent() { SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_)); }
+void Window::SwapBuffers() { SDL_GL_SwapWindow(window_); }
+void Window::SetTitle(const std::string& title) { SDL_SetWindowTitle(window_, title.c_str()); }
+
+}  // namespace rv
