@@ -6,6 +6,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Pointer.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiSystem.h"
@@ -76,7 +79,22 @@ Component* EventSystem::RaycastUi(glm::vec2 screen) const {
 
 bool EventSystem::IsPointerOverUi(glm::vec2 screen) const { return !RaycastAllGraphics(screen).empty(); }
 
-Component* EventSystem::RaycastWorld(glm::vec2) const { return nullptr; }
+// Scene objects take pointers through their components that implement PointerHandler
+// (in-scene buttons tagged "WorldSpaceButton", touchable zombies): the nearest collider
+// along the main camera's ray decides, and its object or the nearest parent with such a
+// component gets the press.
+Component* EventSystem::RaycastWorld(glm::vec2 screen) const {
+    Camera* cam = Camera::main();
+    if (!cam) return nullptr;
+    RaycastHit hit;
+    if (!Physics::Raycast(cam->ScreenPointToRay(screen), hit, cam->farClipPlane)) return nullptr;
+    if (!hit.collider || !hit.collider->gameObject()) return nullptr;
+    for (Transform* t = hit.collider->gameObject()->transform(); t; t = t->parent())
+        for (auto& c : t->gameObject()->components())
+            if (c->isActiveAndEnabled())
+                if (auto* p = dynamic_cast<PointerHandler*>(c.get()); p && p->AcceptsPointer()) return c.get();
+    return nullptr;
+}
 
 void EventSystem::PointerDown(int id, glm::vec2 screen) {
     if (pointers_.count(id)) PointerUp(id, pointers_[id].data.position);

@@ -174,6 +174,7 @@ ShapedLine TextShaper::ShapeLine(std::string_view utf8, float pixelSize, bool bo
         if (!font) continue;
         const float scale = pixelSize / static_cast<float>(font->unitsPerEm());
         hb_buffer_reset(buf);
+        hb_buffer_set_content_type(buf, HB_BUFFER_CONTENT_TYPE_UNICODE);
         for (size_t i = run.begin; i < run.end; ++i) hb_buffer_add(buf, chars[i].cp, chars[i].byte);
         hb_buffer_set_direction(buf, run.level % 2 ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
         hb_buffer_guess_segment_properties(buf);

@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include "tests/engine/ui/UiFixture.h"
+
+using namespace rv::ui;
+
+namespace {
+class RectTransformTest : public rvtest::UiFixture {};
+
+void ExpectRect(glm::vec4 got, glm::vec4 want) {
+    EXPECT_NEAR(got.x, want.x, 0.01);
+    EXPECT_NEAR(got.y, want.y, 0.01);
+    EXPECT_NEAR(got.z, want.z, 0.01);
+    EXPECT_NEAR(got.w, want.w, 0.01);
+}
+}  // namespace
+
+TEST_F(RectTransformTest, AnchorsStretchWithTheScreen) {
+    Canvas* canvas = MakeCanvas();
+    canvas->matchWidthOrHeight = 1;  // one unit follows the screen height
+    rv::GameObject* panel = RectTransform::CreateUiObject("Panel", canvas->transform());
+    panel->GetComponent<RectTransform>()->Stretch(10, 20, 30, 40);
+    // A fixed-size button anchored to the top-right corner, 10 units in from both edges.
+    rv::GameObject* btn = RectTransform::CreateUiObject("Btn", panel->transform());
+    btn->GetComponent<RectTransform>()->SetBox({1, 1}, {-10, -10}, {100, 50}, {1, 1});
+
+    struct Case {
+        glm::vec2 screen;
+        float scale;
+    } cases[] = {{{1280, 720}, 1}, {{1920, 1080}, 1.5f}, {{2560, 720}, 1}, {{640, 360}, 0.5f}};
+    for (const Case& c : cases) {
+        Canvas::SetScreenSize(c.screen);
+        EXPECT_NEAR(canvas->ScaleFactor(), c.scale, 1e-4);
+        const float s = c.scale;
+        const glm::vec4 panelRect{10 * s, 20 * s, c.screen.x - 40 * s, c.screen.y - 60 * s};
+        ExpectRect(panel->GetComponent<RectTransform>()->GetWorldRect(), panelRect);
+        const float right = panelRect.x + panelRect.z - 10 * s, top = panelRect.y + panelRect.w - 10 * s;
+        ExpectRect(btn->GetComponent<RectTransform>()->GetWorldRect(), {right - 100 * s, top - 50 * s, 100 * s, 50 * s});
+    }
+}
+
+TEST_F(RectTransformTest, MatchBlendsWidthAndHeight) {
+    Canvas* canvas = MakeCanvas();
+    Canvas::SetScreenSize({2560, 720});  // twice as wide, same height
+    canvas->matchWidthOrHeight = 0;
+    EXPECT_NEAR(canvas->ScaleFactor(), 2, 1e-4);
+    canvas->matchWidthOrHeight = 0.5f;
+    EXPECT_NEAR(canvas->ScaleFactor(), std::sqrt(2.f), 1e-4);
+    canvas->scaleWithScreenSize = false;
+    canvas->scaleFactor = 3;
+    EXPECT_NEAR(canvas->ScaleFactor(), 3, 1e-4);
+}
+
+TEST_F(RectTransformTest, ParentScaleScalesChildrenAroundThePivot) {
+    Canvas* canvas = MakeCanvas();
+    rv::GameObject* panel = Box("Panel", canvas->transform(), {100, 100}, {200, 100});
+    panel->GetComponent<RectTransform>()->pivot = {0.5f, 0.5f};
+    panel->GetComponent<RectTransform>()->anchoredPosition = {200, 150};  // centre at (200,150)
+    rv::GameObject* child = RectTransform::CreateUiObject("Child", panel->transform());
+    child->GetComponent<RectTransform>()->Stretch();
+    panel->transform()->SetLocalScale({0.5f, 2, 1});
+    ExpectRect(panel->GetComponent<RectTransform>()->GetWorldRect(), {150, 50, 100, 200});
+    ExpectRect(child->GetComponent<RectTransform>()->GetWorldRect(), {150, 50, 100, 200});
+    EXPECT_TRUE(child->GetComponent<RectTransform>()->ContainsScreenPoint({200, 240}));
+    EXPECT_FALSE(child->GetComponent<RectTransform>()->ContainsScreenPoint({260, 150}));
+}

@@ -1,0 +1,1 @@
+list(APPEND KITS_TEST_SOURCES vehicle/controls/TouchButtonTest.cpp vehicle/controls/SteeringWheelWidgetTest.cpp)
