@@ -35,12 +35,41 @@ float Synth::Osc(Wave wave, double phase, float duty) {
 
 Synth::Buffer Synth::Tone(Wave wave, float hz, float seconds, float amplitude, float duty) {
     Buffer out(Samples(seconds));
-    double phase = 0;
     const double inc = hz / sampleRate_;
-    for (auto& s : out) {
-        s = amplitude * Osc(wave, phase, duty);
-        phase += inc;
-        phase -= std::floor(phase);
+    // One loop per wave: tones are the bulk of every generated sound, so no switch per sample.
+    switch (wave) {
+        case Wave::Sine: {
+            // A rotating phasor instead of a sine per sample, re-normalised now and then so its
+            // length does not drift.
+            double c = 1, sn = 0;
+            const double cw = std::cos(kTwoPi * inc), sw = std::sin(kTwoPi * inc);
+            for (size_t i = 0; i < out.size(); ++i) {
+                out[i] = amplitude * static_cast<float>(sn);
+                const double nc = c * cw - sn * sw;
+                sn = sn * cw + c * sw;
+                c = nc;
+                if ((i & 1023) == 1023) {
+                    const double r = 1.0 / std::sqrt(c * c + sn * sn);
+                    c *= r, sn *= r;
+                }
+            }
+            break;
+        }
+        case Wave::Noise:
+            for (auto& x : out) x = amplitude * NextNoise();
+            break;
+        default: {
+            double phase = 0;
+            for (auto& x : out) {
+                const double p = phase;
+                x = amplitude * (wave == Wave::Square ? (p < duty ? 1.0f : -1.0f)
+                                 : wave == Wave::Saw  ? static_cast<float>(2.0 * p - 1.0)
+                                                      : static_cast<float>(p < 0.5 ? 4.0 * p - 1.0 : 3.0 - 4.0 * p));
+                phase += inc;
+                if (phase >= 1.0) phase -= std::floor(phase);
+            }
+            break;
+        }
     }
     return out;
 }

@@ -1,5 +1,15 @@
 #include "engine/audio/AudioSystem.h"
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/EventLog.h"
@@ -59,4 +69,116 @@ TEST_F(AudioSystem, NewSystemStartsAtFullVolumeUnpaused) {
     engine->AddSystem(std::make_unique<rv::AudioSystem>(true));
     EXPECT_EQ(rv::AudioListener::volume, 1.0f);
     EXPECT_FALSE(rv::AudioListener::pause);
+}
+
+// Listening through OpenAL's wave writer. OpenAL Soft reads its configuration once per
+// process, so each rendering runs in a child copy of this test binary with the wave driver
+// configured; the parent measures the files it wrote.
+namespace {
+
+constexpr const char* kChildEnv = "RV_AUDIO_WAVE_CHILD";
+constexpr const char* kWaveTest = "AudioSystem.PositionalSourceIsQuieterBeyondItsMaxDistance";
+
+// Child: plays a 440 Hz tone `distance` m in front of the listener for about half a second.
+void RenderToWave(float distance, float masterVolume) {
+    rv::Engine engine(rv::EngineOptions{.memorySettings = true});
+    auto* audio = static_cast<rv::AudioSystem*>(
+        engine.AddSystem(std::make_unique<rv::AudioSystem>(rv::AudioSystemOptions{.headless = false})));
+    if (!audio->audible()) return;
+    rv::GameObject::Create("Camera")->AddComponent<rv::AudioListener>();
+    auto* go = rv::GameObject::Create("Speaker");
+    go->transform()->SetPosition({0, 0, distance});
+    auto* s = go->AddComponent<rv::AudioSource>();
+    s->clip = ToneClip("Tone", 1.0f, 441.0f, 44100);
+    s->loop = true;
+    s->spatialBlend = 1;
+    s->minDistance = 1;
+    s->maxDistance = 4;
+    rv::AudioListener::volume = masterVolume;
+    s->Play();
+    for (int i = 0; i < 36; ++i) {
+        engine.Tick(1.0 / 60);
+        usleep(16667);
+    }
+}
+
+// Parent: runs one child; returns the RMS of the second half of what it wrote, or -1.
+float ListenAt(const std::string& dir, float distance, float masterVolume) {
+    const std::string wav = dir + "/out.wav", conf = dir + "/alsoft.conf";
+    std::remove(wav.c_str());
+    {
+        std::ofstream c(conf);
+        c << "[general]\ndrivers = wave\n[wave]\nfile = " << wav << "\n";
+    }
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e)
+        if (std::strncmp(*e, "ALSOFT_", 7) != 0 && std::strncmp(*e, kChildEnv, std::strlen(kChildEnv)) != 0)
+            env.emplace_back(*e);
+    env.push_back("ALSOFT_DRIVERS=wave");
+    env.push_back("ALSOFT_CONF=" + conf);
+    env.push_back(std::string(kChildEnv) + "=" + std::to_string(distance) + ":" + std::to_string(masterVolume));
+    std::vector<char*> envp;
+    for (auto& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::string exe = "/proc/self/exe", filter = std::string("--gtest_filter=") + kWaveTest;
+    char* argv[] = {exe.data(), filter.data(), nullptr};
+    pid_t pid = 0;
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
+    const int rc = posix_spawn(&pid, exe.c_str(), &fa, nullptr, argv, envp.data());
+    posix_spawn_file_actions_destroy(&fa);
+    if (rc != 0) return -1;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
+    auto clip = rv::AudioClip::LoadWav(wav);
+    if (!clip || clip->samples() < clip->frequency() / 10) return -1;
+    const auto& d = clip->data();
+    double sum = 0;
+    const size_t from = d.size() / 2;
+    for (size_t i = from; i < d.size(); ++i) sum += double(d[i]) * d[i];
+    return static_cast<float>(std::sqrt(sum / (d.size() - from)));
+}
+
+}  // namespace
+
+TEST_F(AudioSystem, PositionalSourceIsQuieterBeyondItsMaxDistance) {
+    if (const char* child = std::getenv(kChildEnv)) {
+        float distance = 0, volume = 1;
+        std::sscanf(child, "%f:%f", &distance, &volume);
+        this->engine.reset();
+        RenderToWave(distance, volume);
+        return;
+    }
+    char tmpl[] = "/tmp/rv_audio_wave_XXXXXX";
+    const char* dir = mkdtemp(tmpl);
+    ASSERT_NE(dir, nullptr);
+    const float near = ListenAt(dir, 1.0f, 1.0f);
+    const float far = ListenAt(dir, 6.0f, 1.0f);
+    const float muted = ListenAt(dir, 1.0f, 0.0f);
+    std::filesystem::remove_all(dir);
+    if (near < 0 || far < 0 || muted < 0) {
+        // No wave writer here: check what the mixer would be given instead.
+        std::printf("OpenAL's wave driver could not be opened; checking the computed gains instead\n");
+        RecordProperty("listened", "no");
+        auto* go = rv::GameObject::Create("Speaker");
+        rv::GameObject::Create("Camera")->AddComponent<rv::AudioListener>();
+        auto* s = go->AddComponent<rv::AudioSource>();
+        s->spatialBlend = 1, s->minDistance = 1, s->maxDistance = 4;
+        go->transform()->SetPosition({0, 0, 1});
+        const float g1 = s->EffectiveGain();
+        go->transform()->SetPosition({0, 0, 6});
+        EXPECT_LT(s->EffectiveGain(), 0.25f * g1);
+        return;
+    }
+    RecordProperty("listened", "yes");
+    RecordProperty("rmsNear", std::to_string(near));
+    RecordProperty("rmsFar", std::to_string(far));
+    RecordProperty("rmsMuted", std::to_string(muted));
+    // The tone is 0.5 peak (RMS 0.35) at full gain; 6 m with 1..4 m rolloff mixes it at 1/12.
+    EXPECT_GT(near, 0.1f);
+    EXPECT_LT(far, 0.25f * near);
+    EXPECT_GT(far, 0.0f);
+    EXPECT_LT(muted, 1e-4f);
 }
