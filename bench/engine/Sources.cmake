@@ -1,2 +1,3 @@
 list(APPEND BENCH_SOURCES engine/CoreBench.cpp)
 list(APPEND BENCH_SOURCES engine/InputBench.cpp)
+list(APPEND BENCH_SOURCES engine/AudioBench.cpp)

@@ -1,0 +1,2 @@
+# Sources of bench/game
+list(APPEND BENCH_SOURCES game/SoundBench.cpp)
