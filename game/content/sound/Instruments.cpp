@@ -53,7 +53,7 @@ Instruments::Buffer Instruments::HiHat(bool open) {
     return b;
 }
 
-Instruments::Buffer Instruments::Bass(float note, float seconds) {
+Instruments::Buffer Instruments::MakeBass(float note, float seconds) {
     const float hz = Synth::NoteHz(note);
     Buffer b = s_.Tone(W::Saw, hz, seconds, 0.55f);
     Synth::MixInto(b, s_.Tone(W::Sine, hz * 0.5f, seconds, 0.5f));
@@ -62,7 +62,7 @@ Instruments::Buffer Instruments::Bass(float note, float seconds) {
     return b;
 }
 
-Instruments::Buffer Instruments::Pluck(float note, float seconds) {
+Instruments::Buffer Instruments::MakePluck(float note, float seconds) {
     const float hz = Synth::NoteHz(note);
     const float len = seconds + 0.4f;
     Buffer b = s_.Tone(W::Triangle, hz, len, 0.7f);
@@ -74,7 +74,7 @@ Instruments::Buffer Instruments::Pluck(float note, float seconds) {
     return b;
 }
 
-Instruments::Buffer Instruments::Lead(float note, float seconds) {
+Instruments::Buffer Instruments::MakeLead(float note, float seconds) {
     const float hz = Synth::NoteHz(note);
     // Vibrato that eases in, as a player would add it on held notes.
     Buffer b = s_.Glide(W::Square, seconds, 0.45f, [&](float t) {
@@ -87,7 +87,7 @@ Instruments::Buffer Instruments::Lead(float note, float seconds) {
     return b;
 }
 
-Instruments::Buffer Instruments::Pad(std::initializer_list<float> notes, float seconds) {
+Instruments::Buffer Instruments::MakePad(std::initializer_list<float> notes, float seconds) {
     const float len = seconds + 0.6f;
     Buffer out;
     for (float n : notes) {
@@ -101,7 +101,7 @@ Instruments::Buffer Instruments::Pad(std::initializer_list<float> notes, float s
     return out;
 }
 
-Instruments::Buffer Instruments::Bell(float note, float seconds) {
+Instruments::Buffer Instruments::MakeBell(float note, float seconds) {
     const float hz = Synth::NoteHz(note);
     const float len = seconds + 0.6f;
     Buffer b = s_.Tone(W::Sine, hz, len, 0.6f);
@@ -109,6 +109,22 @@ Instruments::Buffer Instruments::Bell(float note, float seconds) {
     Synth::MixInto(b, s_.Tone(W::Sine, hz * 5.4f, len, 0.08f));
     s_.ApplyDecay(b, 0.35f, 0.002f);
     return b;
+}
+
+const Instruments::Buffer& Instruments::Bass(float note, float seconds) {
+    return Cached({1, {note}, seconds}, [&] { return MakeBass(note, seconds); });
+}
+const Instruments::Buffer& Instruments::Pluck(float note, float seconds) {
+    return Cached({2, {note}, seconds}, [&] { return MakePluck(note, seconds); });
+}
+const Instruments::Buffer& Instruments::Lead(float note, float seconds) {
+    return Cached({3, {note}, seconds}, [&] { return MakeLead(note, seconds); });
+}
+const Instruments::Buffer& Instruments::Bell(float note, float seconds) {
+    return Cached({4, {note}, seconds}, [&] { return MakeBell(note, seconds); });
+}
+const Instruments::Buffer& Instruments::Pad(std::initializer_list<float> notes, float seconds) {
+    return Cached({5, std::vector<float>(notes), seconds}, [&] { return MakePad(notes, seconds); });
 }
 
 }  // namespace game

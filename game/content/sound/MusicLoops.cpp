@@ -53,6 +53,7 @@ std::shared_ptr<rv::AudioClip> MusicLoops::MainMenu(int sampleRate) {
     const float b = a.beat();
     // I - vi - IV - V, one bar each.
     const float roots[4] = {48, 45, 41, 43};
+    const Buffer kick = in.Kick(), snare = in.Snare(), hat = in.HiHat(false);
     a.Add(in.Pad({60, 64, 67}, 4 * b), 0, 0.5f, -0.3f);
     a.Add(in.Pad({57, 60, 64}, 4 * b), 4, 0.5f, -0.3f);
     a.Add(in.Pad({57, 60, 65}, 4 * b), 8, 0.5f, -0.3f);
@@ -62,12 +63,12 @@ std::shared_ptr<rv::AudioClip> MusicLoops::MainMenu(int sampleRate) {
         for (auto [beat, len] : {std::pair{0.0f, 0.9f}, {1.5f, 0.45f}, {2.0f, 0.9f}, {3.0f, 0.45f}, {3.5f, 0.45f}})
             a.Add(in.Bass(r + (beat == 3.5f ? 12 : 0), len * b), at + beat, 0.55f);
         // Drums: kick on 1 and 3 (and a push before 3), snare on 2 and 4, swung-straight hats.
-        a.Add(in.Kick(), at + 0, 0.8f);
-        a.Add(in.Kick(), at + 2, 0.7f);
-        a.Add(in.Kick(), at + 2.5f, 0.35f);
-        a.Add(in.Snare(), at + 1, 0.45f, 0.05f);
-        a.Add(in.Snare(), at + 3, 0.45f, 0.05f);
-        for (int e = 0; e < 8; ++e) a.Add(in.HiHat(false), at + e * 0.5f, e % 2 ? 0.22f : 0.12f, 0.35f);
+        a.Add(kick, at + 0, 0.8f);
+        a.Add(kick, at + 2, 0.7f);
+        a.Add(kick, at + 2.5f, 0.35f);
+        a.Add(snare, at + 1, 0.45f, 0.05f);
+        a.Add(snare, at + 3, 0.45f, 0.05f);
+        for (int e = 0; e < 8; ++e) a.Add(hat, at + e * 0.5f, e % 2 ? 0.22f : 0.12f, 0.35f);
     }
     const std::vector<Note> melody = {
         {0, 76, 1},    {1, 79, 0.5},   {1.5, 81, 0.5}, {2, 79, 1},    {3, 76, 0.5},  {3.5, 74, 0.5},
@@ -103,7 +104,7 @@ std::shared_ptr<rv::AudioClip> MusicLoops::GamePlay(int sampleRate) {
         a.Add(snare, at + 1, 0.5f);
         a.Add(snare, at + 3, 0.5f);
         a.Add(clap, at + 3, 0.25f, -0.1f);
-        for (int e = 0; e < 8; ++e) a.Add(e % 2 ? open : hat, at + e * 0.5f, e % 2 ? 0.13f : 0.16f, 0.3f);
+        for (int e = 0; e < 8; ++e) a.Add(e % 2 ? open : hat, at + e * 0.5f, e % 2 ? 0.09f : 0.15f, 0.3f);
         for (int e = 0; e < 8; ++e) a.Add(in.Bass(roots[c] + (e == 7 ? 12 : 0), 0.42f * b), at + e * 0.5f, 0.5f);
         // Sixteenth arpeggio over the chord, up and back.
         const int order[8] = {0, 1, 2, 1, 0, 1, 2, 1};
