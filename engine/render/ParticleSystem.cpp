@@ -17,7 +17,6 @@ std::vector<ParticleSystem*>& Registry() {
     return all;
 }
 constexpr float kGravity = 9.81f;  // m/s^2
-constexpr float kMaxStep = 0.25f;  // s; a long hitch should not fling particles away
 }  // namespace
 
 ParticleSystem::ParticleSystem() {
@@ -94,7 +93,6 @@ void ParticleSystem::Update() { Simulate(Time::DeltaTime()); }
 
 void ParticleSystem::Simulate(float dt) {
     if (paused_ || !(dt > 0.0f)) return;
-    dt = std::min(dt, kMaxStep);
     glm::vec3 g{0.0f, -kGravity * gravityModifier, 0.0f};
     if (simulationSpace == ParticleSpace::Local && gameObject()) g = transform()->InverseTransformDirection(g);
     const float damp = drag > 0.0f ? std::exp(-drag * dt) : 1.0f;
