@@ -112,8 +112,9 @@ public:
     detail::PhysicsObject* physicsObject() const { return object_; }
     void SetPhysicsObject(detail::PhysicsObject* object) { object_ = object; }
     struct Pending {
-        glm::vec3 force{0}, torque{0};      // N, N·m: applied over the next step
+        glm::vec3 force{0}, torque{0};            // N, N·m: applied over the next step
         glm::vec3 impulse{0}, angularImpulse{0};  // N·s, N·m·s: applied at the start of the next step
+        glm::vec3 velocityChange{0}, angularVelocityChange{0};  // m/s, rad/s: added as they are
         bool hasMovePosition = false, hasMoveRotation = false;
         glm::vec3 movePosition{0};
         glm::quat moveRotation{1, 0, 0, 0};

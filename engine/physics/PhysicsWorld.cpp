@@ -1,0 +1,637 @@
+// Bullet world bookkeeping. Membership is resolved lazily: enabling, disabling or reshaping a
+// collider or body only marks the world dirty, and the next step or query rebuilds what
+// changed. That keeps the order of Awake/OnEnable calls (collider before or after its body,
+// child before parent) from mattering.
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/physics/BulletMath.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/VehicleDriver.h"
+#include "engine/physics/WheelVehicle.h"
+
+namespace rv::detail {
+namespace {
+constexpr float kSleepLinear = 0.08f;   // m/s below which a body may fall asleep
+constexpr float kSleepAngular = 0.1f;   // rad/s
+constexpr float kPoseEpsilon = 1e-5f;
+constexpr float kMinHalfExtent = 0.001f;  // Bullet needs some thickness
+
+glm::vec3 AxisFactor(bool fx, bool fy, bool fz) { return glm::vec3(fx ? 0.f : 1.f, fy ? 0.f : 1.f, fz ? 0.f : 1.f); }
+glm::vec3 LinearFactor(int c) {
+    using namespace RigidbodyConstraints;
+    return AxisFactor(c & FreezePositionX, c & FreezePositionY, c & FreezePositionZ);
+}
+glm::vec3 AngularFactor(int c) {
+    using namespace RigidbodyConstraints;
+    return AxisFactor(c & FreezeRotationX, c & FreezeRotationY, c & FreezeRotationZ);
+}
+bool Near(const glm::vec3& a, const glm::vec3& b, float eps) { return glm::all(glm::lessThanEqual(glm::abs(a - b), glm::vec3(eps))); }
+
+// Pose of a collider relative to an unscaled body frame.
+void LocalPose(const Transform& body, const Collider& c, glm::vec3& pos, glm::quat& rot) {
+    glm::quat inv = glm::inverse(body.rotation());
+    glm::vec3 world = c.transform()->TransformPoint(c.Shape().center);
+    pos = inv * (world - body.position());
+    rot = inv * c.transform()->rotation();
+}
+}  // namespace
+
+bool PhysicsWorld::Filter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const {
+    auto* o0 = ObjectOf(static_cast<btCollisionObject*>(p0->m_clientObject));
+    auto* o1 = ObjectOf(static_cast<btCollisionObject*>(p1->m_clientObject));
+    if (!o0 || !o1) return (p0->m_collisionFilterGroup & p1->m_collisionFilterMask) != 0;
+    return ShouldPair(*o0, *o1);
+}
+
+bool PhysicsWorld::ShouldPair(const PhysicsObject& a, const PhysicsObject& b) {
+    if (a.solidless || b.solidless) return false;
+    if (a.body && a.body == b.body) return false;
+    if (!Physics::LayersCollide(a.layer, b.layer)) return false;
+    bool trig = a.kind == PhysicsObject::Kind::Trigger || b.kind == PhysicsObject::Kind::Trigger;
+    if (trig) return a.body || b.body;
+    return a.dynamic() || b.dynamic();
+}
+
+PhysicsObject* PhysicsWorld::ObjectOf(const btCollisionObject* o) {
+    return o ? static_cast<PhysicsObject*>(o->getUserPointer()) : nullptr;
+}
+
+PhysicsWorld::PhysicsWorld() {
+    config_ = std::make_unique<btDefaultCollisionConfiguration>();
+    dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
+    broadphase_ = std::make_unique<btDbvtBroadphase>();
+    solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
+    world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
+    world_->getPairCache()->setOverlapFilterCallback(&filter_);
+    // Only moving objects need their boxes refreshed each step; moved statics are refreshed by hand.
+    world_->setForceUpdateAllAabbs(false);
+    world_->setGravity(ToBt(Physics::gravity()));
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    for (WheelVehicle* v : vehicles_) VehicleDriver::Destroy(*v, *world_);
+    while (!objects_.empty()) DestroyObject(objects_.back().get());
+    for (Collider* c : colliders_) c->SetPhysicsObject(nullptr, -1);
+    for (Rigidbody* rb : bodies_) rb->SetPhysicsObject(nullptr);
+}
+
+// ---- membership ---------------------------------------------------------------------------
+
+void PhysicsWorld::Add(Collider* c) {
+    if (std::find(colliders_.begin(), colliders_.end(), c) == colliders_.end()) colliders_.push_back(c);
+    structureDirty_ = true;
+}
+
+void PhysicsWorld::Remove(Collider* c) {
+    auto it = std::find(colliders_.begin(), colliders_.end(), c);
+    if (it == colliders_.end()) return;
+    colliders_.erase(it);
+    dirtyColliders_.erase(c);
+    contacts_.Forget(c);
+    if (PhysicsObject* o = c->physicsObject()) {
+        if (o->kind == PhysicsObject::Kind::Body) {
+            // The compound keeps its shape until the rebuild; contacts on it no longer map here.
+            for (auto& p : o->parts)
+                if (p == c) p = nullptr;
+            if (o->body) dirtyBodies_.insert(o->body);
+        } else {
+            DestroyObject(o);
+        }
+    }
+    c->SetPhysicsObject(nullptr, -1);
+    structureDirty_ = true;
+}
+
+void PhysicsWorld::Add(Rigidbody* rb) {
+    if (bodySet_.insert(rb).second) bodies_.push_back(rb);
+    structureDirty_ = true;
+}
+
+void PhysicsWorld::Remove(Rigidbody* rb) {
+    if (!bodySet_.erase(rb)) return;
+    std::erase(bodies_, rb);
+    dirtyBodies_.erase(rb);
+    if (PhysicsObject* o = rb->physicsObject()) {
+        rb->SetVelocity(ToGlm(o->rigid()->getLinearVelocity()));  // kept for a later return
+        rb->SetAngularVelocity(ToGlm(o->rigid()->getAngularVelocity()));
+        for (WheelVehicle* v : vehicles_)
+            if (v->body() == rb) VehicleDriver::Destroy(*v, *world_);
+        DestroyObject(o);
+    }
+    // Triggers attached to it change owner too.
+    for (auto& o : objects_)
+        if (o->body == rb) o->body = nullptr;
+    rb->SetPhysicsObject(nullptr);
+    structureDirty_ = true;
+}
+
+void PhysicsWorld::Add(WheelVehicle* v) {
+    if (std::find(vehicles_.begin(), vehicles_.end(), v) == vehicles_.end()) vehicles_.push_back(v);
+}
+
+void PhysicsWorld::Remove(WheelVehicle* v) {
+    auto it = std::find(vehicles_.begin(), vehicles_.end(), v);
+    if (it == vehicles_.end()) return;
+    VehicleDriver::Destroy(*v, *world_);
+    vehicles_.erase(it);
+}
+
+void PhysicsWorld::MarkDirty(Collider* c) {
+    if (std::find(colliders_.begin(), colliders_.end(), c) == colliders_.end()) return;
+    dirtyColliders_.insert(c);
+    structureDirty_ = true;
+}
+
+void PhysicsWorld::MarkDirty(Rigidbody* rb) {
+    if (!bodySet_.count(rb)) return;
+    dirtyBodies_.insert(rb);
+    structureDirty_ = true;
+}
+
+void PhysicsWorld::MarkAllForRefilter() { refilterAll_ = true; }
+
+void PhysicsWorld::SetGravity(const glm::vec3& g) {
+    world_->setGravity(ToBt(g));
+    for (auto& o : objects_)
+        if (btRigidBody* b = o->rigid()) {
+            if (o->body && o->body->useGravity() && !o->kinematic) b->setGravity(ToBt(g));
+            b->activate(true);
+        }
+}
+
+// ---- structure ----------------------------------------------------------------------------
+
+void PhysicsWorld::DetectChanges() {
+    for (auto& up : objects_) {
+        PhysicsObject& o = *up;
+        int layer = o.transform->gameObject()->layer();
+        if (layer != o.layer || refilterAll_) {
+            o.layer = layer;
+            o.needsReadd = true;
+        }
+        for (size_t i = 0; i < o.parts.size(); ++i) {
+            Collider* c = o.parts[i];
+            if (!c || c->transform()->version() == o.partVersions[i]) continue;
+            o.partVersions[i] = c->transform()->version();
+            if (!Near(glm::abs(c->transform()->lossyScale()), o.partScales[i], kPoseEpsilon)) {
+                dirtyColliders_.insert(c);
+                structureDirty_ = true;
+            } else if (o.kind == PhysicsObject::Kind::Body && o.transform->version() == o.transformVersion) {
+                // A part moved inside its body: the compound must follow.
+                glm::vec3 p;
+                glm::quat q;
+                LocalPose(*o.transform, *c, p, q);
+                btTransform t = o.compound->getChildTransform(static_cast<int>(i));
+                if (!Near(p - o.com, ToGlm(t.getOrigin()), kPoseEpsilon) ||
+                    std::abs(std::abs(glm::dot(q, ToGlm(t.getRotation()))) - 1.0f) > kPoseEpsilon) {
+                    dirtyBodies_.insert(o.body);
+                    structureDirty_ = true;
+                }
+            }
+        }
+    }
+    refilterAll_ = false;
+}
+
+void PhysicsWorld::RebuildStructure() {
+    structureDirty_ = false;
+    std::map<const Rigidbody*, std::vector<Collider*>> wanted;
+    for (Collider* c : colliders_) {
+        Rigidbody* rb = c->attachedRigidbody();
+        if (rb && !bodySet_.count(rb)) rb = nullptr;
+        PhysicsObject::Kind kind =
+            c->isTrigger() ? PhysicsObject::Kind::Trigger : (rb ? PhysicsObject::Kind::Body : PhysicsObject::Kind::Static);
+        PhysicsObject* cur = c->physicsObject();
+        bool dirty = dirtyColliders_.count(c) > 0;
+        if (cur && cur->kind != PhysicsObject::Kind::Body &&
+            (kind == PhysicsObject::Kind::Body || cur->kind != kind || cur->body != rb || dirty))
+            DestroyObject(cur);
+        if (kind == PhysicsObject::Kind::Body) {
+            wanted[rb].push_back(c);
+            if (dirty) dirtyBodies_.insert(rb);
+        } else if (!c->physicsObject() || (c->physicsObject()->kind == PhysicsObject::Kind::Body)) {
+            if (PhysicsObject* old = c->physicsObject()) {
+                for (auto& p : old->parts)
+                    if (p == c) p = nullptr;
+                if (old->body) dirtyBodies_.insert(old->body);
+                c->SetPhysicsObject(nullptr, -1);
+            }
+            BuildStandalone(c, kind, rb);
+        }
+    }
+    for (Rigidbody* rb : bodies_) {
+        const std::vector<Collider*>& parts = wanted[rb];
+        PhysicsObject* o = rb->physicsObject();
+        if (!o || o->parts != parts || dirtyBodies_.count(rb)) BuildBody(rb, parts);
+    }
+    dirtyColliders_.clear();
+    dirtyBodies_.clear();
+}
+
+std::unique_ptr<btCollisionShape> PhysicsWorld::MakeShape(const Collider& c, const glm::vec3& scale) const {
+    ColliderShape s = c.Shape();
+    if (s.kind == ColliderShape::Kind::Sphere) {
+        float r = s.radius * std::max(scale.x, std::max(scale.y, scale.z));
+        return std::make_unique<btSphereShape>(std::max(r, kMinHalfExtent));
+    }
+    glm::vec3 h = glm::max(s.halfExtents * scale, glm::vec3(kMinHalfExtent));
+    auto box = std::make_unique<btBoxShape>(ToBt(h));
+    // Bullet keeps its margin inside the box; thin boxes need a margin thinner than themselves.
+    box->setMargin(std::min(0.04f, 0.5f * std::min(h.x, std::min(h.y, h.z))));
+    return box;
+}
+
+void PhysicsWorld::BuildStandalone(Collider* c, PhysicsObject::Kind kind, Rigidbody* attached) {
+    auto up = std::make_unique<PhysicsObject>();
+    PhysicsObject& o = *up;
+    o.kind = kind;
+    o.body = kind == PhysicsObject::Kind::Trigger ? attached : nullptr;
+    o.parts = {c};
+    o.transform = c->transform();
+    o.layer = c->gameObject()->layer();
+    glm::vec3 scale = glm::abs(c->transform()->lossyScale());
+    o.partScales = {scale};
+    o.partVersions = {c->transform()->version()};
+    o.shapes.push_back(MakeShape(*c, scale));
+    o.object = std::make_unique<btCollisionObject>();
+    o.object->setCollisionShape(o.shapes[0].get());
+    o.object->setUserPointer(&o);
+    o.object->setFriction(c->friction());
+    o.object->setRestitution(c->bounciness());
+    int flags = o.object->getCollisionFlags();
+    if (kind == PhysicsObject::Kind::Trigger) {
+        flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+        // Triggers on bodies move every step; as kinematic objects they meet static scenery too.
+        flags |= attached ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
+        if (attached) o.object->setActivationState(DISABLE_DEACTIVATION);
+    } else {
+        flags |= btCollisionObject::CF_STATIC_OBJECT;
+    }
+    o.object->setCollisionFlags(flags);
+    objects_.push_back(std::move(up));
+    PlaceStandalone(o);
+    AddToWorld(o);
+    c->SetPhysicsObject(&o, 0);
+}
+
+void PhysicsWorld::BuildBody(Rigidbody* rb, const std::vector<Collider*>& parts) {
+    Transform* t = rb->transform();
+    glm::vec3 vel = rb->velocity(), angVel = rb->angularVelocity();
+    glm::vec3 prevPos = t->position(), curPos = t->position();
+    glm::quat prevRot = t->rotation(), curRot = t->rotation();
+    bool hadObject = false;
+    if (PhysicsObject* old = rb->physicsObject()) {
+        // Keep the motion across a rebuild; the transform may show the drawn pose, so use the world's.
+        hadObject = true;
+        vel = ToGlm(old->rigid()->getLinearVelocity());
+        angVel = ToGlm(old->rigid()->getAngularVelocity());
+        prevPos = old->prevPos;
+        prevRot = old->prevRot;
+        if (old->transform->version() == old->transformVersion) {
+            BodyPose(*old, curPos, curRot);
+        }
+        for (WheelVehicle* v : vehicles_)
+            if (v->body() == rb) VehicleDriver::Destroy(*v, *world_);
+        DestroyObject(old);
+    }
+
+    auto up = std::make_unique<PhysicsObject>();
+    PhysicsObject& o = *up;
+    o.kind = PhysicsObject::Kind::Body;
+    o.body = rb;
+    o.parts = parts;
+    o.transform = t;
+    o.layer = rb->gameObject()->layer();
+    o.kinematic = rb->isKinematic();
+
+    // Parts relative to the body frame, and the centre of mass from their volumes unless set.
+    std::vector<glm::vec3> pos(parts.size());
+    std::vector<glm::quat> rot(parts.size());
+    glm::vec3 weighted(0);
+    float volume = 0;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        Collider* c = parts[i];
+        glm::vec3 scale = glm::abs(c->transform()->lossyScale());
+        o.partScales.push_back(scale);
+        o.partVersions.push_back(c->transform()->version());
+        o.shapes.push_back(MakeShape(*c, scale));
+        LocalPose(*t, *c, pos[i], rot[i]);
+        ColliderShape s = c->Shape();
+        glm::vec3 h = s.halfExtents * scale;
+        float v = s.kind == ColliderShape::Kind::Sphere ? std::pow(s.radius * scale.x, 3.0f) * 4.19f : 8 * h.x * h.y * h.z;
+        v = std::max(v, 1e-6f);
+        weighted += pos[i] * v;
+        volume += v;
+    }
+    o.com = rb->hasCustomCenterOfMass() ? rb->centerOfMass() : (volume > 0 ? weighted / volume : glm::vec3(0));
+
+    btCollisionShape* shape = nullptr;
+    if (parts.empty()) {
+        // A body with no solid collider still falls and carries its triggers, touching nothing.
+        o.solidless = true;
+        o.shapes.push_back(std::make_unique<btSphereShape>(0.05f));
+        shape = o.shapes.back().get();
+    } else {
+        o.compound = std::make_unique<btCompoundShape>(parts.size() > 4);
+        for (size_t i = 0; i < parts.size(); ++i)
+            o.compound->addChildShape(ToBt(pos[i] - o.com, rot[i]), o.shapes[i].get());
+        shape = o.compound.get();
+    }
+    float mass = o.kinematic ? 0.0f : rb->mass();
+    btVector3 inertia(0, 0, 0);
+    if (mass > 0) shape->calculateLocalInertia(mass, inertia);
+    btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, inertia);
+    info.m_startWorldTransform = ToBt(curPos + curRot * o.com, curRot);
+    info.m_friction = parts.empty() ? 0.6f : parts[0]->friction();
+    info.m_restitution = parts.empty() ? 0.0f : parts[0]->bounciness();
+    info.m_linearDamping = 0;  // drag is applied the Unity way in BeforeStep
+    info.m_angularDamping = 0;
+    info.m_linearSleepingThreshold = kSleepLinear;
+    info.m_angularSleepingThreshold = kSleepAngular;
+    auto body = std::make_unique<btRigidBody>(info);
+    body->setUserPointer(&o);
+    body->setFlags(body->getFlags() & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
+    if (o.kinematic) {
+        body->setCollisionFlags(body->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+        body->setActivationState(DISABLE_DEACTIVATION);
+    }
+    if (!parts.empty() && !o.kinematic) {
+        // Swept tests for fast bodies so a hard push does not carry them through thin walls.
+        btVector3 mn, mx;
+        shape->getAabb(btTransform::getIdentity(), mn, mx);
+        btVector3 ext = (mx - mn) * 0.5f;
+        float smallest = std::min(ext.x(), std::min(ext.y(), ext.z()));
+        body->setCcdMotionThreshold(smallest);
+        body->setCcdSweptSphereRadius(smallest * 0.5f);
+    }
+    o.object = std::move(body);
+    o.prevPos = hadObject ? prevPos : curPos;
+    o.prevRot = hadObject ? prevRot : curRot;
+    o.curPos = curPos;
+    o.curRot = curRot;
+    o.frozenPos = curPos;  // frozen axes are held where the body is now
+    objects_.push_back(std::move(up));
+    AddToWorld(o);
+    ApplyBodySettings(o);
+    if (!o.kinematic) {
+        o.rigid()->setLinearVelocity(ToBt(vel * LinearFactor(rb->constraints())));
+        o.rigid()->setAngularVelocity(ToBt(angVel * AngularFactor(rb->constraints())));
+    }
+    RecordVersions(o);
+    rb->SetPhysicsObject(&o);
+    for (size_t i = 0; i < parts.size(); ++i) parts[i]->SetPhysicsObject(&o, static_cast<int>(i));
+}
+
+void PhysicsWorld::ApplyBodySettings(PhysicsObject& o) {
+    btRigidBody* b = o.rigid();
+    Rigidbody* rb = o.body;
+    if (!b || !rb) return;
+    int c = rb->constraints();
+    b->setLinearFactor(ToBt(LinearFactor(c)));
+    b->setAngularFactor(ToBt(AngularFactor(c)));
+    if (rb->useGravity() && !o.kinematic) {
+        b->setFlags(b->getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
+        b->setGravity(world_->getGravity());
+    } else {
+        b->setFlags(b->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+        b->setGravity(btVector3(0, 0, 0));
+    }
+}
+
+void PhysicsWorld::AddToWorld(PhysicsObject& o) {
+    // The overlap filter decides every pairing, so the groups only need to be non-zero.
+    const int group = btBroadphaseProxy::DefaultFilter;
+    const int mask = btBroadphaseProxy::AllFilter;
+    if (btRigidBody* b = o.rigid())
+        world_->addRigidBody(b, group, mask);
+    else
+        world_->addCollisionObject(o.object.get(), group, mask);
+    o.needsReadd = false;
+}
+
+void PhysicsWorld::RemoveFromWorld(PhysicsObject& o) {
+    if (btRigidBody* b = o.rigid())
+        world_->removeRigidBody(b);
+    else
+        world_->removeCollisionObject(o.object.get());
+}
+
+void PhysicsWorld::DestroyObject(PhysicsObject* o) {
+    RemoveFromWorld(*o);
+    for (Collider* c : o->parts)
+        if (c && c->physicsObject() == o) c->SetPhysicsObject(nullptr, -1);
+    if (o->kind == PhysicsObject::Kind::Body && o->body && o->body->physicsObject() == o) o->body->SetPhysicsObject(nullptr);
+    auto it = std::find_if(objects_.begin(), objects_.end(), [&](auto& p) { return p.get() == o; });
+    if (it != objects_.end()) objects_.erase(it);
+}
+
+// ---- poses --------------------------------------------------------------------------------
+
+void PhysicsWorld::BodyPose(const PhysicsObject& o, glm::vec3& pos, glm::quat& rot) {
+    const btTransform& t = o.object->getWorldTransform();
+    rot = ToGlm(t.getRotation());
+    pos = ToGlm(t.getOrigin()) - rot * o.com;
+}
+
+void PhysicsWorld::RecordVersions(PhysicsObject& o) {
+    o.transformVersion = o.transform->version();
+    for (size_t i = 0; i < o.parts.size(); ++i)
+        if (o.parts[i]) o.partVersions[i] = o.parts[i]->transform()->version();
+}
+
+void PhysicsWorld::PlaceStandalone(PhysicsObject& o) {
+    Collider* c = o.parts[0];
+    if (!c) return;
+    const Transform* t = c->transform();
+    glm::vec3 pos = t->TransformPoint(c->Shape().center);
+    glm::quat rot = t->rotation();
+    if (o.body && o.body->physicsObject() && o.body->physicsObject()->rigid()) {
+        // Follow the body's world pose, not the drawn one the transforms may show between steps.
+        const PhysicsObject& b = *o.body->physicsObject();
+        glm::vec3 bp;
+        glm::quat bq;
+        BodyPose(b, bp, bq);
+        const Transform* bt = b.transform;
+        glm::quat inv = glm::inverse(bt->rotation());
+        pos = bp + bq * (inv * (pos - bt->position()));
+        rot = bq * (inv * rot);
+    }
+    btTransform x = ToBt(pos, rot);
+    o.object->setWorldTransform(x);
+    o.object->setInterpolationWorldTransform(x);
+    o.transformVersion = t->version();
+    if (o.object->getBroadphaseHandle()) world_->updateSingleAabb(o.object.get());
+}
+
+void PhysicsWorld::SyncPoses(bool stepping) {
+    for (auto& up : objects_) {
+        PhysicsObject& o = *up;
+        if (o.kind != PhysicsObject::Kind::Body) {
+            if (o.body || o.transform->version() != o.transformVersion) PlaceStandalone(o);
+            continue;
+        }
+        btRigidBody* b = o.rigid();
+        Rigidbody* rb = o.body;
+        glm::vec3 pos;
+        glm::quat rot;
+        bool moved = false, sweep = false;
+        if (o.transform->version() != o.transformVersion) {
+            pos = o.transform->position();
+            rot = o.transform->rotation();
+            moved = true;
+            sweep = o.kinematic;
+        }
+        auto& pend = rb->pending();
+        if (stepping && (pend.hasMovePosition || pend.hasMoveRotation)) {
+            if (!moved) BodyPose(o, pos, rot);
+            if (pend.hasMovePosition) pos = pend.movePosition;
+            if (pend.hasMoveRotation) rot = pend.moveRotation;
+            pend.hasMovePosition = pend.hasMoveRotation = false;
+            moved = true;
+            sweep = o.kinematic;
+        }
+        if (!moved) continue;
+        btTransform x = ToBt(pos + rot * o.com, rot);
+        b->setWorldTransform(x);
+        if (!sweep) {
+            // A teleport: no sweep, no interpolation streak, frozen axes held at the new place.
+            b->setInterpolationWorldTransform(x);
+            o.prevPos = o.curPos = pos;
+            o.prevRot = o.curRot = rot;
+            o.frozenPos = pos;
+        } else {
+            o.curPos = pos;
+            o.curRot = rot;
+        }
+        b->activate(true);
+        world_->updateSingleAabb(b);
+        RecordVersions(o);
+    }
+}
+
+void PhysicsWorld::Sync(bool stepping) {
+    DetectChanges();
+    if (structureDirty_ || !dirtyBodies_.empty() || !dirtyColliders_.empty()) RebuildStructure();
+    for (auto& o : objects_)
+        if (o->needsReadd) {
+            RemoveFromWorld(*o);
+            AddToWorld(*o);
+            if (o->kind == PhysicsObject::Kind::Body) ApplyBodySettings(*o);
+        }
+    for (WheelVehicle* v : vehicles_) VehicleDriver::Ensure(*v, *world_);
+    SyncPoses(stepping);
+}
+
+void PhysicsWorld::BeforeStep(PhysicsObject& o, float dt) {
+    btRigidBody* b = o.rigid();
+    Rigidbody* rb = o.body;
+    auto& p = rb->pending();
+    if (o.kinematic) {
+        btVector3 v0 = b->getInterpolationWorldTransform().getOrigin();
+        o.stepVelocity = ToGlm((b->getWorldTransform().getOrigin() - v0) / dt);
+        o.stepAngularVelocity = glm::vec3(0);
+    } else {
+        const glm::vec3 lf = LinearFactor(rb->constraints()), af = AngularFactor(rb->constraints());
+        glm::vec3 v = ToGlm(b->getLinearVelocity());
+        glm::vec3 w = ToGlm(b->getAngularVelocity());
+        v += (p.impulse / rb->mass() + p.velocityChange) * lf;
+        w += p.angularVelocityChange * af;
+        if (glm::dot(p.angularImpulse, p.angularImpulse) > 0)
+            w += ToGlm(b->getInvInertiaTensorWorld() * ToBt(p.angularImpulse)) * af;
+        // Unity-style drag: a fraction of the velocity per second, never reversing it.
+        v *= std::max(0.0f, 1.0f - rb->drag() * dt);
+        w *= std::max(0.0f, 1.0f - rb->angularDrag() * dt);
+        v *= lf;
+        w *= af;
+        b->setLinearVelocity(ToBt(v));
+        b->setAngularVelocity(ToBt(w));
+        if (glm::dot(p.force, p.force) > 0) b->applyCentralForce(ToBt(p.force));
+        if (glm::dot(p.torque, p.torque) > 0) b->applyTorque(ToBt(p.torque));
+        bool pushed = glm::dot(p.force, p.force) + glm::dot(p.torque, p.torque) + glm::dot(p.impulse, p.impulse) +
+                          glm::dot(p.velocityChange, p.velocityChange) + glm::dot(p.angularImpulse, p.angularImpulse) +
+                          glm::dot(p.angularVelocityChange, p.angularVelocityChange) >
+                      0;
+        if (pushed) b->activate(true);
+        o.stepVelocity = v;
+        o.stepAngularVelocity = w;
+    }
+    o.stepCom = ToGlm(b->getWorldTransform().getOrigin());
+    p.force = p.torque = p.impulse = p.angularImpulse = p.velocityChange = p.angularVelocityChange = glm::vec3(0);
+}
+
+void PhysicsWorld::AfterStep(PhysicsObject& o) {
+    btRigidBody* b = o.rigid();
+    Rigidbody* rb = o.body;
+    if (!o.kinematic) {
+        const int c = rb->constraints();
+        btTransform x = b->getWorldTransform();
+        if (c & RigidbodyConstraints::FreezePosition) {
+            // Hold frozen coordinates exactly; the solver only keeps them close.
+            glm::vec3 com = ToGlm(x.getOrigin());
+            glm::vec3 held = o.frozenPos + ToGlm(x.getBasis() * ToBt(o.com));
+            if (c & RigidbodyConstraints::FreezePositionX) com.x = held.x;
+            if (c & RigidbodyConstraints::FreezePositionY) com.y = held.y;
+            if (c & RigidbodyConstraints::FreezePositionZ) com.z = held.z;
+            x.setOrigin(ToBt(com));
+            b->setWorldTransform(x);
+        }
+        b->setLinearVelocity(b->getLinearVelocity() * ToBt(LinearFactor(c)));
+        glm::vec3 w = ToGlm(b->getAngularVelocity()) * AngularFactor(c);
+        float len = glm::length(w);
+        if (len > rb->maxAngularVelocity()) w *= rb->maxAngularVelocity() / len;
+        b->setAngularVelocity(ToBt(w));
+        o.prevPos = o.curPos;
+        o.prevRot = o.curRot;
+        BodyPose(o, o.curPos, o.curRot);
+        WriteTransform(o, o.curPos, o.curRot);
+    } else {
+        o.prevPos = o.curPos;
+        o.prevRot = o.curRot;
+        BodyPose(o, o.curPos, o.curRot);
+        if (!Near(o.curPos, o.transform->position(), kPoseEpsilon) ||
+            std::abs(std::abs(glm::dot(o.curRot, o.transform->rotation())) - 1.0f) > kPoseEpsilon)
+            WriteTransform(o, o.curPos, o.curRot);
+    }
+}
+
+void PhysicsWorld::WriteTransform(PhysicsObject& o, const glm::vec3& pos, const glm::quat& rot) {
+    o.transform->SetPositionAndRotation(pos, rot);
+    RecordVersions(o);
+}
+
+void PhysicsWorld::Step(float dt) {
+    if (!(dt > 0)) return;
+    lastStep_ = dt;
+    Sync(true);
+    for (auto& o : objects_)
+        if (o->kind == PhysicsObject::Kind::Body) BeforeStep(*o, dt);
+    for (WheelVehicle* v : vehicles_) VehicleDriver::PreStep(*v, dt);
+    // Exactly one internal step of dt: no sub-steps, no accumulated remainder.
+    world_->stepSimulation(dt, 0, dt);
+    for (auto& o : objects_)
+        if (o->kind == PhysicsObject::Kind::Body) AfterStep(*o);
+    for (WheelVehicle* v : vehicles_) VehicleDriver::PostStep(*v, dt);
+    ++steps_;
+    contacts_.Collect(*dispatcher_);
+}
+
+void PhysicsWorld::Interpolate(float alpha) {
+    alpha = std::clamp(alpha, 0.0f, 1.0f);
+    for (auto& up : objects_) {
+        PhysicsObject& o = *up;
+        if (!o.dynamic() || !o.body->interpolation()) continue;
+        if (o.transform->version() != o.transformVersion) continue;  // moved by game code since the step
+        if (o.prevPos == o.curPos && o.prevRot == o.curRot) continue;
+        WriteTransform(o, glm::mix(o.prevPos, o.curPos, alpha), glm::slerp(o.prevRot, o.curRot, alpha));
+    }
+}
+
+}  // namespace rv::detail
