@@ -52,10 +52,13 @@ TEST_F(UiSystemTest, TouchesThroughTheFrameLoopClickButtons) {
     int clicks = 0;
     g->AddComponent<Button>()->onClick.AddListener([&] { ++clicks; });
     Frames(1);
-    rv::Input::InjectTouch(0, {50, 50}, rv::TouchPhase::Began);
+    // The screen is whatever the drawable says; aim at the button's centre on it.
+    const glm::vec4 r = g->GetComponent<RectTransform>()->GetWorldRect();
+    const glm::vec2 centre{r.x + r.z / 2, r.y + r.w / 2};
+    rv::Input::InjectTouch(0, centre, rv::TouchPhase::Began);
     Frames(1);
     rv::Input::BeginFrame();
-    rv::Input::InjectTouch(0, {55, 50}, rv::TouchPhase::Ended);
+    rv::Input::InjectTouch(0, centre + glm::vec2(1, 0), rv::TouchPhase::Ended);
     Frames(1);
     EXPECT_EQ(clicks, 1);
 }
