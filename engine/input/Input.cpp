@@ -15,7 +15,6 @@ namespace {
 struct State {
     std::set<std::string> held, down, up;
     std::vector<Touch> touches;
-    std::set<int> endNextFrame;  // fingers that began and ended within the last frame
     std::map<int, glm::vec2> lastTouchPos;
     bool mouse[3] = {false, false, false}, mouseDown[3] = {}, mouseUp[3] = {};
     glm::vec2 mouse_{0};
@@ -161,14 +160,12 @@ void Input::BeginFrame() {
     s.down.clear();
     s.up.clear();
     for (int b = 0; b < 3; ++b) s.mouseDown[b] = s.mouseUp[b] = false;
-    // Ended touches leave; a touch that began and ended within one frame reports its end now;
-    // the rest become stationary until moved again.
+    // Ended touches leave; the rest become stationary until moved again.
     std::erase_if(s.touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
     for (auto& t : s.touches) {
-        t.phase = s.endNextFrame.erase(t.fingerId) ? TouchPhase::Ended : TouchPhase::Stationary;
+        t.phase = TouchPhase::Stationary;
         t.deltaPosition = {0, 0};
     }
-    s.endNextFrame.clear();
 }
 
 void Input::InjectKey(const std::string& k, bool isDown) {
@@ -190,12 +187,7 @@ void Input::InjectTouch(int id, glm::vec2 pos, TouchPhase phase) {
     }
     it->deltaPosition += pos - it->position;
     it->position = pos;
-    // A touch that began this frame keeps reporting Began until the next frame; a quick tap
-    // that also ends within it reports Ended in the next frame, so readers see both.
-    if (it->phase == TouchPhase::Began && (phase == TouchPhase::Ended || phase == TouchPhase::Canceled)) {
-        s.endNextFrame.insert(id);
-        return;
-    }
+    // A touch that began this frame keeps reporting Began until the next frame.
     if (!(it->phase == TouchPhase::Began && phase == TouchPhase::Moved)) it->phase = phase;
 }
 
