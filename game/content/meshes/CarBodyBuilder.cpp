@@ -172,8 +172,9 @@ CarModel CarBodyBuilder::Build(const std::string& name, const CarShape& s, const
         // Rear lights.
         det.AddBevelBox({side * (hw - 0.24f), s.tailY - 0.14f, zr + 0.01f}, {0.34f, 0.12f, 0.06f}, 0.02f, kTaillight);
         // Mirrors.
-        body.AddBevelBox({side * (cabin.halfBottom + 0.1f), s.bonnetY + 0.1f, s.windscreenZ - 0.12f},
-                         {0.16f, 0.1f, 0.1f}, 0.02f, st.paint);
+        // Mirrors stand out at most 8 cm past the body side.
+        body.AddBevelBox({side * std::min(cabin.halfBottom + 0.07f, hw + 0.02f), s.bonnetY + 0.1f, s.windscreenZ - 0.12f},
+                         {0.12f, 0.1f, 0.1f}, 0.02f, st.paint);
     }
     // Rear: bumper, number plate, exhaust.
     det.AddBevelBox({0, s.clearance + bumperH * 0.5f + 0.04f, zr + 0.05f}, {s.width + 0.04f, bumperH, 0.2f}, 0.04f,

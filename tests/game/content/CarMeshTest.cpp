@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/core/Log.h"
+#include "engine/render/MeshBuilder.h"
+#include "game/content/meshes/CarMeshes.h"
+#include "game/content/meshes/PropMeshes.h"
+#include "game/content/meshes/RoadMeshes.h"
+#include "game/content/meshes/SceneryMeshes.h"
+
+namespace {
+
+// Indices in range, unit normals, winding towards the normal.
+void ExpectValidMesh(const rv::MeshData& m) {
+    ASSERT_GT(m.TriangleCount(), 0u);
+    ASSERT_EQ(m.normals.size(), m.positions.size());
+    ASSERT_EQ(m.colors.size(), m.positions.size());
+    for (size_t t = 0; t < m.indices.size(); t += 3) {
+        for (int k = 0; k < 3; ++k) ASSERT_LT(m.indices[t + k], m.VertexCount());
+        const glm::vec3 &a = m.positions[m.indices[t]], &b = m.positions[m.indices[t + 1]],
+                        &c = m.positions[m.indices[t + 2]];
+        ASSERT_GT(glm::dot(glm::cross(b - a, c - a), m.normals[m.indices[t]]), 0.0f);
+    }
+    for (const auto& n : m.normals) ASSERT_NEAR(glm::length(n), 1.0f, 1e-3f);
+}
+
+rv::MeshBounds BoundsOf(const rv::MeshData& m) {
+    rv::MeshBuilder b;
+    b.Append(m);
+    return b.Bounds();
+}
+
+void ExpectCar(const content::CarModel& car, float minLength, float maxLength, float minWidth, float maxWidth) {
+    SCOPED_TRACE(car.name);
+    ExpectValidMesh(car.body);
+    ExpectValidMesh(car.details);
+    ExpectValidMesh(car.wheel);
+    EXPECT_GE(car.size.z, minLength);
+    EXPECT_LE(car.size.z, maxLength);
+    EXPECT_GE(car.size.x, minWidth);
+    EXPECT_LE(car.size.x, maxWidth);
+    EXPECT_GT(car.size.y, 1.0f);
+    // Four wheels: left pair negative x, right pair positive, fronts ahead of rears, on the ground.
+    const auto& w = car.wheelPositions;
+    EXPECT_LT(w[content::FrontLeft].x, 0.0f);
+    EXPECT_LT(w[content::RearLeft].x, 0.0f);
+    EXPECT_GT(w[content::FrontRight].x, 0.0f);
+    EXPECT_GT(w[content::RearRight].x, 0.0f);
+    EXPECT_GT(w[content::FrontLeft].z, w[content::RearLeft].z + 1.5f);
+    EXPECT_FLOAT_EQ(w[content::FrontLeft].z, w[content::FrontRight].z);
+    for (const auto& p : w) {
+        EXPECT_NEAR(p.y, car.wheelRadius, 1e-4f);
+        EXPECT_LT(std::abs(p.x) + car.wheelWidth * 0.5f, car.size.x * 0.5f + 0.05f);  // inside the body's width
+    }
+    // The wheel mesh is centred on its axle, which runs along x.
+    const rv::MeshBounds wb = BoundsOf(car.wheel);
+    EXPECT_NEAR(glm::length(wb.Center()), 0.0f, 0.01f);
+    EXPECT_NEAR(wb.Size().y, 2.0f * car.wheelRadius, 0.01f);
+    EXPECT_LT(wb.Size().x, wb.Size().y);
+    // Sits on the ground, centred on the origin.
+    const rv::MeshBounds bb = BoundsOf(car.body);
+    EXPECT_GT(bb.min.y, 0.05f);
+    EXPECT_NEAR(bb.Center().z, 0.0f, 0.35f);
+    EXPECT_NEAR(bb.Center().x, 0.0f, 1e-3f);
+    EXPECT_GT(car.colliderSize.x * car.colliderSize.y * car.colliderSize.z, 3.0f);
+}
+
+TEST(CarMeshes, PlayerCarsHaveFourWheelsAndRealisticSizes) {
+    ASSERT_GE(content::CarMeshes::PlayerCarCount(), 5);
+    std::set<std::string> names;
+    for (int i = 0; i < content::CarMeshes::PlayerCarCount(); ++i) {
+        const content::CarModel car = content::CarMeshes::PlayerCar(i);
+        ExpectCar(car, 3.5f, 5.5f, 1.6f, 2.2f);
+        names.insert(car.name);
+        EXPECT_EQ(content::CarMeshes::PlayerCarName(i), car.name);
+    }
+    EXPECT_EQ(names.size(), static_cast<size_t>(content::CarMeshes::PlayerCarCount()));
+}
+
+TEST(CarMeshes, TrafficBodiesAreTintableAndSized) {
+    struct Range {
+        content::TrafficBody type;
+        float minL, maxL, minW, maxW;
+    };
+    const Range ranges[] = {{content::TrafficBody::Sedan, 3.5f, 5.5f, 1.6f, 2.2f},
+                            {content::TrafficBody::Hatch, 3.5f, 5.5f, 1.6f, 2.2f},
+                            {content::TrafficBody::Van, 3.5f, 5.5f, 1.6f, 2.2f},
+                            {content::TrafficBody::Taxi, 3.5f, 5.5f, 1.6f, 2.2f},
+                            {content::TrafficBody::Truck, 6.0f, 9.0f, 2.2f, 2.6f},
+                            {content::TrafficBody::Bus, 9.0f, 12.5f, 2.3f, 2.7f}};
+    for (const auto& r : ranges) {
+        const content::CarModel car = content::CarMeshes::TrafficCar(r.type);
+        // Trucks and buses are longer than a lane's worth of car, but still fit a 3.5 m lane.
+        ExpectCar(car, r.minL, r.maxL, r.minW, r.maxW);
+        EXPECT_LT(car.size.x, content::RoadMeshes::LaneWidth);
+        if (r.type != content::TrafficBody::Taxi) {
+            // Untinted panels are white so a material colour shows true.
+            for (const auto& c : car.body.colors) ASSERT_EQ(c, glm::vec4(1.0f)) << car.name;
+        }
+        const glm::vec4 red = content::CarMeshes::TrafficPaint(3);
+        const content::CarModel painted = content::CarMeshes::TrafficCar(r.type, red);
+        EXPECT_EQ(painted.body.colors.front(), red);
+    }
+    EXPECT_EQ(content::CarMeshes::TrafficPaint(-1), content::CarMeshes::TrafficPaint(content::CarMeshes::TrafficPaintCount() - 1));
+}
+
+TEST(CarMeshes, UnknownCarFallsBackToTheFirst) {
+    rv::Log::SetQuiet(true);
+    EXPECT_EQ(content::CarMeshes::PlayerCar(99).name, content::CarMeshes::PlayerCar(0).name);
+    EXPECT_EQ(content::CarMeshes::PlayerCar(-1).name, content::CarMeshes::PlayerCar(0).name);
+}
+
+TEST(RoadMeshes, PieceSpansItsLengthAndLanesFitTheCarriageway) {
+    using content::RoadMeshes;
+    for (bool twoWay : {false, true}) {
+        const rv::MeshData piece = RoadMeshes::RoadPiece(twoWay, content::Location::Snow);
+        ExpectValidMesh(piece);
+        const rv::MeshBounds b = BoundsOf(piece);
+        EXPECT_NEAR(b.min.z, 0.0f, 1e-4f);
+        EXPECT_NEAR(b.max.z, RoadMeshes::Length, 1e-4f);
+        EXPECT_LE(b.max.x, RoadMeshes::BarrierX + 1e-3f);  // the slab ends under the barrier
+        EXPECT_LT(b.max.y, 0.2f);
+    }
+    for (size_t i = 0; i < RoadMeshes::LaneX.size(); ++i) {
+        EXPECT_LE(std::abs(RoadMeshes::LaneX[i]) + RoadMeshes::LaneWidth * 0.5f, RoadMeshes::CarriagewayHalfWidth + 1e-4f);
+        if (i > 0) {
+            EXPECT_NEAR(RoadMeshes::LaneX[i] - RoadMeshes::LaneX[i - 1], RoadMeshes::LaneWidth, 1e-4f);
+        }
+    }
+    for (bool left : {true, false}) {
+        const rv::MeshData barrier = RoadMeshes::Barrier(left);
+        ExpectValidMesh(barrier);
+        const rv::MeshBounds b = BoundsOf(barrier);
+        EXPECT_EQ(b.Center().x < 0.0f, left);
+        EXPECT_NEAR(RoadMeshes::BarrierColliderCenter(left).x, left ? -RoadMeshes::BarrierX : RoadMeshes::BarrierX, 1e-4f);
+        EXPECT_NEAR(b.max.y, RoadMeshes::BarrierHeight, 0.05f);
+    }
+    const rv::MeshData tunnel = RoadMeshes::Tunnel(content::Location::City);
+    ExpectValidMesh(tunnel);
+    const rv::MeshBounds tb = BoundsOf(tunnel);
+    EXPECT_GT(tb.max.y, RoadMeshes::TunnelHeight);
+    EXPECT_GT(tb.min.x, -14.0f);
+    ExpectValidMesh(RoadMeshes::LaneMarker());
+}
+
+TEST(SceneryMeshes, EveryLocationDressesItsRoadsideDeterministically) {
+    for (int l = 0; l < 4; ++l) {
+        const auto loc = static_cast<content::Location>(l);
+        const rv::MeshData a = content::SceneryMeshes::Roadside(loc, 5);
+        ExpectValidMesh(a);
+        EXPECT_EQ(a.positions, content::SceneryMeshes::Roadside(loc, 5).positions);
+        EXPECT_NE(a.positions, content::SceneryMeshes::Roadside(loc, 6).positions);
+        // Nothing stands on the road; only street-light arms reach over the shoulder, high up.
+        for (const auto& p : a.positions) {
+            if (p.y > 0.05f && p.y < 5.0f) {
+                ASSERT_GT(std::abs(p.x), content::RoadMeshes::KerbHalfWidth) << "location " << l;
+            }
+        }
+        EXPECT_NE(content::SceneryMeshes::SkyHorizon(loc), content::SceneryMeshes::SkyZenith(loc));
+    }
+    for (int v = 0; v < 5; ++v) {
+        for (const rv::MeshData& m : {content::SceneryMeshes::Building(v), content::SceneryMeshes::SnowPine(v),
+                                      content::SceneryMeshes::SnowBank(v), content::SceneryMeshes::Dune(v),
+                                      content::SceneryMeshes::Cactus(v), content::SceneryMeshes::Rock(v),
+                                      content::SceneryMeshes::Tree(v), content::SceneryMeshes::Bush(v)})
+            ExpectValidMesh(m);
+    }
+    ExpectValidMesh(content::SceneryMeshes::StreetLight());
+}
+
+TEST(PropMeshes, PickupsObstaclesAndZombieAreValid) {
+    using content::PropMeshes;
+    for (const rv::MeshData& m : {PropMeshes::Coin(), PropMeshes::Magnet(), PropMeshes::TrafficCone(), PropMeshes::Barrel(),
+                                  PropMeshes::RoadBarrier(), PropMeshes::SpareTyre(), PropMeshes::Wrench(), PropMeshes::Gear()})
+        ExpectValidMesh(m);
+    // The coin faces +Z (thin along z) so it spins about Y.
+    const rv::MeshBounds coin = BoundsOf(PropMeshes::Coin());
+    EXPECT_LT(coin.Size().z, 0.2f);
+    EXPECT_NEAR(coin.Size().x, 0.8f, 0.02f);
+    for (int v = 0; v < 3; ++v) {
+        const content::ZombieModel z = PropMeshes::Zombie(v);
+        for (const rv::MeshData* m : {&z.torso, &z.head, &z.armLeft, &z.armRight, &z.legLeft, &z.legRight})
+            ExpectValidMesh(*m);
+        // Legs hang from the hips to the ground, arms from the shoulders; the head tops out near the height.
+        EXPECT_NEAR(z.legLeftPivot.y + BoundsOf(z.legLeft).min.y, 0.0f, 0.02f);
+        EXPECT_LT(BoundsOf(z.armRight).max.y, 0.01f);
+        EXPECT_NEAR(z.headPivot.y + BoundsOf(z.head).max.y, z.height, 0.1f);
+        EXPECT_LT(z.armLeftPivot.x, 0.0f);
+        EXPECT_GT(z.armRightPivot.x, 0.0f);
+    }
+}
+
+}  // namespace
