@@ -43,6 +43,9 @@ public:
                  const glm::vec4& color);
     // A planar convex or concave polygon (clockwise seen from the front), ear-clipped.
     void AddPolygon(const std::vector<glm::vec3>& points, const glm::vec4& color);
+    // A planar convex polygon in any winding, facing away from `interior` (a point inside
+    // the solid it bounds): the easy way to close hand-built convex shapes.
+    void AddConvexFace(const std::vector<glm::vec3>& points, const glm::vec4& color, const glm::vec3& interior);
 
     // Box of `size` centred on `center`, optionally rotated (Euler degrees) about its centre.
     void AddBox(const glm::vec3& center, const glm::vec3& size, const glm::vec4& color,
@@ -115,7 +118,6 @@ private:
     uint32_t AddVertex(const glm::vec3& worldPosition, const glm::vec3& worldNormal, const glm::vec4& color);
     void AddFace(const std::vector<glm::vec3>& localPoints, const std::vector<uint32_t>& triangles,
                  const glm::vec4& color, const glm::vec3& localFacing);
-    void AddConvexFace(const std::vector<glm::vec3>& points, const glm::vec4& color, const glm::vec3& interior);
     void AddPrism(const std::vector<glm::vec2>& outline, const glm::vec3& center, const glm::vec3& u,
                   const glm::vec3& v, const glm::vec3& w, float depth, const glm::vec4& sideColor,
                   const glm::vec4& capColor);
