@@ -14,6 +14,15 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& o, std::string& error)
         error = std::string("no display for a window (") + SDL_GetError() + ")";
         return nullptr;
     }
+    // With no display SDL may fall back to its offscreen or dummy driver: that is no window
+    // a player can see, so it counts as a failure unless asked for by SDL_VIDEODRIVER.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string d = driver ? driver : "";
+    if ((d == "offscreen" || d == "dummy" || d == "evdev") && !SDL_getenv("SDL_VIDEODRIVER")) {
+        error = "no display to open a window on (SDL found only its '" + d + "' driver; is DISPLAY set?)";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
