@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "engine/core/Log.h"
 
@@ -24,9 +25,14 @@ void SettingsStore::Close() {
     db_ = nullptr;
 }
 
-bool SettingsStore::Exec(const char* sql) {
+bool SettingsStore::Exec(const char* sql, bool* busy) {
     char* err = nullptr;
-    if (sqlite3_exec(db_, sql, nullptr, nullptr, &err) != SQLITE_OK) {
+    if (int rc = sqlite3_exec(db_, sql, nullptr, nullptr, &err); rc != SQLITE_OK) {
+        if (busy && (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)) {
+            *busy = true;
+            sqlite3_free(err);
+            return false;
+        }
         Log::Warn("Settings store: '{}' failed: {}", sql, err ? err : "unknown error");
         sqlite3_free(err);
         return false;
@@ -34,29 +40,39 @@ bool SettingsStore::Exec(const char* sql) {
     return true;
 }
 
-bool SettingsStore::OpenFile(const std::string& path) {
+SettingsStore::OpenResult SettingsStore::OpenFile(const std::string& path) {
     if (sqlite3_open_v2(path.empty() ? ":memory:" : path.c_str(), &db_,
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr) != SQLITE_OK) {
         Close();
-        return false;
+        return OpenResult::Damaged;
     }
     // Two instances of the game may share the file: wait for the other's write lock.
     sqlite3_busy_timeout(db_, 3000);
     // quick_check reads every page: a damaged file fails here rather than mid-game.
+    // Another instance holding a lock is not damage: report it as busy so the caller waits
+    // and tries again instead of moving a healthy file aside.
+    bool busy = false;
     sqlite3_stmt* check = nullptr;
-    bool ok = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr) == SQLITE_OK &&
-              sqlite3_step(check) == SQLITE_ROW &&
-              std::string(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok";
+    bool ok = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr) == SQLITE_OK;
+    if (ok) {
+        int rc = sqlite3_step(check);
+        busy = rc == SQLITE_BUSY || rc == SQLITE_LOCKED;
+        ok = rc == SQLITE_ROW && std::string(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok";
+    } else {
+        int rc = sqlite3_errcode(db_);
+        busy = rc == SQLITE_BUSY || rc == SQLITE_LOCKED;
+    }
     sqlite3_finalize(check);
     // WAL keeps every committed write through a crash of the process; NORMAL sync is enough for
     // that (only a power cut can lose the last commits) and keeps a write well under a millisecond.
-    ok = ok && Exec("PRAGMA journal_mode=WAL") && Exec("PRAGMA synchronous=NORMAL") &&
+    ok = ok && Exec("PRAGMA journal_mode=WAL", &busy) && Exec("PRAGMA synchronous=NORMAL", &busy) &&
          Exec("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, "
-              "value) WITHOUT ROWID");
+              "value) WITHOUT ROWID",
+              &busy);
     ok = ok && sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO settings (key, type, value) VALUES (?1, ?2, ?3)",
                                   -1, &upsert_, nullptr) == SQLITE_OK;
     if (!ok) Close();
-    return ok;
+    return ok ? OpenResult::Ok : busy ? OpenResult::Busy : OpenResult::Damaged;
 }
 
 bool SettingsStore::Open(const std::string& path) {
@@ -67,7 +83,17 @@ bool SettingsStore::Open(const std::string& path) {
         std::error_code ec;
         fs::create_directories(fs::path(path).parent_path(), ec);
     }
-    if (!OpenFile(path)) {
+    OpenResult result = OpenFile(path);
+    // Another instance may be creating or checkpointing the file: wait for it (up to ~5 s).
+    for (int attempt = 0; result == OpenResult::Busy && attempt < 50; ++attempt) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        result = OpenFile(path);
+    }
+    if (result == OpenResult::Busy) {
+        Log::Error("Settings store '{}' stays locked by another instance; settings live in memory this run", path);
+        return OpenFile("") == OpenResult::Ok && (LoadAll(), true);
+    }
+    if (result == OpenResult::Damaged) {
         if (path.empty()) return false;
         // Keep the damaged file (and its journal) for inspection; never delete a player's data.
         auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
@@ -82,9 +108,9 @@ bool SettingsStore::Open(const std::string& path) {
         }
         Log::Warn("Settings store '{}' is damaged or unreadable; moved it to '{}' and started a fresh store", path,
                   movedAside_);
-        if (ec || !OpenFile(path)) {
+        if (ec || OpenFile(path) != OpenResult::Ok) {
             Log::Error("Settings store '{}' could not be created; settings live in memory this run", path);
-            if (!OpenFile("")) return false;
+            if (OpenFile("") != OpenResult::Ok) return false;
         }
     }
     LoadAll();

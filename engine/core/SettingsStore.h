@@ -46,8 +46,9 @@ public:
     const std::map<std::string, SettingValue>& All() const { return cache_; }
 
 private:
-    bool OpenFile(const std::string& path);
-    bool Exec(const char* sql);
+    enum class OpenResult { Ok, Busy, Damaged };
+    OpenResult OpenFile(const std::string& path);
+    bool Exec(const char* sql, bool* busy = nullptr);
     void Write(const std::string& key, const SettingValue& v);
     void LoadAll();
 
