@@ -1,0 +1,4 @@
+// The scene "Level1".
+#pragma once
+
+void BuildLevel1Scene();

@@ -1,0 +1,4 @@
+// The scene "Level2".
+#pragma once
+
+void BuildLevel2Scene();

@@ -1,0 +1,4 @@
+// The scene "Level3".
+#pragma once
+
+void BuildLevel3Scene();

@@ -1,0 +1,4 @@
+// The scene "Level4".
+#pragma once
+
+void BuildLevel4Scene();

@@ -1,0 +1,27 @@
+// How one highway location looks: sky gradient, fog, sun and ambient light colours, and
+// which roadside scenery lines the road. One look per location (city, snow, desert,
+// forest); a scene applies its look to the render settings when it builds.
+#pragma once
+#include <glm/glm.hpp>
+
+#include "game/content/meshes/RoadMeshes.h"
+
+struct LocationLook {
+    content::Location location = content::Location::City;
+    glm::vec3 skyTop{0.20f, 0.45f, 0.85f};      // linear RGB straight up
+    glm::vec3 skyHorizon{0.70f, 0.80f, 0.90f};  // linear RGB at the horizon
+    glm::vec3 skyBottom{0.35f, 0.38f, 0.35f};   // linear RGB straight down
+    glm::vec3 fogColor{0.70f, 0.80f, 0.90f};    // linear RGB
+    float fogStart = 60.0f;                     // m from the camera
+    float fogEnd = 320.0f;                      // m, fully fogged beyond
+    glm::vec3 ambient{0.42f, 0.46f, 0.52f};     // linear RGB
+    glm::vec3 sunColor{1.0f, 0.95f, 0.85f};     // linear RGB
+    float sunIntensity = 1.0f;                  // 0..8
+    glm::vec3 sunEuler{50.0f, -30.0f, 0.0f};    // sun object's rotation, degrees
+    bool tunnels = false;                       // some road pieces run through a tunnel
+
+    // The look of a location; an out-of-range value logs a warning and gives the city.
+    static LocationLook For(int location);
+    // Writes sky, fog and ambient light into rv::RenderSettings.
+    void Apply() const;
+};
