@@ -35,11 +35,18 @@ void BM_VehicleTrackStep100Boxes(benchmark::State& state) {
                 boxes[i]->SetVelocity({0.0f, 4.0f, (i % 2) ? 2.0f : -2.0f});
                 boxes[i]->SetAngularVelocity({1.0f, 0.5f * static_cast<float>(i % 3), 0.0f});
             }
+        // Back to the start before the road ends, so the car always drives on it.
+        if (car->transform()->position().z > 2500.0f) {
+            car->transform()->SetPosition({1.75f, 1.0f, 0.0f});
+            car->Respawn();
+            car->control.throttle = 1.0f;
+            car->control.steering = 0.1f;
+        }
         engine.Tick(0.02);
         ++step;
     }
     state.counters["bodies"] = static_cast<double>(rv::PhysicsSystem::Current()->BodyCount());
-    state.counters["carKmh"] = car->speed();
+    state.counters["carKmh"] = car->speed();  // the car drove (not parked) during the run
 }
 BENCHMARK(BM_VehicleTrackStep100Boxes)->Unit(benchmark::kMicrosecond);
 

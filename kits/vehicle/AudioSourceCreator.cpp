@@ -13,9 +13,10 @@
 
 namespace rv::vehicle {
 
-AudioSource* AudioSourceCreator::NewAudioSource(GameObject* go, const std::string& audioName, float minDistance,
-                                                float maxDistance, float volume, std::shared_ptr<AudioClip> clip,
-                                                bool loop, bool playNow, bool destroyAfterFinished) {
+AudioSource* AudioSourceCreator::NewAudioSource(GameObject* go, const std::string& audioName,
+                                                float minDistance, float maxDistance, float volume,
+                                                std::shared_ptr<AudioClip> clip, bool loop, bool playNow,
+                                                bool destroyAfterFinished) {
     if (!go || go->IsDestroyed()) {
         Log::Warn("AudioSourceCreator: no object to put \"{}\" on", audioName);
         return nullptr;

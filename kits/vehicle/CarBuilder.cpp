@@ -51,8 +51,10 @@ GameObject* BuildNow(const CarBuildOptions& o) {
         const char* name;
         float x, z;
         bool front;
-    } corners[] = {{"Wheel_FL", -hx, hz, true}, {"Wheel_FR", hx, hz, true},
-                   {"Wheel_RL", -hx, -hz, false}, {"Wheel_RR", hx, -hz, false}};
+    } corners[] = {{"Wheel_FL", -hx, hz, true},
+                   {"Wheel_FR", hx, hz, true},
+                   {"Wheel_RL", -hx, -hz, false},
+                   {"Wheel_RR", hx, -hz, false}};
     std::vector<Handle<GameObject>> wheelModels;
     for (const Corner& c : corners) {
         WheelSettings w;
@@ -105,7 +107,8 @@ GameObject* BuildNow(const CarBuildOptions& o) {
 
 GameObject* CarBuilder::Build(const CarBuildOptions& options) {
     // Through Instantiate, so no component wakes before the whole car exists.
-    return GameObject::Instantiate([options] { return BuildNow(options); }, options.position, options.rotation);
+    return GameObject::Instantiate([options] { return BuildNow(options); }, options.position,
+                                   options.rotation);
 }
 
 Prefab CarBuilder::MakePrefab(const CarBuildOptions& options) {

@@ -20,10 +20,10 @@ struct CarBuildOptions {
     std::string tag = "Player";
     glm::vec3 position{0.0f, 1.0f, 0.0f};  // where the body's centre starts, metres
     glm::quat rotation{1, 0, 0, 0};
-    bool meshes = true;         // body and wheel meshes (off for a bare physics car)
-    bool lights = true;         // lamps and the CarLights component
-    bool sounds = true;         // CarSounds
-    bool keyboardInput = false; // KeyboardCarInput
+    bool meshes = true;          // body and wheel meshes (off for a bare physics car)
+    bool lights = true;          // lamps and the CarLights component
+    bool sounds = true;          // CarSounds
+    bool keyboardInput = false;  // KeyboardCarInput
 };
 
 class CarBuilder {

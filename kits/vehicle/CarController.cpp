@@ -30,7 +30,9 @@ namespace {
 constexpr float kSteerRateDegPerSec = 220.0f;  // how fast the front wheels swing to the asked angle
 constexpr int kGears = 6;
 
-bool Finite(float v) { return std::isfinite(v); }
+bool Finite(float v) {
+    return std::isfinite(v);
+}
 
 }  // namespace
 
@@ -77,9 +79,13 @@ void CarController::ApplyTuning(const CarTuning& t) {
     if (rigid_) rigid_->SetMass(t.massKg);
 }
 
-void CarController::SetAsPlayerVehicle() { playerVehicle = this; }
+void CarController::SetAsPlayerVehicle() {
+    playerVehicle = this;
+}
 
-bool CarController::IsPlayerVehicle() const { return playerVehicle.Get() == this; }
+bool CarController::IsPlayerVehicle() const {
+    return playerVehicle.Get() == this;
+}
 
 void CarController::RunHook(const std::function<void(CarController&)> CarHooks::*which) {
     if (const auto& own = hooks.*which) {
@@ -111,7 +117,9 @@ void CarController::EnableEngine() {
     RunHook(&CarHooks::enableEngine);
 }
 
-void CarController::KillEngine() { engineRunning = false; }
+void CarController::KillEngine() {
+    engineRunning = false;
+}
 
 void CarController::SetEngine(bool on) {
     if (on)
@@ -136,8 +144,10 @@ void CarController::Respawn() {
     steerAngle_ = 0.0f;
     if (rigid_) {
         // Keep the heading, drop any pitch or roll a crash left: the car lands on its wheels.
-        const glm::vec3 fwd = rigid_->rotation() * glm::vec3(0, 0, 1);
-        const float yaw = (std::abs(fwd.x) + std::abs(fwd.z) > 1e-4f) ? glm::degrees(std::atan2(fwd.x, fwd.z)) : 0.0f;
+        // The transform holds any placement game code made since the last step.
+        const glm::vec3 fwd = transform()->rotation() * glm::vec3(0, 0, 1);
+        const float yaw =
+            (std::abs(fwd.x) + std::abs(fwd.z) > 1e-4f) ? glm::degrees(std::atan2(fwd.x, fwd.z)) : 0.0f;
         rigid_->SetConstraints(RigidbodyConstraints::None);
         rigid_->SetRotation(Transform::Euler({0.0f, yaw, 0.0f}));
         rigid_->SetVelocity(glm::vec3(0));
@@ -155,10 +165,16 @@ void CarController::TriggerExitBrake() {
     rigid_->SetAngularDrag(0.25f);
 }
 
-Rigidbody* CarController::rigid() const { return rigid_; }
-WheelVehicle* CarController::wheelVehicle() const { return vehicle_; }
+Rigidbody* CarController::rigid() const {
+    return rigid_;
+}
+WheelVehicle* CarController::wheelVehicle() const {
+    return vehicle_;
+}
 
-float CarController::absoluteSpeed() const { return std::abs(speedKmh_); }
+float CarController::absoluteSpeed() const {
+    return std::abs(speedKmh_);
+}
 
 float CarController::CurrentSteerLock() const {
     const float top = std::max(1.0f, tuning.topSpeedKmh);
@@ -167,7 +183,9 @@ float CarController::CurrentSteerLock() const {
     return maxSteerAngle + (hi - maxSteerAngle) * t;
 }
 
-float CarController::EngineRevs() const { return revs_; }
+float CarController::EngineRevs() const {
+    return revs_;
+}
 
 void CarController::UpdateGearbox() {
     // A display gearbox: equal speed bands per gear, revs climbing through each band.
@@ -221,11 +239,15 @@ void CarController::ApplyWheels(const VehicleControl& c, float dt) {
     const float step = kSteerRateDegPerSec * dt;
     steerAngle_ += std::clamp(target - steerAngle_, -step, step);
 
-    // Boost charge drains while used and refills otherwise.
-    boosting_ = c.boost && boostCharge_ > 0.0f && c.throttle > 0.0f && tuning.boostForceN > 0.0f;
-    if (boosting_)
+    // Boost charge drains while used and refills otherwise. An emptied boost stays off until
+    // the button is let go, so holding it does not stutter on the trickle of recharge.
+    if (!c.boost) boostSpent_ = false;
+    boosting_ =
+        c.boost && !boostSpent_ && boostCharge_ > 0.0f && c.throttle > 0.0f && tuning.boostForceN > 0.0f;
+    if (boosting_) {
         boostCharge_ = std::max(0.0f, boostCharge_ - dt / std::max(0.1f, tuning.boostSeconds));
-    else
+        boostSpent_ = boostCharge_ <= 0.0f;
+    } else
         boostCharge_ = std::min(1.0f, boostCharge_ + dt / std::max(0.1f, tuning.boostRechargeSeconds));
 
     const float top = tuning.topSpeedKmh + (boosting_ ? tuning.boostTopSpeedKmh : 0.0f);
@@ -268,7 +290,8 @@ void CarController::ApplyWheels(const VehicleControl& c, float dt) {
         // The rear swings out toward the outside of the turn: a yaw push into the turn,
         // growing with speed and with how much grip the handbrake takes away.
         const float speedFactor = std::clamp(absoluteSpeed() / 80.0f, 0.0f, 1.0f);
-        const float yawAccel = 2.5f * (1.0f - rearGrip_) * speedFactor * (steerAngle_ / std::max(1.0f, maxSteerAngle));
+        const float yawAccel =
+            2.5f * (1.0f - rearGrip_) * speedFactor * (steerAngle_ / std::max(1.0f, maxSteerAngle));
         rigid_->AddRelativeTorque(glm::vec3(0.0f, yawAccel, 0.0f), ForceMode::Acceleration);
     }
 
@@ -279,7 +302,9 @@ void CarController::ApplyWheels(const VehicleControl& c, float dt) {
         rigid_->AddForce(-v * (0.5f * tuning.dragCoefficient * speed));
 }
 
-void CarController::Update() { RunHook(&CarHooks::update); }
+void CarController::Update() {
+    RunHook(&CarHooks::update);
+}
 
 void CarController::LateUpdate() {
     if (!vehicle_) return;
@@ -305,7 +330,7 @@ const MethodTable& CarController::Methods() const {
 }
 
 void CarController::Describe(nlohmann::json& out) const {
-    out["speedKmh"] = std::round(speedKmh_ * 10.0f) / 10.0f;
+    out["speedKmh"] = std::round(speedKmh_ * 10.0f) / 10.0f + 0.0f;  // no "-0"
     out["canControl"] = canControl;
     out["engineRunning"] = engineRunning;
     out["lowBeam"] = lowBeamHeadLightsOn;

@@ -43,13 +43,13 @@ struct CarHooks {
 class CarController : public Behaviour {
 public:
     // --- Driving ---------------------------------------------------------------------
-    VehicleControl control;        // written by whoever drives; read every physics step
-    bool canControl = true;        // false: `control` is ignored, the car coasts and brakes gently
-    bool engineRunning = true;     // false: no drive force (brakes still work)
-    CarTuning tuning;              // handling; set before the car starts, or call ApplyTuning
-    float maxSteerAngle = 35.0f;        // degrees of wheel lock at rest
-    float highSpeedSteerAngle = 8.0f;   // degrees of wheel lock at top speed; the lock blends between
-    float idleBrake = 0.03f;       // 0..1 brake applied while canControl is false (a gentle stop)
+    VehicleControl control;            // written by whoever drives; read every physics step
+    bool canControl = true;            // false: `control` is ignored, the car coasts and brakes gently
+    bool engineRunning = true;         // false: no drive force (brakes still work)
+    CarTuning tuning;                  // handling; set before the car starts, or call ApplyTuning
+    float maxSteerAngle = 35.0f;       // degrees of wheel lock at rest
+    float highSpeedSteerAngle = 8.0f;  // degrees of wheel lock at top speed; the lock blends between
+    float idleBrake = 0.03f;           // 0..1 brake applied while canControl is false (a gentle stop)
 
     // Wheel models by wheel index (front left, front right, rear left, rear right), placed on
     // the wheels' drawn poses every frame; missing ones are skipped.
@@ -60,8 +60,8 @@ public:
     bool hazardLightsOn = false;
 
     // --- Hooks -----------------------------------------------------------------------
-    CarHooks hooks;                       // this car's own
-    inline static CarHooks playerHooks;   // used by the player vehicle where its own hook is unset
+    CarHooks hooks;                      // this car's own
+    inline static CarHooks playerHooks;  // used by the player vehicle where its own hook is unset
 
     // --- Static state the game keeps with the player vehicle ---------------------------
     // The current player car; null when none (or once it is destroyed).
@@ -76,12 +76,12 @@ public:
     static void ResetRunFlags();
 
     // --- Operations ------------------------------------------------------------------
-    void SetAsPlayerVehicle();                 // becomes `playerVehicle`
+    void SetAsPlayerVehicle();  // becomes `playerVehicle`
     bool IsPlayerVehicle() const;
-    void EnableController();                   // control on, hazard lights off, then the hook
-    void DisableController();                  // the game's hook if set, else control off
-    void EnableEngine();                       // engine on, then the hook
-    void KillEngine();                         // engine off
+    void EnableController();   // control on, hazard lights off, then the hook
+    void DisableController();  // the game's hook if set, else control off
+    void EnableEngine();       // engine on, then the hook
+    void KillEngine();         // engine off
     void SetEngine(bool on);
     void SetLowBeam(bool on);
     void SetHazardLights(bool on);
@@ -94,15 +94,15 @@ public:
     void ApplyTuning(const CarTuning& t);
 
     // --- Readings --------------------------------------------------------------------
-    float speed() const { return speedKmh_; }          // km/h along the car's forward, signed
-    float absoluteSpeed() const;                       // km/h, >= 0
-    float CurrentSteerLock() const;                    // degrees allowed at the current speed
-    float steerAngle() const { return steerAngle_; }   // degrees applied to the front wheels now
-    float boostCharge() const { return boostCharge_; } // 0..1
+    float speed() const { return speedKmh_; }           // km/h along the car's forward, signed
+    float absoluteSpeed() const;                        // km/h, >= 0
+    float CurrentSteerLock() const;                     // degrees allowed at the current speed
+    float steerAngle() const { return steerAngle_; }    // degrees applied to the front wheels now
+    float boostCharge() const { return boostCharge_; }  // 0..1
     bool boosting() const { return boosting_; }
-    bool drifting() const { return drifting_; }        // handbrake on at speed
-    float rearGripNow() const { return rearGrip_; }    // share of rear grip kept, 0..1 (1 without handbrake)
-    float EngineRevs() const;                          // 0..1 within the current gear
+    bool drifting() const { return drifting_; }      // handbrake on at speed
+    float rearGripNow() const { return rearGrip_; }  // share of rear grip kept, 0..1 (1 without handbrake)
+    float EngineRevs() const;                        // 0..1 within the current gear
     int gear() const { return gear_; }
     const VehicleControl& appliedControl() const { return applied_; }  // what the last step used
 
@@ -134,6 +134,7 @@ private:
     float steerAngle_ = 0.0f;
     float boostCharge_ = 1.0f;
     bool boosting_ = false;
+    bool boostSpent_ = false;  // emptied while held: off until the button is released
     bool drifting_ = false;
     float rearGrip_ = 1.0f;
     int gear_ = 1;

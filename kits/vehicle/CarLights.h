@@ -11,9 +11,9 @@ namespace rv::vehicle {
 
 class CarLights : public Behaviour {
 public:
-    std::vector<Handle<GameObject>> lowBeamLights;   // on while the low beam is on
-    std::vector<Handle<GameObject>> hazardLights;    // blink while the hazards are on
-    float blinkPeriod = 0.8f;                        // seconds for one on+off cycle, > 0
+    std::vector<Handle<GameObject>> lowBeamLights;  // on while the low beam is on
+    std::vector<Handle<GameObject>> hazardLights;   // blink while the hazards are on
+    float blinkPeriod = 0.8f;                       // seconds for one on+off cycle, > 0
 
     void SetLowBeam(bool on);
     void SetHazard(bool on);

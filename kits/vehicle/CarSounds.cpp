@@ -15,7 +15,9 @@
 
 namespace rv::vehicle {
 
-bool CarSounds::SoundsOn() { return Settings::GetInt("Sounds") == 0; }
+bool CarSounds::SoundsOn() {
+    return Settings::GetInt("Sounds") == 0;
+}
 
 std::shared_ptr<AudioClip> CarSounds::DefaultEngineClip() {
     static std::shared_ptr<AudioClip> clip = [] {
@@ -49,10 +51,10 @@ void CarSounds::Start() {
     car_ = gameObject()->GetComponent<CarController>();
     if (!engineClip) engineClip = DefaultEngineClip();
     if (!skidClip) skidClip = DefaultSkidClip();
-    engine_ = AudioSourceCreator::NewAudioSource(gameObject(), "Engine Sound", 5.0f, 100.0f, 0.0f, engineClip, true,
-                                                 false, false);
-    skid_ = AudioSourceCreator::NewAudioSource(gameObject(), "Skid Sound", 5.0f, 50.0f, 0.0f, skidClip, true, false,
-                                               false);
+    engine_ = AudioSourceCreator::NewAudioSource(gameObject(), "Engine Sound", 5.0f, 100.0f, 0.0f, engineClip,
+                                                 true, false, false);
+    skid_ = AudioSourceCreator::NewAudioSource(gameObject(), "Skid Sound", 5.0f, 50.0f, 0.0f, skidClip, true,
+                                               false, false);
 }
 
 void CarSounds::Update() {
@@ -66,7 +68,8 @@ void CarSounds::Update() {
     const VehicleControl& c = car_->appliedControl();
     const float revs = car_->EngineRevs();
     engine_->pitch = minEnginePitch + (maxEnginePitch - minEnginePitch) * revs;
-    engine_->volume = std::clamp(engineVolume * (0.45f + 0.55f * std::max(c.throttle, revs * 0.5f)), 0.0f, 1.0f);
+    engine_->volume =
+        std::clamp(engineVolume * (0.45f + 0.55f * std::max(c.throttle, revs * 0.5f)), 0.0f, 1.0f);
     if (!engine_->isPlaying()) engine_->Play();
 
     const float skid = car_->drifting() ? std::clamp(car_->absoluteSpeed() / 60.0f, 0.2f, 1.0f) : 0.0f;

@@ -19,10 +19,10 @@ class CarSounds : public Behaviour {
 public:
     std::shared_ptr<AudioClip> engineClip;  // looped; generated when null
     std::shared_ptr<AudioClip> skidClip;    // looped; generated when null
-    float minEnginePitch = 0.6f;  // at idle
-    float maxEnginePitch = 1.9f;  // at the top of a gear
-    float engineVolume = 0.6f;    // 0..1 at full throttle
-    float skidVolume = 0.5f;      // 0..1 in a full drift
+    float minEnginePitch = 0.6f;            // at idle
+    float maxEnginePitch = 1.9f;            // at the top of a gear
+    float engineVolume = 0.6f;              // 0..1 at full throttle
+    float skidVolume = 0.5f;                // 0..1 in a full drift
 
     AudioSource* engineSource() const { return engine_; }
     AudioSource* skidSource() const { return skid_; }

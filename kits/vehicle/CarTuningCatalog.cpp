@@ -50,7 +50,10 @@ std::optional<uint32_t> ParseColor(const std::string& s) {
     uint32_t v = 0;
     for (size_t i = 1; i < s.size(); ++i) {
         char c = s[i];
-        int d = (c >= '0' && c <= '9') ? c - '0' : (c >= 'a' && c <= 'f') ? c - 'a' + 10 : (c >= 'A' && c <= 'F') ? c - 'A' + 10 : -1;
+        int d = (c >= '0' && c <= '9')   ? c - '0'
+                : (c >= 'a' && c <= 'f') ? c - 'a' + 10
+                : (c >= 'A' && c <= 'F') ? c - 'A' + 10
+                                         : -1;
         if (d < 0) return std::nullopt;
         v = v * 16 + static_cast<uint32_t>(d);
     }
@@ -84,9 +87,12 @@ bool ParseCar(const nlohmann::json& j, const std::string& where, CarTuning& car,
         }
         if (key == "drive") {
             const std::string d = v.is_string() ? v.get<std::string>() : "";
-            if (d == "rear") car.drive = DriveWheels::Rear;
-            else if (d == "front") car.drive = DriveWheels::Front;
-            else if (d == "all") car.drive = DriveWheels::All;
+            if (d == "rear")
+                car.drive = DriveWheels::Rear;
+            else if (d == "front")
+                car.drive = DriveWheels::Front;
+            else if (d == "all")
+                car.drive = DriveWheels::All;
             else {
                 error = where + ".drive must be \"rear\", \"front\" or \"all\"";
                 return false;

@@ -45,7 +45,8 @@ void CarVisuals::AddBody(GameObject* body, const CarTuning& t) {
     const float cabinZ = -L * 0.06f;
     b.AddTaperedBox({0, chassisH * 0.5f + cabinH * 0.5f, cabinZ}, {W * 0.86f, cabinH, cabinL},
                     {W * 0.08f, cabinL * 0.12f}, -cabinL * 0.05f, glass);
-    b.AddBox({0, chassisH * 0.5f + cabinH - 0.02f, cabinZ - cabinL * 0.04f}, {W * 0.7f, 0.05f, cabinL * 0.7f}, paint);
+    b.AddBox({0, chassisH * 0.5f + cabinH - 0.02f, cabinZ - cabinL * 0.04f}, {W * 0.7f, 0.05f, cabinL * 0.7f},
+             paint);
     b.AddBox({0, -chassisH * 0.3f, L * 0.5f}, {W * 0.96f, chassisH * 0.3f, 0.12f}, trim);
     b.AddBox({0, -chassisH * 0.3f, -L * 0.5f}, {W * 0.96f, chassisH * 0.3f, 0.12f}, trim);
     body->AddComponent<MeshRenderer>(Mesh::Create(b.ToMeshData(), "CarBody_" + t.name), SharedLit());
@@ -57,7 +58,8 @@ void CarVisuals::AddWheel(GameObject* wheel, const CarTuning& t) {
     auto& mesh = cache[key];
     if (!mesh) {
         MeshBuilder b;
-        b.AddWheel({0, 0, 0}, key.first, key.second, 14, MeshBuilder::Hex(0x1A1A1A), MeshBuilder::Hex(0xB8BCC2));
+        b.AddWheel({0, 0, 0}, key.first, key.second, 14, MeshBuilder::Hex(0x1A1A1A),
+                   MeshBuilder::Hex(0xB8BCC2));
         mesh = Mesh::Create(b.ToMeshData(), "CarWheel");
     }
     wheel->AddComponent<MeshRenderer>(mesh, SharedLit());

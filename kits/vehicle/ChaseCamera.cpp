@@ -12,9 +12,13 @@
 
 namespace rv::vehicle {
 
-void ChaseCamera::Awake() { current = this; }
+void ChaseCamera::Awake() {
+    current = this;
+}
 
-void ChaseCamera::OnEnable() { snapNext_ = true; }
+void ChaseCamera::OnEnable() {
+    snapNext_ = true;
+}
 
 void ChaseCamera::OnDestroy() {
     if (current.Get() == this) current = nullptr;

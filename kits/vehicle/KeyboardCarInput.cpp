@@ -11,7 +11,9 @@
 
 namespace rv::vehicle {
 
-void KeyboardCarInput::Awake() { car_ = gameObject()->GetComponent<CarController>(); }
+void KeyboardCarInput::Awake() {
+    car_ = gameObject()->GetComponent<CarController>();
+}
 
 void KeyboardCarInput::Update() {
     if (!car_ || car_->IsDestroyed()) car_ = gameObject()->GetComponent<CarController>();

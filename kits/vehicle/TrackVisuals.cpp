@@ -50,7 +50,8 @@ void TrackVisuals::AddBarrier(GameObject* barrier, const glm::vec3& size) {
     if (!mesh) {
         MeshBuilder b;
         b.AddBox({0, 0, 0}, size, MeshBuilder::Hex(0xC9CCD1));
-        b.AddBox({0, size.y * 0.25f, 0}, {size.x * 1.05f, size.y * 0.12f, size.z}, MeshBuilder::Hex(0xD23B2B));
+        b.AddBox({0, size.y * 0.25f, 0}, {size.x * 1.05f, size.y * 0.12f, size.z},
+                 MeshBuilder::Hex(0xD23B2B));
         mesh = Mesh::Create(b.ToMeshData(), "Barrier");
     }
     barrier->AddComponent<MeshRenderer>(mesh, Lit());

@@ -17,7 +17,9 @@ struct VehicleControl {
 
     // The same inputs held to their ranges; NaN or infinity reads as 0.
     VehicleControl Clamped() const {
-        auto fix = [](float v, float lo, float hi) { return std::isfinite(v) ? std::clamp(v, lo, hi) : 0.0f; };
+        auto fix = [](float v, float lo, float hi) {
+            return std::isfinite(v) ? std::clamp(v, lo, hi) : 0.0f;
+        };
         VehicleControl c = *this;
         c.throttle = fix(throttle, 0.0f, 1.0f);
         c.brake = fix(brake, 0.0f, 1.0f);

@@ -13,7 +13,7 @@ public:
     inline static ControllerType controllerType = ControllerType::Keyboard;
     inline static bool useAccelerometerForSteering = false;  // tilt steering
     inline static bool useSteeringWheelForSteering = false;  // on-screen wheel
-    inline static float gyroSensitivity = 3.0f;               // tilt gain, 0.1..10
+    inline static float gyroSensitivity = 3.0f;              // tilt gain, 0.1..10
 
     // 0 keyboard, 1 mobile, 2 custom; any other value logs and selects keyboard.
     static void SetControllerType(int type);

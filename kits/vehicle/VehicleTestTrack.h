@@ -17,13 +17,13 @@ namespace rv::vehicle {
 class CarController;
 
 struct VehicleTestTrackOptions {
-    float length = 3000.0f;       // metres of road from z = -50, > 0
-    float roadWidth = 14.0f;      // metres between the barriers, 4..60
-    float pieceLength = 60.0f;    // metres per road piece, 5..200
-    int boxes = 4;                // loose boxes ahead of the car, 0..10000
-    bool movingBoxes = false;     // boxes dropped from a height and given a spin
-    CarTuning car;                // the player car's handling
-    bool keyboardInput = true;    // the car reads "Vertical"/"Horizontal"
+    float length = 3000.0f;     // metres of road from z = -50, > 0
+    float roadWidth = 14.0f;    // metres between the barriers, 4..60
+    float pieceLength = 60.0f;  // metres per road piece, 5..200
+    int boxes = 4;              // loose boxes ahead of the car, 0..10000
+    bool movingBoxes = false;   // boxes dropped from a height and given a spin
+    CarTuning car;              // the player car's handling
+    bool keyboardInput = true;  // the car reads "Vertical"/"Horizontal"
     bool carMeshes = true;
     bool carSounds = true;
 };

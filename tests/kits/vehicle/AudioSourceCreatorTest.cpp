@@ -1,10 +1,9 @@
-#include "kits/vehicle/AudioSourceCreator.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "kits/vehicle/AudioSourceCreator.h"
 #include "tests/kits/vehicle/VehicleFixture.h"
 
 using rv::vehicle::AudioSourceCreator;
@@ -20,7 +19,8 @@ std::shared_ptr<rv::AudioClip> HalfSecondClip() {
 TEST_F(AudioSourceCreatorTest, MakesANamedChildSourceWithTheGivenSettings) {
     auto* car = rv::GameObject::Create("Car");
     auto clip = HalfSecondClip();
-    rv::AudioSource* src = AudioSourceCreator::NewAudioSource(car, "Engine Sound", 2, 5, 1, clip, true, true, false);
+    rv::AudioSource* src =
+        AudioSourceCreator::NewAudioSource(car, "Engine Sound", 2, 5, 1, clip, true, true, false);
     ASSERT_NE(src, nullptr);
     EXPECT_EQ(src->gameObject()->name(), "Engine Sound");
     EXPECT_EQ(src->transform()->parent(), car->transform());
@@ -49,9 +49,11 @@ TEST_F(AudioSourceCreatorTest, OneShotPlaysAtOnceAndRemovesItselfWhenFinished) {
 }
 
 TEST_F(AudioSourceCreatorTest, BadArgumentsAreMendedOrRefused) {
-    EXPECT_EQ(AudioSourceCreator::NewAudioSource(nullptr, "X", 0, 0, 1, HalfSecondClip(), false, true, true), nullptr);
+    EXPECT_EQ(AudioSourceCreator::NewAudioSource(nullptr, "X", 0, 0, 1, HalfSecondClip(), false, true, true),
+              nullptr);
     auto* car = rv::GameObject::Create("Car");
-    rv::AudioSource* src = AudioSourceCreator::NewAudioSource(car, "Odd", 8, 3, 7, nullptr, false, true, false);
+    rv::AudioSource* src =
+        AudioSourceCreator::NewAudioSource(car, "Odd", 8, 3, 7, nullptr, false, true, false);
     ASSERT_NE(src, nullptr);
     EXPECT_LE(src->minDistance, src->maxDistance);
     EXPECT_FLOAT_EQ(src->volume, 1);

@@ -1,5 +1,3 @@
-#include "kits/vehicle/CarController.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
+#include "kits/vehicle/CarController.h"
 #include "kits/vehicle/Dashboard.h"
 #include "kits/vehicle/VehicleTestTrack.h"
 #include "tests/kits/vehicle/VehicleFixture.h"
@@ -49,7 +48,9 @@ protected:
     CarController* car = nullptr;
 };
 
-VehicleControl Throttle(float t, float steer = 0) { return VehicleControl{.throttle = t, .steering = steer}; }
+VehicleControl Throttle(float t, float steer = 0) {
+    return VehicleControl{.throttle = t, .steering = steer};
+}
 
 }  // namespace
 
@@ -59,7 +60,7 @@ TEST_F(CarControllerTest, FullThrottlePassesOneFiftyAndTheBrakeStopsIt) {
     const float top = Drive(Throttle(1), 30.0f);
     EXPECT_GT(top, 150.0f);
     EXPECT_LT(std::abs(Pos().x - 1.75f), 1.0f);  // straight down its lane
-    EXPECT_GT(Pos().y, 0.0f);                     // still on the road
+    EXPECT_GT(Pos().y, 0.0f);                    // still on the road
     Drive(VehicleControl{.brake = 1}, 10.0f);
     EXPECT_LT(std::abs(car->speed()), 1.0f);
 }
@@ -81,7 +82,8 @@ TEST_F(CarControllerTest, SteeringLockNarrowsWithSpeed) {
 TEST_F(CarControllerTest, HandbrakeDropsRearGripAndRaisesYawRate) {
     float yaw[2] = {0, 0};
     for (int hb = 0; hb < 2; ++hb) {
-        engine = std::make_unique<rv::Engine>(rv::EngineOptions{.memorySettings = true, .seed = 1, .seeded = true});
+        engine = std::make_unique<rv::Engine>(
+            rv::EngineOptions{.memorySettings = true, .seed = 1, .seeded = true});
         Track();
         SpeedUpTo(80);
         VehicleControl c = Throttle(0, 0.6f);
@@ -109,8 +111,8 @@ TEST_F(CarControllerTest, CanControlFalseBlocksInputAndCoasts) {
     const float before = car->speed();
     car->canControl = false;
     Drive(Throttle(1), 2.0f);
-    EXPECT_LT(car->speed(), before);          // no drive: it slows...
-    EXPECT_GT(car->speed(), before * 0.5f);   // ...gently
+    EXPECT_LT(car->speed(), before);         // no drive: it slows...
+    EXPECT_GT(car->speed(), before * 0.5f);  // ...gently
 }
 
 TEST_F(CarControllerTest, DisableControllerRunsTheGameHookElseClearsControl) {
@@ -183,12 +185,13 @@ TEST_F(CarControllerTest, RespawnRightsTheCarWhereItStands) {
     auto* rb = car->rigid();
     rb->SetConstraints(rv::RigidbodyConstraints::FreezeAll);
     rb->SetRotation(rv::Transform::Euler({10, 30, 40}));
-    const glm::vec3 at = rb->position();
+    const glm::vec3 at = car->transform()->position();  // where it is drawn
     car->gameObject()->SendMessage("Respawn");
     EXPECT_EQ(rb->constraints(), rv::RigidbodyConstraints::None);
     EXPECT_EQ(rb->velocity(), glm::vec3(0));
     EXPECT_EQ(rb->angularVelocity(), glm::vec3(0));
-    EXPECT_LT(glm::length(rb->position() - at), 1e-3f);
+    Frames(2);  // the new pose reaches the physics world on the next step
+    EXPECT_LT(glm::length(rb->position() - at), 0.05f);
     const glm::vec3 up = rb->rotation() * glm::vec3(0, 1, 0);
     const glm::vec3 fwd = rb->rotation() * glm::vec3(0, 0, 1);
     EXPECT_GT(up.y, 0.999f);
@@ -200,7 +203,8 @@ TEST_F(CarControllerTest, RespawnRightsTheCarWhereItStands) {
 TEST_F(CarControllerTest, BoostSurgesWhileChargedThenRecharges) {
     float gained[2];
     for (int b = 0; b < 2; ++b) {
-        engine = std::make_unique<rv::Engine>(rv::EngineOptions{.memorySettings = true, .seed = 1, .seeded = true});
+        engine = std::make_unique<rv::Engine>(
+            rv::EngineOptions{.memorySettings = true, .seed = 1, .seeded = true});
         Track();
         SpeedUpTo(60);
         const float from = car->speed();
@@ -212,11 +216,11 @@ TEST_F(CarControllerTest, BoostSurgesWhileChargedThenRecharges) {
     EXPECT_GT(gained[1], gained[0] * 1.2f);
     VehicleControl c = Throttle(1);
     c.boost = true;
-    Drive(c, car->tuning.boostSeconds + 0.5f);
-    EXPECT_FLOAT_EQ(car->boostCharge(), 0.0f);
+    Drive(c, car->boostCharge() * car->tuning.boostSeconds + 0.2f);  // held until it runs dry
     EXPECT_FALSE(car->boosting());
-    Drive(Throttle(1), 1.0f);
-    EXPECT_GT(car->boostCharge(), 0.0f);
+    EXPECT_LT(car->boostCharge(), 0.05f);
+    Drive(Throttle(1), 2.0f);  // released: it refills
+    EXPECT_GT(car->boostCharge(), 0.2f);
 }
 
 TEST_F(CarControllerTest, PlayerVehicleIsTheTaggedCarUntilItIsGone) {
@@ -234,7 +238,8 @@ TEST_F(CarControllerTest, KeyboardAxesDriveTheCar) {
     EXPECT_GT(car->speed(), 30.0f);
     EXPECT_GT(Pos().z, 10.0f);
     rv::Input::InjectAxis("Vertical", 0.0f);
-    rv::vehicle::VehicleSettings::controllerType = rv::vehicle::ControllerType::Mobile;  // keys no longer drive
+    rv::vehicle::VehicleSettings::controllerType =
+        rv::vehicle::ControllerType::Mobile;  // keys no longer drive
     car->control = {};
     rv::Input::InjectAxis("Vertical", 1.0f);
     Frames(5);

@@ -1,8 +1,7 @@
-#include "kits/vehicle/CarLights.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "kits/vehicle/CarLights.h"
 #include "tests/kits/vehicle/VehicleFixture.h"
 
 using rv::vehicle::CarLights;
@@ -26,15 +25,15 @@ TEST_F(CarLightsTest, LowBeamIsSteadyAndHazardsBlink) {
     lights->SetHazard(true);
     int litFrames = 0, changes = 0;
     bool last = hazard->activeSelf();
-    for (int i = 0; i < 120; ++i) {  // 2 s: about 2.5 blink cycles
+    for (int i = 0; i < 96; ++i) {  // 1.6 s: two blink cycles
         Frames(1);
         EXPECT_TRUE(beam->activeSelf());
         litFrames += hazard->activeSelf();
         changes += hazard->activeSelf() != last;
         last = hazard->activeSelf();
     }
-    EXPECT_GE(changes, 4);
-    EXPECT_NEAR(litFrames, 60, 8);
+    EXPECT_GE(changes, 3);
+    EXPECT_NEAR(litFrames, 48, 4);  // lit half the time
     lights->SetHazard(false);
     Frames(30);
     EXPECT_FALSE(hazard->activeSelf());

@@ -1,5 +1,3 @@
-#include "kits/vehicle/CarTuningCatalog.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -8,13 +6,16 @@
 #include "engine/core/EventLog.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
+#include "kits/vehicle/CarTuningCatalog.h"
 
 using rv::vehicle::CarTuning;
 using rv::vehicle::CarTuningCatalog;
 
 namespace {
 
-std::string AssetsCars() { return std::string(ROADVANE_SOURCE_DIR) + "/assets/vehicles/cars.json"; }
+std::string AssetsCars() {
+    return std::string(ROADVANE_SOURCE_DIR) + "/assets/vehicles/cars.json";
+}
 
 }  // namespace
 

@@ -1,8 +1,7 @@
-#include "kits/vehicle/ChaseCamera.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "kits/vehicle/ChaseCamera.h"
 #include "tests/kits/vehicle/VehicleFixture.h"
 
 using rv::vehicle::ChaseCamera;
@@ -26,8 +25,8 @@ TEST_F(ChaseCameraTest, SitsBehindAndAboveAndFollowsSmoothly) {
     car->transform()->SetPosition({0, 0, 20});
     Frames(1);
     const float z1 = camGo->transform()->position().z;
-    EXPECT_GT(z1, -cam->distance);       // moved toward the new rest place...
-    EXPECT_LT(z1, 20 - cam->distance);   // ...but not all the way in one frame
+    EXPECT_GT(z1, -cam->distance);      // moved toward the new rest place...
+    EXPECT_LT(z1, 20 - cam->distance);  // ...but not all the way in one frame
     Frames(120);
     EXPECT_NEAR(camGo->transform()->position().z, 20 - cam->distance, 0.05);
 }

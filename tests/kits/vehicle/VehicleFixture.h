@@ -17,7 +17,8 @@ class VehicleFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         rv::Log::SetQuiet(true);
-        engine = std::make_unique<rv::Engine>(rv::EngineOptions{.memorySettings = true, .seed = 1, .seeded = true});
+        engine = std::make_unique<rv::Engine>(
+            rv::EngineOptions{.memorySettings = true, .seed = 1, .seeded = true});
         rv::vehicle::VehicleSettings::Reset();
         rv::vehicle::CarController::ResetRunFlags();
         rv::vehicle::CarController::playerHooks = {};

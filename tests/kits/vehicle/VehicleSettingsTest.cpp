@@ -1,10 +1,9 @@
-#include "kits/vehicle/VehicleSettings.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "kits/vehicle/VehicleSettings.h"
 
 using rv::vehicle::ControllerType;
 using rv::vehicle::VehicleSettings;
@@ -15,7 +14,8 @@ TEST(VehicleSettings, SteeringModesSwitchWheelAndTilt) {
     struct Case {
         int mode;
         bool wheel, tilt;
-    } cases[] = {{1, true, false}, {2, false, true}, {0, false, false}, {7, false, false}, {-1, false, false}};
+    } cases[] = {
+        {1, true, false}, {2, false, true}, {0, false, false}, {7, false, false}, {-1, false, false}};
     for (const Case& c : cases) {
         VehicleSettings::SetSteeringMode(c.mode);
         EXPECT_EQ(VehicleSettings::useSteeringWheelForSteering, c.wheel) << c.mode;
