@@ -16,4 +16,5 @@ list(APPEND GAME_SOURCES
   driving/PlayerCrashHook.cpp
   driving/SetMeFalse.cpp
   driving/SetSpecificFalse.cpp
+  driving/TriggerEnterCar.cpp
 )

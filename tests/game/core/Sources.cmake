@@ -1,0 +1,4 @@
+# Sources of tests/game/core
+list(APPEND GAME_TEST_SOURCES
+  core/RunEarningsTest.cpp
+)

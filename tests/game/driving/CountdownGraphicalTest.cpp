@@ -1,0 +1,41 @@
+#include "game/driving/CountdownGraphical.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/ui/Text.h"
+#include "tests/game/driving/DrivingFixture.h"
+
+namespace {
+class CountdownGraphicalTest : public gametest::DrivingFixture {};
+}  // namespace
+
+TEST_F(CountdownGraphicalTest, ShowsThreeTwoOneGoOneSecondApartAndGivesControlASecondAfterGo) {
+    Load();
+    car->canControl = false;
+    std::vector<std::string> seen;
+    for (int i = 0; i < 4; ++i) {
+        if (i > 0) Seconds(1.0);
+        seen.push_back(scene.countdown->text);
+        EXPECT_TRUE(CountdownGraphical::isCountdownPlay);
+        EXPECT_FALSE(Shown(scene.gameControllerGO));
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"3", "2", "1", "GO!"}));
+    Seconds(0.9);  // still "GO!", no control yet
+    EXPECT_FALSE(car->canControl);
+    EXPECT_EQ(scene.countdown->text, "GO!");
+    Seconds(0.2);
+    EXPECT_FALSE(CountdownGraphical::isCountdownPlay);
+    EXPECT_TRUE(car->canControl);
+    EXPECT_TRUE(Shown(scene.gameControllerGO));
+    EXPECT_FALSE(Shown(scene.countdown->gameObject()));
+    EXPECT_EQ(scene.countdown->text, "3");
+}
+
+TEST_F(CountdownGraphicalTest, VrRunsHaveNoCountdown) {
+    rv::Settings::SetInt("VrMode", 1);
+    Load();
+    EXPECT_FALSE(CountdownGraphical::isCountdownPlay);
+    EXPECT_FALSE(Shown(scene.countdown->gameObject()));
+    EXPECT_TRUE(Shown(scene.vrGameControllerGO));
+    EXPECT_FALSE(Shown(scene.gameControllerGO));
+}

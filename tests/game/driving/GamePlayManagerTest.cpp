@@ -1,0 +1,252 @@
+#include "game/driving/GamePlayManager.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/input/Input.h"
+#include "engine/ui/Image.h"
+#include "game/ads/RateUsManager.h"
+#include "engine/ui/Text.h"
+#include "game/ads/KestorDoubleCoin.h"
+#include "game/core/GameKeys.h"
+#include "tests/game/driving/DrivingFixture.h"
+
+using gametest::DrivingFixture;
+using rv::Settings;
+
+namespace {
+class GamePlayManagerTest : public DrivingFixture {};
+}  // namespace
+
+TEST_F(GamePlayManagerTest, ClockReadsOneMinuteAfterThirtySecondsOfGameTime) {
+    Load();
+    Seconds(30.1);
+    EXPECT_EQ(gm().checkpointTime, 60);
+    EXPECT_EQ(scene.timeCountText->text, "00:01:00");
+    EXPECT_EQ(scene.timeCountText1->text, "01:00");
+}
+
+TEST_F(GamePlayManagerTest, PauseIsRefusedDuringTheCountdownAndAfterTheRunEnd) {
+    Load();
+    ASSERT_TRUE(CountdownGraphical::isCountdownPlay);
+    gm().Pause();
+    EXPECT_FALSE(GamePlayManager::isPaused);
+
+    Seconds(4.2);  // countdown over
+    gm().Pause();
+    EXPECT_TRUE(GamePlayManager::isPaused);
+    EXPECT_TRUE(Shown(scene.pauseMenu));
+    EXPECT_FLOAT_EQ(rv::Time::TimeScale(), 0.00001f);
+    EXPECT_FALSE(car->canControl);
+    EXPECT_TRUE(rv::vehicle::CarController::speedStop);
+
+    gm().Pause();  // resume replays the countdown
+    EXPECT_FALSE(GamePlayManager::isPaused);
+    EXPECT_FALSE(Shown(scene.pauseMenu));
+    EXPECT_FLOAT_EQ(rv::Time::TimeScale(), 1.0f);
+    EXPECT_TRUE(CountdownGraphical::isCountdownPlay);
+
+    Seconds(4.2);
+    gm().MissionEnd();
+    gm().Pause();
+    EXPECT_FALSE(GamePlayManager::isPaused);
+}
+
+TEST_F(GamePlayManagerTest, EscapeTogglesPauseOnceTheRunIsUnderWay) {
+    Load();
+    Seconds(4.2);
+    rv::Input::InjectKey("Escape", true);
+    Frames(1);
+    rv::Input::BeginFrame();  // what the input system does each frame
+    rv::Input::InjectKey("Escape", false);
+    Frames(1);
+    EXPECT_TRUE(GamePlayManager::isPaused);
+}
+
+TEST_F(GamePlayManagerTest, FirstCrashOpensTheReviveOfferWhichExpiresAndEndsTheRun) {
+    Load();
+    Seconds(4.2);
+    car->DisableController();
+    EXPECT_EQ(rv::vehicle::CarController::reviveChances, 1);
+    EXPECT_FALSE(car->canControl);
+    EXPECT_EQ(rig->transform()->parent(), nullptr);  // the cockpit rig stays where it was
+    EXPECT_TRUE(scene.cockpitFailCamera->enabled());
+    EXPECT_TRUE(CameraFailManager::CameraTranslate);
+
+    const double opened = Until([&] { return Shown(scene.RevieDialouge); }, 2.0);
+    EXPECT_NEAR(opened, 1.0, 0.05);
+    EXPECT_TRUE(GamePlayManager::isFinished);
+    gm().Pause();
+    EXPECT_FALSE(GamePlayManager::isPaused);
+
+    const double expired = Until([&] { return !Shown(scene.RevieDialouge); }, 5.0);
+    EXPECT_GT(expired, 2.9);
+    EXPECT_LT(expired, 3.6);  // 50 waits of 0.06 s, each rounded up to whole frames
+    EXPECT_TRUE(GamePlayManager::IsRevive);
+    EXPECT_TRUE(gm().runEnded());
+    EXPECT_NEAR(scene.LifeChance->fillAmount(), 0.0f, 0.03f);
+    EXPECT_TRUE(Shown(scene.endDialog));  // no coins: the plain end dialog
+}
+
+TEST_F(GamePlayManagerTest, RevivedRunCrashingAgainEndsWithoutASecondOffer) {
+    Load();
+    Seconds(4.2);
+    car->DisableController();
+    Until([&] { return Shown(scene.RevieDialouge); }, 2.0);
+    gm().LifeReviveGiven();
+    EXPECT_FALSE(GamePlayManager::isFinished);
+    EXPECT_FALSE(Shown(scene.RevieDialouge));
+    EXPECT_TRUE(car->canControl);
+    EXPECT_FALSE(scene.cockpitFailCamera->enabled());
+    EXPECT_EQ(rig->transform()->parent(), car->transform());
+    EXPECT_TRUE(car->gameObject()->GetComponent<GoBLinkerCar>()->enabled());
+
+    car->DisableController();
+    EXPECT_TRUE(rv::vehicle::CarController::playerDeath);
+    EXPECT_FALSE(car->gameObject()->activeSelf());
+    Seconds(1.5);
+    EXPECT_FALSE(Shown(scene.RevieDialouge));
+    Seconds(0.6);  // the fail camera ends the run 2 s after the crash
+    EXPECT_TRUE(gm().runEnded());
+    EXPECT_TRUE(Shown(scene.endDialog));
+}
+
+TEST_F(GamePlayManagerTest, RewardErrorClosesTheOfferAfterTwoSeconds) {
+    Load();
+    Seconds(4.2);
+    car->DisableController();
+    Until([&] { return Shown(scene.RevieDialouge); }, 2.0);
+    gm().LifeRewardVideoCall();  // no ad manager: the reward error
+    EXPECT_TRUE(Shown(scene.RewardErrorDialouge));
+    Seconds(2.05);
+    EXPECT_FALSE(Shown(scene.RevieDialouge));
+    EXPECT_TRUE(gm().runEnded());
+}
+
+TEST_F(GamePlayManagerTest, ZeroCoinRunShowsTheEndDialogWithTheBalanceUnchanged) {
+    Settings::SetInt(GameKeys::TotalCurrency, 250);
+    Load();
+    gm().MissionEnd();
+    EXPECT_TRUE(Shown(scene.endDialog));
+    EXPECT_FALSE(Shown(scene.DoubleCoin));
+    EXPECT_EQ(Settings::GetInt(GameKeys::TotalCurrency), 250);
+    EXPECT_EQ(scene.score1Text->text, "250");
+    EXPECT_EQ(scene.score2Text->text, "0");
+    EXPECT_FLOAT_EQ(rv::Time::TimeScale(), 0.0f);
+}
+
+TEST_F(GamePlayManagerTest, FortyCoinRunAddsFortyExactlyOnceAndOffersTheDoubling) {
+    Settings::SetInt(GameKeys::TotalCurrency, 100);
+    Load();
+    GamePlayManager::totalCoins = 40;
+    gm().MissionEnd();
+    EXPECT_EQ(Settings::GetInt(GameKeys::TotalCurrency), 140);
+    EXPECT_TRUE(Shown(scene.DoubleCoin));
+    EXPECT_FALSE(Shown(scene.endDialog));
+    gm().MissionEnd();  // repeated run-end calls credit nothing more
+    gm().NonVrGameEndShow();
+    EXPECT_EQ(Settings::GetInt(GameKeys::TotalCurrency), 140);
+
+    Frames(1);
+    KestorDoubleCoin& dc = *scene.kestorDoubleCoin;
+    EXPECT_EQ(dc.SingleScore->text, "40");
+    EXPECT_EQ(dc.DoubleScore->text, "80");
+    dc.CancelDialouge();
+    EXPECT_TRUE(Shown(scene.finishMenu));
+    EXPECT_EQ(dc.GameCompleteEarnScore->text, "40");
+    EXPECT_EQ(dc.GameCompleteTotalScore->text, "140");
+    EXPECT_EQ(Settings::GetInt(GameKeys::BestScore), 40);
+}
+
+TEST_F(GamePlayManagerTest, RateUsDialogComesAtEveryThirdPhoneRunEndUntilRated) {
+    struct Case {
+        int rated;
+        std::vector<int> shownAt;
+    };
+    for (const Case& c : {Case{0, {3, 6}}, Case{1, {}}}) {
+        GamePlayManager::ResetStatics();
+        Settings::SetInt(GameKeys::RateUsDone, c.rated);
+        std::vector<int> shown;
+        for (int run = 1; run <= 6; ++run) {
+            Load();
+            gm().MissionEnd();
+            if (Shown(scene.RateUsDialouge)) {
+                shown.push_back(run);
+                EXPECT_FALSE(Shown(scene.endDialog));
+            }
+        }
+        EXPECT_EQ(shown, c.shownAt) << "RateUsDone " << c.rated;
+    }
+}
+
+TEST_F(GamePlayManagerTest, ClosingTheRateUsDialogContinuesTheRunEnd) {
+    for (int i = 0; i < 2; ++i) {
+        Load();
+        gm().MissionEnd();
+    }
+    Load();
+    gm().MissionEnd();
+    ASSERT_TRUE(Shown(scene.RateUsDialouge));
+    scene.rateUsManager->rateUsCloseBtnClick();
+    EXPECT_FALSE(Shown(scene.RateUsDialouge));
+    EXPECT_TRUE(Shown(scene.endDialog));
+    EXPECT_EQ(Settings::GetInt(GameKeys::RateUsDone), 0);
+}
+
+TEST_F(GamePlayManagerTest, SoundToggleFlipsSoundBoolAtOnce) {
+    Load();
+    ASSERT_TRUE(GamePlayManager::soundBool);
+    gm().soundButtonClick();
+    EXPECT_FALSE(GamePlayManager::soundBool);
+    EXPECT_EQ(Settings::GetInt(GameKeys::Sounds), 1);
+    EXPECT_EQ(scene.soundImg->sprite, gm().soundOFfSprite);
+    gm().soundButtonClick();
+    EXPECT_TRUE(GamePlayManager::soundBool);
+    EXPECT_EQ(Settings::GetInt(GameKeys::Sounds), 0);
+    EXPECT_EQ(scene.soundImg->sprite, gm().soundOnSprite);
+}
+
+TEST_F(GamePlayManagerTest, CameraButtonTwiceRestoresTheView) {
+    Load();
+    const bool before = chase->gameObject()->activeSelf();
+    gm().ChangeCameraValue();
+    EXPECT_EQ(Settings::GetInt(GameKeys::CameraStatus), 1);
+    EXPECT_TRUE(chase->gameObject()->activeSelf());
+    EXPECT_EQ(chase->targetObject(), car->gameObject());
+    gm().ChangeCameraValue();
+    EXPECT_EQ(Settings::GetInt(GameKeys::CameraStatus), 0);
+    EXPECT_FALSE(chase->gameObject()->activeSelf());
+    (void)before;
+}
+
+TEST_F(GamePlayManagerTest, ControlTypeButtonsStoreTheTypeAndMarkTheChoice) {
+    Load();
+    gm().PauseControllerTypeSet(2);
+    EXPECT_EQ(Settings::GetInt(GameKeys::ControllerType), 2);
+    EXPECT_EQ(scene.TiltImg->sprite, gm().Control_On);
+    EXPECT_EQ(scene.ArrowImg->sprite, gm().Control_Off);
+    gm().PauseControllerTypeSet(7);  // unknown: refused, nothing changes
+    EXPECT_EQ(Settings::GetInt(GameKeys::ControllerType), 2);
+    EXPECT_EQ(scene.TiltImg->sprite, gm().Control_On);
+}
+
+TEST_F(GamePlayManagerTest, MenuToAnUnknownSceneIsLoggedNotACrash) {
+    Load();
+    gm().MissionEnd();
+    gm().MenuMethod();
+    Frames(3);
+    EXPECT_TRUE(Shown(scene.endDialog));
+    EXPECT_FLOAT_EQ(rv::Time::TimeScale(), 1.0f);
+}
+
+TEST_F(GamePlayManagerTest, OperationsAreReachableByName) {
+    Load();
+    Seconds(4.2);
+    rv::GameObject::Find("GamePlayManager")->SendMessage("Pause");
+    EXPECT_TRUE(GamePlayManager::isPaused);
+    for (const char* m : {"Retry", "MenuMethod", "scoreUpdate", "MissionEnd", "NonVrGameEndShow", "ReviveOption",
+                          "LifeRewardVideoCall", "LifeReviveGiven", "ShowRewardedVideoErrorDialouge",
+                          "PauseControllerTypeSet", "soundButtonClick", "musicButonClick", "playDeathSound", "openURL",
+                          "ChangeCameraValue", "ChangeCamera"})
+        EXPECT_NE(gm().Methods().Find(m), nullptr) << m;
+    EXPECT_STREQ(gm().TypeName(), "GamePlayManager");
+}

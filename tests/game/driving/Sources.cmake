@@ -1,0 +1,7 @@
+# Sources of tests/game/driving
+list(APPEND GAME_TEST_SOURCES
+  driving/CountdownGraphicalTest.cpp
+  driving/GamePlayManagerTest.cpp
+  driving/MobileButtonsTest.cpp
+  driving/PropsTest.cpp
+)
