@@ -32,7 +32,7 @@ class VehicleTestTrack {
 public:
     // Builds into the active scene and returns the player car.
     static CarController* Build(const VehicleTestTrackOptions& options = {});
-    // Makes sure the running engine has physics (adding the headless physics system when
+    // Makes sure the running engine has physics (adding a physics system when
     // none is there, with a log line), so the scene drives under any host.
     static void EnsurePhysics();
 };
