@@ -5,6 +5,8 @@
 
 #include <btBulletCollisionCommon.h>
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
@@ -28,78 +30,101 @@ bool Reportable(const Collider* a, const Collider* b, const PhysicsObject* oa, c
 
 }  // namespace
 
+void ContactTracker::Update(Pair& p, const Touch& t) {
+    p.trigger = t.trigger;
+    p.point = t.point;
+    p.normal = t.normal;
+    p.relativeVelocity = t.relativeVelocity;
+}
+
 void ContactTracker::Collect(btDispatcher& dispatcher) {
-    std::map<Key, Pair> now;
+    touches_.clear();
     const int n = dispatcher.getNumManifolds();
     for (int i = 0; i < n; ++i) {
         btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+        const int points = m->getNumContacts();
+        if (points == 0) continue;
         PhysicsObject* o0 = ObjectOf(m->getBody0());
         PhysicsObject* o1 = ObjectOf(m->getBody1());
         if (!o0 || !o1) continue;
-        for (int k = 0; k < m->getNumContacts(); ++k) {
+        const size_t first = touches_.size();  // this manifold's touches: at most one per collider pair
+        for (int k = 0; k < points; ++k) {
             const btManifoldPoint& cp = m->getContactPoint(k);
             if (cp.getDistance() > kContactOffset) continue;
             Collider* c0 = o0->PartAt(cp.m_index0);
             Collider* c1 = o1->PartAt(cp.m_index1);
             if (!c0 || !c1 || c0 == c1 || !Reportable(c0, c1, o0, o1)) continue;
-            glm::vec3 p(cp.getPositionWorldOnB().x(), cp.getPositionWorldOnB().y(), cp.getPositionWorldOnB().z());
+            const btVector3& pb = cp.getPositionWorldOnB();
+            glm::vec3 p(pb.x(), pb.y(), pb.z());
             // Bullet's normal points from body1 towards body0.
             glm::vec3 nrm(cp.m_normalWorldOnB.x(), cp.m_normalWorldOnB.y(), cp.m_normalWorldOnB.z());
             glm::vec3 rel = o1->StepPointVelocity(p) - o0->StepPointVelocity(p);
-            PhysicsObject* oa = o0;
-            PhysicsObject* ob = o1;
-            Collider* a = c0;
-            Collider* b = c1;
-            if (a->id() > b->id()) {
-                std::swap(a, b);
-                std::swap(oa, ob);
-                nrm = -nrm;
-                rel = -rel;
+            Touch t{{c0->id(), c1->id()}, c0, c1, o0->body, o1->body, c0->isTrigger() || c1->isTrigger(),
+                    -cp.getDistance(), p, nrm, rel};
+            if (c0->id() > c1->id()) {
+                t.key = {c1->id(), c0->id()};
+                std::swap(t.a, t.b);
+                std::swap(t.rbA, t.rbB);
+                t.normal = -nrm;
+                t.relativeVelocity = -rel;
             }
-            Key key{a->id(), b->id()};
-            float depth = -cp.getDistance();
-            auto it = now.find(key);
-            if (it != now.end() && it->second.depth >= depth) continue;
-            Pair pr;
-            pr.a = a;
-            pr.b = b;
-            pr.rbA = oa->body;
-            pr.rbB = ob->body;
-            pr.trigger = a->isTrigger() || b->isTrigger();
-            pr.point = p;
-            pr.normal = nrm;
-            pr.relativeVelocity = rel;
-            pr.depth = depth;
-            now[key] = pr;
+            auto same = std::find_if(touches_.begin() + static_cast<long>(first), touches_.end(),
+                                     [&](const Touch& u) { return u.key == t.key; });
+            if (same == touches_.end())
+                touches_.push_back(t);
+            else if (t.depth > same->depth)
+                *same = t;
         }
     }
+    // One touch per pair (the deepest point), in key order.
+    std::sort(touches_.begin(), touches_.end(), [](const Touch& x, const Touch& y) {
+        return x.key < y.key || (x.key == y.key && x.depth > y.depth);
+    });
+    touches_.erase(std::unique(touches_.begin(), touches_.end(), [](const Touch& x, const Touch& y) { return x.key == y.key; }),
+                   touches_.end());
 
+    // Merge the step's touches with the known pairs: new ones enter, kept ones stay, lost ones exit.
     reports_ = std::move(removedExits_);
     removedExits_.clear();
-    for (auto& [key, pr] : now) {
-        auto it = pairs_.find(key);
-        if (it != pairs_.end() && it->second.trigger != pr.trigger) {
-            // Became or stopped being a trigger pair: the old kind of contact ends first.
-            reports_.push_back({Phase::Exit, it->second});
-            pairs_.erase(it);
-            it = pairs_.end();
-        }
-        reports_.push_back({it == pairs_.end() ? Phase::Enter : Phase::Stay, pr});
-    }
-    for (auto it = pairs_.begin(); it != pairs_.end();) {
-        if (!now.count(it->first)) {
-            reports_.push_back({Phase::Exit, it->second});
-            it = pairs_.erase(it);
+    nextPairs_.clear();
+    std::vector<Report> exits;
+    size_t i = 0, j = 0;
+    while (i < touches_.size() || j < pairs_.size()) {
+        if (j == pairs_.size() || (i < touches_.size() && touches_[i].key < pairs_[j].key)) {
+            const Touch& t = touches_[i++];
+            Pair p;
+            p.key = t.key;
+            p.a = t.a;
+            p.b = t.b;
+            p.rbA = t.rbA;
+            p.rbB = t.rbB;
+            Update(p, t);
+            nextPairs_.push_back(std::move(p));
+            reports_.push_back({Phase::Enter, nextPairs_.back()});
+        } else if (i == touches_.size() || pairs_[j].key < touches_[i].key) {
+            exits.push_back({Phase::Exit, std::move(pairs_[j++])});
         } else {
-            ++it;
+            const Touch& t = touches_[i++];
+            Pair& p = pairs_[j++];
+            if (p.trigger != t.trigger) {
+                // Became or stopped being a trigger pair: the old kind of contact ends first.
+                reports_.push_back({Phase::Exit, p});
+                Update(p, t);
+                reports_.push_back({Phase::Enter, p});
+            } else {
+                Update(p, t);
+                reports_.push_back({Phase::Stay, p});
+            }
+            nextPairs_.push_back(std::move(p));
         }
     }
-    for (auto& [key, pr] : now) pairs_[key] = pr;
+    for (auto& e : exits) reports_.push_back(std::move(e));
+    std::swap(pairs_, nextPairs_);
 }
 
 void ContactTracker::Forget(const Collider* c) {
     for (auto it = pairs_.begin(); it != pairs_.end();) {
-        const Pair& pr = it->second;
+        const Pair& pr = *it;
         if (pr.a.Raw() == c || pr.b.Raw() == c) {
             Report r{Phase::Exit, pr};
             r.toA = pr.a.Raw() != c;
@@ -148,14 +173,17 @@ void ContactTracker::DeliverSide(const Report& r, bool sideA) {
     for (GameObject* g : targets) {
         if (!g) continue;
         Handle<GameObject> gh(g);
+        // A reused buffer: stays are reported every step for every resting contact.
+        static thread_local std::vector<Handle<Component>> spare;
         std::vector<Handle<Component>> comps;
-        comps.reserve(g->components().size());
+        comps.swap(spare);
+        comps.clear();
         for (auto& c : g->components()) comps.emplace_back(c.get());
         for (auto& h : comps) {
             Component* c = h.Get();
             // Re-checked before each call: an earlier callback may have removed either side.
             if (!c || !gh || !g->activeInHierarchy() || !c->state().awoken || c->state().destroyPending) continue;
-            if (!r.pair.a || !r.pair.b) return;
+            if (!r.pair.a || !r.pair.b) break;
             if (r.pair.trigger) {
                 switch (r.phase) {
                     case Phase::Enter: c->OnTriggerEnter(other); break;
@@ -170,6 +198,8 @@ void ContactTracker::DeliverSide(const Report& r, bool sideA) {
                 }
             }
         }
+        comps.clear();
+        spare.swap(comps);
     }
 }
 

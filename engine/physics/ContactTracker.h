@@ -4,7 +4,6 @@
 #pragma once
 #include <cstdint>
 #include <glm/glm.hpp>
-#include <map>
 #include <utility>
 #include <vector>
 
@@ -34,25 +33,37 @@ public:
     static constexpr float kContactOffset = 0.01f;
 
 private:
+    using Key = std::pair<uint64_t, uint64_t>;
     enum class Phase { Enter, Stay, Exit };
     struct Pair {
+        Key key;
         Handle<Collider> a, b;  // a has the lower creation number
         Handle<Rigidbody> rbA, rbB;
         bool trigger = false;
         glm::vec3 point{0}, normal{0};  // normal points from b towards a
         glm::vec3 relativeVelocity{0};  // velocity of b minus a at the point (m/s)
-        float depth = 0;
+    };
+    // One step's touch, before it is matched against the known pairs.
+    struct Touch {
+        Key key;
+        Collider *a, *b;
+        Rigidbody *rbA, *rbB;
+        bool trigger;
+        float depth;
+        glm::vec3 point, normal, relativeVelocity;
     };
     struct Report {
         Phase phase;
         Pair pair;
         bool toA = true, toB = true;
     };
-    using Key = std::pair<uint64_t, uint64_t>;
 
     static void DeliverSide(const Report& r, bool sideA);
+    static void Update(Pair& p, const Touch& t);
 
-    std::map<Key, Pair> pairs_;
+    std::vector<Pair> pairs_;  // sorted by key
+    std::vector<Pair> nextPairs_;
+    std::vector<Touch> touches_;
     std::vector<Report> reports_;
     std::vector<Report> removedExits_;
 };

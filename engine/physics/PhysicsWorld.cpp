@@ -189,7 +189,7 @@ void PhysicsWorld::DetectChanges() {
                 glm::vec3 p;
                 glm::quat q;
                 LocalPose(*o.transform, *c, p, q);
-                btTransform t = o.compound->getChildTransform(static_cast<int>(i));
+                btTransform t = o.compound ? o.compound->getChildTransform(static_cast<int>(i)) : btTransform::getIdentity();
                 if (!Near(p - o.com, ToGlm(t.getOrigin()), kPoseEpsilon) ||
                     std::abs(std::abs(glm::dot(q, ToGlm(t.getRotation()))) - 1.0f) > kPoseEpsilon) {
                     dirtyBodies_.insert(o.body);
@@ -339,6 +339,11 @@ void PhysicsWorld::BuildBody(Rigidbody* rb, const std::vector<Collider*>& parts)
         o.solidless = true;
         o.shapes.push_back(std::make_unique<btSphereShape>(0.05f));
         shape = o.shapes.back().get();
+    } else if (parts.size() == 1 && Near(pos[0], o.com, kPoseEpsilon) &&
+               std::abs(std::abs(rot[0].w) - 1.0f) < kPoseEpsilon) {
+        // One collider centred on the centre of mass (the common crate or car body): its shape
+        // serves directly, which spares Bullet the compound's bookkeeping on every contact.
+        shape = o.shapes[0].get();
     } else {
         o.compound = std::make_unique<btCompoundShape>(parts.size() > 4);
         for (size_t i = 0; i < parts.size(); ++i)
