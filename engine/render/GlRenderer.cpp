@@ -194,10 +194,7 @@ void GlRenderer::DrawCamera(Camera& cam, glm::ivec2 size, RenderStats& stats) {
     switch (cam.clearFlags) {
         case CameraClearFlags::Skybox:
             glClear(GL_DEPTH_BUFFER_BIT);
-            if (rs.sky) {
-                DrawSky(viewProj);
-                ++stats.drawCalls;
-            } else {
+            if (!rs.sky) {
                 glClearColor(rs.fogColor.r, rs.fogColor.g, rs.fogColor.b, 1.0f);
                 glClear(GL_COLOR_BUFFER_BIT);
             }
@@ -209,7 +206,10 @@ void GlRenderer::DrawCamera(Camera& cam, glm::ivec2 size, RenderStats& stats) {
         case CameraClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
         case CameraClearFlags::Nothing: break;
     }
-    DrawMeshes(cam, viewProj, stats);
+    // The sky goes after the opaque meshes (drawn at the far plane, depth-tested) so only
+    // the pixels they leave open pay for it; transparent meshes and particles follow.
+    const bool sky = cam.clearFlags == CameraClearFlags::Skybox && rs.sky;
+    DrawMeshes(cam, viewProj, stats, sky);
     DrawParticles(cam, stats);
     glDisable(GL_SCISSOR_TEST);
     if (withEffect) DrawEffect(cam, size, stats);
@@ -229,7 +229,8 @@ void GlRenderer::DrawSky(const glm::mat4& viewProj) {
     glm::vec3 sunColor = rs.sunColor * std::min(rs.sunIntensity, 1.0f);
     glUniform3fv(sky_.Uniform("u_sunColor"), 1, &sunColor[0]);
     glUniform1f(sky_.Uniform("u_sunSize"), rs.sunSize);
-    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
@@ -305,7 +306,7 @@ void GlRenderer::DrawInstances(Mesh& mesh, size_t first, size_t count, RenderSta
     stats.triangles += static_cast<long long>(g.indexCount / 3) * static_cast<long long>(count);
 }
 
-void GlRenderer::DrawMeshes(Camera& cam, const glm::mat4& viewProj, RenderStats& stats) {
+void GlRenderer::DrawMeshes(Camera& cam, const glm::mat4& viewProj, RenderStats& stats, bool sky) {
     const Frustum frustum = Frustum::FromMatrix(viewProj);
     // Opaque groups: (mesh, lit, texture, double-sided) -> instances. Transparent ones are
     // sorted far to near and drawn one by one.
@@ -340,7 +341,12 @@ void GlRenderer::DrawMeshes(Camera& cam, const glm::mat4& viewProj, RenderStats&
             opaque[Key{r->mesh.get(), lit, m.mainTexture, m.doubleSided}].push_back(inst);
         }
     }
-    if (opaque.empty() && blended.empty()) return;
+    auto drawSky = [&] {
+        if (!sky) return;
+        DrawSky(viewProj);
+        ++stats.drawCalls;
+    };
+    if (opaque.empty() && blended.empty()) return drawSky();
     std::stable_sort(blended.begin(), blended.end(), [](const Blended& a, const Blended& b) { return a.distance > b.distance; });
 
     instances_.clear();
@@ -374,7 +380,10 @@ void GlRenderer::DrawMeshes(Camera& cam, const glm::mat4& viewProj, RenderStats&
         DrawInstances(*mesh, at, list.size(), stats);
         at += list.size();
     }
+    glDisable(GL_CULL_FACE);
+    drawSky();
     if (!blended.empty()) {
+        lit_.Use();
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
@@ -473,6 +482,8 @@ void GlRenderer::DrawEffect(Camera& cam, glm::ivec2 size, RenderStats& stats) {
     ++stats.drawCalls;
     glEnable(GL_DEPTH_TEST);
 }
+
+void GlRenderer::Finish() { glFinish(); }
 
 void GlRenderer::Present(glm::ivec2 windowSize) {
     if (!frame_.fbo) return;

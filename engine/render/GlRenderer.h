@@ -54,7 +54,10 @@ private:
     void FreeTarget(Target& t);
     void DrawCamera(Camera& cam, glm::ivec2 size, RenderStats& stats);
     void DrawSky(const glm::mat4& viewProj);
-    void DrawMeshes(Camera& cam, const glm::mat4& viewProj, RenderStats& stats);
+    void DrawMeshes(Camera& cam, const glm::mat4& viewProj, RenderStats& stats, bool sky);
+    public:
+    void Finish();
+    private:
     void DrawParticles(Camera& cam, RenderStats& stats);
     void DrawInstances(Mesh& mesh, size_t first, size_t count, RenderStats& stats);
     void Upload(Mesh& mesh);

@@ -1,5 +1,5 @@
 // The built-in shaders. Mesh colours are linear; the 3D shaders write sRGB-encoded colour
-// (a plain 2.2 power) into an RGBA8 target, and the 2D pass draws UI colours as given.
+// (gamma 2) into an RGBA8 target, and the 2D pass draws UI colours as given.
 #include "engine/render/GlShaderSources.h"
 
 namespace rv {
@@ -20,7 +20,8 @@ vec3 ApplyFog(vec3 c, vec3 worldPos) {
     float f = clamp((u_fogParams.y - d) / max(u_fogParams.y - u_fogParams.x, 0.001), 0.0, 1.0);
     return mix(u_fogColor.rgb, c, f);
 }
-vec3 ToDisplay(vec3 linearColor) { return pow(max(linearColor, vec3(0.0)), vec3(1.0 / 2.2)); }
+// A gamma of 2 (a square root) instead of 2.2: far cheaper per pixel on software GL.
+vec3 ToDisplay(vec3 linearColor) { return sqrt(max(linearColor, vec3(0.0))); }
 )";
 
 const char* const GlShaderSources::kLitVertex = R"(
@@ -137,11 +138,13 @@ void main() {
     vec4 b = u_invViewProj * vec4(v_ndc, 1.0, 1.0);
     vec3 dir = normalize(b.xyz / b.w - a.xyz / a.w);
     float y = dir.y;
-    vec3 c = y >= 0.0 ? mix(u_horizon, u_top, pow(clamp(y, 0.0, 1.0), 0.6))
-                      : mix(u_horizon, u_bottom, pow(clamp(-y, 0.0, 1.0), 0.4));
+    vec3 c = y >= 0.0 ? mix(u_horizon, u_top, sqrt(clamp(y, 0.0, 1.0)))
+                      : mix(u_horizon, u_bottom, sqrt(clamp(-y, 0.0, 1.0)));
     if (u_sunSize > 0.0) {
-        float ang = acos(clamp(dot(dir, u_sunDir), -1.0, 1.0));
-        c += u_sunColor * (smoothstep(u_sunSize, u_sunSize * 0.8, ang) + 0.25 * exp(-ang * 6.0));
+        // 1 - cos(angle) ~ angle^2 / 2 near the sun: no acos per pixel.
+        float d = 1.0 - clamp(dot(dir, u_sunDir), -1.0, 1.0);
+        float r2 = u_sunSize * u_sunSize * 0.5;
+        c += u_sunColor * (smoothstep(r2, r2 * 0.64, d) + 0.25 * exp(-sqrt(2.0 * d) * 6.0));
     }
     o_color = vec4(ToDisplay(c), 1.0);
 }

@@ -165,4 +165,8 @@ bool RenderSystem::RenderToImage(Image& out, int superSize) {
 
 bool RenderSystem::ReadFrame(Image& out) { return gl_ && gl_->ReadFrame(out); }
 
+void RenderSystem::Finish() {
+    if (gl_) gl_->Finish();
+}
+
 }  // namespace rv

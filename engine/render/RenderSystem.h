@@ -53,6 +53,8 @@ public:
     bool RenderToImage(Image& out, int superSize = 1);
     // The last frame drawn by Render(), read back (bottom-left origin converted: row 0 top).
     bool ReadFrame(Image& out);
+    // Waits until the GPU has finished the frame (benchmarks).
+    void Finish();
 
     // Screenshots waiting for the end of this frame's drawing (see ScreenCapture).
     void QueueCapture(const std::string& path, int superSize);
