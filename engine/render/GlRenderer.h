@@ -36,6 +36,7 @@ public:
     void Present(glm::ivec2 windowSize);
     // The frame target's pixels, row 0 at the top.
     bool ReadFrame(Image& out);
+    void Finish();  // waits for the GPU
 
 private:
     struct Target {
@@ -55,9 +56,6 @@ private:
     void DrawCamera(Camera& cam, glm::ivec2 size, RenderStats& stats);
     void DrawSky(const glm::mat4& viewProj);
     void DrawMeshes(Camera& cam, const glm::mat4& viewProj, RenderStats& stats, bool sky);
-    public:
-    void Finish();
-    private:
     void DrawParticles(Camera& cam, RenderStats& stats);
     void DrawInstances(Mesh& mesh, size_t first, size_t count, RenderStats& stats);
     void Upload(Mesh& mesh);
