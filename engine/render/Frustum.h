@@ -2,7 +2,7 @@
 #pragma once
 #include <glm/glm.hpp>
 
-#include "engine/render/Bounds.h"
+#include "engine/render/RenderBounds.h"
 
 namespace rv {
 
@@ -23,7 +23,7 @@ struct Frustum {
         return f;
     }
     // False only when the box lies wholly outside one plane.
-    bool Intersects(const Bounds& b) const {
+    bool Intersects(const RenderBounds& b) const {
         for (const glm::vec4& p : planes) {
             const glm::vec3 n{p};
             const glm::vec3 corner{n.x >= 0 ? b.max.x : b.min.x, n.y >= 0 ? b.max.y : b.min.y,

@@ -324,7 +324,7 @@ void GlRenderer::DrawMeshes(Camera& cam, const glm::mat4& viewProj, RenderStats&
     for (MeshRenderer* r : MeshRenderer::All()) {
         if (!r->isVisible() || !(cam.cullingMask & (1 << r->gameObject()->layer()))) continue;
         const glm::mat4& model = r->gameObject()->transform()->localToWorldMatrix();
-        const Bounds wb = r->mesh->bounds().Transformed(model);
+        const RenderBounds wb = r->mesh->bounds().Transformed(model);
         if (!frustum.Intersects(wb)) {
             ++stats.culledRenderers;
             continue;

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/Bounds.h"
+#include "engine/render/RenderBounds.h"
 #include "engine/render/MeshData.h"
 
 namespace rv {
@@ -25,7 +25,7 @@ public:
     const MeshData& data() const { return data_; }
     // Replaces the data; bounds are recomputed and the GPU copy refreshed on next draw.
     void SetData(MeshData data);
-    const Bounds& bounds() const { return bounds_; }
+    const RenderBounds& bounds() const { return bounds_; }
     size_t vertexCount() const { return data_.VertexCount(); }
     size_t triangleCount() const { return data_.TriangleCount(); }
     uint64_t version() const { return version_; }
@@ -42,7 +42,7 @@ public:
 private:
     void Validate();
     MeshData data_;
-    Bounds bounds_;
+    RenderBounds bounds_;
     uint64_t version_ = 1;
     Gpu gpu_;
 };

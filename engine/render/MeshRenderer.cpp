@@ -34,7 +34,7 @@ Material* MeshRenderer::material() {
     return sharedMaterial.get();
 }
 
-Bounds MeshRenderer::worldBounds() const {
+RenderBounds MeshRenderer::worldBounds() const {
     if (!mesh || !gameObject()) return {};
     return mesh->bounds().Transformed(gameObject()->transform()->localToWorldMatrix());
 }

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/render/Bounds.h"
+#include "engine/render/RenderBounds.h"
 #include "engine/render/Fadeable.h"
 #include "engine/render/Material.h"
 #include "engine/render/MaterialPropertyBlock.h"
@@ -37,7 +37,7 @@ public:
     bool HasPropertyBlock() const { return !block_.isEmpty(); }
 
     // World-space box around the mesh at the object's current placement.
-    Bounds worldBounds() const;
+    RenderBounds worldBounds() const;
     // Drawn this frame: enabled, on an active object, with a mesh and a material.
     bool isVisible() const;
 

@@ -4,7 +4,7 @@
 
 namespace rv {
 
-struct Bounds {
+struct RenderBounds {
     glm::vec3 min{0.0f};
     glm::vec3 max{0.0f};
 
@@ -16,7 +16,7 @@ struct Bounds {
         max = glm::max(max, p);
     }
     // The world box around this local box moved by `m` (affine).
-    Bounds Transformed(const glm::mat4& m) const;
+    RenderBounds Transformed(const glm::mat4& m) const;
 };
 
 }  // namespace rv
