@@ -8,6 +8,7 @@ list(APPEND ENGINE_SOURCES
   physics/Physics.cpp
   physics/PhysicsSystem.cpp
   physics/PhysicsWorld.cpp
+  physics/PhysicsWorldStep.cpp
   physics/PhysicsWorldQueries.cpp
   physics/ContactTracker.cpp
   physics/WheelVehicle.cpp
