@@ -27,6 +27,7 @@
 #include "main/CommandLine.h"
 #include "main/ScenarioRunner.h"
 #include "main/SceneTable.h"
+#include "game/scenes/LocationScene.h"
 
 namespace {
 
@@ -103,6 +104,8 @@ int main(int argc, char** argv) {
     if (!window) render->SetHeadlessSize({rv::Screen::width(), rv::Screen::height()});
 
     app::RegisterScenes();
+    // The highway scenes hand the car to their autopilot (demo, benchmark runs).
+    LocationScene::SetAutopilot(cl.autopilot);
     std::string first = cl.scene;
     if (first.empty()) {
         if (rv::SceneManager::sceneCountInBuildSettings() == 0) return Fail(3, "no scenes are registered");

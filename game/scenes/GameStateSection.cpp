@@ -1,0 +1,37 @@
+// The dump's "game" section. Every reading tolerates a missing manager or car, so a dump
+// made in any scene (or between scenes) is still well formed.
+#include "game/scenes/GameStateSection.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/StateDump.h"
+#include "game/driving/GamePlayManager.h"
+#include "game/scenes/LocationTraffic.h"
+#include "kits/vehicle/CarController.h"
+
+namespace {
+nlohmann::json Vec(const glm::vec3& v) { return nlohmann::json::array({v.x, v.y, v.z}); }
+}  // namespace
+
+void GameStateSection::Install() { rv::StateDump::SetSection("game", [] { return Make(); }); }
+
+nlohmann::json GameStateSection::Make() {
+    nlohmann::json g;
+    g["totalCoins"] = GamePlayManager::totalCoins;
+    g["isPaused"] = GamePlayManager::isPaused;
+    g["isFinished"] = GamePlayManager::isFinished;
+    g["gameStarted"] = LocationTraffic::GameStarted();
+    g["reviveChances"] = rv::vehicle::CarController::reviveChances;
+    auto* car = rv::vehicle::CarController::playerVehicle.Get();
+    g["speedKmh"] = car ? car->speed() : 0.0f;
+    if (car) {
+        rv::GameObject* go = car->gameObject();
+        g["player"] = {{"path", go->Path()}, {"name", go->name()}, {"position", Vec(go->transform()->position())}};
+    } else {
+        g["player"] = nullptr;
+    }
+    nlohmann::json traffic = nlohmann::json::array();
+    for (const auto& t : LocationTraffic::TrafficCars())
+        traffic.push_back({{"name", t.name}, {"active", t.active}, {"position", Vec(t.position)}, {"immobilized", t.immobilized}});
+    g["traffic"] = std::move(traffic);
+    return g;
+}

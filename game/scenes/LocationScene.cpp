@@ -1,0 +1,99 @@
+// Composes a highway location: look and sun, roadside land, the camera rig, the driving
+// managers with their HUD (through the driving builder) and the traffic set-up (through the
+// traffic builder). Objects are created in the order their components should wake: the
+// cameras first, so the managers find them when they start.
+#include "game/scenes/LocationScene.h"
+
+#include "engine/audio/AudioListener.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Settings.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "game/content/meshes/CarMeshes.h"
+#include "game/driving/DrivingSceneBuilder.h"
+#include "game/scenes/CockpitRig.h"
+#include "game/scenes/GameStateSection.h"
+#include "game/scenes/LocationLook.h"
+#include "game/scenes/LocationTraffic.h"
+#include "game/scenes/RoadsideScenery.h"
+#include "kits/vehicle/ChaseCamera.h"
+#include "kits/vehicle/VehicleTestTrack.h"
+
+namespace {
+
+bool autopilot_ = false;
+
+constexpr int kRoadsideStrips = 12;       // 720 m of land: past the farthest fog
+constexpr float kRoadsideStartZ = -120.0f;
+constexpr int kTunnelEvery = 6;           // one tunnel strip in six (every 360 m)
+
+// The cockpit rig, placed at the driver's seat of the chosen car in the car's own frame;
+// the rig rides in the car once it spawns and ModeManager keeps this as its local pose.
+void BuildCockpitRig(LocationSceneObjects& o) {
+    const content::CarModel car = content::CarMeshes::PlayerCar(rv::Settings::GetInt("CurrentCar"));
+    o.cameraParent = rv::GameObject::Create("cameraParent");
+    o.cameraParent->transform()->SetPosition(car.driverSeat);
+    o.cameraPivot = rv::GameObject::Create("cameraPivot", o.cameraParent->transform());
+    o.camera1 = rv::GameObject::Create("camera1", o.cameraPivot->transform());
+    auto* eye1 = o.camera1->AddComponent<rv::Camera>();
+    eye1->fieldOfView = 65.0f;
+    eye1->nearClipPlane = 0.05f;
+    o.camera2 = rv::GameObject::Create("camera2", o.cameraPivot->transform());
+    auto* eye2 = o.camera2->AddComponent<rv::Camera>();
+    eye2->nearClipPlane = 0.05f;
+    eye2->depth = 0.5f;
+    o.camera2->SetActive(false);
+    o.cameraParent->AddComponent<CockpitRig>()->eyeCamera = eye1;
+}
+
+void BuildChaseCamera(LocationSceneObjects& o) {
+    rv::GameObject* cam = rv::GameObject::Create("ChaseCamera");
+    cam->SetTag("MainCamera");
+    cam->transform()->SetPosition({1.75f, 3.0f, -7.0f});
+    auto* c = cam->AddComponent<rv::Camera>();
+    c->fieldOfView = 62.0f;
+    c->depth = 1.0f;  // over the cockpit eye while both exist
+    cam->AddComponent<rv::AudioListener>();
+    o.chaseCamera = cam->AddComponent<rv::vehicle::ChaseCamera>();
+    o.chaseCamera->distance = 6.8f;
+    o.chaseCamera->height = 2.6f;
+    o.chaseCamera->lookHeight = 1.1f;
+}
+
+}  // namespace
+
+void LocationScene::SetAutopilot(bool on) { autopilot_ = on; }
+bool LocationScene::Autopilot() { return autopilot_; }
+
+LocationSceneObjects LocationScene::Build(content::Location location) {
+    rv::vehicle::VehicleTestTrack::EnsurePhysics();
+    LocationSceneObjects o;
+    const LocationLook look = LocationLook::For(static_cast<int>(location));
+    look.Apply();
+
+    o.sun = rv::GameObject::Create("Sun");
+    o.sun->transform()->SetEulerAngles(look.sunEuler);
+    auto* light = o.sun->AddComponent<rv::Light>();
+    light->color = look.sunColor;
+    light->intensity = look.sunIntensity;
+
+    o.scenery = rv::GameObject::Create("Scenery");
+    RoadsideScenery::Build(o.scenery, location, kRoadsideStrips, kRoadsideStartZ, look.tunnels ? kTunnelEvery : 0);
+
+    BuildChaseCamera(o);
+    BuildCockpitRig(o);
+
+    DrivingSceneOptions d;
+    d.chaseCamera = o.chaseCamera;
+    d.cameraParent = o.cameraParent;
+    d.cameraPivot = o.cameraPivot;
+    d.camera1 = o.camera1;
+    d.camera2 = o.camera2;
+    DrivingSceneObjects driving = DrivingSceneBuilder::Build(d);
+
+    LocationTraffic::Build(location, o, driving, autopilot_);
+    GameStateSection::Install();
+    rv::Log::Info("Location scene built: {}", static_cast<int>(location));
+    return o;
+}

@@ -1,0 +1,107 @@
+// The roadside ring. A handful of strip meshes is shared round the ring so the land does
+// not visibly repeat every strip, yet building costs only a few meshes per location.
+#include "game/scenes/RoadsideScenery.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/content/meshes/SceneryMeshes.h"
+#include "kits/vehicle/CarController.h"
+#include "kits/vehicle/ChaseCamera.h"
+
+using content::RoadMeshes;
+using content::SceneryMeshes;
+
+namespace {
+
+constexpr int kStripVariants = 5;
+
+void AddTunnel(rv::GameObject* strip, content::Location location, const std::shared_ptr<rv::Mesh>& mesh,
+               const std::shared_ptr<rv::Material>& lit) {
+    rv::GameObject* tunnel = rv::GameObject::Create("Tunnel", strip->transform());
+    tunnel->AddComponent<rv::MeshRenderer>(mesh, lit);
+    (void)location;
+    // Thin trigger walls across the carriageway at both portals.
+    const glm::vec3 size{2.0f * RoadMeshes::KerbHalfWidth, RoadMeshes::TunnelHeight, 1.0f};
+    for (int end = 0; end < 2; ++end) {
+        const char* tag = end == 0 ? "TunnelStart" : "TunnelEnd";
+        rv::GameObject* t = rv::GameObject::Create(tag, tunnel->transform());
+        t->SetTag(tag);
+        t->transform()->SetLocalPosition({0.0f, size.y * 0.5f, end == 0 ? 0.5f : RoadMeshes::Length - 0.5f});
+        auto* box = t->AddComponent<rv::BoxCollider>();
+        box->SetSize(size);
+        box->SetIsTrigger(true);
+    }
+}
+
+}  // namespace
+
+RoadsideScenery* RoadsideScenery::Build(rv::GameObject* parent, content::Location location, int count, float startZ,
+                                        int tunnelEvery) {
+    count = std::clamp(count, 1, 64);
+    auto lit = rv::Material::Create(rv::ShaderKind::Lit, glm::vec4(1.0f), "RoadsideLit");
+    std::shared_ptr<rv::Mesh> variants[kStripVariants];
+    for (int v = 0; v < kStripVariants; ++v)
+        variants[v] = rv::Mesh::Create(SceneryMeshes::Roadside(location, 17u + static_cast<uint32_t>(v) * 31u),
+                                       "Roadside_" + std::to_string(v));
+    std::shared_ptr<rv::Mesh> tunnelMesh;
+    if (tunnelEvery > 0) tunnelMesh = rv::Mesh::Create(RoadMeshes::Tunnel(location), "Tunnel");
+
+    auto* ring = parent->AddComponent<RoadsideScenery>();
+    for (int i = 0; i < count; ++i) {
+        rv::GameObject* strip = rv::GameObject::Create("Roadside_" + std::to_string(i), parent->transform());
+        strip->transform()->SetPosition({0.0f, 0.0f, startZ + static_cast<float>(i) * RoadMeshes::Length});
+        strip->AddComponent<rv::MeshRenderer>(variants[(i * 3) % kStripVariants], lit);
+        if (tunnelEvery > 0 && i % tunnelEvery == tunnelEvery - 1) AddTunnel(strip, location, tunnelMesh, lit);
+        ring->strips.push_back(strip);
+    }
+    ring->pieceLength = RoadMeshes::Length;
+    return ring;
+}
+
+bool RoadsideScenery::ReferenceZ(float& z) {
+    if (auto* car = rv::vehicle::CarController::playerVehicle.Get()) {
+        z = car->transform()->position().z;
+        return true;
+    }
+    if (auto* chase = rv::vehicle::ChaseCamera::current.Get()) {
+        if (rv::Transform* t = chase->target()) {
+            z = t->position().z;
+            return true;
+        }
+    }
+    return false;
+}
+
+void RoadsideScenery::Recycle(float referenceZ) {
+    if (!std::isfinite(referenceZ) || strips.empty() || !(pieceLength > 0.0f)) return;
+    const float span = pieceLength * static_cast<float>(strips.size());
+    for (auto& s : strips) {
+        if (!s) continue;
+        rv::Transform* t = s->transform();
+        glm::vec3 p = t->position();
+        // A big jump (a reset or a teleport) may need several laps; the loop is bounded by
+        // the distance, so bound it explicitly too.
+        for (int lap = 0; lap < 1000 && p.z + pieceLength < referenceZ - keepBehind; ++lap) p.z += span;
+        for (int lap = 0; lap < 1000 && p.z - span > referenceZ - keepBehind; ++lap) p.z -= span;
+        if (p != t->position()) t->SetPosition(p);
+    }
+}
+
+void RoadsideScenery::LateUpdate() {
+    float z = 0.0f;
+    if (ReferenceZ(z)) Recycle(z);
+}
+
+void RoadsideScenery::Describe(nlohmann::json& out) const {
+    out["strips"] = strips.size();
+    out["pieceLength"] = pieceLength;
+}
