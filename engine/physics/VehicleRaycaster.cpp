@@ -1,6 +1,8 @@
 // Wheel rays with the game's filtering rules.
 #include "engine/physics/VehicleRaycaster.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsObject.h"
@@ -13,6 +15,10 @@ struct WheelRay : btCollisionWorld::ClosestRayResultCallback {
         : ClosestRayResultCallback(from, to), chassis(chassis) {
         auto* co = static_cast<const PhysicsObject*>(chassis->getUserPointer());
         chassisLayer = co ? co->layer : 0;
+        // Bullet's default ray-versus-box test misses short wheel rays on very large boxes (a
+        // 10 km ground); the GJK cast finds them. Scene queries keep the default, which handles
+        // their longer rays on the same boxes (both cases are tested).
+        m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
     }
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject);

@@ -1,5 +1,6 @@
 // The ray-cast car: it stands on its wheels, accelerates, brakes, steers and resets.
 #include "PhysicsFixture.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/WheelVehicle.h"
 
 using namespace rvtest;
@@ -10,8 +11,10 @@ class CarFixture : public PhysicsFixture {
 public:
     void SetUp() override {
         PhysicsFixture::SetUp();
-        // Road pieces of sane size rather than one huge box.
         for (int i = 0; i < 6; ++i) Box("Road" + std::to_string(i), {0, -0.5f, -20.0f + 40.0f * i}, {40, 1, 40});
+        MakeCar();
+    }
+    void MakeCar() {
         car = Body("Car", {0, 0.9f, 0}, {1.8f, 0.6f, 4.0f}, 1200);
         car->SetCenterOfMass({0, -0.2f, 0});
         vehicle = car->gameObject()->AddComponent<rv::WheelVehicle>();
@@ -51,6 +54,26 @@ TEST_F(CarFixture, WheelVehicleStandsOnItsWheels) {
     }
     EXPECT_GT(car->transform()->position().y, 0.5f);
     EXPECT_NEAR(vehicle->CurrentSpeedKmh(), 0.0f, 0.5f);
+}
+
+// Wheel rays used to miss one huge ground box and the car fell through it.
+class HugeGroundCarFixture : public CarFixture {
+public:
+    void SetUp() override {
+        PhysicsFixture::SetUp();
+        Box("Road0", {0, -0.5f, 0}, {10000, 1, 10000});
+        MakeCar();
+    }
+};
+
+TEST_F(HugeGroundCarFixture, WheelVehicleStandsAndDrivesOnAHugeGroundBox) {
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(vehicle->IsGrounded(i)) << i;
+    rv::RaycastHit hit;
+    ASSERT_TRUE(rv::Physics::Raycast({30, 5, 30}, {0, -1, 0}, hit, 10));
+    EXPECT_NEAR(hit.point.y, 0.0f, 1e-3f);
+    Drive(2500, 0, 0, 100);
+    EXPECT_GT(vehicle->CurrentSpeedKmh(), 10.0f);
+    EXPECT_GT(car->transform()->position().y, 0.5f);
 }
 
 TEST_F(CarFixture, WheelVehicleAcceleratesWithEngineForceAndStopsWithBrakes) {
