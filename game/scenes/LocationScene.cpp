@@ -17,6 +17,7 @@
 #include "game/scenes/LocationLook.h"
 #include "game/scenes/LocationTraffic.h"
 #include "game/scenes/RoadsideScenery.h"
+#include "game/scenes/ScenarioHooks.h"
 #include "kits/vehicle/ChaseCamera.h"
 #include "kits/vehicle/VehicleTestTrack.h"
 
@@ -93,6 +94,7 @@ LocationSceneObjects LocationScene::Build(content::Location location) {
     DrivingSceneObjects driving = DrivingSceneBuilder::Build(d);
 
     LocationTraffic::Build(location, o, driving, autopilot_);
+    rv::GameObject::Create("ScenarioHooks")->AddComponent<ScenarioHooks>();
     GameStateSection::Install();
     rv::Log::Info("Location scene built: {}", static_cast<int>(location));
     return o;

@@ -10,4 +10,5 @@ list(APPEND GAME_SOURCES
   scenes/LocationScene.cpp
   scenes/LocationTraffic.cpp
   scenes/RoadsideScenery.cpp
+  scenes/ScenarioHooks.cpp
 )

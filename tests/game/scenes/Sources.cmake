@@ -1,0 +1,5 @@
+# Sources of tests/game/scenes and the end-to-end runs of the location scenes
+list(APPEND GAME_TEST_SOURCES
+  scenes/LocationSceneTest.cpp
+  e2e/HighwayRunTest.cpp
+)
