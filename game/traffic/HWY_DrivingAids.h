@@ -1,0 +1,22 @@
+// The highway driving aids that run inside the player's vehicle (the vehicle kit's start
+// and per-frame hooks): the traffic start the first time the car passes 70 km/h, the
+// straightening below 20 km/h, the minimum rolling speed of 8 units/s along the road and
+// the pause freeze. Install() sets them as a car's own hooks.
+#pragma once
+
+namespace rv::vehicle {
+class CarController;
+}
+
+class HWY_DrivingAids {
+public:
+    static constexpr float kTrafficStartKmh = 70.0f;  // traffic starts strictly above this
+    static constexpr float kStraightenKmh = 20.0f;    // below: rotation held straight
+    static constexpr float kAutoRunKmh = 27.0f;       // below: pushed to the rolling speed
+    static constexpr float kAutoRunSpeed = 8.0f;      // units/s along z
+    inline static bool aidsEnabled = false;           // the scene has a road pool
+
+    static void Install(rv::vehicle::CarController& car);
+    static void OnVehicleStart(rv::vehicle::CarController& car);
+    static void OnVehicleUpdate(rv::vehicle::CarController& car);
+};

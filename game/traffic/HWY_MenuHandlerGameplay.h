@@ -1,0 +1,38 @@
+// The highway's in-game menu actions: keeps the spawned player (from OnPlayerSpawned),
+// mutes and unmutes ("PlayerVolume"), resets the car to the spawn point, opens a panel.
+#pragma once
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Handle.h"
+
+namespace rv::vehicle {
+class CarController;
+}
+class HWY_PlayerHandler;
+
+class HWY_MenuHandlerGameplay : public rv::Behaviour {
+public:
+    static HWY_MenuHandlerGameplay* Instance();
+
+    rv::Handle<HWY_PlayerHandler> playerHandler;
+    rv::Handle<rv::vehicle::CarController> playerCar;
+    rv::Handle<rv::GameObject> gameplayCanvas;
+
+    void EnableMenu(rv::GameObject* menu);
+    void EnableMenuNamed(const std::string& name);  // by name, for buttons and scripts
+    void EnableSound();
+    void ResetCar();
+    void OptionsMenu();
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    const rv::MethodTable& Methods() const override;
+    const char* TypeName() const override { return "HWY_MenuHandlerGameplay"; }
+
+private:
+    void OnSpawned(HWY_PlayerHandler* h);
+    inline static HWY_MenuHandlerGameplay* cached_ = nullptr;
+    inline static rv::LifeToken cachedLife_;
+};

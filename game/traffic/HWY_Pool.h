@@ -1,0 +1,25 @@
+// The second car set of two-way mode (its cars drive HWY_TrafficCarTwoController): a car is
+// recycled when the player is 15 units past it, placed at its `lastYPosition` with its
+// rotation unchanged, and reset with "OnReAligned2".
+#pragma once
+#include "game/traffic/HWY_TrafficPoolBase.h"
+
+class HWY_Pool : public HWY_TrafficPoolBase {
+public:
+    static HWY_Pool* instance();  // looked up by type on first request, then cached
+
+    void OnDestroy() override;
+    const rv::MethodTable& Methods() const override;
+    const char* TypeName() const override { return "HWY_Pool"; }
+
+protected:
+    bool NeedsRecycle(float playerZ, float carZ) const override;
+    float RealignHeight(const HWY_TrafficCarBase& car) const override;
+    bool ResetsRotation() const override { return false; }
+    const char* RealignMessage() const override { return "OnReAligned2"; }
+    HWY_TrafficCarBase* ControllerOf(rv::GameObject* car) const override;
+
+private:
+    inline static HWY_Pool* cached_ = nullptr;
+    inline static rv::LifeToken cachedLife_;
+};

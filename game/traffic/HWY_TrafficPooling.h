@@ -1,0 +1,26 @@
+// The traffic pool of the one-way modes and the first car set of two-way mode (its cars
+// drive HWY_TrafficCarController): a car is recycled when the player is 15 units past it or
+// it is more than 350 units ahead, kept at its current height, turned straight down the
+// road, and reset with "OnReAligned".
+#pragma once
+#include "game/traffic/HWY_TrafficPoolBase.h"
+
+class HWY_TrafficPooling : public HWY_TrafficPoolBase {
+public:
+    static HWY_TrafficPooling* instance();  // looked up by type on first request, then cached
+
+    void OnDestroy() override;
+    const rv::MethodTable& Methods() const override;
+    const char* TypeName() const override { return "HWY_TrafficPooling"; }
+
+protected:
+    bool NeedsRecycle(float playerZ, float carZ) const override;
+    float RealignHeight(const HWY_TrafficCarBase& car) const override;
+    bool ResetsRotation() const override { return true; }
+    const char* RealignMessage() const override { return "OnReAligned"; }
+    HWY_TrafficCarBase* ControllerOf(rv::GameObject* car) const override;
+
+private:
+    inline static HWY_TrafficPooling* cached_ = nullptr;
+    inline static rv::LifeToken cachedLife_;
+};
