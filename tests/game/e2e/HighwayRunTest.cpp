@@ -148,4 +148,17 @@ TEST_F(HighwayRun, GameSectionDescribesTheRun) {
     EXPECT_TRUE(g["traffic"].is_array());
 }
 
+TEST_F(HighwayRun, DesktopKeysPressTheOnScreenControls) {
+    auto r = Run(R"([{"at":4.2,"keydown":"W"},{"at":7.0,"keydown":"Space"},{"at":7.0,"keydown":"LeftShift"},
+                     {"at":7.0,"keydown":"Left"},{"at":7.3,"quit":true}])",
+                 "--scene Level1");
+    ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+    const std::string pad = "Canvas/HUD/gameControllerGO/";
+    for (const char* b : {"gasButton", "handbrakeButton", "NOSButton", "leftButton"})
+        EXPECT_EQ(r.dump["objects"][pad + b]["pressed"], 1.0) << b;
+    EXPECT_EQ(r.dump["objects"][pad + "brakeButton"]["pressed"], 0.0);
+    EXPECT_GT(r.dump["game"]["speedKmh"].get<double>(), 30.0);  // the gas key drove the car
+    EXPECT_GT(r.dump["game"]["player"]["position"][2].get<double>(), 10.0);
+}
+
 }  // namespace
