@@ -10,13 +10,15 @@
 
 namespace app {
 
+// Until the menus exist the game opens on the first location; the engine and vehicle test
+// scenes come last and are reached with --scene.
 void RegisterScenes() {
-    rv::SceneManager::Register("EngineTest", BuildEngineTestScene);
-    rv::SceneManager::Register("VehicleTest", BuildVehicleTestScene);
     rv::SceneManager::Register("Level1", BuildLevel1Scene);
     rv::SceneManager::Register("Level2", BuildLevel2Scene);
     rv::SceneManager::Register("Level3", BuildLevel3Scene);
     rv::SceneManager::Register("Level4", BuildLevel4Scene);
+    rv::SceneManager::Register("EngineTest", BuildEngineTestScene);
+    rv::SceneManager::Register("VehicleTest", BuildVehicleTestScene);
 }
 
 }  // namespace app
