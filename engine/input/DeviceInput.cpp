@@ -117,6 +117,18 @@ void DeviceInput::Accelerometer(glm::vec3 a, ScreenOrientation orientation) {
     Input::InjectAcceleration(s);
 }
 
+void DeviceInput::Gyroscope(glm::vec3 w, ScreenOrientation orientation) {
+    // The same turn as the accelerometer's, so both sensors agree on the screen's axes.
+    glm::vec3 s = w;
+    switch (orientation) {
+        case ScreenOrientation::PortraitUpsideDown: s = {-w.x, -w.y, w.z}; break;
+        case ScreenOrientation::LandscapeLeft: s = {-w.y, w.x, w.z}; break;
+        case ScreenOrientation::LandscapeRight: s = {w.y, -w.x, w.z}; break;
+        default: break;
+    }
+    Input::InjectGyro(s);
+}
+
 void DeviceInput::EndEvents(float dt, bool hasAccelerometer) {
     if (hasAccelerometer) return;
     const float keyTarget = (Input::GetKey("C") ? 1.0f : 0.0f) - (Input::GetKey("Z") ? 1.0f : 0.0f);

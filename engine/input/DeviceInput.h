@@ -37,6 +37,8 @@ public:
     // A sensor reading in m/s^2 in the device's natural frame (gravity included: face up
     // reads +9.8 on z); stored in g, turned into the screen's frame.
     void Accelerometer(glm::vec3 metresPerSecond2, ScreenOrientation orientation);
+    // A gyroscope reading in rad/s in the device's natural frame; turned into the screen's.
+    void Gyroscope(glm::vec3 radPerSecond, ScreenOrientation orientation);
 
     // After the frame's events: desktop tilt emulation when no accelerometer is open.
     void EndEvents(float dt, bool hasAccelerometer);

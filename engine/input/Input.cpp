@@ -20,6 +20,8 @@ struct State {
     glm::vec2 mouse_{0};
     std::map<std::string, float> axes;
     glm::vec3 accel{0, 0, -1};
+    glm::vec3 gyro{0};
+    bool gyroPresent = false;
     std::vector<std::string> joysticks;
     // Mapped axes: one ramp per table entry, the gamepad's raw axes, and the real time of the
     // frame whose key state the ramps have not yet taken in.
@@ -149,6 +151,8 @@ float Input::GetControllerAxis(ControllerAxis axis) {
     return i < S().controller.size() ? S().controller[i] : 0.0f;
 }
 glm::vec3 Input::acceleration() { return S().accel; }
+glm::vec3 Input::gyro() { return S().gyro; }
+bool Input::gyroPresent() { return S().gyroPresent; }
 std::vector<std::string> Input::GetJoystickNames() { return S().joysticks; }
 
 void Input::BeginFrame() {
@@ -208,6 +212,13 @@ void Input::InjectAxis(const std::string& axis, float v) {
     S().axes[axis] = std::clamp(v, -1.0f, 1.0f);
 }
 void Input::InjectAcceleration(const glm::vec3& g) { S().accel = g; }
+void Input::InjectGyro(const glm::vec3& w) {
+    // A bad sample (driver glitch) would turn the view to NaN for good: read it as still.
+    const bool ok = std::isfinite(w.x) && std::isfinite(w.y) && std::isfinite(w.z);
+    if (!ok) Log::Warn("Input: gyroscope gave a non-number; read as still");
+    S().gyro = ok ? w : glm::vec3(0);
+    S().gyroPresent = true;
+}
 void Input::InjectJoystickNames(std::vector<std::string> names) { S().joysticks = std::move(names); }
 void Input::InjectControllerAxis(ControllerAxis axis, float value) {
     const auto i = static_cast<size_t>(axis);

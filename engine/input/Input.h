@@ -44,6 +44,11 @@ public:
     // Keys alone give -1, 0 or 1 (no ramp); gamepad axes after their dead zone.
     static float GetAxisRaw(const std::string& axis);
     static glm::vec3 acceleration();  // in g; flat phone face up reads (0, 0, -1)
+    // The gyroscope's angular velocity in the screen's frame (rad/s, right-handed as the
+    // sensors report: x along the screen's width, y up the screen, z out of the screen
+    // toward the viewer). Zero, and gyroPresent() false, until a gyroscope reports.
+    static glm::vec3 gyro();
+    static bool gyroPresent();
     static std::vector<std::string> GetJoystickNames();
     static float GetControllerAxis(ControllerAxis axis);  // raw device value as injected
 
@@ -55,6 +60,7 @@ public:
     static void InjectMouseMove(glm::vec2 position);
     static void InjectAxis(const std::string& axis, float value);
     static void InjectAcceleration(const glm::vec3& g);
+    static void InjectGyro(const glm::vec3& radPerSecond);  // also marks a gyroscope present
     static void InjectJoystickNames(std::vector<std::string> names);
     // Gamepad axes from a device back end: sticks -1..1 (+Y up), triggers 0..1.
     static void InjectControllerAxis(ControllerAxis axis, float value);

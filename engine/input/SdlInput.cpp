@@ -26,6 +26,8 @@ struct SdlInput::Devices {
     std::vector<Slot> slots;
     SDL_Sensor* accel = nullptr;
     SDL_SensorID accelId = -1;
+    SDL_Sensor* gyro = nullptr;  // head look in the VR viewer
+    SDL_SensorID gyroId = -1;
 
     Slot* Find(SDL_JoystickID id) {
         for (auto& s : slots)
@@ -101,6 +103,14 @@ void SdlInput::Open() {
         HandleEvent(e);
     }
     for (int i = 0; i < SDL_NumSensors(); ++i) {
+        if (!devices_->gyro && SDL_SensorGetDeviceType(i) == SDL_SENSOR_GYRO) {
+            devices_->gyro = SDL_SensorOpen(i);
+            if (devices_->gyro) {
+                devices_->gyroId = SDL_SensorGetInstanceID(devices_->gyro);
+                Log::Info("Input: gyroscope '{}'", SDL_SensorGetName(devices_->gyro) ? SDL_SensorGetName(devices_->gyro) : "");
+            }
+            continue;
+        }
         if (devices_->accel || SDL_SensorGetDeviceType(i) != SDL_SENSOR_ACCEL) continue;
         devices_->accel = SDL_SensorOpen(i);
         if (devices_->accel) {
@@ -123,11 +133,14 @@ void SdlInput::Close() {
     }
     if (SDL_WasInit(SDL_INIT_SENSOR)) {
         if (devices_->accel) SDL_SensorClose(devices_->accel);
+        if (devices_->gyro) SDL_SensorClose(devices_->gyro);
         SDL_QuitSubSystem(SDL_INIT_SENSOR);
     }
     devices_->slots.clear();
     devices_->accel = nullptr;
     devices_->accelId = -1;
+    devices_->gyro = nullptr;
+    devices_->gyroId = -1;
     open_ = false;
 }
 
@@ -263,6 +276,8 @@ bool SdlInput::HandleEvent(const SDL_Event& e) {
         case SDL_SENSORUPDATE:
             if (e.sensor.which == devices_->accelId)
                 device_.Accelerometer({e.sensor.data[0], e.sensor.data[1], e.sensor.data[2]}, Screen::orientation());
+            else if (e.sensor.which == devices_->gyroId)
+                device_.Gyroscope({e.sensor.data[0], e.sensor.data[1], e.sensor.data[2]}, Screen::orientation());
             return true;
         default:
             return false;

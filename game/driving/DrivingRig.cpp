@@ -25,7 +25,10 @@ void ShowAll(const std::vector<rv::Handle<rv::GameObject>>& list, bool on) {
 ChaseCamera* DrivingRig::Chase(ChaseCamera* given) { return given ? given : ChaseCamera::current.Get(); }
 
 rv::GameObject* DrivingRig::FailHost(ChaseCamera* given) {
-    if (GamePrefs::CameraStatus() != 0) {
+    // VR is always seen from the cockpit rig (ApplyView keeps the chase camera off), so the
+    // rig hosts the fail view whatever "CameraStatus" holds: a fail camera on the inactive
+    // chase camera would never wake, and the run would never end.
+    if (GamePrefs::CameraStatus() != 0 && !GamePrefs::VrMode()) {
         if (ChaseCamera* chase = Chase(given)) return chase->gameObject();
         return nullptr;
     }
@@ -77,6 +80,9 @@ void DrivingRig::EndFailView(ChaseCamera* given) {
 }
 
 void DrivingRig::ApplyView(bool chaseView, ChaseCamera* given) {
+    // The two eye cameras are the VR view; a full-screen chase camera over them would turn
+    // the viewer's picture into one flat image.
+    if (GamePrefs::VrMode()) chaseView = false;
     ModeManager* mm = ModeManager::Instance();
     CarController* car = CarController::playerVehicle.Get();
     if (ChaseCamera* chase = Chase(given)) {

@@ -6,7 +6,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "game/core/GamePrefs.h"
+#include "game/driving/DrivingRig.h"
+#include "game/driving/HeadLook.h"
 #include "game/driving/NewLensCorrection.h"
+#include "game/driving/VrSettings.h"
 
 ModeManager* ModeManager::Instance() {
     if (cached_ && cachedLife_ && *cachedLife_) return cached_;
@@ -29,18 +32,34 @@ void ModeManager::OnDestroy() {
 
 void ModeManager::Start() {
     if (GamePrefs::VrMode()) {
-        auto eye = [](rv::GameObject* go, glm::vec4 rect) {
+        // Settings are read once here: a change in the menus applies from the next run.
+        const float ipd = VrSettings::Ipd();
+        const float k = VrSettings::LensStrength();
+        auto eye = [&](rv::GameObject* go, glm::vec4 rect, float side) {
             if (!go) return;
             if (auto* cam = go->GetComponent<rv::Camera>()) {
                 cam->rect = rect;
                 cam->fieldOfView = 60;
             }
-            if (auto* lens = go->GetComponent<NewLensCorrection>()) lens->SetEnabled(true);
+            // Each eye sits half the eye distance off the pivot, looking straight ahead.
+            go->transform()->SetLocalPosition({side * ipd * 0.5f, 0, 0});
+            auto* lens = go->GetComponent<NewLensCorrection>();
+            if (!lens) {
+                lens = go->AddComponent<NewLensCorrection>();
+                lens->strengthX = k;
+                lens->strengthY = k * VrSettings::kCubeShare;
+            }
+            lens->SetEnabled(true);
         };
-        eye(camera1.Get(), {0, 0, 0.5f, 1});
-        eye(camera2.Get(), {0.5f, 0, 0.5f, 1});
+        eye(camera1.Get(), {0, 0, 0.5f, 1}, -1.0f);
+        eye(camera2.Get(), {0.5f, 0, 0.5f, 1}, 1.0f);
         if (camera2) camera2->SetActive(true);
-        if (cameraPivot) cameraPivot->transform()->SetLocalPosition({cameraPivot_X, -0.05f, -0.12f});
+        if (cameraPivot) {
+            cameraPivot->transform()->SetLocalPosition({cameraPivot_X, -0.05f, -0.12f});
+            if (!cameraPivot->GetComponent<HeadLook>()) cameraPivot->AddComponent<HeadLook>();
+        }
+        eyeDistance_ = ipd;
+        DrivingRig::ApplyView(false, nullptr);  // the eyes are the view from the first frame
         return;
     }
     if (cameraParent) {
@@ -51,4 +70,5 @@ void ModeManager::Start() {
 
 void ModeManager::Describe(nlohmann::json& out) const {
     out["tempCameraPosition"] = {tempCameraPosition.x, tempCameraPosition.y, tempCameraPosition.z};
+    out["eyeDistance"] = eyeDistance_;
 }

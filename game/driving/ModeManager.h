@@ -22,6 +22,8 @@ public:
     glm::quat tempCameraRotation{1, 0, 0, 0};
     rv::Handle<rv::GameObject> carModel, carBody, playerBody, thirdPersonCamParent;
 
+    float eyeDistance() const { return eyeDistance_; }  // m between the eye cameras (VR), else 0
+
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
@@ -29,6 +31,7 @@ public:
     const char* TypeName() const override { return "ModeManager"; }
 
 private:
+    float eyeDistance_ = 0;
     inline static ModeManager* cached_ = nullptr;
     inline static rv::LifeToken cachedLife_;
 };

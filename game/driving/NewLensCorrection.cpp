@@ -1,26 +1,69 @@
-// The eye camera's distortion pass over the renderer's full-screen camera effect.
+// The eye camera's distortion pass. The shared material is plain data (shader name and the
+// two strengths) that every eye's camera effect takes; the renderer does the bending.
 #include "game/driving/NewLensCorrection.h"
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/render/CameraEffect.h"
 
+NewLensCorrection::SharedMaterial NewLensCorrection::material_;
+
+void NewLensCorrection::Awake() { ++instances_; }
+
+void NewLensCorrection::OnDestroy() {
+    if (--instances_ <= 0) {
+        instances_ = 0;
+        material_ = SharedMaterial{};
+        materialMade = false;
+    }
+}
+
+rv::CameraEffect* NewLensCorrection::Effect() {
+    auto* effect = gameObject()->GetComponent<rv::CameraEffect>();
+    if (!effect) effect = gameObject()->AddComponent<rv::CameraEffect>("Copy");
+    return effect;
+}
+
 void NewLensCorrection::Start() {
-    if (!useDistortion) return;
-    if (!materialMade) {
-        materialMade = true;
+    started_ = true;
+    if (useDistortion && !material_.made) {
+        if (!rv::CameraEffect::IsKnownShader(LensCorrectionShader))
+            rv::Log::Warn("NewLensCorrection: no shader '{}'; the eye is drawn undistorted", LensCorrectionShader);
+        material_.made = materialMade = true;
+        material_.shader = LensCorrectionShader;
+        material_.k = strengthX;
+        material_.kcube = strengthY;
         initStrengthX = strengthX;
         initStrengthY = strengthY;
     }
-    auto* effect = gameObject()->GetComponent<rv::CameraEffect>();
-    if (!effect) effect = gameObject()->AddComponent<rv::CameraEffect>(LensCorrectionShader);
-    effect->SetFloat("_k", strengthX);
-    effect->SetFloat("_kcube", strengthY);
+    Apply();
+}
+
+void NewLensCorrection::OnEnable() {
+    // The first enable comes before Start, which applies the pass itself.
+    if (started_) Apply();
+}
+
+void NewLensCorrection::OnDisable() {
+    if (auto* effect = gameObject()->GetComponent<rv::CameraEffect>()) effect->SetEnabled(false);
+}
+
+void NewLensCorrection::Apply() {
+    rv::CameraEffect* effect = Effect();
+    if (useDistortion && material_.made && rv::CameraEffect::IsKnownShader(material_.shader)) {
+        effect->shaderName = material_.shader;
+        effect->SetFloat("_k", material_.k);
+        effect->SetFloat("_kcube", material_.kcube);
+    } else {
+        effect->shaderName = "Copy";  // distortion off: the picture passes unchanged
+    }
+    effect->SetEnabled(true);
 }
 
 void NewLensCorrection::Describe(nlohmann::json& out) const {
-    out["_k"] = strengthX;
-    out["_kcube"] = strengthY;
+    out["_k"] = material_.made ? material_.k : strengthX;
+    out["_kcube"] = material_.made ? material_.kcube : strengthY;
     out["useDistortion"] = useDistortion;
 }

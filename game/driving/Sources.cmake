@@ -7,6 +7,7 @@ list(APPEND GAME_SOURCES
   driving/DrivingSceneBuilder.cpp
   driving/GamePlayManager.cpp
   driving/GoBLinkerCar.cpp
+  driving/HeadLook.cpp
   driving/KestorSelfDisable.cpp
   driving/Magnet.cpp
   driving/MobileButtons.cpp
@@ -17,4 +18,5 @@ list(APPEND GAME_SOURCES
   driving/SetMeFalse.cpp
   driving/SetSpecificFalse.cpp
   driving/TriggerEnterCar.cpp
+  driving/VrSettings.cpp
 )
