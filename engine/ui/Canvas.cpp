@@ -5,6 +5,8 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/ui/DrawList.h"
+
 namespace rv::ui {
 namespace {
 glm::vec2 gScreen{1280, 720};
@@ -16,13 +18,24 @@ void Canvas::SetScreenSize(glm::vec2 pixels) {
     if (pixels.x >= 1 && pixels.y >= 1) gScreen = pixels;
 }
 
+// Canvases come and go from the draw list.
+Canvas::Canvas() { DrawList::Invalidate(); }
+Canvas::~Canvas() { DrawList::Invalidate(); }
+
 float Canvas::ScaleFactor() const {
     if (!scaleWithScreenSize) return scaleFactor > 0 ? scaleFactor : 1.f;
     if (referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1.f;
+    // Every rect under the canvas asks; the logarithms are worked out once per change.
+    if (memoScaling_ && memoScreen_ == gScreen && memoReference_ == referenceResolution &&
+        memoMatch_ == matchWidthOrHeight)
+        return memoResult_;
     const float m = std::clamp(matchWidthOrHeight, 0.f, 1.f);
     const float lw = std::log2(gScreen.x / referenceResolution.x);
     const float lh = std::log2(gScreen.y / referenceResolution.y);
-    return std::exp2(lw * (1 - m) + lh * m);
+    memoScaling_ = true;
+    memoScreen_ = gScreen, memoReference_ = referenceResolution, memoMatch_ = matchWidthOrHeight;
+    memoResult_ = std::exp2(lw * (1 - m) + lh * m);
+    return memoResult_;
 }
 
 glm::vec4 Canvas::ScreenRect() const { return {0, 0, gScreen.x, gScreen.y}; }

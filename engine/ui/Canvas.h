@@ -11,6 +11,9 @@ namespace rv::ui {
 
 class Canvas : public Component {
 public:
+    Canvas();
+    ~Canvas() override;
+
     glm::vec2 referenceResolution{1280, 720};  // canvas units of a reference screen
     float matchWidthOrHeight = 0.5f;           // 0 = follow width, 1 = follow height (0..1)
     bool scaleWithScreenSize = true;           // false: constant pixel size (scaleFactor)
@@ -29,6 +32,12 @@ public:
 
     void Describe(nlohmann::json& out) const override;
     const char* TypeName() const override { return "Canvas"; }
+
+private:
+    // ScaleFactor for the inputs it was last worked out from.
+    mutable glm::vec2 memoScreen_{0}, memoReference_{0};
+    mutable float memoMatch_ = -1, memoResult_ = 1;
+    mutable bool memoScaling_ = false;
 };
 
 }  // namespace rv::ui

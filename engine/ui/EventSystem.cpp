@@ -10,8 +10,9 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/DrawList.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/UiSystem.h"
+#include "engine/ui/LayoutPass.h"
 
 namespace rv::ui {
 namespace {
@@ -60,7 +61,9 @@ EventSystem::~EventSystem() {
 EventSystem* EventSystem::current() { return gCurrent; }
 
 std::vector<Graphic*> EventSystem::RaycastAllGraphics(glm::vec2 screen) const {
-    std::vector<Graphic*> all = UiSystem::GraphicsInDrawOrder();
+    // Hit tests change nothing: each rect is checked once for this ray.
+    LayoutPass pass;
+    const std::vector<Graphic*>& all = DrawList::Current();
     std::vector<Graphic*> out;
     for (auto it = all.rbegin(); it != all.rend(); ++it)
         if ((*it)->raycastTarget && (*it)->GroupBlocksRaycasts() && (*it)->HitTest(screen)) out.push_back(*it);

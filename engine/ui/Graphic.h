@@ -16,6 +16,9 @@ class Canvas;
 
 class Graphic : public Behaviour, public Fadeable {
 public:
+    Graphic();
+    ~Graphic() override;
+
     glm::vec4 color{1, 1, 1, 1};  // RGBA 0..1
     bool raycastTarget = true;    // pointers hit it (and stop at it)
 
@@ -44,6 +47,10 @@ public:
     const char* TypeName() const override { return "Graphic"; }
 
 private:
+    // The object's RectTransform, found once and looked up again if it goes.
+    mutable RectTransform* rect_ = nullptr;
+    mutable LifeToken rectLife_;
+    mutable size_t rectComponents_ = 0;
     glm::vec4 tint_{1, 1, 1, 1};
     float fadeAlpha_ = 1, fadeFrom_ = 1, fadeTo_ = 1, fadeDuration_ = 0, fadeElapsed_ = 0;
     bool fadeUnscaled_ = false, fading_ = false;

@@ -57,7 +57,15 @@ void Image::Populate(UiMesh& out) const {
     const glm::vec4 uv = sprite ? sprite->uv() : glm::vec4(0, 0, 1, 1);
     const TextureId tex = sprite ? sprite->texture : 0;
     const glm::vec4 col = FinalColor();
-    const float rotation = gameObject() ? gameObject()->transform()->localEulerAngles().z : 0.f;
+    float rotation = 0;
+    if (const GameObject* g = gameObject()) {
+        // Turning the quaternion back into angles is costly; the version says when it moved.
+        if (rotationVersion_ != g->transform()->version()) {
+            rotation_ = g->transform()->localEulerAngles().z;
+            rotationVersion_ = g->transform()->version();
+        }
+        rotation = rotation_;
+    }
 
     if (type == Type::Simple || fillAmount_ >= 1.f) {
         out.push_back({rect, uv, col, tex, rotation});

@@ -3,6 +3,8 @@
 // limited to 0..1 and maps into the drawn region: horizontally or vertically from an
 // edge, or as a radial sweep around the centre.
 #pragma once
+#include <cstdint>
+
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Sprite.h"
 
@@ -41,6 +43,9 @@ public:
 
 private:
     float fillAmount_ = 1;
+    // The transform's z rotation (degrees) for the transform version it was read at.
+    mutable float rotation_ = 0;
+    mutable uint64_t rotationVersion_ = ~0ull;
 };
 
 }  // namespace rv::ui

@@ -3,13 +3,19 @@
 // the anchors and a size added to the anchors' span, both in canvas units. The world rect
 // is computed from the parent chain up to the canvas, which covers the screen; the
 // object's Transform local scale (x, y) scales it around its pivot, children included.
+// The layout is cached: it is worked out again only when this object's or a parent's
+// fields, transform, components or the screen size change.
 #pragma once
 #include <glm/glm.hpp>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 
 namespace rv {
+class CanvasGroup;
 class GameObject;
 class Transform;
 }
@@ -40,6 +46,13 @@ public:
 
     Canvas* canvas() const;  // the nearest canvas up the chain, or null
     RectTransform* parentRect() const;
+    // Pixels per canvas unit of the canvas above (1 without one).
+    float canvasScale() const;
+    // Canvas groups from this object up to the root, combined (enabled groups only):
+    // alpha product (0..1) and whether all let pointers hit / press.
+    float GroupAlpha() const;
+    bool GroupBlocksRaycasts() const;
+    bool GroupInteractable() const;
 
     // A new UI object with a RectTransform under `parent` (null: a root object).
     static GameObject* CreateUiObject(const std::string& name, Transform* parent = nullptr);
@@ -50,11 +63,47 @@ public:
 
 private:
     struct Frame {
-        glm::vec4 local;   // rect in the parent's unscaled frame (px)
-        glm::vec2 scale;   // parent frame -> screen
-        glm::vec2 offset;
+        glm::vec4 local{0};   // rect in the parent's unscaled frame (px)
+        glm::vec2 scale{1};   // parent frame -> screen
+        glm::vec2 offset{0};
     };
-    Frame Compute() const;
+    struct GroupRef {
+        CanvasGroup* group = nullptr;
+        LifeToken life;
+    };
+    // What the layout depends on (keys), what it found up the hierarchy (structure) and
+    // the result, stamped with a revision that children compare against.
+    struct Layout {
+        // Structure, looked up again when the transform version or component count moves.
+        bool structureKnown = false;
+        bool direct = false;        // the parent rect sits on the parent object (or none above)
+        uint64_t version = 0;       // Transform::version() at the lookup
+        size_t components = 0;      // own component count at the lookup
+        RectTransform* parent = nullptr;
+        LifeToken parentLife;
+        Canvas* ownCanvas = nullptr;
+        Canvas* foundCanvas = nullptr;  // nearest canvas when the chain is not direct
+        std::vector<GroupRef> groups;   // on this object and objects up to the parent rect
+        // Keys of the computed result.
+        bool computed = false;
+        const RectTransform* keyParent = nullptr;
+        uint64_t parentRevision = 0;
+        glm::vec2 anchorMin{0}, anchorMax{0}, pivot{0}, anchoredPosition{0}, sizeDelta{0}, screen{0};
+        // Result.
+        Canvas* canvas = nullptr;
+        float scale = 1;            // pixels per canvas unit
+        glm::vec2 ownScale{1};      // local scale applied about the pivot (1 on a canvas)
+        Frame frame;
+        glm::vec4 world{0};         // screen px
+        uint64_t revision = 0;
+        uint64_t pass = 0;          // layout pass that last confirmed it
+    };
+    const Layout& Resolve() const;
+    bool StructureHolds() const;
+    void LookUpStructure() const;
+    template <class F>
+    bool ForEachGroup(F f) const;
+    mutable Layout layout_;
 };
 
 }  // namespace rv::ui

@@ -15,6 +15,7 @@
 namespace rv::ui {
 namespace {
 float CanvasScale(const Text& t) {
+    if (RectTransform* r = t.rectTransform()) return r->canvasScale();
     Canvas* c = t.canvas();
     return c ? c->ScaleFactor() : 1.f;
 }
@@ -94,16 +95,18 @@ void Text::Populate(UiMesh& out) const {
         glm::vec2 offset;
         glm::vec4 color;
     };
-    std::vector<Pass> passes;
-    if (shadow) passes.push_back({shadowDistance * scale, shadowColor * glm::vec4(1, 1, 1, main.a)});
+    Pass passes[6];  // shadow, four outline offsets, the text itself
+    int passCount = 0;
+    if (shadow) passes[passCount++] = {shadowDistance * scale, shadowColor * glm::vec4(1, 1, 1, main.a)};
     if (outline) {
         const glm::vec2 d = glm::abs(outlineDistance) * scale;
         const glm::vec4 oc = outlineColor * glm::vec4(1, 1, 1, main.a);
-        for (glm::vec2 o : {glm::vec2{d.x, d.y}, {-d.x, d.y}, {d.x, -d.y}, {-d.x, -d.y}}) passes.push_back({o, oc});
+        for (glm::vec2 o : {glm::vec2{d.x, d.y}, {-d.x, d.y}, {d.x, -d.y}, {-d.x, -d.y}}) passes[passCount++] = {o, oc};
     }
-    passes.push_back({{0, 0}, main});
+    passes[passCount++] = {{0, 0}, main};
 
-    for (const Pass& pass : passes) {
+    for (int p = 0; p < passCount; ++p) {
+        const Pass& pass = passes[p];
         float baseline = top - s.ascent;
         for (const ShapedLine& line : s.lines) {
             float x = rect.x;

@@ -1,52 +1,34 @@
 // Pointers are handled in EndFixedSteps: it runs after every system's BeginFrame (so the
 // input of this frame is in, whatever order the systems were added in) and before the
-// components' Update, which then sees the clicks of this frame.
+// components' Update, which then sees the clicks of this frame. The draw list and every
+// rect's layout are cached (DrawList, RectTransform), so a frame with nothing changed only
+// checks them.
 #include "engine/ui/UiSystem.h"
 
-#include <algorithm>
-
-#include "engine/core/GameObject.h"
-#include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/DrawList.h"
 #include "engine/ui/FontAtlas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutPass.h"
 
 namespace rv::ui {
-namespace {
-void CollectGraphics(GameObject* g, std::vector<Graphic*>& out) {
-    if (!g->activeSelf() || g->IsDestroyed()) return;
-    for (Graphic* gr : g->GetComponents<Graphic>())
-        if (gr->enabled()) out.push_back(gr);
-    for (Transform* c : g->transform()->children()) CollectGraphics(c->gameObject(), out);
-}
-
-void FindRootCanvases(GameObject* g, std::vector<Canvas*>& out) {
-    if (!g->activeSelf() || g->IsDestroyed()) return;
-    if (auto* c = g->GetComponent<Canvas>(); c && c->enabled()) {
-        out.push_back(c);
-        return;  // nested canvases draw with their root
-    }
-    for (Transform* c : g->transform()->children()) FindRootCanvases(c->gameObject(), out);
-}
-}  // namespace
 
 UiSystem::UiSystem() : events_(std::make_unique<EventSystem>()) {}
 UiSystem::~UiSystem() = default;
 
-std::vector<Graphic*> UiSystem::GraphicsInDrawOrder() {
-    std::vector<Canvas*> canvases;
-    for (GameObject* root : World::Get().Roots()) FindRootCanvases(root, canvases);
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
-    std::vector<Graphic*> out;
-    for (Canvas* c : canvases) CollectGraphics(c->gameObject(), out);
-    return out;
-}
+std::vector<Graphic*> UiSystem::GraphicsInDrawOrder() { return DrawList::Current(); }
 
 UiMesh UiSystem::Collect() {
     UiMesh mesh;
-    for (Graphic* g : GraphicsInDrawOrder()) g->Populate(mesh);
+    Collect(mesh);
     return mesh;
+}
+
+void UiSystem::Collect(UiMesh& mesh) {
+    mesh.clear();
+    // Populating changes nothing in the hierarchy: each rect is checked once for the frame.
+    LayoutPass pass;
+    for (Graphic* g : DrawList::Current()) g->Populate(mesh);
 }
 
 void UiSystem::EndFixedSteps(float) {
@@ -58,10 +40,11 @@ void UiSystem::EndFixedSteps(float) {
 void UiSystem::Render() {
     FontAtlas& atlas = FontAtlas::Get();
     const int generation = atlas.generation();
-    UiMesh mesh = Collect();
+    UiMesh& mesh = mesh_;  // kept between frames so its storage is reused
+    Collect(mesh);
     // A page that filled up and was cleared part-way leaves early glyphs pointing at the old
     // page: build the frame once more on the fresh page.
-    if (atlas.generation() != generation) mesh = Collect();
+    if (atlas.generation() != generation) Collect(mesh);
     const TextureId atlasTexture = atlas.Upload();
     for (const UiQuad& q : mesh) {
         const TextureId tex = q.texture == kFontAtlasTexture ? atlasTexture : q.texture;

@@ -25,6 +25,8 @@ public:
     EventSystem& eventSystem() { return *events_; }
     // Every quad the UI would draw now, in draw order (no GPU needed).
     static UiMesh Collect();
+    // The same into `mesh` (cleared first), reusing its storage.
+    static void Collect(UiMesh& mesh);
     // Every drawn graphic (active, enabled, under a canvas) in draw order: canvases by sort
     // order (ties in hierarchy order), then parents before children, earlier siblings first.
     static std::vector<Graphic*> GraphicsInDrawOrder();
@@ -34,6 +36,7 @@ public:
 private:
     std::unique_ptr<EventSystem> events_;
     size_t lastQuads_ = 0;
+    UiMesh mesh_;
 };
 
 }  // namespace rv::ui
