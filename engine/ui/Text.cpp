@@ -1,6 +1,7 @@
 // Text layout is cached on everything that changes it (string, size, style, rect size,
 // canvas scale, UI language), since shaping is the costly part; glyph quads are rebuilt
-// each frame from the cache and the atlas.
+// from the cache and the atlas only when the layout, rect or atlas page changed; each frame
+// then only copies them with the current colours and offsets.
 #include "engine/ui/Text.h"
 
 #include <algorithm>
@@ -59,6 +60,7 @@ const ShapedText& Text::Shaped() const {
     }
     c.resolvedSize = size;
     c.shaped = layoutAt(size);
+    ++c.stamp;
     return c.shaped;
 }
 
@@ -84,12 +86,34 @@ void Text::Populate(UiMesh& out) const {
     const int px = static_cast<int>(s.pixelSize);
     const int a = static_cast<int>(alignment);
     const int col = a % 3, row = a / 3;  // 0 left/upper, 1 centre/middle, 2 right/lower
-    const float blockH = s.Height();
-    float top = rect.y + rect.w;
-    if (row == 1) top = rect.y + rect.w * 0.5f + blockH * 0.5f;
-    if (row == 2) top = rect.y + blockH;
-
     FontAtlas& atlas = FontAtlas::Get();
+    Glyphs& gc = glyphs_;
+    if (gc.stamp != cache_.stamp || gc.rect != rect || gc.alignment != a || gc.generation != atlas.generation()) {
+        // Placing glyphs asks the atlas for each one; that is done again only when the
+        // layout, rect, alignment or atlas page changed.
+        gc.boxes.clear();
+        const float blockH = s.Height();
+        float top = rect.y + rect.w;
+        if (row == 1) top = rect.y + rect.w * 0.5f + blockH * 0.5f;
+        if (row == 2) top = rect.y + blockH;
+        float baseline = top - s.ascent;
+        for (const ShapedLine& line : s.lines) {
+            float x = rect.x;
+            if (col == 1) x = rect.x + (rect.z - line.width) * 0.5f;
+            if (col == 2) x = rect.x + rect.z - line.width;
+            for (const ShapedGlyph& g : line.glyphs) {
+                const AtlasGlyph* ag = atlas.Find(g.font, g.glyph, px);
+                if (!ag || ag->size.x <= 0 || ag->size.y <= 0) continue;
+                gc.boxes.push_back({{x + g.x + static_cast<float>(ag->bearing.x),
+                                     baseline + g.y + static_cast<float>(ag->bearing.y - ag->size.y)},
+                                    glm::vec2(ag->size),
+                                    ag->uv});
+            }
+            baseline -= s.lineHeight;
+        }
+        gc.stamp = cache_.stamp, gc.rect = rect, gc.alignment = a, gc.generation = atlas.generation();
+    }
+
     const glm::vec4 main = FinalColor();
     struct Pass {
         glm::vec2 offset;
@@ -105,23 +129,12 @@ void Text::Populate(UiMesh& out) const {
     }
     passes[passCount++] = {{0, 0}, main};
 
+    out.reserve(out.size() + gc.boxes.size() * static_cast<size_t>(passCount));
     for (int p = 0; p < passCount; ++p) {
         const Pass& pass = passes[p];
-        float baseline = top - s.ascent;
-        for (const ShapedLine& line : s.lines) {
-            float x = rect.x;
-            if (col == 1) x = rect.x + (rect.z - line.width) * 0.5f;
-            if (col == 2) x = rect.x + rect.z - line.width;
-            for (const ShapedGlyph& g : line.glyphs) {
-                const AtlasGlyph* ag = atlas.Find(g.font, g.glyph, px);
-                if (!ag || ag->size.x <= 0 || ag->size.y <= 0) continue;
-                const float gx = std::round(x + g.x + static_cast<float>(ag->bearing.x) + pass.offset.x);
-                const float gy = std::round(baseline + g.y + static_cast<float>(ag->bearing.y - ag->size.y) + pass.offset.y);
-                out.push_back({{gx, gy, static_cast<float>(ag->size.x), static_cast<float>(ag->size.y)}, ag->uv,
-                               pass.color, kFontAtlasTexture, 0});
-            }
-            baseline -= s.lineHeight;
-        }
+        for (const GlyphBox& b : gc.boxes)
+            out.push_back({{std::round(b.pos.x + pass.offset.x), std::round(b.pos.y + pass.offset.y), b.size.x, b.size.y},
+                           b.uv, pass.color, kFontAtlasTexture, 0});
     }
 }
 

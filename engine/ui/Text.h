@@ -1,7 +1,9 @@
 // A UI text: a string shaped with the game's fonts (any mix of Latin, Arabic and CJK),
 // laid out in its rect with an alignment, optional wrapping, best fit, outline and shadow.
 #pragma once
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextShaper.h"
@@ -51,8 +53,23 @@ private:
         glm::vec2 rectSize{-1};
         ShapedText shaped;
         int resolvedSize = 0;
+        uint64_t stamp = 0;  // bumped on every new layout
+    };
+    // Glyph boxes of the layout placed in the rect (before any shadow or outline offset),
+    // for the layout stamp, rect, alignment and atlas page they were made for.
+    struct GlyphBox {
+        glm::vec2 pos{0};  // px, not yet rounded
+        glm::vec2 size{0};
+        glm::vec4 uv{0};
+    };
+    struct Glyphs {
+        uint64_t stamp = 0;
+        glm::vec4 rect{-1};
+        int alignment = -1, generation = -1;
+        std::vector<GlyphBox> boxes;
     };
     mutable Cache cache_;
+    mutable Glyphs glyphs_;
 };
 
 }  // namespace rv::ui

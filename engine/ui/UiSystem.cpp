@@ -19,8 +19,12 @@ UiSystem::~UiSystem() = default;
 std::vector<Graphic*> UiSystem::GraphicsInDrawOrder() { return DrawList::Current(); }
 
 UiMesh UiSystem::Collect() {
+    // A fresh mesh starts at the last frame's size rather than growing quad by quad.
+    static size_t lastSize = 0;
     UiMesh mesh;
+    mesh.reserve(lastSize);
     Collect(mesh);
+    lastSize = mesh.size();
     return mesh;
 }
 
