@@ -1,3 +1,12 @@
-// The play set-up's process-wide flag lives inline in the header; this unit anchors the
-// class in the game library.
+// The play set-up's process-wide flag and the command-line switch that sets it.
 #include "game/menus/GamePlayModeSelection.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+
+void GamePlayModeSelection::ApplyCommandLine(const std::vector<std::string>& switches) {
+    if (std::find(switches.begin(), switches.end(), "--gamepad") == switches.end()) return;
+    gamePadConnectBool = true;
+    rv::Log::Info("Play set-up: gamepad chosen for VR play (--gamepad)");
+}

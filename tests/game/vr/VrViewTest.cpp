@@ -1,0 +1,193 @@
+// The VR view in-process: the eye cameras' lens pass read back through the offscreen
+// context (skipped when this machine cannot make one), head look from the gyroscope, the
+// mouse and the recentre key, and the VR settings' fallbacks.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Settings.h"
+#include "engine/input/Input.h"
+#include "engine/render/CameraEffect.h"
+#include "engine/render/RenderSystem.h"
+#include "game/driving/HeadLook.h"
+#include "game/driving/NewLensCorrection.h"
+#include "game/driving/VrSettings.h"
+#include "tests/engine/render/RenderTestScene.h"
+
+namespace {
+
+constexpr int W = 320, H = 180;
+
+double DifferentFraction(const rv::Image& a, const rv::Image& b, int x0, int x1) {
+    long diff = 0, total = 0;
+    for (int y = 0; y < a.height; ++y)
+        for (int x = x0; x < x1; ++x, ++total) {
+            const uint8_t *p = a.At(x, y), *q = b.At(x, y);
+            if (std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) > 24) ++diff;
+        }
+    return total ? static_cast<double>(diff) / total : 0.0;
+}
+
+class VrView : public ::testing::Test {
+protected:
+    void SetUp() override {
+        rv::Log::SetQuiet(true);
+        rv::Input::Reset();
+        engine = std::make_unique<rv::Engine>(rv::EngineOptions{.memorySettings = true});
+    }
+    void TearDown() override {
+        engine.reset();
+        rv::Input::Reset();
+    }
+    std::unique_ptr<rv::Engine> engine;
+};
+
+TEST_F(VrView, LensPassBendsAGridInBothEyesAndIsAPlainCopyWithDistortionOff) {
+    auto* rs = static_cast<rv::RenderSystem*>(engine->AddSystem(std::make_unique<rv::RenderSystem>()));
+    if (!rs->EnsureOffscreen({W, H})) GTEST_SKIP() << "no offscreen GL ES 3 context: " << rs->contextError();
+    const glm::vec4 grey{0.1f, 0.1f, 0.1f, 1};
+    NewLensCorrection* lens[2] = {};
+    for (int e = 0; e < 2; ++e) {
+        rv::Camera* cam = rvtest::AddCamera(e == 0 ? "camera1" : "camera2", {0, 0, -10}, {0.5f * e, 0, 0.5f, 1});
+        cam->clearFlags = rv::CameraClearFlags::SolidColor;
+        cam->backgroundColor = grey;
+        lens[e] = cam->gameObject()->AddComponent<NewLensCorrection>();
+        lens[e]->strengthX = 0.35f;
+        lens[e]->strengthY = 0.1f;
+    }
+    for (int gx = -3; gx <= 3; ++gx) rvtest::AddBox("V", {gx * 1.6f, 0, 0}, {0.25f, 12, 0.1f}, {0, 1, 0, 1});
+    for (int gy = -2; gy <= 2; ++gy) rvtest::AddBox("H", {0, gy * 1.6f, 0}, {12, 0.25f, 0.1f}, {1, 0, 0, 1});
+    auto frame = [&] {
+        engine->Tick(1.0 / 60.0);
+        rv::Image img;
+        EXPECT_TRUE(rs->ReadFrame(img));
+        return img;
+    };
+    rv::Image bent = frame();
+    ASSERT_TRUE(NewLensCorrection::material().made);
+    EXPECT_FLOAT_EQ(lens[0]->initStrengthX, 0.35f);
+
+    for (auto* l : lens) l->SetEnabled(false);  // phone play: no pass at all
+    rv::Image plain = frame();
+    EXPECT_GT(DifferentFraction(plain, bent, 0, W / 2), 0.05);
+    EXPECT_GT(DifferentFraction(plain, bent, W / 2, W), 0.05);
+    // The middle of each eye stays where it was.
+    for (int cx : {W / 4, 3 * W / 4}) {
+        const uint8_t *p = plain.At(cx, H / 2), *q = bent.At(cx, H / 2);
+        EXPECT_LE(std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]), 24) << cx;
+    }
+
+    for (auto* l : lens) {
+        l->useDistortion = false;
+        l->SetEnabled(true);
+    }
+    rv::Image copied = frame();
+    EXPECT_EQ(lens[0]->gameObject()->GetComponent<rv::CameraEffect>()->shaderName, "Copy");
+    EXPECT_LT(DifferentFraction(plain, copied, 0, W), 0.002);
+}
+
+TEST_F(VrView, TheLastEyeGoneTheNextSceneMakesItsOwnMaterial) {
+    rv::GameObject* eye = rv::GameObject::Create("camera1");
+    eye->AddComponent<rv::Camera>();
+    auto* lens = eye->AddComponent<NewLensCorrection>();
+    lens->strengthX = 0.3f;
+    engine->Tick(1.0 / 60.0);
+    EXPECT_FLOAT_EQ(NewLensCorrection::material().k, 0.3f);
+    rv::GameObject::Destroy(eye);
+    engine->Tick(1.0 / 60.0);
+    EXPECT_FALSE(NewLensCorrection::material().made);
+}
+
+TEST(HeadLookGyro, TurnRatesTurnTheHeadTheWayTheHeadTurns) {
+    const glm::quat still{1, 0, 0, 0};
+    struct Case {
+        glm::vec3 rate;   // rad/s in the screen's frame
+        glm::vec3 check;  // expected sign of the forward vector's x, y and of the right vector's y
+    } cases[] = {
+        {{0, 1, 0}, {-1, 0, 0}},   // about the screen's up axis: looking left
+        {{0, -1, 0}, {1, 0, 0}},   // looking right
+        {{1, 0, 0}, {0, 1, 0}},    // nodding up
+        {{0, 0, 1}, {0, 0, 1}},    // tilting left: the right side rises
+    };
+    for (const Case& c : cases) {
+        const glm::quat q = HeadLook::GyroStep(still, c.rate, 0.5f);
+        const glm::vec3 fwd = q * glm::vec3(0, 0, 1), right = q * glm::vec3(1, 0, 0);
+        const glm::vec3 got{fwd.x, fwd.y, right.y};
+        for (int i = 0; i < 3; ++i) {
+            if (c.check[i] == 0) EXPECT_NEAR(got[i], 0.0f, 1e-4f) << i;
+            else EXPECT_GT(got[i] * c.check[i], 0.3f) << i;
+        }
+    }
+    // A bad sample or a zero step leaves the head where it was.
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_EQ(HeadLook::GyroStep(still, {nan, 0, 0}, 0.1f), still);
+    EXPECT_EQ(HeadLook::GyroStep(still, {0, 1, 0}, 0.0f), still);
+}
+
+TEST_F(VrView, HeadLookFollowsTheGyroscopeAndRecentres) {
+    rv::GameObject* pivot = rv::GameObject::Create("cameraPivot");
+    auto* head = pivot->AddComponent<HeadLook>();
+    rv::Input::InjectGyro({0, -1.0f, 0});  // turning right at 1 rad/s
+    for (int i = 0; i < 30; ++i) engine->Tick(1.0 / 60.0);
+    const glm::vec3 fwd = pivot->transform()->localRotation() * glm::vec3(0, 0, 1);
+    EXPECT_NEAR(std::atan2(fwd.x, fwd.z), 0.5, 0.02);  // half a radian to the right
+    rv::Input::InjectGyro({0, 0, 0});
+    rv::Input::InjectKey("R", true);
+    engine->Tick(1.0 / 60.0);
+    const glm::vec3 back = pivot->transform()->localRotation() * glm::vec3(0, 0, 1);
+    EXPECT_NEAR(back.x, 0.0f, 1e-5f);
+    EXPECT_NEAR(back.z, 1.0f, 1e-5f);
+    (void)head;
+}
+
+TEST_F(VrView, WithoutAGyroscopeTheMouseTurnsTheViewButNotWhileAltTilts) {
+    rv::GameObject* pivot = rv::GameObject::Create("cameraPivot");
+    auto* head = pivot->AddComponent<HeadLook>();
+    rv::Input::InjectMouseMove({640, 360});
+    engine->Tick(1.0 / 60.0);
+    rv::Input::InjectMouseMove({740, 380});  // 100 px right, 20 px up
+    engine->Tick(1.0 / 60.0);
+    EXPECT_NEAR(head->mouseYaw(), 100 * head->mouseDegreesPerPixel, 1e-4);
+    EXPECT_NEAR(head->mousePitch(), -20 * head->mouseDegreesPerPixel, 1e-4);  // up is a negative pitch
+    rv::Input::InjectKey("LeftAlt", true);
+    rv::Input::InjectMouseMove({900, 380});
+    engine->Tick(1.0 / 60.0);
+    EXPECT_NEAR(head->mouseYaw(), 100 * head->mouseDegreesPerPixel, 1e-4);
+    rv::Input::InjectKey("LeftAlt", false);
+    rv::Input::InjectMouseMove({900, 5000});  // far up: the pitch stops at its limit
+    engine->Tick(1.0 / 60.0);
+    EXPECT_FLOAT_EQ(head->mousePitch(), -head->maxPitch);
+}
+
+TEST_F(VrView, SettingsOutsideTheirRangeFallBackToTheDefaults) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* key;
+        bool set;
+        float stored, expected;
+    } cases[] = {
+        {VrSettings::VrIpd, false, 0, VrSettings::kDefaultIpd},
+        {VrSettings::VrIpd, true, 0.07f, 0.07f},
+        {VrSettings::VrIpd, true, 0.0f, VrSettings::kDefaultIpd},
+        {VrSettings::VrIpd, true, nan, VrSettings::kDefaultIpd},
+        {VrSettings::VrIpd, true, 1.0f, VrSettings::kDefaultIpd},
+        {VrSettings::VrLensStrength, false, 0, VrSettings::kDefaultLensStrength},
+        {VrSettings::VrLensStrength, true, 0.0f, 0.0f},
+        {VrSettings::VrLensStrength, true, 0.5f, 0.5f},
+        {VrSettings::VrLensStrength, true, -0.1f, VrSettings::kDefaultLensStrength},
+        {VrSettings::VrLensStrength, true, 9.0f, VrSettings::kDefaultLensStrength},
+    };
+    for (const Case& c : cases) {
+        rv::Settings::DeleteAll();
+        if (c.set) rv::Settings::SetFloat(c.key, c.stored);
+        const float got = c.key == VrSettings::VrIpd ? VrSettings::Ipd() : VrSettings::LensStrength();
+        EXPECT_FLOAT_EQ(got, c.expected) << c.key << " " << c.stored;
+    }
+}
+
+}  // namespace
