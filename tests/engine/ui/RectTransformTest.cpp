@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/DrawList.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutPass.h"
 #include "tests/engine/ui/UiFixture.h"
 
 using namespace rv::ui;
@@ -63,4 +66,67 @@ TEST_F(RectTransformTest, ParentScaleScalesChildrenAroundThePivot) {
     ExpectRect(child->GetComponent<RectTransform>()->GetWorldRect(), {150, 50, 100, 200});
     EXPECT_TRUE(child->GetComponent<RectTransform>()->ContainsScreenPoint({200, 240}));
     EXPECT_FALSE(child->GetComponent<RectTransform>()->ContainsScreenPoint({260, 150}));
+}
+
+// The layout is cached: a second query with nothing changed reuses it, and each kind of
+// change (a parent's field, a parent's transform, a re-parent, the screen size, the canvas
+// match) shows on the next query, also inside one frame and inside a layout pass.
+TEST_F(RectTransformTest, CachedLayoutFollowsParentMovesAndScreenResizes) {
+    Canvas* canvas = MakeCanvas();
+    rv::GameObject* panel = Box("Panel", canvas->transform(), {100, 100}, {200, 100});
+    rv::GameObject* other = Box("Other", canvas->transform(), {600, 300}, {50, 50});
+    rv::GameObject* child = Box("Child", panel->transform(), {10, 10}, {20, 20});
+    auto* rt = child->GetComponent<RectTransform>();
+    ExpectRect(rt->GetWorldRect(), {110, 110, 20, 20});
+    ExpectRect(rt->GetWorldRect(), {110, 110, 20, 20});
+
+    panel->GetComponent<RectTransform>()->anchoredPosition = {300, 200};  // parent field
+    ExpectRect(rt->GetWorldRect(), {310, 210, 20, 20});
+    panel->transform()->SetLocalScale({2, 2, 1});  // parent transform, pivot at its corner
+    ExpectRect(rt->GetWorldRect(), {320, 220, 40, 40});
+    child->transform()->SetParent(other->transform(), false);  // re-parent
+    ExpectRect(rt->GetWorldRect(), {610, 310, 20, 20});
+    Canvas::SetScreenSize({2560, 1440});  // screen: one unit is now two pixels
+    ExpectRect(rt->GetWorldRect(), {1220, 620, 40, 40});
+    canvas->matchWidthOrHeight = 0;
+    Canvas::SetScreenSize({2560, 720});  // follows the width only
+    ExpectRect(rt->GetWorldRect(), {1220, 620, 40, 40});
+    {
+        LayoutPass pass;
+        ExpectRect(rt->GetWorldRect(), {1220, 620, 40, 40});
+    }
+    other->GetComponent<RectTransform>()->anchoredPosition = {0, 0};
+    {
+        LayoutPass pass;  // a new pass checks again
+        ExpectRect(rt->GetWorldRect(), {20, 20, 40, 40});
+    }
+}
+
+// The cached draw list sees graphics added, hidden, re-parented and canvases re-sorted.
+TEST_F(RectTransformTest, DrawListFollowsTheHierarchy) {
+    Canvas* a = MakeCanvas("A", 0);
+    Canvas* b = MakeCanvas("B", 1);
+    auto* ia = Box("ImgA", a->transform(), {0, 0}, {10, 10})->AddComponent<Image>();
+    auto* ib = Box("ImgB", b->transform(), {0, 0}, {10, 10})->AddComponent<Image>();
+    EXPECT_EQ(DrawList::Current(), (std::vector<Graphic*>{ia, ib}));
+    const uint64_t rebuilds = DrawList::Rebuilds();
+    DrawList::Current();
+    EXPECT_EQ(DrawList::Rebuilds(), rebuilds);  // nothing changed: no walk
+
+    a->sortOrder = 2;
+    EXPECT_EQ(DrawList::Current(), (std::vector<Graphic*>{ib, ia}));
+    ia->gameObject()->SetActive(false);
+    EXPECT_EQ(DrawList::Current(), (std::vector<Graphic*>{ib}));
+    ia->gameObject()->SetActive(true);
+    ib->SetEnabled(false);
+    EXPECT_EQ(DrawList::Current(), (std::vector<Graphic*>{ia}));
+    ib->SetEnabled(true);
+    ib->transform()->SetParent(a->transform());  // now after ImgA under canvas A
+    EXPECT_EQ(DrawList::Current(), (std::vector<Graphic*>{ia, ib}));
+    auto* ic = Box("ImgC", b->transform(), {0, 0}, {10, 10})->AddComponent<Image>();
+    EXPECT_EQ(DrawList::Current(), (std::vector<Graphic*>{ic, ia, ib}));
+    rv::GameObject::Destroy(ic->gameObject());
+    EXPECT_EQ(DrawList::Current(), (std::vector<Graphic*>{ia, ib}));
+    Frames(1);
+    EXPECT_EQ(DrawList::Current(), (std::vector<Graphic*>{ia, ib}));
 }
