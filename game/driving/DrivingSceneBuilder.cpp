@@ -2,6 +2,9 @@
 // reference canvas. Draw order is hierarchy order, so dialogs come last and sit on top.
 #include "game/driving/DrivingSceneBuilder.h"
 
+#include <algorithm>
+#include <string>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -10,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "game/content/art/Icons.h"
 #include "game/ads/KestorDoubleCoin.h"
 #include "game/ads/RateUsManager.h"
 #include "game/driving/CameraFailManager.h"
@@ -34,11 +38,29 @@ namespace {
 // Anchors of the reference canvas.
 const vec2 kCenter{0.5f, 0.5f}, kTopLeft{0, 1}, kTopRight{1, 1}, kTop{0.5f, 1}, kBottomLeft{0, 0},
     kBottomRight{1, 0};
-const vec4 kPanel{0.10f, 0.13f, 0.20f, 0.94f}, kDim{0, 0, 0, 0.55f}, kGreen{0.18f, 0.68f, 0.32f, 1},
-    kBlue{0.20f, 0.45f, 0.85f, 1}, kRed{0.82f, 0.24f, 0.22f, 1}, kGrey{0.35f, 0.38f, 0.45f, 1},
-    kWhite{1, 1, 1, 1}, kGold{1.0f, 0.82f, 0.25f, 1}, kTouch{1, 1, 1, 0.35f};
+// Colours (RGBA 0..1). Panels and buttons are white art tinted by these.
+const vec4 kPanel{0.09f, 0.12f, 0.21f, 0.96f}, kDim{0.01f, 0.02f, 0.05f, 0.62f}, kGreen{0.20f, 0.72f, 0.36f, 1},
+    kBlue{0.21f, 0.48f, 0.90f, 1}, kRed{0.86f, 0.26f, 0.24f, 1}, kGrey{0.36f, 0.40f, 0.50f, 1},
+    kWhite{1, 1, 1, 1}, kGold{1.0f, 0.82f, 0.25f, 1}, kTouch{1, 1, 1, 0.82f},
+    kDisc{0.06f, 0.09f, 0.16f, 0.55f}, kHudBack{0.04f, 0.06f, 0.12f, 0.55f}, kTitleBar{0.18f, 0.40f, 0.80f, 1},
+    kNos{0.10f, 0.55f, 0.95f, 0.80f}, kHand{0.85f, 0.28f, 0.22f, 0.78f}, kSlot{0.02f, 0.03f, 0.07f, 0.75f};
 
 const rv::ui::Sprite* SpriteNamed(const char* name) { return rv::ui::Sprite::Find(name); }
+
+bool IsStandIn(const rv::ui::Sprite* s) { return !s || s->texture == 0 || (s->textureSize.x <= 1 && s->textureSize.y <= 1); }
+
+// A rounded panel painted at the size it is shown (canvas units match pixels at 1280x720),
+// so its corners stay round however wide it is. Without the skin's art the plain "UI_Panel"
+// stands in; painted panels are kept for the run like every sprite.
+const rv::ui::Sprite* PanelSprite(vec2 size, float radius) {
+    const rv::ui::Sprite* plain = SpriteNamed("UI_Panel");
+    if (IsStandIn(plain)) return plain;
+    const int w = std::max(8, static_cast<int>(size.x)), h = std::max(8, static_cast<int>(size.y));
+    const int r = std::clamp(static_cast<int>(radius), 2, std::min(w, h) / 2);
+    const std::string name = "UI_Panel_" + std::to_string(w) + "x" + std::to_string(h) + "r" + std::to_string(r);
+    if (const rv::ui::Sprite* s = SpriteNamed(name.c_str())) return s;
+    return rv::ui::Sprite::Create(name, content::Icons::Panel(w, h, r));
+}
 
 GameObject* Box(const std::string& name, Transform* parent, vec2 anchor, vec2 pos, vec2 size) {
     GameObject* g = RectTransform::CreateUiObject(name, parent);
@@ -59,6 +81,24 @@ rv::ui::Image* AddImage(GameObject* g, vec4 color, const char* sprite = nullptr)
     return img;
 }
 
+// A rounded panel background in the object's own size.
+rv::ui::Image* AddPanel(GameObject* g, vec4 color, float radius) {
+    auto* img = g->AddComponent<rv::ui::Image>();
+    img->color = color;
+    img->SetSprite(PanelSprite(RectTransform::Of(g)->sizeDelta, radius));
+    return img;
+}
+
+// A picture that does not take touches (the button under it does), kept at its aspect.
+rv::ui::Image* Icon(Transform* parent, vec2 pos, vec2 size, const char* sprite, vec4 color = kWhite) {
+    GameObject* g = RectTransform::CreateUiObject("Icon", parent);
+    RectTransform::Of(g)->SetBox({0.5f, 0.5f}, pos, size);
+    auto* img = AddImage(g, color, sprite);
+    img->preserveAspect = true;
+    img->raycastTarget = false;
+    return img;
+}
+
 rv::ui::Text* Label(const std::string& name, Transform* parent, vec2 anchor, vec2 pos, vec2 size,
                     const std::string& text, int fontSize, rv::ui::TextAnchor align = rv::ui::TextAnchor::MiddleCenter,
                     vec4 color = kWhite) {
@@ -70,26 +110,40 @@ rv::ui::Text* Label(const std::string& name, Transform* parent, vec2 anchor, vec
     t->color = color;
     t->fontStyle = rv::ui::FontStyle::Bold;
     t->outline = true;
+    t->outlineColor = {0, 0, 0, 0.55f};
+    t->shadow = true;
+    t->shadowColor = {0, 0, 0, 0.35f};
+    t->shadowDistance = {2, -2};
     t->raycastTarget = false;
     return t;
 }
 
-// A push button with a background and an optional caption child "Text".
+// A push button with a background (a rounded panel unless a sprite is given), an optional
+// icon child "Icon" and an optional caption child "Text"; with both, the icon leads.
 rv::ui::Button* MakeButton(const std::string& name, Transform* parent, vec2 anchor, vec2 pos, vec2 size,
-                           const std::string& caption, vec4 color, const char* sprite = nullptr) {
+                           const std::string& caption, vec4 color, const char* sprite = nullptr,
+                           const char* icon = nullptr) {
     GameObject* g = Box(name, parent, anchor, pos, size);
-    auto* img = AddImage(g, color, sprite);
+    auto* img = sprite ? AddImage(g, color, sprite) : AddPanel(g, color, std::min(size.y * 0.5f, 24.0f));
     auto* b = g->AddComponent<rv::ui::Button>();
     b->targetGraphic = img;
-    if (!caption.empty()) Label("Text", g->transform(), kCenter, {0, 0}, size, caption, 30);
+    const bool both = icon && !caption.empty();
+    const float iconSize = both ? size.y * 0.52f : std::min(size.x, size.y) * 0.5f;
+    if (icon) Icon(g->transform(), {both ? -size.x * 0.5f + size.y * 0.55f : 0.0f, 0}, {iconSize, iconSize}, icon);
+    if (!caption.empty()) {
+        const float shift = both ? size.y * 0.35f : 0.0f;
+        Label("Text", g->transform(), kCenter, {shift, 0}, {size.x - 2 * shift, size.y}, caption, 30);
+    }
     return b;
 }
 
+// A hold-down control; art sprites keep their aspect, tinted discs carry a caption.
 rv::vehicle::TouchButton* MakeTouch(const std::string& name, Transform* parent, vec2 anchor, vec2 pos, vec2 size,
                                     const std::string& caption, const char* key, const char* altKey,
-                                    const char* sprite = nullptr) {
+                                    const char* sprite = nullptr, vec4 color = kTouch) {
     GameObject* g = Box(name, parent, anchor, pos, size);
-    auto* img = AddImage(g, kTouch, sprite);
+    auto* img = AddImage(g, color, sprite);
+    img->preserveAspect = true;
     auto* b = g->AddComponent<rv::vehicle::TouchButton>();
     b->targetGraphic = img;
     b->keyName = key ? key : "";
@@ -102,8 +156,10 @@ GameObject* Dialog(const std::string& name, Transform* parent, vec2 size, const 
     GameObject* root = Fill(name, parent);
     AddImage(root, kDim);  // blocks touches to the HUD below
     GameObject* panel = Box("Panel", root->transform(), kCenter, {0, 0}, size);
-    AddImage(panel, kPanel, "UI_Panel");
-    Label("Title", panel->transform(), kTop, {0, -50}, {size.x - 40, 70}, title, 44);
+    AddPanel(panel, kPanel, 30);
+    AddPanel(Box("TitleBar", panel->transform(), kTop, {0, -48}, {size.x - 28, 76}), kTitleBar, 22)->raycastTarget =
+        false;
+    Label("Title", panel->transform(), kTop, {0, -48}, {size.x - 40, 70}, title, 42);
     return root;
 }
 
@@ -120,7 +176,10 @@ void DrivingSceneBuilder::RegisterSprites() {
     // in place, so images keep pointing at the right sprite.
     static const char* const kNames[] = {"UI_SoundOn",   "UI_SoundOff", "UI_MusicOn",  "UI_MusicOff",
                                          "UI_ControlOn", "UI_ControlOff", "UI_Panel",  "UI_Round",
-                                         "UI_Wheel",     "UI_Coin"};
+                                         "UI_Wheel",     "UI_Coin",     "UI_Pause",   "UI_Camera",
+                                         "UI_Play",      "UI_Retry",    "UI_Home",    "UI_Video",
+                                         "UI_ArrowLeft", "UI_ArrowRight", "UI_PedalGas", "UI_PedalBrake",
+                                         "UI_ControlArrows", "UI_ControlSteering", "UI_ControlTilt"};
     for (const char* n : kNames)
         if (!rv::ui::Sprite::Find(n)) rv::ui::Sprite::Register(n, 0, {1, 1}, {0, 0, 1, 1});
 }
@@ -169,18 +228,19 @@ DrivingSceneObjects DrivingSceneBuilder::Build(const DrivingSceneOptions& option
     // --- HUD --------------------------------------------------------------------------
     o.hud = Fill("HUD", root);
     Transform* hud = o.hud->transform();
-    GameObject* clockBack = Box("ClockPanel", hud, kTop, {0, -40}, {260, 64});
-    AddImage(clockBack, {0, 0, 0, 0.45f}, "UI_Panel");
-    o.timeCountText = Label("timeCountText", clockBack->transform(), kCenter, {0, 0}, {250, 60}, "00:00:00", 40);
-    GameObject* scoreBack = Box("ScorePanel", hud, kTopRight, {-150, -40}, {260, 64});
-    AddImage(scoreBack, {0, 0, 0, 0.45f}, "UI_Panel");
-    AddImage(Box("CoinIcon", scoreBack->transform(), {0, 0.5f}, {36, 0}, {48, 48}), kGold, "UI_Coin");
-    o.score3Text = Label("score3Text", scoreBack->transform(), kCenter, {24, 0}, {190, 60}, "0", 40,
+    GameObject* clockBack = Box("ClockPanel", hud, kTop, {0, -44}, {240, 60});
+    AddPanel(clockBack, kHudBack, 30);
+    o.timeCountText = Label("timeCountText", clockBack->transform(), kCenter, {0, 0}, {230, 56}, "00:00:00", 36);
+    GameObject* scoreBack = Box("ScorePanel", hud, kTopRight, {-150, -44}, {240, 60});
+    AddPanel(scoreBack, kHudBack, 30);
+    AddImage(Box("CoinIcon", scoreBack->transform(), {0, 0.5f}, {34, 0}, {46, 46}), kWhite, "UI_Coin")->raycastTarget =
+        false;
+    o.score3Text = Label("score3Text", scoreBack->transform(), kCenter, {22, 0}, {180, 56}, "0", 36,
                          rv::ui::TextAnchor::MiddleCenter, kGold);
-    auto* pauseBtn = MakeButton("Btn_Pause", hud, kTopLeft, {64, -64}, {96, 96}, "II", kGrey, "UI_Round");
+    auto* pauseBtn = MakeButton("Btn_Pause", hud, kTopLeft, {64, -64}, {92, 92}, "", kDisc, "UI_Round", "UI_Pause");
     o.pauseBtn = pauseBtn->gameObject();
     OnClick(pauseBtn, [&gm] { gm.Pause(); });
-    auto* camBtn = MakeButton("cameraBtn", hud, kTopRight, {-64, -150}, {96, 96}, "CAM", kGrey, "UI_Round");
+    auto* camBtn = MakeButton("cameraBtn", hud, kTopRight, {-64, -140}, {92, 92}, "", kDisc, "UI_Round", "UI_Camera");
     o.cameraBtn = camBtn->gameObject();
     OnClick(camBtn, [&gm] { gm.ChangeCameraValue(); });
     o.destroyGoText = Label("destroyGoText", hud, kTop, {0, -120}, {800, 50}, "Smash the traffic with your shield!", 32,
@@ -198,25 +258,27 @@ DrivingSceneObjects DrivingSceneBuilder::Build(const DrivingSceneOptions& option
     // --- Driving controls -----------------------------------------------------------------
     o.gameControllerGO = Fill("gameControllerGO", hud);
     Transform* pad = o.gameControllerGO->transform();
-    o.leftButton = MakeTouch("leftButton", pad, kBottomLeft, {110, 120}, {150, 150}, "<", "Left", "A", "UI_Round");
-    o.rightButton = MakeTouch("rightButton", pad, kBottomLeft, {290, 120}, {150, 150}, ">", "Right", "D", "UI_Round");
+    o.leftButton = MakeTouch("leftButton", pad, kBottomLeft, {110, 120}, {150, 150}, "", "Left", "A", "UI_ArrowLeft");
+    o.rightButton = MakeTouch("rightButton", pad, kBottomLeft, {290, 120}, {150, 150}, "", "Right", "D",
+                              "UI_ArrowRight");
     o.steeringWheel = Box("Steeringbtn", pad, kBottomLeft, {200, 170}, {280, 280})
                           ->AddComponent<rv::vehicle::SteeringWheelWidget>();
-    AddImage(o.steeringWheel->gameObject(), kTouch, "UI_Wheel");
+    AddImage(o.steeringWheel->gameObject(), kTouch, "UI_Wheel")->preserveAspect = true;
     o.steeringWheel->axisName = "Horizontal";
     o.Steeringbtn = o.steeringWheel->gameObject();
-    o.gasButton = MakeTouch("gasButton", pad, kBottomRight, {-110, 140}, {150, 200}, "GAS", "Up", "W", "UI_Round");
+    o.gasButton = MakeTouch("gasButton", pad, kBottomRight, {-110, 140}, {150, 200}, "", "Up", "W", "UI_PedalGas");
     o.gasButton->gamepadAxis = "Race";
-    o.brakeButton = MakeTouch("brakeButton", pad, kBottomRight, {-290, 110}, {150, 150}, "BRAKE", "Down", "S",
-                              "UI_Round");
+    o.brakeButton = MakeTouch("brakeButton", pad, kBottomRight, {-290, 110}, {150, 150}, "", "Down", "S",
+                              "UI_PedalBrake");
     o.brakeButton->gamepadAxis = "Brake";
-    o.TiltBrakeButton = MakeTouch("TiltBrakeButton", pad, kBottomLeft, {130, 120}, {190, 150}, "BRAKE", "Down", "S",
-                                  "UI_Round");
+    o.TiltBrakeButton = MakeTouch("TiltBrakeButton", pad, kBottomLeft, {130, 120}, {190, 150}, "", "Down", "S",
+                                  "UI_PedalBrake");
     o.TiltBrakeButton->gamepadAxis = "Brake";
-    o.handbrakeButton = MakeTouch("handbrakeButton", pad, kBottomRight, {-450, 90}, {120, 110}, "HAND", "Space",
-                                  nullptr, "UI_Round");
+    // No picture says "handbrake" or "boost" at a glance: tinted discs with short captions.
+    o.handbrakeButton = MakeTouch("handbrakeButton", pad, kBottomRight, {-450, 90}, {110, 110}, "HAND", "Space",
+                                  nullptr, "UI_Round", kHand);
     o.NOSButton = MakeTouch("NOSButton", pad, kBottomRight, {-110, 330}, {120, 120}, "NOS", "LeftShift", nullptr,
-                            "UI_Round");
+                            "UI_Round", kNos);
     o.vrGameControllerGO = Fill("vrGameControllerGO", hud);
     o.score4Text = Label("score4Text", o.vrGameControllerGO->transform(), {0.25f, 1}, {0, -90}, {200, 50}, "0", 34,
                          rv::ui::TextAnchor::MiddleCenter, kGold);

@@ -14,10 +14,12 @@
 #include "game/driving/DrivingSceneBuilder.h"
 #include "game/scenes/CockpitRig.h"
 #include "game/scenes/GameStateSection.h"
+#include "game/scenes/LocationLife.h"
 #include "game/scenes/LocationLook.h"
 #include "game/scenes/LocationTraffic.h"
 #include "game/scenes/RoadsideScenery.h"
 #include "game/scenes/ScenarioHooks.h"
+#include "game/scenes/UiSkin.h"
 #include "kits/vehicle/ChaseCamera.h"
 #include "kits/vehicle/VehicleTestTrack.h"
 
@@ -84,6 +86,7 @@ LocationSceneObjects LocationScene::Build(content::Location location) {
 
     BuildChaseCamera(o);
     BuildCockpitRig(o);
+    LocationLife::Build(o);  // weather reference points, turbines, spark pool, screenshot keys
 
     DrivingSceneOptions d;
     d.chaseCamera = o.chaseCamera;
@@ -91,6 +94,7 @@ LocationSceneObjects LocationScene::Build(content::Location location) {
     d.cameraPivot = o.cameraPivot;
     d.camera1 = o.camera1;
     d.camera2 = o.camera2;
+    UiSkin::Install();  // the HUD's sprites hold their art before the builder looks them up
     DrivingSceneObjects driving = DrivingSceneBuilder::Build(d);
 
     LocationTraffic::Build(location, o, driving, autopilot_);

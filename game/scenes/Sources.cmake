@@ -12,3 +12,4 @@ list(APPEND GAME_SOURCES
   scenes/RoadsideScenery.cpp
   scenes/ScenarioHooks.cpp
 )
+list(APPEND GAME_SOURCES scenes/UiSkin.cpp)

@@ -1,0 +1,91 @@
+// The skin's table: sprite name -> the icon that paints it. Painting happens once per run
+// (the sprite registry and its textures outlive scene loads), so loading a location again
+// only looks the names up.
+#include "game/scenes/UiSkin.h"
+
+#include <functional>
+
+#include "engine/core/Log.h"
+#include "engine/ui/Sprite.h"
+#include "game/content/art/Icons.h"
+
+namespace {
+
+using content::ArrowDir;
+using content::Icons;
+
+struct SkinEntry {
+    const char* name;
+    std::function<rv::Image()> paint;
+};
+
+const std::vector<SkinEntry>& Table() {
+    static const std::vector<SkinEntry> table = {
+        {"UI_SoundOn", [] { return Icons::SoundOn(); }},
+        {"UI_SoundOff", [] { return Icons::SoundOff(); }},
+        {"UI_MusicOn", [] { return Icons::MusicOn(); }},
+        {"UI_MusicOff", [] { return Icons::MusicOff(); }},
+        {"UI_ControlOn", [] { return Icons::ControlOn(); }},
+        {"UI_ControlOff", [] { return Icons::ControlOff(); }},
+        {"UI_ControlArrows", [] { return Icons::ControlArrows(); }},
+        {"UI_ControlSteering", [] { return Icons::ControlSteering(); }},
+        {"UI_ControlTilt", [] { return Icons::ControlTilt(); }},
+        {"UI_Panel", [] { return Icons::Panel(); }},
+        {"UI_Round", [] { return Icons::RoundButton(); }},
+        {"UI_Wheel", [] { return Icons::SteeringWheel(); }},
+        {"UI_Coin", [] { return Icons::Coin(); }},
+        {"UI_Pause", [] { return Icons::Pause(); }},
+        {"UI_Camera", [] { return Icons::Camera(); }},
+        {"UI_Play", [] { return Icons::Play(); }},
+        {"UI_Retry", [] { return Icons::Retry(); }},
+        {"UI_Home", [] { return Icons::Home(); }},
+        {"UI_Back", [] { return Icons::Back(); }},
+        {"UI_Settings", [] { return Icons::Settings(); }},
+        {"UI_Video", [] { return Icons::Video(); }},
+        {"UI_Lock", [] { return Icons::Lock(); }},
+        {"UI_ArrowLeft", [] { return Icons::ArrowButton(ArrowDir::Left); }},
+        {"UI_ArrowRight", [] { return Icons::ArrowButton(ArrowDir::Right); }},
+        {"UI_ArrowUp", [] { return Icons::ArrowButton(ArrowDir::Up); }},
+        {"UI_ArrowDown", [] { return Icons::ArrowButton(ArrowDir::Down); }},
+        {"UI_PedalGas", [] { return Icons::PedalGas(); }},
+        {"UI_PedalBrake", [] { return Icons::PedalBrake(); }},
+        {"UI_Glow", [] { return Icons::Glow(); }},
+    };
+    return table;
+}
+
+// The driving builder registers plain 1x1 white sprites so that it works without art.
+bool HoldsPicture(const rv::ui::Sprite* s) {
+    return s && s->texture != 0 && (s->textureSize.x > 1 || s->textureSize.y > 1);
+}
+
+}  // namespace
+
+void UiSkin::Install() {
+    int painted = 0;
+    for (const SkinEntry& e : Table()) {
+        if (HoldsPicture(rv::ui::Sprite::Find(e.name))) continue;
+        rv::Image image = e.paint();
+        if (image.Empty()) {
+            // Keep whatever stands there: a plain rectangle is better than no button.
+            rv::Log::Warn("UI skin: icon for '{}' came out empty, keeping the plain sprite", e.name);
+            continue;
+        }
+        rv::ui::Sprite::Create(e.name, image);
+        ++painted;
+    }
+    if (painted > 0) rv::Log::Info("UI skin: {} sprites painted", painted);
+}
+
+bool UiSkin::Installed() {
+    for (const SkinEntry& e : Table())
+        if (!HoldsPicture(rv::ui::Sprite::Find(e.name))) return false;
+    return true;
+}
+
+std::vector<std::string> UiSkin::SpriteNames() {
+    std::vector<std::string> names;
+    names.reserve(Table().size());
+    for (const SkinEntry& e : Table()) names.emplace_back(e.name);
+    return names;
+}
