@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/Time.h"
 #include "engine/render/Draw2D.h"
 #include "engine/render/Image.h"
 
@@ -39,7 +40,15 @@ public:
     Texture* Find(TextureId id);
     glm::ivec2 Size(TextureId id) const;
 
-    void Push(const Draw2DCommand& c) { pending_.push_back(c); }
+    // Commands of a frame no renderer took are dropped when the next frame submits, so a UI
+    // running without a render system cannot pile them up.
+    void Push(const Draw2DCommand& c) {
+        if (const int64_t f = Time::FrameCount(); f != pendingFrame_) {
+            pending_.clear();
+            pendingFrame_ = f;
+        }
+        pending_.push_back(c);
+    }
     // The renderer takes the frame's commands; they stay as `last` for redraws (screenshots).
     void EndFrame() {
         last_.swap(pending_);
@@ -56,6 +65,7 @@ public:
     uint64_t deadGeneration = 0;
 
 private:
+    int64_t pendingFrame_ = -1;
     std::unordered_map<TextureId, Texture> textures_;
     TextureId next_ = 1;
     std::vector<Draw2DCommand> pending_, last_;
