@@ -7,6 +7,12 @@
 #include "game/driving/CameraFailManager.h"
 #include "game/driving/ModeManager.h"
 #include "game/menus/GameModeSelection.h"
+#include "game/traffic/HWY_GameplayHandler.h"
+#include "game/traffic/HWY_PlayerHandler.h"
+#include "game/traffic/HWY_Properties.h"
+#include "game/traffic/HWY_RoadPooling.h"
+#include "game/traffic/HWY_Viewport.h"
+#include "kits/vehicle/AudioSourceCreator.h"
 #include "kits/vehicle/CarController.h"
 #include "kits/vehicle/ChaseCamera.h"
 
@@ -110,13 +116,33 @@ bool DrivingRig::ZombieMode() { return GameModeSelection::zombieBool; }
 
 // --- Traffic-side services ------------------------------------------------------------
 // The highway handler, player handler, road pool and score flash belong to the traffic
-// side of the game; these stay no-ops until those components are in the scene.
+// side of the game; each call is a no-op in a scene without them.
 
-void DrivingRig::ShowPlayerViewParts(bool) {}
-void DrivingRig::ShowNumberPlate(bool) {}
-void DrivingRig::SetRainLoop(bool) {}
-void DrivingRig::PlayDeathSound(rv::GameObject*) {}
-bool DrivingRig::ShieldOn() { return false; }
-void DrivingRig::ClearScoreFlash() {}
-void DrivingRig::ClearOneTimeCollision() {}
-void DrivingRig::AdvanceRoad() {}
+void DrivingRig::ShowPlayerViewParts(bool chaseView) {
+    HWY_PlayerHandler* h = HWY_PlayerHandler::Instance();
+    if (!h) return;
+    SetShown(h->firstPersonView, !chaseView);
+    SetShown(h->driverHand, !chaseView);
+    SetShown(h->firstPersonCam, !chaseView);
+    SetShown(h->thirdPersonView, chaseView);
+    SetShown(h->numberPlate, chaseView);
+}
+void DrivingRig::ShowNumberPlate(bool on) {
+    if (HWY_PlayerHandler* h = HWY_PlayerHandler::Instance()) SetShown(h->numberPlate, on);
+}
+void DrivingRig::SetRainLoop(bool on) {
+    if (HWY_GameplayHandler* h = HWY_GameplayHandler::Instance()) h->SetRainLoop(on);
+}
+void DrivingRig::PlayDeathSound(rv::GameObject* on) {
+    if (!on) return;
+    rv::vehicle::AudioSourceCreator::NewAudioSource(on, "DeathSound", 0.0f, 0.0f, 0.75f,
+                                                    HWY_Properties::Get().deathSound, false, true, true);
+}
+bool DrivingRig::ShieldOn() { return HWY_PlayerHandler::shieldIsOn; }
+void DrivingRig::ClearScoreFlash() {
+    if (HWY_Viewport* v = HWY_Viewport::Instance()) v->DisableScoreFlashText();
+}
+void DrivingRig::ClearOneTimeCollision() { HWY_PlayerHandler::OneTimeCollision = false; }
+void DrivingRig::AdvanceRoad() {
+    if (HWY_RoadPooling* r = HWY_RoadPooling::Instance()) r->AdvanceRoad();
+}

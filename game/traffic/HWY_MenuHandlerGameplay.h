@@ -20,7 +20,7 @@ public:
     rv::Handle<rv::GameObject> gameplayCanvas;
 
     void EnableMenu(rv::GameObject* menu);
-    void EnableMenuNamed(const std::string& name);  // by name, for buttons and scripts
+    void EnableMenuNamed(std::string name);  // by name, for buttons and scripts
     void EnableSound();
     void ResetCar();
     void OptionsMenu();

@@ -1,0 +1,85 @@
+// The autopilot: a simple lane keeper with a look-ahead for traffic. It steers toward the
+// centre of its target lane (lateral error and heading both count) and moves to a free
+// neighbouring lane when a car sits in its lane ahead.
+#include "game/traffic/HWY_Autopilot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/GameObject.h"
+#include "game/content/meshes/RoadMeshes.h"
+#include "game/traffic/HWY_Pool.h"
+#include "game/traffic/HWY_TrafficCarBase.h"
+#include "game/traffic/HWY_TrafficPooling.h"
+#include "kits/vehicle/CarController.h"
+#include "kits/vehicle/VehicleSettings.h"
+
+using content::RoadMeshes;
+
+namespace {
+constexpr float kLaneHalf = RoadMeshes::LaneWidth * 0.5f;
+constexpr float kCarHalfWidth = 1.1f;  // units, a generous traffic car half-width
+
+template <class F>
+void ForEachTrafficCar(F f) {
+    auto walk = [&](HWY_TrafficPoolBase* pool) {
+        if (!pool) return;
+        for (const auto& h : pool->_trafficCars)
+            if (const HWY_TrafficCarBase* c = h.Get(); c && c->gameObject()->activeInHierarchy()) f(*c);
+    };
+    walk(HWY_TrafficPooling::instance());
+    walk(HWY_Pool::instance());
+}
+}  // namespace
+
+bool HWY_Autopilot::LaneBlocked(int lane, float z, float range) const {
+    const float lx = RoadMeshes::LaneX[static_cast<size_t>(lane)];
+    bool blocked = false;
+    ForEachTrafficCar([&](const HWY_TrafficCarBase& c) {
+        const glm::vec3 p = c.transform()->position();
+        if (std::abs(p.x - lx) < kLaneHalf + kCarHalfWidth - 0.4f && p.z > z - 6.0f && p.z < z + range) blocked = true;
+    });
+    return blocked;
+}
+
+void HWY_Autopilot::FixedUpdate() {
+    if (!car_) {
+        car_ = gameObject()->GetComponent<rv::vehicle::CarController>();
+        if (!car_) return;
+        rv::vehicle::VehicleSettings::controllerType = rv::vehicle::ControllerType::Custom;
+    }
+    rv::vehicle::CarController& car = *car_;
+    const glm::vec3 p = transform()->position();
+    const int lanes = static_cast<int>(RoadMeshes::LaneX.size());
+    targetLane = std::clamp(targetLane, 0, lanes - 1);
+
+    bool slowDown = false;
+    if (LaneBlocked(targetLane, p.z, lookAhead)) {
+        int best = -1;
+        for (int d : {1, -1, 2, -2}) {
+            const int l = targetLane + d;
+            if (l >= 0 && l < lanes && !LaneBlocked(l, p.z, lookAhead)) {
+                best = l;
+                break;
+            }
+        }
+        if (best >= 0) targetLane = best;
+        else slowDown = LaneBlocked(targetLane, p.z, 18.0f);
+    }
+
+    const float lateral = RoadMeshes::LaneX[static_cast<size_t>(targetLane)] - p.x;
+    const glm::vec3 fwd = transform()->forward();
+    const float heading = std::atan2(fwd.x, fwd.z);  // radians, positive = turned right
+    rv::vehicle::VehicleControl c;
+    c.steering = std::clamp(steerGain * lateral - headingGain * heading, -1.0f, 1.0f);
+    const float speed = car.speed();
+    if (slowDown) c.brake = 1.0f;
+    else c.throttle = speed < cruiseKmh ? 1.0f : 0.0f;
+    car.control = c;
+}
+
+void HWY_Autopilot::Describe(nlohmann::json& out) const {
+    out["targetLane"] = targetLane;
+    out["cruiseKmh"] = cruiseKmh;
+}

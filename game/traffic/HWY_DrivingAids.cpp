@@ -1,0 +1,74 @@
+// The highway driving aids, run from the player car's own start and frame hooks. Each
+// traffic start flag fires once per run: the first frame the car goes faster than 70 km/h.
+#include "game/traffic/HWY_DrivingAids.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Settings.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/driving/DrivingRig.h"
+#include "game/traffic/HWY_GameplayHandler.h"
+#include "game/traffic/HWY_PlayerHandler.h"
+#include "game/traffic/HWY_Pool.h"
+#include "game/traffic/HWY_RoadPooling.h"
+#include "game/traffic/HWY_TrafficPooling.h"
+#include "kits/vehicle/CarController.h"
+#include "kits/vehicle/VehicleSettings.h"
+
+using rv::vehicle::CarController;
+
+void HWY_DrivingAids::Install(CarController& car) {
+    car.hooks.start = &HWY_DrivingAids::OnVehicleStart;
+    car.hooks.update = &HWY_DrivingAids::OnVehicleUpdate;
+}
+
+void HWY_DrivingAids::OnVehicleStart(CarController& car) {
+    car.SetLowBeam(true);
+    car.SetAsPlayerVehicle();
+    CarController::reviveChances = 2;
+    CarController::speedStop = false;
+    CarController::playerDeath = false;
+    CarController::autoRun = true;
+    aidsEnabled = HWY_RoadPooling::Instance() != nullptr;
+    rv::vehicle::VehicleSettings::SetSteeringMode(rv::Settings::GetInt("VrMode") == 1
+                                                      ? 2
+                                                      : rv::Settings::GetInt("ControllerType"));
+    const int mode = rv::Settings::GetInt("GameMode");
+    CarController::oneWayTrafficStart = mode == 0 || mode == 2 || mode == 3 || mode == 4;
+    CarController::twoWayTrafficStart = mode == 1;
+}
+
+void HWY_DrivingAids::OnVehicleUpdate(CarController& car) {
+    rv::Rigidbody* rb = car.rigid();
+    if (!aidsEnabled || !HWY_RoadPooling::Instance() || !rb || rb->isKinematic()) return;
+    if (HWY_GameplayHandler* h = HWY_GameplayHandler::Instance(); h && !h->gameStarted) return;
+
+    if (CarController::speedStop) {
+        rb->SetConstraints(rv::RigidbodyConstraints::FreezeAll);
+        return;
+    }
+    const float speed = car.speed();
+    if (speed < kStraightenKmh) {
+        rb->SetRotation(glm::quat(1, 0, 0, 0));
+        car.transform()->SetRotation(glm::quat(1, 0, 0, 0));
+        rb->SetAngularVelocity(glm::vec3(0.0f));
+    }
+    if (speed > kTrafficStartKmh && !DrivingRig::ZombieMode()) {
+        HWY_PlayerHandler* handler = car.gameObject()->GetComponent<HWY_PlayerHandler>();
+        if (CarController::oneWayTrafficStart) {
+            CarController::oneWayTrafficStart = false;
+            if (auto* pool = HWY_TrafficPooling::instance()) pool->GameplayHandler_OnPlayerSpawned(handler);
+        } else if (CarController::twoWayTrafficStart) {
+            CarController::twoWayTrafficStart = false;
+            if (auto* pool = HWY_TrafficPooling::instance()) pool->GameplayHandler_OnPlayerSpawned(handler);
+            if (auto* pool = HWY_Pool::instance()) pool->GameplayHandler_OnPlayerSpawned(handler);
+        }
+    }
+    const glm::vec3 p = car.transform()->position();
+    if ((speed < kAutoRunKmh || std::abs(p.x) > 10.0f || std::abs(p.y) > 10.0f) && CarController::autoRun) {
+        glm::vec3 v = rb->velocity();
+        v.z = kAutoRunSpeed;
+        rb->SetVelocity(v);
+    }
+}

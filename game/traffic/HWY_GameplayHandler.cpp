@@ -1,0 +1,195 @@
+// The start of a traffic run: pool for the mode, player car, camera, weather, and the spawn
+// announcement. Weather alternates by spawn count since app start (`counter`).
+#include "game/traffic/HWY_GameplayHandler.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Settings.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/driving/DrivingRig.h"
+#include "game/driving/GamePlayManager.h"
+#include "game/traffic/HWY_PlayerHandler.h"
+#include "game/traffic/HWY_Properties.h"
+#include "game/traffic/HWY_RoadPooling.h"
+#include "kits/vehicle/CarController.h"
+#include "kits/vehicle/ChaseCamera.h"
+
+namespace {
+constexpr float kEnableControllerDelay = 1.5f;  // s from spawn to "EnableController"
+constexpr float kSpawnPush = 100.0f;            // forward acceleration at spawn (m/s², one step)
+constexpr float kHighSpeedSteer = 15.0f;        // degrees of lock at top speed in a highway run
+
+void ForceChaseCamera() {
+    rv::Settings::SetInt("CameraStatus", 1);
+    if (GamePlayManager* gm = GamePlayManager::Instance()) {
+        gm->ChangeCamera(1);
+        if (rv::GameObject* b = gm->cameraBtn.Get()) b->SetActive(false);
+    }
+}
+}  // namespace
+
+HWY_GameplayHandler* HWY_GameplayHandler::Instance() {
+    if (cached_ && cachedLife_ && *cachedLife_) return cached_;
+    cached_ = rv::GameObject::FindObjectOfType<HWY_GameplayHandler>();
+    cachedLife_ = cached_ ? cached_->Life() : nullptr;
+    return cached_;
+}
+
+void HWY_GameplayHandler::ResetStatics() {
+    counter = 0;
+    isRaining = false;
+    OnPlayerSpawned.Clear();
+    OnPlayerDied.Clear();
+    cached_ = nullptr;
+    cachedLife_ = nullptr;
+}
+
+void HWY_GameplayHandler::Awake() {
+    rv::Time::SetTimeScale(HWY_Properties::Get().timeScale);
+    if (!rainAudioSource) rainAudioSource = gameObject()->GetComponent<rv::AudioSource>();
+    if (!vehicleCamera) vehicleCamera = rv::GameObject::FindObjectOfType<rv::vehicle::ChaseCamera>();
+    if (counter == 2) counter = 0;
+}
+
+void HWY_GameplayHandler::Start() {
+    isRaining = false;
+    rv::Log::Info("Current car{}", rv::Settings::GetInt("CurrentCar"));
+    const int mode = rv::Settings::GetInt("GameMode");
+    if (mode == 0 || mode == 2 || mode == 3 || mode == 4) {
+        if (rv::GameObject* p = OneWayTrafficPool.Get()) p->SetActive(true);
+    } else if (mode == 1) {
+        if (rv::GameObject* p = TwoWayTrafficPool.Get()) p->SetActive(true);
+    }
+    SpawnPlayer(rv::Settings::GetInt("CurrentCar"));
+    if (mode == 4) {
+        ForceChaseCamera();
+    } else if (mode >= 0 && mode <= 3) {
+        if (GamePlayManager* gm = GamePlayManager::Instance()) {
+            if (rv::GameObject* b = gm->cameraBtn.Get()) b->SetActive(true);
+            gm->ChangeCamera(rv::Settings::GetInt("CameraStatus"));
+        }
+    }
+    if (DrivingRig::ZombieMode()) ForceChaseCamera();
+}
+
+void HWY_GameplayHandler::SpawnPlayer(int carIndex) {
+    const int count = static_cast<int>(playerCarsObj.size());
+    int index = DrivingRig::ZombieMode() ? 0 : carIndex;
+    if (count == 0) {
+        rv::Log::Error("HWY_GameplayHandler: no player car templates; nothing to drive");
+        return;
+    }
+    if (index < 0 || index >= count || !playerCarsObj[static_cast<size_t>(index)]) {
+        rv::Log::Warn("HWY_GameplayHandler: no player car {}; spawning car 0", index);
+        index = 0;
+    }
+    rv::GameObject* car = rv::GameObject::Instantiate(playerCarsObj[static_cast<size_t>(index)]);
+    if (!car) return;
+    newPlayerVehicle = car;
+    Invoke("enableControllerFun", kEnableControllerDelay);
+    HWY_PlayerHandler* handler = car->GetComponent<HWY_PlayerHandler>();
+    if (!handler) rv::Log::Warn("HWY_GameplayHandler: player car '{}' has no HWY_PlayerHandler", car->name());
+    OnPlayerSpawned.Raise(handler);
+    playerHandler = handler;
+
+    if (_gameType == GameType::highwayMode) {
+        if (HWY_RoadPooling* road = HWY_RoadPooling::Instance()) road->reference = car;
+        if (auto* rb = car->GetComponent<rv::Rigidbody>())
+            rb->AddRelativeForce({0.0f, 0.0f, kSpawnPush}, rv::ForceMode::Acceleration);
+        if (auto* cc = car->GetComponent<rv::vehicle::CarController>()) cc->highSpeedSteerAngle = kHighSpeedSteer;
+        rv::Settings::SetInt("TotalHighwayPlays", rv::Settings::GetInt("TotalHighwayPlays") + 1);
+        gameStarted = true;
+    }
+    if (rv::vehicle::ChaseCamera* cam = vehicleCamera.Get()) cam->SetTarget(car->transform());
+    particleSystemManage();
+}
+
+void HWY_GameplayHandler::particleSystemManage() {
+    counter += 1;
+    if (counter != 2) return;
+    const std::string scene = rv::SceneManager::GetActiveScene().name;
+    const bool shield = rv::Settings::GetInt("GameMode") == 4;
+    if (scene == "Level1" && !shield) {
+        if (rainGo) RainClone = rv::GameObject::Instantiate(rainGo);
+        isRaining = true;
+        if (GamePlayManager::soundBool)
+            if (rv::AudioSource* a = rainAudioSource.Get()) a->Play();
+    } else if (scene == "Level2" && !shield) {
+        if (snowGo) rv::GameObject::Instantiate(snowGo);
+    }
+}
+
+void HWY_GameplayHandler::Update() {
+    if (!isRaining) return;
+    if (rv::GameObject* rain = RainClone.Get()) {
+        const bool show = !HWY_PlayerHandler::tunnelStart;
+        if (rain->activeSelf() != show) rain->SetActive(show);
+    }
+}
+
+void HWY_GameplayHandler::SetRainLoop(bool on) {
+    rv::AudioSource* a = rainAudioSource.Get();
+    if (!a) return;
+    if (on && isRaining && !a->isPlaying()) a->Play();
+    if (!on && a->isPlaying()) a->Stop();
+}
+
+void HWY_GameplayHandler::enableControllerFun() {
+    if (rv::GameObject* car = newPlayerVehicle.Get())
+        car->SendMessage("EnableController", {}, rv::SendMessageOptions::DontRequireReceiver);
+}
+
+void HWY_GameplayHandler::GameOver(int state) {
+    gameStarted = false;
+    gameOverState = static_cast<GameOverState>(state);
+    // By name, so ContinueToGame can cancel it before it runs.
+    Invoke("DelayedGameOverNow", 0.0f);
+}
+
+void HWY_GameplayHandler::DelayedGameOver(int state) {
+    gameOverState = static_cast<GameOverState>(state);
+    OnPlayerDied.Raise();
+    rv::Time::SetTimeScale(0.0f);
+    rv::AudioListener::pause = true;
+}
+
+void HWY_GameplayHandler::ContinueToGame() {
+    CancelInvoke("DelayedGameOverNow");
+    if (HWY_PlayerHandler* h = playerHandler.Get()) h->totalEnergy = 100.0f;
+    if (rv::GameObject* car = newPlayerVehicle.Get())
+        car->SendMessage("EnableEngine", {}, rv::SendMessageOptions::DontRequireReceiver);
+    gameStarted = true;
+}
+
+void HWY_GameplayHandler::OnDestroy() {
+    if (cached_ == this) cached_ = nullptr, cachedLife_ = nullptr;
+}
+
+const rv::MethodTable& HWY_GameplayHandler::Methods() const {
+    static const rv::MethodTable table{
+        RV_METHOD(HWY_GameplayHandler, SpawnPlayer),
+        RV_METHOD(HWY_GameplayHandler, particleSystemManage),
+        RV_METHOD(HWY_GameplayHandler, enableControllerFun),
+        RV_METHOD(HWY_GameplayHandler, GameOver),
+        RV_METHOD(HWY_GameplayHandler, DelayedGameOver),
+        RV_METHOD(HWY_GameplayHandler, ContinueToGame),
+        {"DelayedGameOverNow",
+         [](rv::Component& c, const rv::MessageArg&) {
+             auto& h = static_cast<HWY_GameplayHandler&>(c);
+             h.DelayedGameOver(static_cast<int>(h.gameOverState));
+         }},
+    };
+    return table;
+}
+
+void HWY_GameplayHandler::Describe(nlohmann::json& out) const {
+    out["gameStarted"] = gameStarted;
+    out["counter"] = counter;
+    out["isRaining"] = isRaining;
+    out["player"] = newPlayerVehicle ? nlohmann::json(newPlayerVehicle->name()) : nlohmann::json();
+}

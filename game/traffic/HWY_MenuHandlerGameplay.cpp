@@ -1,0 +1,86 @@
+// In-game menu actions of the highway scenes.
+#include "game/traffic/HWY_MenuHandlerGameplay.h"
+
+#include "engine/audio/AudioListener.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Settings.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/traffic/HWY_GameplayHandler.h"
+#include "game/traffic/HWY_PlayerHandler.h"
+#include "kits/vehicle/CarController.h"
+
+HWY_MenuHandlerGameplay* HWY_MenuHandlerGameplay::Instance() {
+    if (cached_ && cachedLife_ && *cachedLife_) return cached_;
+    cached_ = rv::GameObject::FindObjectOfType<HWY_MenuHandlerGameplay>();
+    cachedLife_ = cached_ ? cached_->Life() : nullptr;
+    return cached_;
+}
+
+void HWY_MenuHandlerGameplay::OnDestroy() {
+    if (cached_ == this) cached_ = nullptr, cachedLife_ = nullptr;
+}
+
+void HWY_MenuHandlerGameplay::OnEnable() {
+    StopAllCoroutines();
+    HWY_GameplayHandler::OnPlayerSpawned.Subscribe(this, [this](HWY_PlayerHandler* h) { OnSpawned(h); });
+    HWY_GameplayHandler::OnPlayerDied.Subscribe(this, [] {});
+}
+
+void HWY_MenuHandlerGameplay::OnDisable() {
+    HWY_GameplayHandler::OnPlayerSpawned.Unsubscribe(this);
+    HWY_GameplayHandler::OnPlayerDied.Unsubscribe(this);
+}
+
+void HWY_MenuHandlerGameplay::OnSpawned(HWY_PlayerHandler* h) {
+    playerHandler = h;
+    if (h)
+        if (auto* car = h->gameObject()->GetComponent<rv::vehicle::CarController>()) playerCar = car;
+}
+
+void HWY_MenuHandlerGameplay::EnableMenu(rv::GameObject* menu) {
+    if (menu) menu->SetActive(true);
+}
+
+void HWY_MenuHandlerGameplay::EnableMenuNamed(std::string name) {
+    rv::GameObject* g = rv::GameObject::FindIncludingInactive(name);
+    if (!g) rv::Log::Warn("HWY_MenuHandlerGameplay.EnableMenu: no object named '{}'", name);
+    EnableMenu(g);
+}
+
+void HWY_MenuHandlerGameplay::EnableSound() {
+    const int was = rv::Settings::GetInt("PlayerVolume");
+    rv::Settings::SetInt("PlayerVolume", was == 0 ? 1 : 0);
+    rv::AudioListener::volume = was == 0 ? 0.0f : 1.0f;
+}
+
+void HWY_MenuHandlerGameplay::ResetCar() {
+    HWY_GameplayHandler* h = HWY_GameplayHandler::Instance();
+    rv::GameObject* car = h ? h->newPlayerVehicle.Get() : nullptr;
+    rv::GameObject* spawn = h ? h->spawnPoint.Get() : nullptr;
+    if (!car || !spawn) {
+        rv::Log::Warn("HWY_MenuHandlerGameplay.ResetCar: no player car or spawn point");
+        return;
+    }
+    const glm::vec3 p = spawn->transform()->position();
+    const glm::quat q = spawn->transform()->rotation();
+    car->transform()->SetPositionAndRotation(p, q);
+    if (auto* rb = car->GetComponent<rv::Rigidbody>()) {
+        rb->SetPosition(p);
+        rb->SetRotation(q);
+        rb->SetVelocity(glm::vec3(0.0f));
+        rb->SetAngularVelocity(glm::vec3(0.0f));
+    }
+}
+
+void HWY_MenuHandlerGameplay::OptionsMenu() {}
+
+const rv::MethodTable& HWY_MenuHandlerGameplay::Methods() const {
+    static const rv::MethodTable table{
+        {"EnableMenu", rv::BindMethod(&HWY_MenuHandlerGameplay::EnableMenuNamed)},
+        RV_METHOD(HWY_MenuHandlerGameplay, EnableSound),
+        RV_METHOD(HWY_MenuHandlerGameplay, ResetCar),
+        RV_METHOD(HWY_MenuHandlerGameplay, OptionsMenu),
+    };
+    return table;
+}

@@ -1,0 +1,301 @@
+// The player car's pickups, near misses and collision rules. Near misses are counted when a
+// traffic car that was beside the car leaves the side ray, so one pass scores once however
+// long the two run side by side.
+#include "game/traffic/HWY_PlayerHandler.h"
+
+#include <glm/gtc/quaternion.hpp>
+#include <nlohmann/json.hpp>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Log.h"
+#include "engine/core/Settings.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/WheelVehicle.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/driving/GamePlayManager.h"
+#include "game/traffic/HWY_GameplayHandler.h"
+#include "game/traffic/HWY_Properties.h"
+#include "game/traffic/HWY_Viewport.h"
+#include "kits/vehicle/AudioSourceCreator.h"
+#include "kits/vehicle/CarController.h"
+#include "kits/vehicle/VehicleSettings.h"
+
+namespace {
+constexpr int kCoinValue = 5;
+constexpr int kNearMissValue = 100;
+constexpr float kMagnetSeconds = 10.0f;
+constexpr float kSparkSeconds = 1.0f;
+constexpr float kFatalContactSpeed = 10.0f;  // m/s of relative speed
+constexpr float kPushBack = 20.0f;           // units a crashed-into traffic car moves back
+constexpr float kMaxHitPoints = 3.0f;
+
+void Show(const rv::Handle<rv::GameObject>& h, bool on) {
+    if (rv::GameObject* g = h.Get()) g->SetActive(on);
+}
+
+void PlayEffect(rv::GameObject* on, const char* name, const std::shared_ptr<rv::AudioClip>& clip, float volume) {
+    if (!GamePlayManager::soundBool || !on) return;
+    rv::vehicle::AudioSourceCreator::NewAudioSource(on, name, 0.0f, 0.0f, volume, clip, false, true, true);
+}
+
+void HideSteeringWheel() {
+    if (!rv::vehicle::VehicleSettings::useSteeringWheelForSteering) return;
+    if (GamePlayManager* gm = GamePlayManager::Instance())
+        if (rv::GameObject* w = gm->Steeringbtn.Get()) w->SetActive(false);
+}
+
+void RefreshScore() {
+    if (GamePlayManager* gm = GamePlayManager::Instance()) gm->scoreUpdate();
+}
+
+bool HighwayScene() {
+    HWY_GameplayHandler* h = HWY_GameplayHandler::Instance();
+    return h && h->_gameType == GameType::highwayMode;
+}
+}  // namespace
+
+HWY_PlayerHandler* HWY_PlayerHandler::Instance() {
+    if (cached_ && cachedLife_ && *cachedLife_) return cached_;
+    cached_ = rv::GameObject::FindObjectOfType<HWY_PlayerHandler>();
+    cachedLife_ = cached_ ? cached_->Life() : nullptr;
+    return cached_;
+}
+
+void HWY_PlayerHandler::ResetStatics() {
+    OneTimeCollision = false;
+    magnetBool = false;
+    shieldIsOn = false;
+    tunnelStart = false;
+}
+
+void HWY_PlayerHandler::Awake() {
+    rigid = gameObject()->GetComponent<rv::Rigidbody>();
+    OneTimeCollision = false;
+}
+
+void HWY_PlayerHandler::Start() {
+    tunnelStart = false;
+    shieldIsOn = rv::Settings::GetInt("GameMode") == 4;
+}
+
+void HWY_PlayerHandler::OnEnable() { SettleOnGround(); }
+
+void HWY_PlayerHandler::OnDestroy() {
+    if (cached_ == this) cached_ = nullptr, cachedLife_ = nullptr;
+}
+
+void HWY_PlayerHandler::SettleOnGround() {
+    rv::WheelVehicle* wv = gameObject()->GetComponentInChildren<rv::WheelVehicle>(true);
+    if (!wv || wv->WheelCount() == 0) return;
+    const rv::WheelSettings& w = wv->wheel(0);
+    const glm::vec3 wheelPos = wv->transform()->TransformPoint(w.connectionPoint);
+    // The ray starts inside the car: skip the car's own colliders.
+    for (const rv::RaycastHit& hit :
+         rv::Physics::RaycastAll(wheelPos, {0, -1, 0}, 10.0f, rv::Physics::kAllLayers, rv::QueryTriggerInteraction::Ignore)) {
+        if (hit.collider && hit.collider->transform()->IsChildOf(transform())) continue;
+        glm::vec3 p = transform()->position();
+        p.y = hit.point.y + std::abs(p.y - wheelPos.y) + w.radius + 0.5f * w.suspensionRestLength;
+        transform()->SetPosition(p);
+        if (rv::Rigidbody* rb = rigid.Get()) rb->SetPosition(p);
+        return;
+    }
+}
+
+void HWY_PlayerHandler::OnTriggerEnter(rv::Collider* other) {
+    if (!other) return;
+    rv::GameObject* g = other->gameObject();
+    if (g->CompareTag("coin")) {
+        g->SetActive(false);
+        PickCoin();
+    } else if (g->CompareTag("Magnet")) {
+        g->SetActive(false);
+        StartMagnet();
+    } else if (g->CompareTag("TunnelStart")) {
+        tunnelStart = true;
+    } else if (g->CompareTag("TunnelEnd")) {
+        tunnelStart = false;
+    }
+}
+
+void HWY_PlayerHandler::PickCoin() {
+    GamePlayManager::totalCoins += kCoinValue;
+    PlayEffect(gameObject(), "CoinSound", HWY_Properties::Get().earnedCoin, 0.1f);
+    RefreshScore();
+    if (rv::ParticleSystem* ps = coinsPickup_Particle_Go.Get()) ps->Play();
+}
+
+void HWY_PlayerHandler::StartMagnet() {
+    const bool chase = rv::Settings::GetInt("CameraStatus") != 0;
+    Show(chase ? magnetGoThirdPerson : magnetGo, true);
+    magnetBool = true;
+    StartCoroutine(MagnetTimer());
+}
+
+rv::Routine HWY_PlayerHandler::MagnetTimer() {
+    co_await rv::WaitForSeconds{kMagnetSeconds};
+    // The first timer to run out ends the effect, even after a second pickup.
+    Show(magnetGo, false);
+    Show(magnetGoThirdPerson, false);
+    magnetBool = false;
+}
+
+void HWY_PlayerHandler::FixedUpdate() {
+    HWY_GameplayHandler* h = HWY_GameplayHandler::Instance();
+    if (!h || !h->gameStarted) return;
+    CheckSide(false);
+    CheckSide(true);
+}
+
+void HWY_PlayerHandler::CheckSide(bool right) {
+    std::optional<std::string>& remembered = right ? currentTrafficCarNameRight : currentTrafficCarNameLeft;
+    const glm::vec3 local = closeCallGo ? closeCallGo->transform()->localPosition() : glm::vec3(0.0f, 0.5f, 0.0f);
+    const glm::vec3 origin = transform()->TransformPoint(local);
+    const glm::vec3 dir = right ? transform()->right() : -transform()->right();
+    rv::RaycastHit hit;
+    const bool any = rv::Physics::Raycast(origin, dir, hit, nearPointValue, rv::Physics::kAllLayers,
+                                          rv::QueryTriggerInteraction::Collide);
+    if (any && hit.collider && !hit.collider->isTrigger()) {
+        rv::GameObject* g = hit.collider->gameObject();
+        if (g->layer() == HWY_Properties::Get().TrafficLayer()) {
+            // The car's own name, not its body part's.
+            rv::GameObject* car = hit.rigidbody ? hit.rigidbody->gameObject() : g;
+            remembered = car->name();
+        }
+        return;
+    }
+    if (remembered) {
+        const rv::vehicle::CarController* car = gameObject()->GetComponent<rv::vehicle::CarController>();
+        const float speed = car ? car->speed() : 0.0f;
+        if (speed > HWY_Properties::Get().minimumSpeedForOverSpeed) NearMiss();
+    }
+    remembered.reset();
+}
+
+void HWY_PlayerHandler::NearMiss() {
+    PlayEffect(gameObject(), "NearMissSound", HWY_Properties::Get().nearMissAudioClip, 0.25f);
+    if (rv::Settings::GetInt("VrMode") != 1)
+        if (HWY_Viewport* v = HWY_Viewport::Instance()) v->ShowPoints(kNearMissValue);
+    GamePlayManager::totalCoins += kNearMissValue;
+    RefreshScore();
+}
+
+void HWY_PlayerHandler::OnCollisionEnter(const rv::Collision& c) {
+    rv::GameObject* other = c.gameObject;
+    if (!other) return;
+    if (other->CompareTag("RightBarrier") || other->CompareTag("LeftBarrier")) {
+        Show(other->CompareTag("RightBarrier") ? sparkEffectRight : sparkEffectLeft, true);
+        sparkBool = true;
+        StartCoroutine(SparkTimer());
+    }
+    if (glm::length(c.relativeVelocity) < kFatalContactSpeed || OneTimeCollision) return;
+    HWY_GameplayHandler* h = HWY_GameplayHandler::Instance();
+    if (h && !h->gameStarted) return;
+    const bool highway = HighwayScene();
+    if (highway && other->CompareTag("Hardle")) {
+        OneTimeCollision = true;
+        if (c.collider) c.collider->SetEnabled(false);
+        FatalCollision();
+        return;
+    }
+    if (!highway || other->layer() != rv::Layers::NameToLayer("TrafficCar")) return;
+    if (rv::Settings::GetInt("GameMode") != 4 || !shieldIsOn) {
+        OneTimeCollision = true;
+        if (rv::Transform* parent = other->transform()->parent()) {
+            glm::vec3 p = parent->position();
+            p.z -= kPushBack;
+            parent->SetPosition(p);
+            if (auto* rb = parent->gameObject()->GetComponent<rv::Rigidbody>()) rb->SetPosition(p);
+        }
+        FatalCollision();
+        return;
+    }
+    rv::GameObject* car = c.rigidbody ? c.rigidbody->gameObject() : other;
+    if (other->CompareTag("Traffic")) {
+        KnockAway(car);
+        return;
+    }
+    hitCounter -= 1.0f;
+    if (rv::Rigidbody* rb = c.rigidbody) {
+        rb->SetVelocity(glm::vec3(0.0f));
+        rb->SetAngularVelocity(glm::vec3(0.0f));
+        rb->AddForceAtPosition({0, 0, 1}, {0, 0, 0}, rv::ForceMode::Impulse);
+        rb->AddForce({0, 0, 100}, rv::ForceMode::VelocityChange);
+        rb->SetConstraints(rv::RigidbodyConstraints::FreezePositionY | rv::RigidbodyConstraints::FreezeRotationX |
+                           rv::RigidbodyConstraints::FreezeRotationZ);
+    }
+    if (rv::ParticleSystem* ps = HitEffect.Get()) ps->Play();
+    PlayEffect(gameObject(), "CrashSound", HWY_Properties::Get().CrashSound, 0.25f);
+    if (hitCounter <= 0.0f) {
+        OneTimeCollision = true;
+        FatalCollision();
+        hitCounter = kMaxHitPoints;
+    }
+}
+
+void HWY_PlayerHandler::KnockAway(rv::GameObject* car) {
+    if (!car) return;
+    if (auto* rb = car->GetComponent<rv::Rigidbody>()) {
+        const glm::vec3 centre = car->transform()->position() + car->transform()->forward();
+        rb->AddExplosionForce(50.0f, centre, 2.0f, 3.0f, rv::ForceMode::VelocityChange);
+        rb->SetConstraints(rv::RigidbodyConstraints::None);
+        rb->SetRotation(rv::Transform::Euler({0, 90, 0}));
+    }
+    car->transform()->SetRotation(rv::Transform::Euler({0, 90, 0}));  // facing world +x
+    StartCoroutine(DeactivateLater(car));
+}
+
+rv::Routine HWY_PlayerHandler::DeactivateLater(rv::Handle<rv::GameObject> car) {
+    co_await rv::WaitForSeconds{1.0f};
+    if (rv::GameObject* g = car.Get()) {
+        glm::vec3 p = g->transform()->localPosition();
+        p.y = 0.0f;
+        g->transform()->SetLocalPosition(p);
+        g->SetActive(false);  // its pool realigns it later
+    }
+}
+
+void HWY_PlayerHandler::FatalCollision() {
+    OneTimeCollision = true;
+    gameObject()->SendMessage("DisableController", {}, rv::SendMessageOptions::DontRequireReceiver);
+    HideSteeringWheel();
+}
+
+rv::Routine HWY_PlayerHandler::SparkTimer() {
+    co_await rv::WaitForSeconds{kSparkSeconds};
+    HideSparks();
+}
+
+void HWY_PlayerHandler::HideSparks() {
+    Show(sparkEffectRight, false);
+    Show(sparkEffectLeft, false);
+    sparkBool = false;
+}
+
+bool HWY_PlayerHandler::GameGateOpen() const {
+    HWY_GameplayHandler* h = HWY_GameplayHandler::Instance();
+    return !h || h->gameStarted;
+}
+
+const rv::MethodTable& HWY_PlayerHandler::Methods() const {
+    static const rv::MethodTable table{
+        RV_METHOD(HWY_PlayerHandler, NearMiss),     RV_METHOD(HWY_PlayerHandler, PickCoin),
+        RV_METHOD(HWY_PlayerHandler, StartMagnet),  RV_METHOD(HWY_PlayerHandler, SettleOnGround),
+        RV_METHOD(HWY_PlayerHandler, HideSparks),   RV_METHOD(HWY_PlayerHandler, FatalCollision),
+    };
+    return table;
+}
+
+void HWY_PlayerHandler::Describe(nlohmann::json& out) const {
+    out["hitCounter"] = hitCounter;
+    out["OneTimeCollision"] = OneTimeCollision;
+    out["magnetBool"] = magnetBool;
+    out["shieldIsOn"] = shieldIsOn;
+    out["tunnelStart"] = tunnelStart;
+    out["currentTrafficCarNameLeft"] = currentTrafficCarNameLeft ? nlohmann::json(*currentTrafficCarNameLeft) : nlohmann::json();
+    out["currentTrafficCarNameRight"] = currentTrafficCarNameRight ? nlohmann::json(*currentTrafficCarNameRight) : nlohmann::json();
+}

@@ -1,0 +1,18 @@
+// The one-way pools' traffic car: the shared driving, its reset message and the shield
+// mode's crash arrow.
+#include "game/traffic/HWY_TrafficCarController.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Settings.h"
+
+void HWY_TrafficCarController::OnReAligned() { ResetForTrip(); }
+
+void HWY_TrafficCarController::OnCreated() {
+    if (rv::Settings::GetInt("GameMode") == 4 && arrowCrash) arrowCrash->SetActive(true);
+}
+
+const rv::MethodTable& HWY_TrafficCarController::Methods() const {
+    static const rv::MethodTable table{RV_METHOD(HWY_TrafficCarController, OnReAligned),
+                                       RV_METHOD(HWY_TrafficCarController, SpeedUp)};
+    return table;
+}

@@ -1,0 +1,33 @@
+// The one-way pool (and the two-way mode's same-way car set).
+#include "game/traffic/HWY_TrafficPooling.h"
+
+#include "engine/core/GameObject.h"
+#include "game/traffic/HWY_PlayerHandler.h"
+#include "game/traffic/HWY_TrafficCarController.h"
+
+HWY_TrafficPooling* HWY_TrafficPooling::instance() {
+    if (cached_ && cachedLife_ && *cachedLife_ && cached_->gameObject()->activeInHierarchy()) return cached_;
+    cached_ = rv::GameObject::FindObjectOfType<HWY_TrafficPooling>();
+    cachedLife_ = cached_ ? cached_->Life() : nullptr;
+    return cached_;
+}
+
+void HWY_TrafficPooling::OnDestroy() {
+    if (cached_ == this) cached_ = nullptr, cachedLife_ = nullptr;
+}
+
+bool HWY_TrafficPooling::NeedsRecycle(float playerZ, float carZ) const { return playerZ > carZ + 15.0f || playerZ < carZ - 350.0f; }
+
+float HWY_TrafficPooling::RealignHeight(const HWY_TrafficCarBase& car) const { return car.transform()->position().y; }
+
+HWY_TrafficCarBase* HWY_TrafficPooling::ControllerOf(rv::GameObject* car) const { return car->GetComponent<HWY_TrafficCarController>(); }
+
+const rv::MethodTable& HWY_TrafficPooling::Methods() const {
+    static const rv::MethodTable table{
+        {"GameplayHandler_OnPlayerSpawned", [](rv::Component& c, const rv::MessageArg&) {
+             // By name there is no handler argument: start for the scene's player.
+             auto& self = static_cast<HWY_TrafficPooling&>(c);
+             if (auto* h = HWY_PlayerHandler::Instance()) self.GameplayHandler_OnPlayerSpawned(h);
+         }}};
+    return table;
+}

@@ -1,0 +1,61 @@
+// The near-miss flash. Lookups of the camera, player and canvas are made on the first flash
+// so the component works whatever order the scene's objects wake in.
+#include "game/traffic/HWY_Viewport.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Animation.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/traffic/HWY_MenuHandlerGameplay.h"
+#include "game/traffic/HWY_PlayerHandler.h"
+
+HWY_Viewport* HWY_Viewport::Instance() {
+    if (cached_ && cachedLife_ && *cachedLife_) return cached_;
+    cached_ = rv::GameObject::FindObjectOfType<HWY_Viewport>();
+    cachedLife_ = cached_ ? cached_->Life() : nullptr;
+    return cached_;
+}
+
+void HWY_Viewport::OnDestroy() {
+    if (cached_ == this) cached_ = nullptr, cachedLife_ = nullptr;
+}
+
+void HWY_Viewport::Start() {
+    if (!text) text = gameObject()->GetComponentInChildren<rv::ui::Text>(true);
+    if (!anim) anim = gameObject()->GetComponentInChildren<rv::Animation>(true);
+}
+
+void HWY_Viewport::ShowPoints(int points) {
+    rv::ui::Text* t = text.Get();
+    if (!t) return;
+    if (!mainCamera) mainCamera = rv::GameObject::FindWithTag("MainCamera");
+    if (!player)
+        if (HWY_PlayerHandler* h = HWY_PlayerHandler::Instance()) player = h->gameObject();
+    if (!wsRT)
+        if (HWY_MenuHandlerGameplay* m = HWY_MenuHandlerGameplay::Instance())
+            if (rv::GameObject* c = m->gameplayCanvas.Get()) wsRT = c->GetComponent<rv::ui::RectTransform>();
+    if (!mainCamera || !player || !wsRT) return;
+    t->SetText("+" + std::to_string(points));
+    if (rv::Animation* a = anim.Get()) {
+        if (a->isPlaying()) a->Stop();
+        a->Play();
+    }
+}
+
+void HWY_Viewport::DisableScoreFlashText() {
+    if (rv::ui::Text* t = text.Get()) t->SetText(" ");
+    if (rv::Animation* a = anim.Get(); a && a->isPlaying()) a->Stop();
+}
+
+const rv::MethodTable& HWY_Viewport::Methods() const {
+    static const rv::MethodTable table{RV_METHOD(HWY_Viewport, ShowPoints),
+                                       RV_METHOD(HWY_Viewport, DisableScoreFlashText)};
+    return table;
+}
+
+void HWY_Viewport::Describe(nlohmann::json& out) const {
+    out["text"] = text ? text->text : std::string();
+    out["playing"] = anim && anim->isPlaying();
+}
