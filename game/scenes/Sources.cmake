@@ -6,6 +6,7 @@ list(APPEND GAME_SOURCES
   scenes/Level2Scene.cpp
   scenes/Level3Scene.cpp
   scenes/Level4Scene.cpp
+  scenes/LocationLife.cpp
   scenes/LocationLook.cpp
   scenes/LocationScene.cpp
   scenes/LocationTraffic.cpp
