@@ -14,7 +14,6 @@
 #include "game/driving/DrivingSceneBuilder.h"
 #include "game/scenes/CockpitRig.h"
 #include "game/scenes/GameStateSection.h"
-#include "game/scenes/LocationLife.h"
 #include "game/scenes/LocationLook.h"
 #include "game/scenes/LocationTraffic.h"
 #include "game/scenes/RoadsideScenery.h"
@@ -86,7 +85,6 @@ LocationSceneObjects LocationScene::Build(content::Location location) {
 
     BuildChaseCamera(o);
     BuildCockpitRig(o);
-    LocationLife::Build(o);  // weather reference points, turbines, spark pool, screenshot keys
 
     DrivingSceneOptions d;
     d.chaseCamera = o.chaseCamera;
