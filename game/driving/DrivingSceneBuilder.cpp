@@ -36,7 +36,7 @@ using glm::vec4;
 
 namespace {
 // Anchors of the reference canvas.
-const vec2 kCenter{0.5f, 0.5f}, kTopLeft{0, 1}, kTopRight{1, 1}, kTop{0.5f, 1}, kBottomLeft{0, 0},
+const vec2 kCenter{0.5f, 0.5f}, kTopLeft{0, 1}, kTopRight{1, 1}, kTop{0.5f, 1}, kBottom{0.5f, 0}, kBottomLeft{0, 0},
     kBottomRight{1, 0};
 // Colours (RGBA 0..1). Panels and buttons are white art tinted by these.
 const vec4 kPanel{0.09f, 0.12f, 0.21f, 0.96f}, kDim{0.01f, 0.02f, 0.05f, 0.62f}, kGreen{0.20f, 0.72f, 0.36f, 1},
@@ -128,11 +128,18 @@ rv::ui::Button* MakeButton(const std::string& name, Transform* parent, vec2 anch
     auto* b = g->AddComponent<rv::ui::Button>();
     b->targetGraphic = img;
     const bool both = icon && !caption.empty();
-    const float iconSize = both ? size.y * 0.52f : std::min(size.x, size.y) * 0.5f;
-    if (icon) Icon(g->transform(), {both ? -size.x * 0.5f + size.y * 0.55f : 0.0f, 0}, {iconSize, iconSize}, icon);
+    const float iconSize = both ? size.y * 0.5f : std::min(size.x, size.y) * 0.5f;
+    rv::ui::Image* iconImg = icon ? Icon(g->transform(), {0, 0}, {iconSize, iconSize}, icon) : nullptr;
     if (!caption.empty()) {
-        const float shift = both ? size.y * 0.35f : 0.0f;
-        Label("Text", g->transform(), kCenter, {shift, 0}, {size.x - 2 * shift, size.y}, caption, 30);
+        rv::ui::Text* t = Label("Text", g->transform(), kCenter, {0, 0}, size, caption, 30);
+        if (both) {
+            // Icon and caption centred as one group, the way the eye reads them.
+            const float gap = 14, room = size.x - iconSize - gap - 24;
+            const float textW = std::clamp(t->PreferredSize().x, 1.0f, std::max(1.0f, room));
+            const float left = -(iconSize + gap + textW) * 0.5f;
+            RectTransform::Of(iconImg->gameObject())->SetBox(kCenter, {left + iconSize * 0.5f, 0}, {iconSize, iconSize});
+            RectTransform::Of(t->gameObject())->SetBox(kCenter, {left + iconSize + gap + textW * 0.5f, 0}, {textW + 8, size.y});
+        }
     }
     return b;
 }
@@ -295,43 +302,55 @@ DrivingSceneObjects DrivingSceneBuilder::Build(const DrivingSceneOptions& option
     o.loadingAdsGo->SetActive(false);
 
     // --- Pause panel ------------------------------------------------------------------
-    o.pauseMenu = Dialog("pauseMenu", root, {760, 560}, "PAUSED");
+    o.pauseMenu = Dialog("pauseMenu", root, {780, 610}, "PAUSED");
     Transform* pp = PanelOf(o.pauseMenu);
-    auto* resume = MakeButton("Btn_Resume", pp, kCenter, {0, 150}, {360, 80}, "RESUME", kGreen);
+    auto* resume = MakeButton("Btn_Resume", pp, kCenter, {0, 165}, {380, 84}, "RESUME", kGreen, nullptr, "UI_Play");
     OnClick(resume, [&gm] { gm.Pause(); });
-    auto* retry = MakeButton("Btn_Retry", pp, kCenter, {-190, -200}, {300, 80}, "RESTART", kBlue);
+    auto* retry = MakeButton("Btn_Retry", pp, kCenter, {-175, -240}, {310, 80}, "RESTART", kBlue, nullptr, "UI_Retry");
     OnClick(retry, [&gm] { gm.Retry(); });
-    auto* menu = MakeButton("Btn_Menu", pp, kCenter, {190, -200}, {300, 80}, "MENU", kGrey);
+    auto* menu = MakeButton("Btn_Menu", pp, kCenter, {175, -240}, {310, 80}, "MENU", kGrey, nullptr, "UI_Home");
     OnClick(menu, [&gm] { gm.MenuMethod(); });
-    auto* soundBtn = MakeButton("soundImg", pp, kCenter, {-90, 50}, {100, 100}, "", kWhite, "UI_SoundOn");
+    // The switches' own images change picture, so their discs sit behind them as siblings.
+    AddImage(Box("SoundBack", pp, kCenter, {-70, 60}, {100, 100}), kSlot, "UI_Round")->raycastTarget = false;
+    AddImage(Box("MusicBack", pp, kCenter, {70, 60}, {100, 100}), kSlot, "UI_Round")->raycastTarget = false;
+    auto* soundBtn = MakeButton("soundImg", pp, kCenter, {-70, 60}, {64, 64}, "", kWhite, "UI_SoundOn");
     o.soundImg = soundBtn->gameObject()->GetComponent<rv::ui::Image>();
+    o.soundImg->preserveAspect = true;
     OnClick(soundBtn, [&gm] { gm.soundButtonClick(); });
-    auto* musicBtn = MakeButton("musicImg", pp, kCenter, {90, 50}, {100, 100}, "", kWhite, "UI_MusicOn");
+    auto* musicBtn = MakeButton("musicImg", pp, kCenter, {70, 60}, {64, 64}, "", kWhite, "UI_MusicOn");
     o.musicImg = musicBtn->gameObject()->GetComponent<rv::ui::Image>();
+    o.musicImg->preserveAspect = true;
     OnClick(musicBtn, [&gm] { gm.musicButonClick(); });
-    Label("ControlsLabel", pp, kCenter, {0, -30}, {600, 40}, "CONTROLS", 28);
+    Label("ControlsLabel", pp, kCenter, {0, -18}, {600, 40}, "CONTROLS", 26, rv::ui::TextAnchor::MiddleCenter,
+          {0.75f, 0.82f, 0.95f, 1});
     struct Choice {
         const char* button;
         const char* image;
         const char* caption;
+        const char* icon;
         float x;
         int type;
     };
-    const Choice choices[] = {{"BtnArrow", "ArrowImg", "ARROWS", -200, 0},
-                              {"BtnSteering", "SteeringImg", "WHEEL", 0, 1},
-                              {"BtnTilt", "TiltImg", "TILT", 200, 2}};
+    const Choice choices[] = {{"BtnArrow", "ArrowImg", "ARROWS", "UI_ControlArrows", -180, 0},
+                              {"BtnSteering", "SteeringImg", "WHEEL", "UI_ControlSteering", 0, 1},
+                              {"BtnTilt", "TiltImg", "TILT", "UI_ControlTilt", 180, 2}};
+    const vec2 choiceSize{150, 118};
     for (const Choice& c : choices) {
-        auto* b = MakeButton(c.button, pp, kCenter, {c.x, -105}, {170, 80}, "", kGrey);
-        auto* mark = AddImage(Box(c.image, b->transform(), kCenter, {0, 0}, {170, 80}), kWhite, "UI_ControlOff");
+        auto* b = MakeButton(c.button, pp, kCenter, {c.x, -105}, choiceSize, "", kSlot);
+        // The mark (chosen: green, else grey) fills the button; the control's picture and
+        // name sit on it.
+        auto* mark = AddImage(Box(c.image, b->transform(), kCenter, {0, 0}, choiceSize - vec2(8)), kWhite,
+                              "UI_ControlOff");
         mark->raycastTarget = false;
-        Label("Text", b->transform(), kCenter, {0, 0}, {170, 80}, c.caption, 26);
+        Icon(b->transform(), {0, 16}, {62, 62}, c.icon);
+        Label("Text", b->transform(), kBottom, {0, 24}, {choiceSize.x, 30}, c.caption, 21);
         const int type = c.type;
         OnClick(b, [&gm, type] { gm.PauseControllerTypeSet(type); });
         if (c.type == 0) o.BtnArrow = b, o.ArrowImg = mark;
         if (c.type == 1) o.BtnSteering = b, o.SteeringImg = mark;
         if (c.type == 2) o.BtnTilt = b, o.TiltImg = mark;
     }
-    o.VrControlMessage = Label("VrControlMessage", pp, kCenter, {0, -155}, {700, 36},
+    o.VrControlMessage = Label("VrControlMessage", pp, kCenter, {0, -180}, {700, 36},
                                "Tilt steering is used in VR", 24, rv::ui::TextAnchor::MiddleCenter, kGold)
                              ->gameObject();
     o.VrControlMessage->SetActive(false);
@@ -340,26 +359,32 @@ DrivingSceneObjects DrivingSceneBuilder::Build(const DrivingSceneOptions& option
     // --- Revive offer -------------------------------------------------------------------
     o.RevieDialouge = Dialog("RevieDialouge", root, {640, 420}, "CONTINUE?");
     Transform* rp = PanelOf(o.RevieDialouge);
-    Label("Text", rp, kCenter, {0, 50}, {560, 50}, "Watch a video to keep driving", 28);
-    AddImage(Box("LifeChanceBack", rp, kCenter, {0, -20}, {500, 34}), {0, 0, 0, 0.6f});
-    o.LifeChance = AddImage(Box("LifeChance", rp, kCenter, {0, -20}, {500, 34}), kGreen);
+    Label("Text", rp, kCenter, {0, 55}, {560, 50}, "Watch a video to keep driving", 28);
+    AddPanel(Box("LifeChanceBack", rp, kCenter, {0, -15}, {508, 42}), kSlot, 21);
+    o.LifeChance = AddPanel(Box("LifeChance", rp, kCenter, {0, -15}, {500, 34}), kGold, 17);
     o.LifeChance->type = rv::ui::Image::Type::Filled;
     o.LifeChance->fillMethod = rv::ui::Image::FillMethod::Horizontal;
-    auto* revive = MakeButton("Btn_Revive", rp, kCenter, {0, -120}, {360, 90}, "REVIVE", kGreen);
+    auto* revive = MakeButton("Btn_Revive", rp, kCenter, {0, -120}, {360, 90}, "REVIVE", kGreen, nullptr, "UI_Video");
     OnClick(revive, [&gm] { gm.LifeRewardVideoCall(); });
     o.RevieDialouge->SetActive(false);
 
     // --- End dialogs -------------------------------------------------------------------
     o.endDialog = Dialog("endDialog", root, {680, 480}, "RUN OVER");
     Transform* ep = PanelOf(o.endDialog);
+    AddPanel(Box("EarnedRow", ep, kCenter, {0, 70}, {560, 60}), kSlot, 16)->raycastTarget = false;
+    AddPanel(Box("TotalRow", ep, kCenter, {0, 0}, {560, 60}), kSlot, 16)->raycastTarget = false;
+    Icon(ep, {40, 70}, {40, 40}, "UI_Coin");
+    Icon(ep, {40, 0}, {40, 40}, "UI_Coin");
     Label("EarnedLabel", ep, kCenter, {-120, 70}, {280, 50}, "EARNED", 30);
     o.score2Text = Label("score2Text", ep, kCenter, {140, 70}, {240, 50}, "0", 36, rv::ui::TextAnchor::MiddleCenter,
                          kGold);
     Label("TotalLabel", ep, kCenter, {-120, 0}, {280, 50}, "TOTAL COINS", 30);
     o.score1Text = Label("score1Text", ep, kCenter, {140, 0}, {240, 50}, "0", 36, rv::ui::TextAnchor::MiddleCenter,
                          kGold);
-    OnClick(MakeButton("Btn_Retry", ep, kCenter, {-150, -140}, {260, 84}, "RETRY", kGreen), [&gm] { gm.Retry(); });
-    OnClick(MakeButton("Btn_Menu", ep, kCenter, {150, -140}, {260, 84}, "MENU", kGrey), [&gm] { gm.MenuMethod(); });
+    OnClick(MakeButton("Btn_Retry", ep, kCenter, {-150, -140}, {260, 84}, "RETRY", kGreen, nullptr, "UI_Retry"),
+            [&gm] { gm.Retry(); });
+    OnClick(MakeButton("Btn_Menu", ep, kCenter, {150, -140}, {260, 84}, "MENU", kGrey, nullptr, "UI_Home"),
+            [&gm] { gm.MenuMethod(); });
     o.endDialog->SetActive(false);
 
     o.endDialog_VR = Fill("endDialog_VR", root);
@@ -389,6 +414,10 @@ DrivingSceneObjects DrivingSceneBuilder::Build(const DrivingSceneOptions& option
 
     o.finishMenu = Dialog("finishMenu", o.DoubleCoin->transform(), {680, 500}, "RUN COMPLETE");
     Transform* fp = PanelOf(o.finishMenu);
+    AddPanel(Box("EarnedRow", fp, kCenter, {0, 80}, {560, 60}), kSlot, 16)->raycastTarget = false;
+    AddPanel(Box("TotalRow", fp, kCenter, {0, 10}, {560, 60}), kSlot, 16)->raycastTarget = false;
+    Icon(fp, {40, 80}, {40, 40}, "UI_Coin");
+    Icon(fp, {40, 10}, {40, 40}, "UI_Coin");
     Label("EarnedLabel", fp, kCenter, {-120, 80}, {280, 50}, "EARNED", 30);
     dc.GameCompleteEarnScore = Label("GameCompleteEarnScore", fp, kCenter, {140, 80}, {240, 50}, "", 36,
                                      rv::ui::TextAnchor::MiddleCenter, kGold);
@@ -400,8 +429,10 @@ DrivingSceneObjects DrivingSceneBuilder::Build(const DrivingSceneOptions& option
                           ->gameObject();
     top->SetActive(false);
     dc.TopScore = top;
-    OnClick(MakeButton("Btn_Retry", fp, kCenter, {-150, -150}, {260, 84}, "RETRY", kGreen), [&gm] { gm.Retry(); });
-    OnClick(MakeButton("Btn_Menu", fp, kCenter, {150, -150}, {260, 84}, "MENU", kGrey), [&gm] { gm.MenuMethod(); });
+    OnClick(MakeButton("Btn_Retry", fp, kCenter, {-150, -150}, {260, 84}, "RETRY", kGreen, nullptr, "UI_Retry"),
+            [&gm] { gm.Retry(); });
+    OnClick(MakeButton("Btn_Menu", fp, kCenter, {150, -150}, {260, 84}, "MENU", kGrey, nullptr, "UI_Home"),
+            [&gm] { gm.MenuMethod(); });
     o.finishMenu->SetActive(false);
     dc.finishMenu = o.finishMenu;
 
@@ -427,8 +458,8 @@ DrivingSceneObjects DrivingSceneBuilder::Build(const DrivingSceneOptions& option
     o.rateUsManager = o.RateUsDialouge->AddComponent<RateUsManager>();
     RateUsManager& ru = *o.rateUsManager;
     Transform* up = PanelOf(o.RateUsDialouge);
-    AddImage(Box("StarBack", up, kCenter, {0, 50}, {500, 80}), {0.3f, 0.3f, 0.3f, 1});
-    ru.starFillingValue = AddImage(Box("starFillingValue", up, kCenter, {0, 50}, {500, 80}), kGold);
+    AddPanel(Box("StarBack", up, kCenter, {0, 50}, {500, 80}), kSlot, 20);
+    ru.starFillingValue = AddPanel(Box("starFillingValue", up, kCenter, {0, 50}, {500, 80}), kGold, 20);
     ru.starFillingValue->type = rv::ui::Image::Type::Filled;
     ru.starFillingValue->SetFillAmount(0);
     for (int i = 1; i <= 5; ++i) {
