@@ -3,3 +3,4 @@ list(APPEND GAME_TEST_SOURCES
   scenes/LocationSceneTest.cpp
   e2e/HighwayRunTest.cpp
 )
+list(APPEND GAME_TEST_SOURCES scenes/UiSkinTest.cpp)
