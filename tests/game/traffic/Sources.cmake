@@ -1,0 +1,7 @@
+# Sources of tests/game/traffic
+list(APPEND GAME_TEST_SOURCES
+  traffic/HWY_GameplayHandlerTest.cpp
+  traffic/HWY_PlayerHandlerTest.cpp
+  traffic/HWY_PropertiesTest.cpp
+  traffic/HWY_TrafficPoolTest.cpp
+)
