@@ -1,2 +1,3 @@
 # Sources of bench/game
 list(APPEND BENCH_SOURCES game/SoundBench.cpp)
+list(APPEND BENCH_SOURCES game/VrBench.cpp)
