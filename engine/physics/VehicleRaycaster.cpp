@@ -11,14 +11,11 @@ namespace rv::detail {
 namespace {
 
 struct WheelRay : btCollisionWorld::ClosestRayResultCallback {
-    WheelRay(const btVector3& from, const btVector3& to, const btCollisionObject* chassis)
+    WheelRay(const btVector3& from, const btVector3& to, const btCollisionObject* chassis, bool gjk)
         : ClosestRayResultCallback(from, to), chassis(chassis) {
         auto* co = static_cast<const PhysicsObject*>(chassis->getUserPointer());
         chassisLayer = co ? co->layer : 0;
-        // Bullet's default ray-versus-box test misses short wheel rays on very large boxes (a
-        // 10 km ground); the GJK cast finds them. Scene queries keep the default, which handles
-        // their longer rays on the same boxes (both cases are tested).
-        m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+        if (gjk) m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
     }
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject);
@@ -42,8 +39,14 @@ struct WheelRay : btCollisionWorld::ClosestRayResultCallback {
 }  // namespace
 
 void* VehicleRaycaster::castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) {
-    WheelRay ray(from, to, chassis_);
-    world_.rayTest(from, to, ray);
+    // Bullet's default ray-versus-box test is exact but misses short wheel rays on very large
+    // boxes (a 10 km ground); only then does the GJK cast, whose normals are slightly rougher
+    // (enough to pull a car out of its lane over a long run), get a second try.
+    WheelRay exact(from, to, chassis_, false);
+    world_.rayTest(from, to, exact);
+    WheelRay rough(from, to, chassis_, true);
+    if (!exact.hasHit()) world_.rayTest(from, to, rough);
+    const WheelRay& ray = exact.hasHit() ? exact : rough;
     if (!ray.hasHit()) {
         hits_.push_back(nullptr);
         return nullptr;

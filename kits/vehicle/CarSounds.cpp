@@ -58,29 +58,31 @@ void CarSounds::Start() {
 }
 
 void CarSounds::Update() {
-    if (!engine_ || !skid_) return;
-    const bool on = SoundsOn() && car_ && car_->engineRunning;
+    AudioSource* engine = engine_.Get();
+    AudioSource* skidSource = skid_.Get();
+    CarController* car = car_.Get();
+    if (!engine || !skidSource) return;
+    const bool on = SoundsOn() && car && car->engineRunning;
     if (!on) {
-        if (engine_->isPlaying()) engine_->Stop();
-        if (skid_->isPlaying()) skid_->Stop();
+        if (engine->isPlaying()) engine->Stop();
+        if (skidSource->isPlaying()) skidSource->Stop();
         return;
     }
-    const VehicleControl& c = car_->appliedControl();
-    const float revs = car_->EngineRevs();
-    engine_->pitch = minEnginePitch + (maxEnginePitch - minEnginePitch) * revs;
-    engine_->volume =
-        std::clamp(engineVolume * (0.45f + 0.55f * std::max(c.throttle, revs * 0.5f)), 0.0f, 1.0f);
-    if (!engine_->isPlaying()) engine_->Play();
+    const VehicleControl& c = car->appliedControl();
+    const float revs = car->EngineRevs();
+    engine->pitch = minEnginePitch + (maxEnginePitch - minEnginePitch) * revs;
+    engine->volume = std::clamp(engineVolume * (0.45f + 0.55f * std::max(c.throttle, revs * 0.5f)), 0.0f, 1.0f);
+    if (!engine->isPlaying()) engine->Play();
 
-    const float skid = car_->drifting() ? std::clamp(car_->absoluteSpeed() / 60.0f, 0.2f, 1.0f) : 0.0f;
-    skid_->volume = skidVolume * skid;
-    if (skid > 0.0f && !skid_->isPlaying()) skid_->Play();
-    if (skid <= 0.0f && skid_->isPlaying()) skid_->Stop();
+    const float skid = car->drifting() ? std::clamp(car->absoluteSpeed() / 60.0f, 0.2f, 1.0f) : 0.0f;
+    skidSource->volume = skidVolume * skid;
+    if (skid > 0.0f && !skidSource->isPlaying()) skidSource->Play();
+    if (skid <= 0.0f && skidSource->isPlaying()) skidSource->Stop();
 }
 
 void CarSounds::OnDisable() {
-    if (engine_ && !engine_->IsDestroyed()) engine_->Stop();
-    if (skid_ && !skid_->IsDestroyed()) skid_->Stop();
+    if (AudioSource* e = engine_.Get()) e->Stop();
+    if (AudioSource* s = skid_.Get()) s->Stop();
 }
 
 }  // namespace rv::vehicle

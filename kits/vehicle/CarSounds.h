@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Handle.h"
 
 namespace rv {
 class AudioClip;
@@ -24,8 +25,8 @@ public:
     float engineVolume = 0.6f;              // 0..1 at full throttle
     float skidVolume = 0.5f;                // 0..1 in a full drift
 
-    AudioSource* engineSource() const { return engine_; }
-    AudioSource* skidSource() const { return skid_; }
+    AudioSource* engineSource() const { return engine_.Get(); }
+    AudioSource* skidSource() const { return skid_.Get(); }
     static bool SoundsOn();  // the setting "Sounds" is 0
 
     void Start() override;
@@ -38,9 +39,10 @@ public:
     static std::shared_ptr<AudioClip> DefaultSkidClip();
 
 private:
-    CarController* car_ = nullptr;
-    AudioSource* engine_ = nullptr;
-    AudioSource* skid_ = nullptr;
+    // Handles: the sources live on child objects, which are destroyed before this component.
+    Handle<CarController> car_;
+    Handle<AudioSource> engine_;
+    Handle<AudioSource> skid_;
 };
 
 }  // namespace rv::vehicle
