@@ -1,52 +1,74 @@
-// Interim traffic side: a fixed stretch of highway and the chosen car, until the traffic
-// scene builder (handler, road pool, traffic pools, player car templates) is in the tree.
+// The traffic side of a location scene: the highway handler, endless road, traffic pools,
+// player car templates and the highway HUD through the traffic scene builder, the cockpit
+// rig mounted on the car the handler spawns, and the dump's readings of that side.
 #include "game/scenes/LocationTraffic.h"
 
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Settings.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/render/Material.h"
-#include "engine/render/Mesh.h"
-#include "engine/render/MeshRenderer.h"
+#include "game/driving/DrivingSceneBuilder.h"
+#include "game/driving/ModeManager.h"
+#include "game/scenes/CockpitRig.h"
+#include "game/scenes/LocationLook.h"
 #include "game/scenes/LocationScene.h"
-#include "kits/vehicle/CarBuilder.h"
-#include "kits/vehicle/CarTuningCatalog.h"
-#include "kits/vehicle/ChaseCamera.h"
+#include "game/traffic/HWY_GameplayHandler.h"
+#include "game/traffic/HWY_PlayerHandler.h"
+#include "game/traffic/HWY_Pool.h"
+#include "game/traffic/HWY_TrafficCarBase.h"
+#include "game/traffic/HWY_TrafficPooling.h"
+#include "game/traffic/TrafficSceneBuilder.h"
+#include "kits/vehicle/CarController.h"
 
-using content::RoadMeshes;
+namespace {
+// Owner of this side's spawn subscription (one per process; replaced by each build).
+const int kSpawnOwner = 0;
 
-void LocationTraffic::Build(content::Location location, LocationSceneObjects& scene, DrivingSceneObjects&, bool) {
-    auto lit = rv::Material::Create(rv::ShaderKind::Lit, glm::vec4(1.0f), "RoadLit");
-    auto piece = rv::Mesh::Create(RoadMeshes::RoadPiece(false, location), "RoadPiece");
-    auto barrierL = rv::Mesh::Create(RoadMeshes::Barrier(true), "LeftBarrier");
-    auto barrierR = rv::Mesh::Create(RoadMeshes::Barrier(false), "RightBarrier");
-    rv::GameObject* road = rv::GameObject::Create("Road");
-    for (int i = -2; i < 60; ++i) {
-        rv::GameObject* p = rv::GameObject::Create("RoadPiece_" + std::to_string(i + 2), road->transform());
-        p->SetTag("Road");
-        p->transform()->SetPosition({0, 0, static_cast<float>(i) * RoadMeshes::Length});
-        p->AddComponent<rv::MeshRenderer>(piece, lit);
-        auto* c = p->AddComponent<rv::BoxCollider>();
-        c->SetSize({2 * RoadMeshes::BarrierX, 1.0f, RoadMeshes::Length});
-        c->SetCenter({0, -0.5f, RoadMeshes::Length * 0.5f});
-        for (bool left : {true, false}) {
-            rv::GameObject* b = rv::GameObject::Create(left ? "LeftBarrier" : "RightBarrier", p->transform());
-            b->SetTag(left ? "LeftBarrier" : "RightBarrier");
-            b->AddComponent<rv::MeshRenderer>(left ? barrierL : barrierR, lit);
-            auto* bc = b->AddComponent<rv::BoxCollider>();
-            bc->SetCenter(RoadMeshes::BarrierColliderCenter(left));
-            bc->SetSize(RoadMeshes::BarrierColliderSize());
-        }
+void OnSpawned(rv::Handle<CockpitRig> rig, HWY_PlayerHandler* h) {
+    if (!h) return;
+    rv::GameObject* car = h->gameObject();
+    if (CockpitRig* r = rig.Get())
+        if (auto* cc = car->GetComponent<rv::vehicle::CarController>()) r->Mount(cc);
+    // The blink and view switch show and hide the spawned car's own parts.
+    if (ModeManager* mm = ModeManager::Instance()) {
+        mm->carModel = h->thirdPersonView;
+        mm->carBody = h->firstPersonView;
+        mm->tyreOfCar.clear();
+        for (const char* w : {"Wheel_FL", "Wheel_FR", "Wheel_RL", "Wheel_RR"})
+            if (rv::Transform* t = car->transform()->Find(w)) mm->tyreOfCar.push_back(t->gameObject());
     }
-    rv::vehicle::CarBuildOptions car;
-    car.tuning = rv::vehicle::CarTuningCatalog::Shared().PlayerCar(rv::Settings::GetInt("CurrentCar"));
-    car.position = {1.75f, 1.2f, 0.0f};
-    car.keyboardInput = true;
-    rv::GameObject* go = rv::vehicle::CarBuilder::Build(car);
-    if (scene.chaseCamera) scene.chaseCamera->SetTarget(go->transform());
+}
+}  // namespace
+
+void LocationTraffic::Build(content::Location location, LocationSceneObjects& scene, DrivingSceneObjects& driving,
+                            bool autopilot) {
+    TrafficSceneOptions o;
+    o.look = LocationLook::For(static_cast<int>(location));
+    o.look.tunnels = false;  // the roadside strips carry the tunnels and their triggers
+    o.chaseCamera = scene.chaseCamera;
+    o.canvas = driving.canvas;
+    o.autopilot = autopilot;
+    TrafficSceneBuilder::Build(o);
+
+    rv::Handle<CockpitRig> rig = scene.cameraParent ? scene.cameraParent->GetComponent<CockpitRig>() : nullptr;
+    HWY_GameplayHandler::OnPlayerSpawned.Unsubscribe(&kSpawnOwner);
+    HWY_GameplayHandler::OnPlayerSpawned.Subscribe(&kSpawnOwner, [rig](HWY_PlayerHandler* h) { OnSpawned(rig, h); });
 }
 
-bool LocationTraffic::GameStarted() { return false; }
-std::vector<LocationTraffic::CarReading> LocationTraffic::TrafficCars() { return {}; }
+bool LocationTraffic::GameStarted() {
+    HWY_GameplayHandler* h = HWY_GameplayHandler::Instance();
+    return h && h->gameStarted;
+}
+
+std::vector<LocationTraffic::CarReading> LocationTraffic::TrafficCars() {
+    std::vector<CarReading> out;
+    auto add = [&out](HWY_TrafficPoolBase* pool) {
+        if (!pool) return;
+        for (const auto& hc : pool->_trafficCars)
+            if (const HWY_TrafficCarBase* c = hc.Get())
+                out.push_back({c->gameObject()->name(), c->gameObject()->activeInHierarchy(), c->transform()->position(),
+                               c->immobilized});
+    };
+    add(HWY_TrafficPooling::instance());
+    add(HWY_Pool::instance());
+    return out;
+}
