@@ -14,6 +14,7 @@
 #include "game/driving/DrivingSceneBuilder.h"
 #include "game/scenes/CockpitRig.h"
 #include "game/scenes/GameStateSection.h"
+#include "game/scenes/LocationLife.h"
 #include "game/scenes/LocationLook.h"
 #include "game/scenes/LocationTraffic.h"
 #include "game/scenes/RoadsideScenery.h"
@@ -96,6 +97,7 @@ LocationSceneObjects LocationScene::Build(content::Location location) {
     DrivingSceneObjects driving = DrivingSceneBuilder::Build(d);
 
     LocationTraffic::Build(location, o, driving, autopilot_);
+    LocationLife::Build(o);
     rv::GameObject::Create("ScenarioHooks")->AddComponent<ScenarioHooks>();
     GameStateSection::Install();
     rv::Log::Info("Location scene built: {}", static_cast<int>(location));
