@@ -77,6 +77,11 @@ void HWY_Autopilot::FixedUpdate() {
     if (slowDown) c.brake = 1.0f;
     else c.throttle = speed < cruiseKmh ? 1.0f : 0.0f;
     car.control = c;
+    last_ = c;
+}
+
+void HWY_Autopilot::LateUpdate() {
+    if (rv::vehicle::CarController* car = car_.Get()) car->control = last_;
 }
 
 void HWY_Autopilot::Describe(nlohmann::json& out) const {

@@ -4,6 +4,7 @@
 #pragma once
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
+#include "kits/vehicle/VehicleControl.h"
 
 namespace rv::vehicle {
 class CarController;
@@ -20,10 +21,14 @@ public:
     float headingGain = 2.0f;   // steering per radian of heading error
 
     void FixedUpdate() override;
+    // Written again after every frame's updates, so on-screen controls that write the
+    // struct each frame do not undo the autopilot before the car's next physics step.
+    void LateUpdate() override;
     void Describe(nlohmann::json& out) const override;
     const char* TypeName() const override { return "HWY_Autopilot"; }
 
 private:
     bool LaneBlocked(int lane, float z, float range) const;
     rv::Handle<rv::vehicle::CarController> car_;
+    rv::vehicle::VehicleControl last_;
 };
