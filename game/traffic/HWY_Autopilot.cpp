@@ -65,14 +65,14 @@ void HWY_Autopilot::FixedUpdate() {
             }
         }
         if (best >= 0) targetLane = best;
-        else slowDown = LaneBlocked(targetLane, p.z, 18.0f);
+        else slowDown = true;  // boxed in: brake until a lane opens
     }
 
     const float lateral = RoadMeshes::LaneX[static_cast<size_t>(targetLane)] - p.x;
     const glm::vec3 fwd = transform()->forward();
     const float heading = std::atan2(fwd.x, fwd.z);  // radians, positive = turned right
     rv::vehicle::VehicleControl c;
-    c.steering = std::clamp(steerGain * lateral - headingGain * heading, -1.0f, 1.0f);
+    c.steering = std::clamp(steerGain * lateral - headingGain * heading, -0.5f, 0.5f);
     const float speed = car.speed();
     if (slowDown) c.brake = 1.0f;
     else c.throttle = speed < cruiseKmh ? 1.0f : 0.0f;

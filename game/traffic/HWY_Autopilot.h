@@ -17,8 +17,8 @@ public:
     float cruiseKmh = 110.0f;   // target speed
     float lookAhead = 45.0f;    // units ahead a car in the lane makes us change lane
     int targetLane = 2;         // index into the lane centres
-    float steerGain = 0.35f;    // steering per unit of lateral error
-    float headingGain = 2.0f;   // steering per radian of heading error
+    float steerGain = 0.15f;    // steering per unit of lateral error
+    float headingGain = 1.5f;   // steering per radian of heading error
 
     void FixedUpdate() override;
     // Written again after every frame's updates, so on-screen controls that write the
