@@ -1,3 +1,4 @@
 # Sources of bench/game
 list(APPEND BENCH_SOURCES game/SoundBench.cpp)
 list(APPEND BENCH_SOURCES game/VrBench.cpp)
+list(APPEND BENCH_SOURCES game/HighwayBench.cpp)
