@@ -40,8 +40,10 @@ private:
 };
 
 namespace detail {
+// Returns by value (the decayed type), so a method taking `const std::string&` binds to a
+// value that lives for the whole call rather than to a dead temporary.
 template <class A>
-A ConvertArg(const MessageArg& arg) {
+std::decay_t<A> ConvertArg(const MessageArg& arg) {
     using D = std::decay_t<A>;
     if constexpr (std::is_same_v<D, std::string>) {
         if (auto* s = std::get_if<std::string>(&arg)) return *s;

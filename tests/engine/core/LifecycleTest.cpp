@@ -197,3 +197,23 @@ TEST_F(Lifecycle, FindsByNameTagPathAndType) {
 }
 
 }  // namespace
+
+namespace {
+
+class Named : public rv::Behaviour {
+public:
+    std::string got;
+    void Take(const std::string& s) { got = s; }
+    const rv::MethodTable& Methods() const override {
+        static const rv::MethodTable t{RV_METHOD(Named, Take)};
+        return t;
+    }
+};
+
+TEST_F(Lifecycle, MessageArgumentsReachReferenceParameters) {
+    auto* n = rv::GameObject::Create("N")->AddComponent<Named>();
+    n->gameObject()->SendMessage("Take", std::string("a long enough string to live on the heap"));
+    EXPECT_EQ(n->got, "a long enough string to live on the heap");
+}
+
+}  // namespace
