@@ -143,8 +143,9 @@ void GameObject::DontDestroyOnLoad(GameObject* obj) {
     if (obj) World::Get().MakeKeepAlive(obj);
 }
 
-GameObject* GameObject::Instantiate(const Prefab& prefab, const glm::vec3& position, const glm::quat& rotation,
-                                    Transform* parent) {
+namespace {
+// Builds the prefab with wake-up deferred, lets `place` position it, then wakes it whole.
+GameObject* BuildPrefab(const Prefab& prefab, const std::function<void(GameObject*)>& place) {
     if (!prefab) {
         Log::Error("Instantiate called with an empty prefab");
         return nullptr;
@@ -152,26 +153,25 @@ GameObject* GameObject::Instantiate(const Prefab& prefab, const glm::vec3& posit
     World& w = World::Get();
     w.BeginBuild();
     GameObject* g = prefab();
-    if (g) {
-        if (parent) g->transform()->SetParent(parent, false);
-        g->transform()->SetPosition(position);
-        g->transform()->SetRotation(rotation);
-    }
+    if (g) place(g);
     w.EndBuild();
     return g;
 }
+}  // namespace
+
+GameObject* GameObject::Instantiate(const Prefab& prefab, const glm::vec3& position, const glm::quat& rotation,
+                                    Transform* parent) {
+    return BuildPrefab(prefab, [&](GameObject* g) {
+        if (parent) g->transform()->SetParent(parent, false);
+        g->transform()->SetPosition(position);
+        g->transform()->SetRotation(rotation);
+    });
+}
 
 GameObject* GameObject::Instantiate(const Prefab& prefab, Transform* parent) {
-    if (!prefab) {
-        Log::Error("Instantiate called with an empty prefab");
-        return nullptr;
-    }
-    World& w = World::Get();
-    w.BeginBuild();
-    GameObject* g = prefab();
-    if (g && parent) g->transform()->SetParent(parent, false);
-    w.EndBuild();
-    return g;
+    return BuildPrefab(prefab, [&](GameObject* g) {
+        if (parent) g->transform()->SetParent(parent, false);
+    });
 }
 
 int GameObject::RootIndex() const {
