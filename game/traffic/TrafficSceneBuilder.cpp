@@ -25,6 +25,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "game/content/meshes/CarMeshes.h"
 #include "game/content/meshes/PropMeshes.h"
@@ -436,16 +437,28 @@ rv::ui::Text* UiText(GameObject* g, const std::string& s, int size) {
     return t;
 }
 
+// A round HUD button: the skin's disc with an icon when the art is installed, else a dark
+// square with the caption.
 template <class F>
 GameObject* UiButton(const std::string& name, Transform* parent, glm::vec2 anchor, glm::vec2 pos, const std::string& caption,
-                     F onClick) {
-    GameObject* g = UiBox(name, parent, anchor, pos, {150.0f, 64.0f});
+                     const std::string& icon, F onClick) {
+    const glm::vec2 size{80.0f, 80.0f};
+    GameObject* g = UiBox(name, parent, anchor, pos, size);
     auto* img = g->AddComponent<rv::ui::Image>();
-    img->color = {0.1f, 0.12f, 0.16f, 0.75f};
+    const rv::ui::Sprite* disc = rv::ui::Sprite::Find("UI_Round");
+    const rv::ui::Sprite* glyph = rv::ui::Sprite::Find(icon);
+    img->color = disc ? glm::vec4{0.1f, 0.12f, 0.16f, 0.85f} : glm::vec4{0.1f, 0.12f, 0.16f, 0.75f};
+    if (disc) img->SetSprite(disc);
     auto* b = g->AddComponent<rv::ui::Button>();
     b->targetGraphic = img;
     b->onClick.AddListener(onClick);
-    UiText(UiBox("Text", g->transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {150.0f, 64.0f}), caption, 24);
+    if (glyph && disc) {
+        auto* iconImg = UiBox("Icon", g->transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, size * 0.55f)->AddComponent<rv::ui::Image>();
+        iconImg->SetSprite(glyph);
+        iconImg->raycastTarget = false;
+    } else {
+        UiText(UiBox("Text", g->transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, size), caption, 20);
+    }
     return g;
 }
 
@@ -471,10 +484,11 @@ void BuildHud(rv::ui::Canvas* canvas, TrafficSceneObjects& o) {
     o.menuHandler = o.menuHandlerGO->AddComponent<HWY_MenuHandlerGameplay>();
     o.menuHandler->gameplayCanvas = canvas->gameObject();
     rv::Handle<HWY_MenuHandlerGameplay> menu = o.menuHandler;
-    o.resetButton = UiButton("Btn_ResetCar", root, {1.0f, 1.0f}, {-100.0f, -200.0f}, "Reset", [menu] {
+    // Under the pause button, clear of the clock, the score and the camera button.
+    o.resetButton = UiButton("Btn_ResetCar", root, {0.0f, 1.0f}, {64.0f, -170.0f}, "Reset", "UI_Retry", [menu] {
         if (menu) menu->ResetCar();
     });
-    o.muteButton = UiButton("Btn_Mute", root, {1.0f, 1.0f}, {-100.0f, -280.0f}, "Mute", [menu] {
+    o.muteButton = UiButton("Btn_Mute", root, {0.0f, 1.0f}, {64.0f, -262.0f}, "Mute", "UI_SoundOn", [menu] {
         if (menu) menu->EnableSound();
     });
 }
