@@ -20,6 +20,7 @@
 #include "game/scenes/RoadsideScenery.h"
 #include "game/scenes/ScenarioHooks.h"
 #include "game/scenes/UiSkin.h"
+#include "game/scenes/VrHudHider.h"
 #include "kits/vehicle/ChaseCamera.h"
 #include "kits/vehicle/VehicleTestTrack.h"
 
@@ -98,6 +99,10 @@ LocationSceneObjects LocationScene::Build(content::Location location) {
 
     LocationTraffic::Build(location, o, driving, autopilot_);
     LocationLife::Build(o);
+    auto* vrHud = rv::GameObject::Create("VrHudHider")->AddComponent<VrHudHider>();
+    for (const char* path : {"Canvas/HUD/Btn_Pause", "Canvas/HUD/ClockPanel", "Canvas/HUD/ScorePanel",
+                             "Canvas/HUD/cameraBtn", "Canvas/Btn_Mute", "Canvas/Btn_ResetCar"})
+        if (rv::GameObject* g = rv::GameObject::Find(path)) vrHud->phoneOnly.emplace_back(g);
     rv::GameObject::Create("ScenarioHooks")->AddComponent<ScenarioHooks>();
     GameStateSection::Install();
     rv::Log::Info("Location scene built: {}", static_cast<int>(location));

@@ -13,4 +13,4 @@ list(APPEND GAME_SOURCES
   scenes/RoadsideScenery.cpp
   scenes/ScenarioHooks.cpp
 )
-list(APPEND GAME_SOURCES scenes/UiSkin.cpp)
+list(APPEND GAME_SOURCES scenes/UiSkin.cpp scenes/VrHudHider.cpp)

@@ -3,5 +3,6 @@ list(APPEND GAME_TEST_SOURCES
   scenes/LocationSceneTest.cpp
   e2e/HighwayRunTest.cpp
   e2e/TrafficRunTest.cpp
+  e2e/VrHudTest.cpp
 )
 list(APPEND GAME_TEST_SOURCES scenes/UiSkinTest.cpp)
