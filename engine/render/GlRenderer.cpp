@@ -71,13 +71,16 @@ GlRenderer::~GlRenderer() {
 bool GlRenderer::Init(std::string& error) {
     const char* block = GlShaderSources::kFrameBlock;
     if (!lit_.Build(block, GlShaderSources::kLitVertex, GlShaderSources::kLitFragment, error) ||
+        !litPlain_.Build(block, GlShaderSources::kPlainVertex, GlShaderSources::kPlainFragment, error) ||
         !particle_.Build(block, GlShaderSources::kParticleVertex, GlShaderSources::kParticleFragment, error) ||
         !sky_.Build(block, GlShaderSources::kSkyVertex, GlShaderSources::kSkyFragment, error) ||
         !copy_.Build(nullptr, GlShaderSources::kPassVertex, GlShaderSources::kCopyFragment, error) ||
         !lens_.Build(nullptr, GlShaderSources::kPassVertex, GlShaderSources::kLensFragment, error) ||
         !pass2D_.Init(error))
         return false;
-    for (GlProgram* p : {&lit_, &particle_, &sky_}) p->BindBlock("Frame", kFrameBinding);
+    for (GlProgram* p : {&lit_, &litPlain_, &particle_, &sky_}) p->BindBlock("Frame", kFrameBinding);
+    lit_.Use();
+    glUniform1i(lit_.Uniform("u_tex"), 0);
     glGenBuffers(1, &frameUbo_);
     glBindBuffer(GL_UNIFORM_BUFFER, frameUbo_);
     glBufferData(GL_UNIFORM_BUFFER, sizeof(FrameBlock), nullptr, GL_DYNAMIC_DRAW);
@@ -128,11 +131,36 @@ void GlRenderer::FreeTarget(Target& t) {
     t = {};
 }
 
+bool GlRenderer::WindowHasDepth() {
+    if (windowDepthBits_ < 0) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        GLint bits = 0;
+        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &bits);
+        windowDepthBits_ = glGetError() == GL_NO_ERROR ? bits : 0;
+        if (windowDepthBits_ < 16)
+            Log::Info("render: the window has a {}-bit depth buffer; frames are drawn offscreen and copied",
+                      windowDepthBits_);
+    }
+    return windowDepthBits_ >= 16;
+}
+
 void GlRenderer::DrawFrame(glm::ivec2 size, glm::ivec2 screen, const std::vector<Draw2DCommand>& commands,
-                           RenderStats& stats) {
+                           RenderStats& stats, bool toWindow) {
     stats = {};
-    EnsureTarget(frame_, size);
-    glBindFramebuffer(GL_FRAMEBUFFER, frame_.fbo);
+    // Straight into the window's back buffer when it can: a full-screen copy per frame is
+    // a large share of a frame on software GL. Captures at another size, and headless
+    // runs, use the offscreen target.
+    if (toWindow && WindowHasDepth()) {
+        windowTarget_.size = size;
+        out_ = &windowTarget_;
+        drewToWindow_ = true;
+        presented_ = false;
+    } else {
+        if (toWindow) drewToWindow_ = false;
+        EnsureTarget(frame_, size);
+        out_ = &frame_;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, out_->fbo);
     glViewport(0, 0, size.x, size.y);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
@@ -143,7 +171,7 @@ void GlRenderer::DrawFrame(glm::ivec2 size, glm::ivec2 screen, const std::vector
         DrawCamera(*cam, size, stats);
         ++stats.cameras;
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, frame_.fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, out_->fbo);
     int quads = 0;
     stats.drawCalls += pass2D_.Draw(commands, size, screen, quads);
     stats.quads2D = quads;
@@ -153,13 +181,13 @@ void GlRenderer::DrawCamera(Camera& cam, glm::ivec2 size, RenderStats& stats) {
     CameraEffect* effect = cam.gameObject()->GetComponent<CameraEffect>();
     const bool withEffect = effect && effect->isActiveAndEnabled();
     const glm::ivec4 pr = cam.PixelRect(size);
-    Target* target = &frame_;
+    Target* target = out_;
     if (withEffect) {
         EnsureTarget(scratch_, size);
         target = &scratch_;
         if (cam.clearFlags == CameraClearFlags::Depth || cam.clearFlags == CameraClearFlags::Nothing) {
             // Draw over what earlier cameras left, as a camera without the pass would.
-            glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_.fbo);
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, out_->fbo);
             glBindFramebuffer(GL_DRAW_FRAMEBUFFER, scratch_.fbo);
             glBlitFramebuffer(pr.x, pr.y, pr.x + pr.z, pr.y + pr.w, pr.x, pr.y, pr.x + pr.z, pr.y + pr.w,
                               GL_COLOR_BUFFER_BIT, GL_NEAREST);
@@ -308,10 +336,20 @@ void GlRenderer::DrawInstances(Mesh& mesh, size_t first, size_t count, RenderSta
 
 void GlRenderer::DrawMeshes(Camera& cam, const glm::mat4& viewProj, RenderStats& stats, bool sky) {
     const Frustum frustum = Frustum::FromMatrix(viewProj);
-    // Opaque groups: (mesh, lit, texture, double-sided) -> instances. Transparent ones are
+    const RenderSettings& rs = RenderSettings::Get();
+    const glm::vec3 camPos = cam.transform()->position();
+    // Past the fog's end everything is drawn in the fog colour, which is the sky's horizon
+    // colour, so a renderer wholly beyond it is left to the sky: it would cost vertices
+    // and pixels and change nothing one can see.
+    const bool fogCull = rs.fog && rs.fogEndDistance > 0.0f && rs.fogEndDistance < cam.farClipPlane;
+    const float fogCull2 = rs.fogEndDistance * rs.fogEndDistance;
+    // Opaque groups: (mesh, lit, texture, double-sided) -> instances, nearest first, and
+    // the groups drawn nearest first too, so the depth test rejects hidden pixels before
+    // they are shaded (software GL pays for every shaded pixel). Transparent ones are
     // sorted far to near and drawn one by one.
     using Key = std::tuple<Mesh*, bool, TextureId, bool>;
-    std::map<Key, std::vector<Instance>> opaque;
+    std::map<Key, size_t> groupOf;
+    groups_.clear();
     struct Blended {
         float distance;
         Mesh* mesh;
@@ -320,12 +358,14 @@ void GlRenderer::DrawMeshes(Camera& cam, const glm::mat4& viewProj, RenderStats&
         Instance inst;
     };
     std::vector<Blended> blended;
-    const glm::vec3 camPos = cam.transform()->position();
     for (MeshRenderer* r : MeshRenderer::All()) {
         if (!r->isVisible() || !(cam.cullingMask & (1 << r->gameObject()->layer()))) continue;
         const glm::mat4& model = r->gameObject()->transform()->localToWorldMatrix();
         const RenderBounds wb = r->mesh->bounds().Transformed(model);
-        if (!frustum.Intersects(wb)) {
+        const glm::vec3 closest = glm::clamp(camPos, wb.min, wb.max);
+        const glm::vec3 toClosest = closest - camPos;
+        const float near2 = glm::dot(toClosest, toClosest);
+        if ((fogCull && near2 > fogCull2) || !frustum.Intersects(wb)) {
             ++stats.culledRenderers;
             continue;
         }
@@ -337,20 +377,29 @@ void GlRenderer::DrawMeshes(Camera& cam, const glm::mat4& viewProj, RenderStats&
         const bool lit = m.kind != ShaderKind::Unlit;
         if (m.kind == ShaderKind::Transparent || inst.color.a < 0.999f) {
             blended.push_back({glm::distance(camPos, wb.center()), r->mesh.get(), m.mainTexture, lit, m.doubleSided, inst});
-        } else {
-            opaque[Key{r->mesh.get(), lit, m.mainTexture, m.doubleSided}].push_back(inst);
+            continue;
         }
+        const Key key{r->mesh.get(), lit, m.mainTexture, m.doubleSided};
+        auto [it, fresh] = groupOf.try_emplace(key, groups_.size());
+        if (fresh) groups_.push_back({key, near2, {}});
+        Group& g = groups_[it->second];
+        g.nearest2 = std::min(g.nearest2, near2);
+        g.list.push_back({near2, inst});
     }
     auto drawSky = [&] {
         if (!sky) return;
         DrawSky(viewProj);
         ++stats.drawCalls;
     };
-    if (opaque.empty() && blended.empty()) return drawSky();
+    if (groups_.empty() && blended.empty()) return drawSky();
     std::stable_sort(blended.begin(), blended.end(), [](const Blended& a, const Blended& b) { return a.distance > b.distance; });
+    std::sort(groups_.begin(), groups_.end(), [](const Group& a, const Group& b) { return a.nearest2 < b.nearest2; });
 
     instances_.clear();
-    for (auto& [key, list] : opaque) instances_.insert(instances_.end(), list.begin(), list.end());
+    for (Group& g : groups_) {
+        std::sort(g.list.begin(), g.list.end(), [](const Sorted& a, const Sorted& b) { return a.distance2 < b.distance2; });
+        for (const Sorted& e : g.list) instances_.push_back(e.inst);
+    }
     for (auto& b : blended) instances_.push_back(b.inst);
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
     const size_t bytes = instances_.size() * sizeof(Instance);
@@ -360,8 +409,6 @@ void GlRenderer::DrawMeshes(Camera& cam, const glm::mat4& viewProj, RenderStats&
     }
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances_.data());
 
-    lit_.Use();
-    glUniform1i(lit_.Uniform("u_tex"), 0);
     glActiveTexture(GL_TEXTURE0);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -369,30 +416,26 @@ void GlRenderer::DrawMeshes(Camera& cam, const glm::mat4& viewProj, RenderStats&
     glDisable(GL_BLEND);
     glFrontFace(GL_CW);  // our meshes wind clockwise seen from the front
     glCullFace(GL_BACK);
+    // Redundant state is skipped: llvmpipe revalidates its pipeline on every change.
+    LitState state;
     size_t at = 0;
-    for (auto& [key, list] : opaque) {
-        auto [mesh, lit, texture, doubleSided] = key;
+    for (Group& g : groups_) {
+        auto [mesh, lit, texture, doubleSided] = g.key;
         Upload(*mesh);
-        if (doubleSided) glDisable(GL_CULL_FACE);
-        else glEnable(GL_CULL_FACE);
-        glUniform1f(lit_.Uniform("u_lit"), lit ? 1.0f : 0.0f);
-        glBindTexture(GL_TEXTURE_2D, pass2D_.Texture(texture));
-        DrawInstances(*mesh, at, list.size(), stats);
-        at += list.size();
+        UseLit(state, lit, texture, doubleSided);
+        DrawInstances(*mesh, at, g.list.size(), stats);
+        at += g.list.size();
     }
     glDisable(GL_CULL_FACE);
     drawSky();
     if (!blended.empty()) {
-        lit_.Use();
+        state = {};
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
         for (auto& b : blended) {
             Upload(*b.mesh);
-            if (b.doubleSided) glDisable(GL_CULL_FACE);
-            else glEnable(GL_CULL_FACE);
-            glUniform1f(lit_.Uniform("u_lit"), b.lit ? 1.0f : 0.0f);
-            glBindTexture(GL_TEXTURE_2D, pass2D_.Texture(b.texture));
+            UseLit(state, b.lit, b.texture, b.doubleSided);
             DrawInstances(*b.mesh, at++, 1, stats);
         }
         glDepthMask(GL_TRUE);
@@ -400,6 +443,29 @@ void GlRenderer::DrawMeshes(Camera& cam, const glm::mat4& viewProj, RenderStats&
     }
     glDisable(GL_CULL_FACE);
     glBindVertexArray(0);
+}
+
+void GlRenderer::UseLit(LitState& state, bool lit, TextureId texture, bool doubleSided) {
+    // Untextured surfaces (most of the game) take the program without a texture fetch.
+    GlProgram& prog = texture == 0 ? litPlain_ : lit_;
+    if (state.program != &prog) {
+        prog.Use();
+        state.program = &prog;
+        state.lit = -1;
+    }
+    if (state.cull != (doubleSided ? 0 : 1)) {
+        if (doubleSided) glDisable(GL_CULL_FACE);
+        else glEnable(GL_CULL_FACE);
+        state.cull = doubleSided ? 0 : 1;
+    }
+    if (state.lit != (lit ? 1 : 0)) {
+        glUniform1f(prog.Uniform("u_lit"), lit ? 1.0f : 0.0f);
+        state.lit = lit ? 1 : 0;
+    }
+    if (texture != 0 && state.texture != texture) {
+        glBindTexture(GL_TEXTURE_2D, pass2D_.Texture(texture));
+        state.texture = texture;
+    }
 }
 
 void GlRenderer::DrawParticles(Camera& cam, RenderStats& stats) {
@@ -460,7 +526,7 @@ void GlRenderer::DrawEffect(Camera& cam, glm::ivec2 size, RenderStats& stats) {
     const glm::ivec4 pr = cam.PixelRect(size);
     const bool lens = effect->shaderName == "LensCorrection";
     GlProgram& prog = lens ? lens_ : copy_;
-    glBindFramebuffer(GL_FRAMEBUFFER, frame_.fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, out_->fbo);
     glViewport(pr.x, pr.y, pr.z, pr.w);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
@@ -486,6 +552,10 @@ void GlRenderer::DrawEffect(Camera& cam, glm::ivec2 size, RenderStats& stats) {
 void GlRenderer::Finish() { glFinish(); }
 
 void GlRenderer::Present(glm::ivec2 windowSize) {
+    if (drewToWindow_) {  // already drawn there
+        presented_ = true;
+        return;
+    }
     if (!frame_.fbo) return;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_.fbo);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
@@ -495,10 +565,13 @@ void GlRenderer::Present(glm::ivec2 windowSize) {
 }
 
 bool GlRenderer::ReadFrame(Image& out) {
-    if (!frame_.fbo) return false;
-    const glm::ivec2 s = frame_.size;
+    const Target& t = out_ ? *out_ : frame_;
+    if (t.size.x <= 0 || t.size.y <= 0 || (&t == &frame_ && !frame_.fbo)) return false;
+    if (&t == &windowTarget_ && presented_) return false;  // the back buffer is gone after a swap
+    const glm::ivec2 s = t.size;
     Image img(s.x, s.y);
-    glBindFramebuffer(GL_FRAMEBUFFER, frame_.fbo);
+    // The window's back buffer still holds this frame until it is presented.
+    glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, s.x, s.y, GL_RGBA, GL_UNSIGNED_BYTE, img.rgba.data());
     // GL rows start at the bottom; images start at the top.

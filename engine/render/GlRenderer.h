@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/render/Draw2DStore.h"
@@ -29,12 +30,15 @@ public:
     static void ReleaseMesh(Mesh::Gpu& gpu);
 
     // Draws every camera, then the 2D commands laid out for `screen`, into the frame
-    // target of `size` pixels.
+    // target of `size` pixels: the window's back buffer when `toWindow` (and it has a
+    // depth buffer; `size` must then be the drawable size), else the offscreen target.
     void DrawFrame(glm::ivec2 size, glm::ivec2 screen, const std::vector<Draw2DCommand>& commands,
-                   RenderStats& stats);
-    // Copies the frame target to the default framebuffer of `windowSize`.
+                   RenderStats& stats, bool toWindow = false);
+    // Copies the offscreen frame target to the default framebuffer of `windowSize` (no-op
+    // when the frame was drawn into the window).
     void Present(glm::ivec2 windowSize);
-    // The frame target's pixels, row 0 at the top.
+    // The last frame target's pixels, row 0 at the top; false for a window frame that has
+    // been presented (its back buffer is undefined after the swap).
     bool ReadFrame(Image& out);
     void Finish();  // waits for the GPU
 
@@ -57,16 +61,39 @@ private:
     void DrawSky(const glm::mat4& viewProj);
     void DrawMeshes(Camera& cam, const glm::mat4& viewProj, RenderStats& stats, bool sky);
     void DrawParticles(Camera& cam, RenderStats& stats);
+    struct LitState {
+        const GlProgram* program = nullptr;
+        int cull = -1, lit = -1;  // -1: not set yet
+        TextureId texture = ~TextureId(0);
+    };
+    void UseLit(LitState& state, bool lit, TextureId texture, bool doubleSided);
     void DrawInstances(Mesh& mesh, size_t first, size_t count, RenderStats& stats);
     void Upload(Mesh& mesh);
     void DrawEffect(Camera& cam, glm::ivec2 size, RenderStats& stats);
 
-    GlProgram lit_, particle_, sky_, copy_, lens_;
+    GlProgram lit_, litPlain_, particle_, sky_, copy_, lens_;
     Gl2DPass pass2D_;
+    bool WindowHasDepth();
     Target frame_, scratch_;
+    Target windowTarget_;     // the default framebuffer (fbo 0), sized per frame
+    Target* out_ = nullptr;   // where the current / last frame is drawn
+    int windowDepthBits_ = -1;  // -1: not asked yet
+    bool drewToWindow_ = false;  // the last window frame went straight into the back buffer
+    bool presented_ = false;     // ... and has been presented since
     uint32_t frameUbo_ = 0, instanceVbo_ = 0, particleVao_ = 0, particleVbo_ = 0, emptyVao_ = 0;
     size_t instanceCapacity_ = 0;
     std::vector<Instance> instances_;
+    // One opaque batch: a mesh drawn with one program state, instances nearest first.
+    struct Sorted {
+        float distance2;  // squared metres from the camera to the nearest point of the bounds
+        Instance inst;
+    };
+    struct Group {
+        std::tuple<Mesh*, bool, TextureId, bool> key;  // mesh, lit, texture, double-sided
+        float nearest2;
+        std::vector<Sorted> list;
+    };
+    std::vector<Group> groups_;
     std::vector<float> particleVerts_;
 };
 

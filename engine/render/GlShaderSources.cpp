@@ -84,6 +84,59 @@ void main() {
 }
 )";
 
+// The untextured variant most of the game draws with. The meshes are flat-shaded, so
+// the light is the same over a face and is worked out per vertex; the fog's linear
+// factor is interpolated too (a few percent off on the longest ground triangles, where
+// the fog changes slowly). The pixel shader is left with a mix and the gamma.
+const char* const GlShaderSources::kPlainVertex = R"(
+uniform float u_lit;  // 1 lit, 0 unlit
+layout(location = 0) in vec3 a_pos;
+layout(location = 1) in vec3 a_normal;
+layout(location = 2) in vec4 a_color;
+layout(location = 4) in vec4 i_model0;
+layout(location = 5) in vec4 i_model1;
+layout(location = 6) in vec4 i_model2;
+layout(location = 7) in vec4 i_model3;
+layout(location = 8) in vec4 i_color;
+layout(location = 9) in vec4 i_albedo;
+layout(location = 10) in vec4 i_params;  // grayscale, emission
+out vec4 v_front;  // rgb colour lit from the front, a alpha
+out vec3 v_back;   // rgb colour lit from behind (double-sided faces)
+out float v_fog;   // 1 = clear, 0 = fully fogged (unclamped)
+void main() {
+    mat4 model = mat4(i_model0, i_model1, i_model2, i_model3);
+    vec4 world = model * vec4(a_pos, 1.0);
+    vec4 base = a_color * i_color;
+    vec3 c = base.rgb;
+    float grey = dot(c, vec3(0.2126, 0.7152, 0.0722));
+    c = mix(c, vec3(grey), i_params.x);
+    vec3 front = c, back = c;
+    if (u_lit > 0.5) {
+        vec3 n = mat3(model) * a_normal;
+        float len = length(n);
+        float d = len > 0.0 ? dot(n / len, -u_lightDir.xyz) : 0.0;
+        front = mix(c * (u_ambient.rgb + u_lightColor.rgb * max(d, 0.0)), c, i_params.y);
+        back = mix(c * (u_ambient.rgb + u_lightColor.rgb * max(-d, 0.0)), c, i_params.y);
+    }
+    v_front = vec4(front + i_albedo.rgb, base.a);
+    v_back = back + i_albedo.rgb;
+    float dist = distance(world.xyz, u_camPos.xyz);
+    v_fog = u_fogParams.z < 0.5 ? 1.0 : (u_fogParams.y - dist) / max(u_fogParams.y - u_fogParams.x, 0.001);
+    gl_Position = u_viewProj * world;
+}
+)";
+
+const char* const GlShaderSources::kPlainFragment = R"(
+in vec4 v_front;
+in vec3 v_back;
+in float v_fog;
+out vec4 o_color;
+void main() {
+    vec3 c = gl_FrontFacing ? v_front.rgb : v_back;
+    o_color = vec4(ToDisplay(mix(u_fogColor.rgb, c, clamp(v_fog, 0.0, 1.0))), v_front.a);
+}
+)";
+
 const char* const GlShaderSources::kParticleVertex = R"(
 layout(location = 0) in vec3 a_pos;
 layout(location = 1) in vec3 a_normal;  // zero for camera-facing quads (drawn unlit)

@@ -7,6 +7,8 @@ struct GlShaderSources {
     static const char* const kFrameBlock;  // the per-frame uniform block, shared by the 3D shaders
     static const char* const kLitVertex;
     static const char* const kLitFragment;
+    static const char* const kPlainVertex;  // untextured Lit/Unlit meshes
+    static const char* const kPlainFragment;
     static const char* const kParticleVertex;
     static const char* const kParticleFragment;
     static const char* const kSkyVertex;

@@ -3,8 +3,10 @@
 #include "engine/render/RenderSystem.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/StateDump.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Draw2DStore.h"
 #include "engine/render/GlRenderer.h"
@@ -26,6 +28,20 @@ RenderSystem::RenderSystem() {
     RenderSettings::Reset();
     Camera::SetScreenSize(headlessSize_);
     Draw2DStore::Get().screenSize = headlessSize_;
+    // The last frame's figures go into the runner's dump, so a slow scene can be read
+    // from a plain run without a profiler.
+    StateDump::SetSection("render", [this] {
+        const RenderStats& s = stats_;
+        return nlohmann::json{{"context", gl_ != nullptr},
+                              {"frames", s.frames},
+                              {"cameras", s.cameras},
+                              {"drawCalls", s.drawCalls},
+                              {"visibleRenderers", s.visibleRenderers},
+                              {"culledRenderers", s.culledRenderers},
+                              {"particles", s.particles},
+                              {"quads2D", s.quads2D},
+                              {"triangles", s.triangles}};
+    });
 }
 
 RenderSystem::RenderSystem(Window* window) : RenderSystem() {
@@ -41,7 +57,10 @@ RenderSystem::RenderSystem(Window* window) : RenderSystem() {
 RenderSystem::~RenderSystem() {
     gl_.reset();  // GL objects go before their context
     offscreen_.reset();
-    if (gCurrent == this) gCurrent = nullptr;
+    if (gCurrent == this) {
+        gCurrent = nullptr;
+        StateDump::RemoveSection("render");
+    }
 }
 
 bool RenderSystem::hasContext() const { return gl_ != nullptr; }
@@ -98,7 +117,9 @@ void RenderSystem::Render() {
 }
 
 void RenderSystem::DrawFrame(glm::ivec2 size, bool present) {
-    gl_->DrawFrame(size, size, Draw2DStore::Get().last(), stats_);
+    const long long frames = stats_.frames;
+    gl_->DrawFrame(size, size, Draw2DStore::Get().last(), stats_, present && window_);
+    stats_.frames = frames + 1;
     ProcessCaptures();
     if (present && window_) {
         gl_->Present(window_->DrawableSize());
@@ -145,7 +166,9 @@ bool RenderSystem::FlushCaptures() {
         captures_.clear();
         return false;
     }
+    const long long frames = stats_.frames;
     gl_->DrawFrame(targetSize(), targetSize(), Draw2DStore::Get().last(), stats_);
+    stats_.frames = frames;
     return ProcessCaptures();
 }
 
@@ -163,7 +186,13 @@ bool RenderSystem::RenderToImage(Image& out, int superSize) {
     return gl_->ReadFrame(out);
 }
 
-bool RenderSystem::ReadFrame(Image& out) { return gl_ && gl_->ReadFrame(out); }
+bool RenderSystem::ReadFrame(Image& out) {
+    if (!gl_) return false;
+    if (gl_->ReadFrame(out)) return true;
+    // A window frame is drawn into the back buffer, which the swap gives away: draw the
+    // same scene again offscreen.
+    return window_ && RenderToImage(out, 1);
+}
 
 void RenderSystem::Finish() {
     if (gl_) gl_->Finish();

@@ -28,6 +28,7 @@ struct RenderStats {
     int particles = 0;
     int quads2D = 0;
     long long triangles = 0;
+    long long frames = 0;      // frames drawn by Render() since the system started
 };
 
 class RenderSystem : public System {
