@@ -115,6 +115,9 @@ int main(int argc, char** argv) {
     }
     if (!first.empty() && rv::SceneManager::BuildIndexOf(first) < 0) return Fail(3, "unknown scene '" + first + "'");
 
+    // A plain launch goes straight into the first location, in place of the menus' phone-play
+    // choice, so it applies that choice's first-run camera rule (explicit --set values win).
+    if (first.empty()) GamePlayModeSelection::FirstPhoneRunCamera();
     for (auto& s : cl.sets) {
         if (s.type == 'i') rv::Settings::SetInt(s.key, std::stoi(s.value));
         else if (s.type == 'f') rv::Settings::SetFloat(s.key, std::stof(s.value));

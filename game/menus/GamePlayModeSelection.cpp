@@ -4,9 +4,16 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/Settings.h"
 
 void GamePlayModeSelection::ApplyCommandLine(const std::vector<std::string>& switches) {
     if (std::find(switches.begin(), switches.end(), "--gamepad") == switches.end()) return;
     gamePadConnectBool = true;
     rv::Log::Info("Play set-up: gamepad chosen for VR play (--gamepad)");
+}
+
+void GamePlayModeSelection::FirstPhoneRunCamera() {
+    if (rv::Settings::HasKey("firstTimeThirdPerson")) return;
+    rv::Settings::SetInt("firstTimeThirdPerson", 1);
+    rv::Settings::SetInt("CameraStatus", 1);
 }

@@ -13,6 +13,10 @@ public:
     // The executable's switches handed down to the game: "--gamepad" chooses the gamepad
     // for VR play, as the play set-up's gamepad button does (scripted runs, demos).
     static void ApplyCommandLine(const std::vector<std::string>& switches);
+    // The very first phone run uses the chase view: while "firstTimeThirdPerson" is absent,
+    // store it as 1 and "CameraStatus" = 1. The phone-play choice does this; until the menus
+    // exist, launching the game straight into its first location stands in for that choice.
+    static void FirstPhoneRunCamera();
 
     const char* TypeName() const override { return "GamePlayModeSelection"; }
 };

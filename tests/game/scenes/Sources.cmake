@@ -4,5 +4,6 @@ list(APPEND GAME_TEST_SOURCES
   e2e/HighwayRunTest.cpp
   e2e/TrafficRunTest.cpp
   e2e/VrHudTest.cpp
+  e2e/FirstRunTest.cpp
 )
 list(APPEND GAME_TEST_SOURCES scenes/UiSkinTest.cpp)
