@@ -167,32 +167,34 @@ void main() {
 }
 )";
 
+// The view ray through a pixel: for a perspective camera the far-plane point's
+// homogeneous form h = invViewProj * (ndc, 1, 1) is linear across the screen, and so is
+// h.xyz - eye * h.w, which points the same way as the ray. It is worked out at the three
+// corners and interpolated, leaving one normalize per pixel instead of two matrix products.
 const char* const GlShaderSources::kSkyVertex = R"(
-out vec2 v_ndc;
+uniform mat4 u_invViewProj;
+out vec3 v_ray;
 void main() {
     vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
-    v_ndc = p;
+    vec4 h = u_invViewProj * vec4(p, 1.0, 1.0);
+    v_ray = h.xyz - u_camPos.xyz * h.w;
     gl_Position = vec4(p, 0.9999, 1.0);
 }
 )";
 
 const char* const GlShaderSources::kSkyFragment = R"(
-uniform mat4 u_invViewProj;
 uniform vec3 u_top;
 uniform vec3 u_horizon;
 uniform vec3 u_bottom;
 uniform vec3 u_sunDir;     // direction towards the sun
 uniform vec3 u_sunColor;
 uniform float u_sunSize;   // radians
-in vec2 v_ndc;
+in vec3 v_ray;
 out vec4 o_color;
 void main() {
-    vec4 a = u_invViewProj * vec4(v_ndc, -1.0, 1.0);
-    vec4 b = u_invViewProj * vec4(v_ndc, 1.0, 1.0);
-    vec3 dir = normalize(b.xyz / b.w - a.xyz / a.w);
+    vec3 dir = normalize(v_ray);
     float y = dir.y;
-    vec3 c = y >= 0.0 ? mix(u_horizon, u_top, sqrt(clamp(y, 0.0, 1.0)))
-                      : mix(u_horizon, u_bottom, sqrt(clamp(-y, 0.0, 1.0)));
+    vec3 c = mix(u_horizon, y >= 0.0 ? u_top : u_bottom, sqrt(min(abs(y), 1.0)));
     if (u_sunSize > 0.0) {
         // 1 - cos(angle) ~ angle^2 / 2 near the sun: no acos per pixel.
         float d = 1.0 - clamp(dot(dir, u_sunDir), -1.0, 1.0);
