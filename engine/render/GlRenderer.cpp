@@ -34,6 +34,9 @@ struct FrameBlock {
     glm::vec4 camPos, lightDir, lightColor, ambient, fogColor, fogParams;
 };
 constexpr GLuint kFrameBinding = 0;
+// Lens grid cells per side: about 20 pixels a cell on a phone, where the interpolated
+// bend is well under a pixel off.
+constexpr int kLensCells = 32;
 
 void* Offset(size_t bytes) { return reinterpret_cast<void*>(bytes); }
 }  // namespace
@@ -75,7 +78,7 @@ bool GlRenderer::Init(std::string& error) {
         !particle_.Build(block, GlShaderSources::kParticleVertex, GlShaderSources::kParticleFragment, error) ||
         !sky_.Build(block, GlShaderSources::kSkyVertex, GlShaderSources::kSkyFragment, error) ||
         !copy_.Build(nullptr, GlShaderSources::kPassVertex, GlShaderSources::kCopyFragment, error) ||
-        !lens_.Build(nullptr, GlShaderSources::kPassVertex, GlShaderSources::kLensFragment, error) ||
+        !lens_.Build(nullptr, GlShaderSources::kLensVertex, GlShaderSources::kLensFragment, error) ||
         !pass2D_.Init(error))
         return false;
     for (GlProgram* p : {&lit_, &litPlain_, &particle_, &sky_}) p->BindBlock("Frame", kFrameBinding);
@@ -541,9 +544,10 @@ void GlRenderer::DrawEffect(Camera& cam, glm::ivec2 size, RenderStats& stats) {
         glUniform1f(prog.Uniform("u_k"), effect->GetFloat("_k", 0.0f));
         glUniform1f(prog.Uniform("u_kcube"), effect->GetFloat("_kcube", 0.0f));
         glUniform1f(prog.Uniform("u_aspect"), pr.w > 0 ? static_cast<float>(pr.z) / pr.w : 1.0f);
+        glUniform1i(prog.Uniform("u_cells"), kLensCells);
     }
     glBindVertexArray(emptyVao_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDrawArrays(GL_TRIANGLES, 0, lens ? kLensCells * kLensCells * 6 : 3);
     glBindVertexArray(0);
     ++stats.drawCalls;
     glEnable(GL_DEPTH_TEST);

@@ -229,23 +229,38 @@ void main() { o_color = texture(u_src, u_srcRect.xy + v_local * u_srcRect.zw); }
 //     r' = r * (1 + _k * r^2 + _kcube * r^3)
 // Positive values pull the edges in (barrel), which the viewer's pincushion lenses undo.
 // Points sampled from outside the camera's picture are black.
-const char* const GlShaderSources::kLensFragment = R"(
-uniform sampler2D u_src;
-uniform vec4 u_srcRect;
+// The bend is smooth, so it is worked out at the corners of a grid of cells over the
+// viewport (u_cells per side, drawn from the vertex id) and interpolated: a pixel only
+// fetches its texel, a large saving over per-pixel maths on software GL.
+const char* const GlShaderSources::kLensVertex = R"(
 uniform float u_k;
 uniform float u_kcube;
 uniform float u_aspect;  // viewport width / height
-in vec2 v_local;
-out vec4 o_color;
+uniform int u_cells;     // grid cells per side (>= 1)
+out vec2 v_q;            // where the picture is sampled, 0..1 across the camera's rect
 void main() {
-    vec2 p = (v_local * 2.0 - 1.0) * vec2(u_aspect, 1.0);
+    const ivec2 corners[6] = ivec2[6](ivec2(0, 0), ivec2(1, 0), ivec2(1, 1), ivec2(0, 0), ivec2(1, 1), ivec2(0, 1));
+    int cell = gl_VertexID / 6;
+    ivec2 at = ivec2(cell % u_cells, cell / u_cells) + corners[gl_VertexID % 6];
+    vec2 local = vec2(at) / float(u_cells);
+    vec2 p = (local * 2.0 - 1.0) * vec2(u_aspect, 1.0);
     float r = length(p);
     float scale = 1.0 + u_k * r * r + u_kcube * r * r * r;
-    vec2 q = (p * scale) / vec2(u_aspect, 1.0) * 0.5 + 0.5;
-    if (q.x < 0.0 || q.y < 0.0 || q.x > 1.0 || q.y > 1.0) {
+    v_q = (p * scale) / vec2(u_aspect, 1.0) * 0.5 + 0.5;
+    gl_Position = vec4(local * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const GlShaderSources::kLensFragment = R"(
+uniform sampler2D u_src;
+uniform vec4 u_srcRect;
+in vec2 v_q;
+out vec4 o_color;
+void main() {
+    if (v_q.x < 0.0 || v_q.y < 0.0 || v_q.x > 1.0 || v_q.y > 1.0) {
         o_color = vec4(0.0, 0.0, 0.0, 1.0);
     } else {
-        o_color = texture(u_src, u_srcRect.xy + q * u_srcRect.zw);
+        o_color = texture(u_src, u_srcRect.xy + v_q * u_srcRect.zw);
     }
 }
 )";

@@ -15,6 +15,7 @@ struct GlShaderSources {
     static const char* const kSkyFragment;
     static const char* const kPassVertex;   // full-screen triangle for camera effects
     static const char* const kCopyFragment;
+    static const char* const kLensVertex;  // grid over the viewport, drawn from the vertex id
     static const char* const kLensFragment;
     static const char* const k2DVertex;
     static const char* const k2DFragment;
