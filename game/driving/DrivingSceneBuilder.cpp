@@ -14,6 +14,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "game/content/art/Icons.h"
+#include "game/content/sound/GameSounds.h"
 #include "game/ads/KestorDoubleCoin.h"
 #include "game/ads/RateUsManager.h"
 #include "game/driving/CameraFailManager.h"
@@ -198,7 +199,10 @@ DrivingSceneObjects DrivingSceneBuilder::Build(const DrivingSceneOptions& option
     // --- Managers ---------------------------------------------------------------------
     o.gamePlayManagerGO = GameObject::Create("GamePlayManager");
     auto* music = o.gamePlayManagerGO->AddComponent<rv::AudioSource>();
+    music->clip = game::GameSounds::Get("GamePlayBgMusic");
     music->loop = true;
+    music->volume = 0.45f;     // under the engine and the effects
+    music->playOnAwake = true;  // enabling the source starts the loop
     music->SetEnabled(false);  // the start routine turns the music on when "BG" allows
     o.gamePlayManager = o.gamePlayManagerGO->AddComponent<GamePlayManager>();
     o.modeManagerGO = GameObject::Create("ModeManager");
