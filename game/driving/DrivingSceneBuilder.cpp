@@ -217,11 +217,13 @@ DrivingSceneObjects DrivingSceneBuilder::Build(const DrivingSceneOptions& option
     if (options.chaseCamera) {
         gm.vehicleCamera = options.chaseCamera;
         o.chaseFailCamera = options.chaseCamera->gameObject()->AddComponent<CameraFailManager>();
+        o.chaseFailCamera->crashSound = game::GameSounds::Get("Crash");
         o.chaseFailCamera->SetEnabled(false);
     }
     if (options.cameraParent) {
         mm.cameraParent = options.cameraParent;
         o.cockpitFailCamera = options.cameraParent->AddComponent<CameraFailManager>();
+        o.cockpitFailCamera->crashSound = game::GameSounds::Get("Crash");
         o.cockpitFailCamera->SetEnabled(false);
     }
     mm.cameraPivot = options.cameraPivot;

@@ -5,5 +5,6 @@ list(APPEND GAME_TEST_SOURCES
   e2e/TrafficRunTest.cpp
   e2e/VrHudTest.cpp
   e2e/FirstRunTest.cpp
+  e2e/SoundRunTest.cpp
 )
 list(APPEND GAME_TEST_SOURCES scenes/UiSkinTest.cpp)
