@@ -1,6 +1,11 @@
 # Shared compile flags for every Roadvane target.
 add_library(rv_flags INTERFACE)
 target_compile_options(rv_flags INTERFACE -Wall -Wextra -Wno-missing-field-initializers)
+# g++ 12 at -O3 reports -Wrestrict inside libstdc++ for plain "text" + std::string (a known
+# false positive of that compiler), which would fail optimised builds with warnings as errors.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(rv_flags INTERFACE -Wno-restrict)
+endif()
 if(ROADVANE_WARNINGS_AS_ERRORS)
   target_compile_options(rv_flags INTERFACE -Werror)
 endif()

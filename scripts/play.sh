@@ -3,6 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
-cmake --build build -j"$(nproc)" --target roadvane
-exec ./build/main/roadvane "$@"
+# Its own build folder: the test build keeps warnings as errors and its own options.
+cmake -S . -B build-play -G Ninja -DCMAKE_BUILD_TYPE=Release -DROADVANE_TESTS=OFF -DROADVANE_WARNINGS_AS_ERRORS=OFF
+cmake --build build-play -j"$(nproc)" --target roadvane
+exec ./build-play/main/roadvane "$@"

@@ -1,5 +1,7 @@
 #include "engine/core/StateDump.h"
 
+#include <fmt/format.h>
+
 #include <fstream>
 #include <map>
 
@@ -41,7 +43,7 @@ nlohmann::json StateDump::Objects() {
     GameObject::ForEachObject([&](GameObject* g) {
         std::string path = g->Path();
         int n = ++seen[path];
-        if (n > 1) path += "#" + std::to_string(n);
+        if (n > 1) path += fmt::format("#{}", n);
         nlohmann::json o = {{"active", g->activeInHierarchy()}, {"position", Vec(g->transform()->position())}};
         for (auto& c : g->components()) c->Describe(o);
         out[path] = std::move(o);
