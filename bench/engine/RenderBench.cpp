@@ -12,6 +12,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSystem.h"
@@ -19,19 +20,9 @@
 namespace {
 
 rv::MeshData Box(glm::vec3 size, glm::vec4 color, glm::vec3 at = glm::vec3(0)) {
-    rv::MeshData d;
-    const glm::vec3 h = size * 0.5f;
-    const glm::vec3 normals[6] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
-    for (const glm::vec3& n : normals) {
-        glm::vec3 u = std::abs(n.y) > 0.5f ? glm::vec3(1, 0, 0) : glm::vec3(0, 1, 0);
-        glm::vec3 v = glm::cross(n, u);
-        glm::vec3 c[4] = {n - u - v, n - u + v, n + u + v, n + u - v};
-        if (glm::dot(glm::cross(c[1] - c[0], c[2] - c[0]), n) < 0) std::swap(c[1], c[3]);
-        const uint32_t base = static_cast<uint32_t>(d.positions.size());
-        for (auto& p : c) d.positions.push_back(at + p * h), d.normals.push_back(n), d.colors.push_back(color);
-        for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) d.indices.push_back(base + i);
-    }
-    return d;
+    rv::MeshBuilder b;
+    b.AddBox(at, size, color);
+    return b.ToMeshData();
 }
 void Append(rv::MeshData& to, const rv::MeshData& from) {
     const uint32_t base = static_cast<uint32_t>(to.positions.size());

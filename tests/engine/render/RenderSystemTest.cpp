@@ -43,16 +43,6 @@ glm::ivec3 Px(const rv::Image& img, int x, int yFromBottom) {
 bool Near(glm::ivec3 a, glm::ivec3 b, int tol = 12) {
     return std::abs(a.x - b.x) <= tol && std::abs(a.y - b.y) <= tol && std::abs(a.z - b.z) <= tol;
 }
-double DifferentFraction(const rv::Image& a, const rv::Image& b, int x0, int x1) {
-    long diff = 0, total = 0;
-    for (int y = 0; y < a.height; ++y)
-        for (int x = x0; x < x1; ++x, ++total) {
-            const uint8_t *p = a.At(x, y), *q = b.At(x, y);
-            if (std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) > 24) ++diff;
-        }
-    return total ? static_cast<double>(diff) / total : 0.0;
-}
-
 class RenderSystemTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -118,16 +108,16 @@ TEST_F(RenderSystemTest, LensPassBendsTheLeftEyeOnlyAndIsACopyWhenDisabled) {
     lens->SetFloat("_k", 0.35f);
     lens->SetFloat("_kcube", 0.1f);
     rv::Image bent = Frame();
-    EXPECT_GT(DifferentFraction(plain, bent, 0, W / 2), 0.05);
-    EXPECT_EQ(DifferentFraction(plain, bent, W / 2, W), 0.0);  // the other eye is untouched
+    EXPECT_GT(rvtest::DifferentFraction(plain, bent, 0, W / 2), 0.05);
+    EXPECT_EQ(rvtest::DifferentFraction(plain, bent, W / 2, W), 0.0);  // the other eye is untouched
     EXPECT_TRUE(Near(Px(bent, W / 4, H / 2), Px(plain, W / 4, H / 2)));  // the centre stays put
 
     lens->SetEnabled(false);
-    EXPECT_EQ(DifferentFraction(plain, Frame(), 0, W), 0.0);
+    EXPECT_EQ(rvtest::DifferentFraction(plain, Frame(), 0, W), 0.0);
     lens->SetEnabled(true);
     lens->SetFloat("_k", 0.0f);
     lens->SetFloat("_kcube", 0.0f);
-    EXPECT_LT(DifferentFraction(plain, Frame(), 0, W), 0.002);  // zero strength: a copy
+    EXPECT_LT(rvtest::DifferentFraction(plain, Frame(), 0, W), 0.002);  // zero strength: a copy
 }
 
 TEST_F(RenderSystemTest, ScreenshotOfASkyAndLitMeshesIsNotFlat) {

@@ -1,5 +1,6 @@
 // Small scene helpers shared by the render tests: coloured boxes and a camera.
 #pragma once
+#include <cstdlib>
 #include <glm/glm.hpp>
 #include <memory>
 
@@ -7,31 +8,29 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/Image.h"
+#include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshData.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace rvtest {
 
-// A box centred on the origin, faces wound clockwise seen from outside, one colour.
+// A box centred on the origin, one colour.
 inline rv::MeshData BoxData(glm::vec3 size, glm::vec4 color) {
-    rv::MeshData d;
-    const glm::vec3 h = size * 0.5f;
-    const glm::vec3 normals[6] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
-    for (const glm::vec3& n : normals) {
-        glm::vec3 u = std::abs(n.y) > 0.5f ? glm::vec3(1, 0, 0) : glm::vec3(0, 1, 0);
-        glm::vec3 v = glm::cross(n, u);
-        glm::vec3 c[4] = {n - u - v, n - u + v, n + u + v, n + u - v};
-        // Front faces wind so that cross(b - a, c - a) points out of the box.
-        if (glm::dot(glm::cross(c[1] - c[0], c[2] - c[0]), n) < 0) std::swap(c[1], c[3]);
-        const uint32_t base = static_cast<uint32_t>(d.positions.size());
-        for (auto& p : c) {
-            d.positions.push_back(p * h);
-            d.normals.push_back(n);
-            d.colors.push_back(color);
+    rv::MeshBuilder b;
+    b.AddBox(glm::vec3(0.0f), size, color);
+    return b.ToMeshData();
+}
+
+// Share of pixels in columns [x0, x1) that differ clearly between two same-size frames.
+inline double DifferentFraction(const rv::Image& a, const rv::Image& b, int x0, int x1) {
+    long diff = 0, total = 0;
+    for (int y = 0; y < a.height; ++y)
+        for (int x = x0; x < x1; ++x, ++total) {
+            const uint8_t *p = a.At(x, y), *q = b.At(x, y);
+            if (std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) > 24) ++diff;
         }
-        for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) d.indices.push_back(base + i);
-    }
-    return d;
+    return total ? static_cast<double>(diff) / total : 0.0;
 }
 
 inline rv::GameObject* AddBox(const char* name, glm::vec3 pos, glm::vec3 size, glm::vec4 color,

@@ -23,16 +23,6 @@ namespace {
 
 constexpr int W = 320, H = 180;
 
-double DifferentFraction(const rv::Image& a, const rv::Image& b, int x0, int x1) {
-    long diff = 0, total = 0;
-    for (int y = 0; y < a.height; ++y)
-        for (int x = x0; x < x1; ++x, ++total) {
-            const uint8_t *p = a.At(x, y), *q = b.At(x, y);
-            if (std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) > 24) ++diff;
-        }
-    return total ? static_cast<double>(diff) / total : 0.0;
-}
-
 class VrView : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -74,8 +64,8 @@ TEST_F(VrView, LensPassBendsAGridInBothEyesAndIsAPlainCopyWithDistortionOff) {
 
     for (auto* l : lens) l->SetEnabled(false);  // phone play: no pass at all
     rv::Image plain = frame();
-    EXPECT_GT(DifferentFraction(plain, bent, 0, W / 2), 0.05);
-    EXPECT_GT(DifferentFraction(plain, bent, W / 2, W), 0.05);
+    EXPECT_GT(rvtest::DifferentFraction(plain, bent, 0, W / 2), 0.05);
+    EXPECT_GT(rvtest::DifferentFraction(plain, bent, W / 2, W), 0.05);
     // The middle of each eye stays where it was.
     for (int cx : {W / 4, 3 * W / 4}) {
         const uint8_t *p = plain.At(cx, H / 2), *q = bent.At(cx, H / 2);
@@ -88,7 +78,7 @@ TEST_F(VrView, LensPassBendsAGridInBothEyesAndIsAPlainCopyWithDistortionOff) {
     }
     rv::Image copied = frame();
     EXPECT_EQ(lens[0]->gameObject()->GetComponent<rv::CameraEffect>()->shaderName, "Copy");
-    EXPECT_LT(DifferentFraction(plain, copied, 0, W), 0.002);
+    EXPECT_LT(rvtest::DifferentFraction(plain, copied, 0, W), 0.002);
 }
 
 TEST_F(VrView, TheLastEyeGoneTheNextSceneMakesItsOwnMaterial) {
