@@ -1,6 +1,7 @@
 // Flat-shaded mesh construction. Every face owns its vertices so its normal is exact;
 // each face is oriented against an intended outward direction rather than trusting the
 // order of the input points, which keeps mirrored and rotated parts front-facing.
+#include "engine/core/MathConstants.h"
 #include "engine/render/MeshBuilder.h"
 
 #include <algorithm>
@@ -15,7 +16,6 @@
 namespace rv {
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
 
 float SrgbToLinear(float c) {
     return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);

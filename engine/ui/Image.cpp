@@ -2,6 +2,7 @@
 // fills are one cropped quad; a radial fill is cut into vertical strips and each strip
 // keeps the span of its centre line that lies inside the swept angle. Angles are taken in
 // the rect's normalised space, so a wide bar sweeps like a stretched square.
+#include "engine/core/MathConstants.h"
 #include "engine/ui/Image.h"
 
 #include <algorithm>
@@ -14,7 +15,6 @@
 
 namespace rv::ui {
 namespace {
-constexpr float kPi = 3.14159265358979f;
 float Deg(float rad) { return rad * 180.f / kPi; }
 float Rad(float deg) { return deg * kPi / 180.f; }
 }  // namespace

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 
+#include "engine/core/MathConstants.h"
 #include "engine/render/ImageCanvas.h"
 #include "game/content/art/IconPainter.h"
 
@@ -77,7 +78,7 @@ void Korea(IconPainter& p) {
     p.Circle(cx, cy, r, C(0x0047a0));
     std::vector<glm::vec2> top;
     for (int i = 0; i <= 24; ++i) {
-        const float t = 3.14159265f + 3.14159265f * static_cast<float>(i) / 24.0f;
+        const float t = rv::kPi + rv::kPi * static_cast<float>(i) / 24.0f;
         top.emplace_back(cx + std::cos(t) * r, cy + std::sin(t) * r);
     }
     p.Poly(top, C(0xcd2e3a));

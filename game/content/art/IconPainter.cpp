@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/MathConstants.h"
+
 namespace content {
 
 IconPainter::IconPainter(rv::ImageCanvas& c, float gridWidth)
@@ -20,7 +22,7 @@ std::vector<glm::vec2> IconPainter::Pts(const std::vector<glm::vec2>& grid) cons
 void IconPainter::Star(float x, float y, float outer, float inner, float rotationDeg, const rv::Paint& p, int points) {
     std::vector<glm::vec2> s;
     for (int i = 0; i < points * 2; ++i) {
-        const float t = glm::radians(rotationDeg) + 3.14159265f * static_cast<float>(i) / static_cast<float>(points);
+        const float t = glm::radians(rotationDeg) + rv::kPi * static_cast<float>(i) / static_cast<float>(points);
         const float r = i % 2 ? inner : outer;
         s.emplace_back(x + std::sin(t) * r, y - std::cos(t) * r);
     }

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 
+#include "engine/core/MathConstants.h"
 #include "engine/core/Log.h"
 #include "engine/render/ImageCanvas.h"
 #include "game/content/art/FlagPainter.h"
@@ -20,7 +21,7 @@ using rv::ImageCanvas;
 using rv::Paint;
 using Glyph = std::function<void(IconPainter&, const Paint&)>;
 
-constexpr float kPi = 3.14159265f;
+using rv::kPi;
 
 int ClampSize(int size) { return std::clamp(size, 8, 2048); }
 Paint C(uint32_t hex, float a = 1.0f) { return Paint::Solid(ImageCanvas::Hex(hex, a)); }

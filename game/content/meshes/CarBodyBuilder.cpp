@@ -7,13 +7,14 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/MathConstants.h"
 #include "engine/render/MeshBuilder.h"
 
 namespace content {
 namespace {
 
 using rv::MeshBuilder;
-constexpr float kPi = 3.14159265f;
+using rv::kPi;
 
 const glm::vec4 kGlass = MeshBuilder::Hex(0x1d2b3a);
 const glm::vec4 kHeadlight = MeshBuilder::Hex(0xfff6d8);

@@ -5,13 +5,14 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/MathConstants.h"
 #include "engine/render/MeshBuilder.h"
 
 namespace content {
 namespace {
 
 using rv::MeshBuilder;
-constexpr float kPi = 3.14159265f;
+using rv::kPi;
 
 std::vector<glm::vec2> Star(float outer, float inner, int points) {
     std::vector<glm::vec2> s;

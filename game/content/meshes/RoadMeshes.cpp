@@ -6,13 +6,14 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/MathConstants.h"
 #include "engine/render/MeshBuilder.h"
 
 namespace content {
 namespace {
 
 using rv::MeshBuilder;
-constexpr float kPi = 3.14159265f;
+using rv::kPi;
 constexpr float kMark = 0.01f;  // marking height above the asphalt, metres
 
 glm::vec4 Asphalt(Location l) {

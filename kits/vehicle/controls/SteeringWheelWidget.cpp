@@ -7,6 +7,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/MathConstants.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -15,7 +16,6 @@
 
 namespace rv::vehicle {
 namespace {
-constexpr float kPi = 3.14159265358979f;
 }
 
 float SteeringWheelWidget::PointerAngle(glm::vec2 screen) const {
