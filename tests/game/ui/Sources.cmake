@@ -1,0 +1,4 @@
+# Sources of tests/game/ui
+list(APPEND GAME_TEST_SOURCES
+  ui/UiStyleLoaderTest.cpp
+)
