@@ -1,4 +1,6 @@
 # Sources of tests/game/ui
 list(APPEND GAME_TEST_SOURCES
   ui/UiStyleLoaderTest.cpp
+  ui/UiKitMatchesHudTest.cpp
+  ui/UiKitTest.cpp
 )

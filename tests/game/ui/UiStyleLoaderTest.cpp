@@ -113,8 +113,8 @@ TEST(UiStyleLoader, BadValuesAndBoundaries) {
 TEST(UiStyleLoader, ABadOrMissingFileGivesTheBuiltInStyleWithOneLogLine) {
     rv::Log::SetQuiet(true);
     const UiStyle d;
-    for (const std::string& path :
-         {TempFile(R"({"fonts": {"title": 60}, "colors": {"panel": [2, 0, 0]}})"), std::string("/nonexistent/style.json")}) {
+    for (const std::string& path : {TempFile(R"({"fonts": {"title": 60}, "colors": {"panel": [2, 0, 0]}})"),
+                                    std::string("/nonexistent/style.json")}) {
         rv::EventLog::Clear();
         const UiStyle s = UiStyleLoader::LoadFile(path);
         EXPECT_EQ(LogLines(), 1) << path;
