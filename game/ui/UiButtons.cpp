@@ -16,10 +16,13 @@ using rv::GameObject;
 using rv::Transform;
 using rv::ui::RectTransform;
 
-rv::Transform* UiButtonParts::transform() const { return root ? root->transform() : nullptr; }
+rv::Transform* UiButtonParts::transform() const {
+    return root ? root->transform() : nullptr;
+}
 
-UiButtonParts UiButtons::Button(const UiKit& kit, const std::string& name, Transform* parent, const UiRect& rect,
-                                const std::string& caption, glm::vec4 color, UiButtonArt art) {
+UiButtonParts UiButtons::Button(const UiKit& kit, const std::string& name, Transform* parent,
+                                const UiRect& rect, const std::string& caption, glm::vec4 color,
+                                UiButtonArt art) {
     const UiStyle& s = kit.style();
     const glm::vec2 size = rect.size;
     UiButtonParts p;
@@ -32,12 +35,14 @@ UiButtonParts UiButtons::Button(const UiKit& kit, const std::string& name, Trans
     const float iconSize = (both ? size.y : std::min(size.x, size.y)) * s.button.iconScale;
     if (art.icon) p.icon = kit.Icon(p.transform(), UiRect::Centered({0, 0}, {iconSize, iconSize}), art.icon);
     if (caption.empty()) return p;
-    p.caption = kit.Label("Text", p.transform(), UiRect::Centered({0, 0}, size), caption, {.size = s.fonts.button});
+    p.caption =
+        kit.Label("Text", p.transform(), UiRect::Centered({0, 0}, size), caption, {.size = s.fonts.button});
     if (both) {
         const float gap = s.button.iconGap, room = size.x - iconSize - gap - s.button.captionPadding;
         const float textW = std::clamp(p.caption->PreferredSize().x, 1.0f, std::max(1.0f, room));
         const float left = -(iconSize + gap + textW) * 0.5f;
-        UiRect::Centered({left + iconSize * 0.5f, 0}, {iconSize, iconSize}).ApplyTo(*RectTransform::Of(p.icon->gameObject()));
+        UiRect::Centered({left + iconSize * 0.5f, 0}, {iconSize, iconSize})
+            .ApplyTo(*RectTransform::Of(p.icon->gameObject()));
         UiRect::Centered({left + iconSize + gap + textW * 0.5f, 0}, {textW + s.button.captionSlack, size.y})
             .ApplyTo(*RectTransform::Of(p.caption->gameObject()));
     }
@@ -52,12 +57,13 @@ UiButtonParts UiButtons::Round(const UiKit& kit, const std::string& name, Transf
     p.root = kit.Box(name, parent, UiRect::At(anchor, position, size));
     const rv::ui::Sprite* disc = rv::ui::Sprite::Find("UI_Round");
     const rv::ui::Sprite* glyph = rv::ui::Sprite::Find(icon);
-    p.background = kit.AddImage(p.root, disc ? s.colors.roundButton : s.colors.roundButtonPlain, disc ? "UI_Round" : nullptr);
+    p.background = kit.AddImage(p.root, disc ? s.colors.roundButton : s.colors.roundButtonPlain,
+                                disc ? "UI_Round" : nullptr);
     p.button = p.root->AddComponent<rv::ui::Button>();
     p.button->targetGraphic = p.background;
     if (glyph && disc) {
-        p.icon = kit.ImageBox("Icon", p.transform(), UiRect::Centered({0, 0}, size * s.round.iconScale), s.colors.white,
-                              icon.c_str());
+        p.icon = kit.ImageBox("Icon", p.transform(), UiRect::Centered({0, 0}, size * s.round.iconScale),
+                              s.colors.white, icon.c_str());
         p.icon->raycastTarget = false;
     } else {
         p.caption = kit.Label("Text", p.transform(), UiRect::Centered({0, 0}, size), caption,
@@ -66,9 +72,9 @@ UiButtonParts UiButtons::Round(const UiKit& kit, const std::string& name, Transf
     return p;
 }
 
-UiTouchParts UiButtons::Touch(const UiKit& kit, const std::string& name, Transform* parent, const UiRect& rect,
-                              const std::string& caption, const char* key, const char* altKey, const char* sprite,
-                              std::optional<glm::vec4> color) {
+UiTouchParts UiButtons::Touch(const UiKit& kit, const std::string& name, Transform* parent,
+                              const UiRect& rect, const std::string& caption, const char* key,
+                              const char* altKey, const char* sprite, std::optional<glm::vec4> color) {
     const UiStyle& s = kit.style();
     UiTouchParts p;
     p.root = kit.Box(name, parent, rect);

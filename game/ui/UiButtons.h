@@ -44,17 +44,20 @@ class UiButtons {
 public:
     // A push button of rect.size tinted `color`. With an icon and a caption both, they are
     // centred as one group, icon first; the caption uses the style's button font.
-    static UiButtonParts Button(const UiKit& kit, const std::string& name, rv::Transform* parent, const UiRect& rect,
-                                const std::string& caption, glm::vec4 color, UiButtonArt art = {});
+    static UiButtonParts Button(const UiKit& kit, const std::string& name, rv::Transform* parent,
+                                const UiRect& rect, const std::string& caption, glm::vec4 color,
+                                UiButtonArt art = {});
     // A round button of the style's round size: the "UI_Round" disc with the icon when both
     // sprites are registered, else a dark square with the caption.
-    static UiButtonParts Round(const UiKit& kit, const std::string& name, rv::Transform* parent, glm::vec2 anchor,
-                               glm::vec2 position, const std::string& caption, const std::string& icon);
+    static UiButtonParts Round(const UiKit& kit, const std::string& name, rv::Transform* parent,
+                               glm::vec2 anchor, glm::vec2 position, const std::string& caption,
+                               const std::string& icon);
     // A hold-down driving control: art keeps its aspect; a caption (touch-caption font) sits
     // on tinted discs. Unset colour: the style's touch tint.
-    static UiTouchParts Touch(const UiKit& kit, const std::string& name, rv::Transform* parent, const UiRect& rect,
-                              const std::string& caption, const char* key, const char* altKey,
-                              const char* sprite = nullptr, std::optional<glm::vec4> color = std::nullopt);
+    static UiTouchParts Touch(const UiKit& kit, const std::string& name, rv::Transform* parent,
+                              const UiRect& rect, const std::string& caption, const char* key,
+                              const char* altKey, const char* sprite = nullptr,
+                              std::optional<glm::vec4> color = std::nullopt);
     // Adds `onClick` to the button's listeners; returns the button for chaining.
     static rv::ui::Button* OnClick(rv::ui::Button* button, std::function<void()> onClick);
 };

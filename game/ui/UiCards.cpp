@@ -30,22 +30,27 @@ UiCardParts UiCards::Card(const UiKit& kit, const std::string& name, Transform* 
     const float rows = k.titleHeight + (card.price.empty() ? 0 : k.priceHeight);
     const float pictureH = std::max(1.0f, size.y - rows - 3 * k.inset);
     if (card.picture) {
-        p.picture = kit.Icon(t, UiRect::At(UiAnchor::Top, {0, -k.inset - pictureH * 0.5f}, {size.x - 2 * k.inset, pictureH}),
-                             card.picture, std::nullopt, "Picture");
+        p.picture = kit.Icon(
+            t, UiRect::At(UiAnchor::Top, {0, -k.inset - pictureH * 0.5f}, {size.x - 2 * k.inset, pictureH}),
+            card.picture, std::nullopt, "Picture");
     }
     const float titleY = k.inset + (card.price.empty() ? 0 : k.priceHeight) + k.titleHeight * 0.5f;
-    p.title = kit.Label("Title", t, UiRect::At(UiAnchor::Bottom, {0, titleY}, {size.x - 2 * k.inset, k.titleHeight}),
+    p.title = kit.Label("Title", t,
+                        UiRect::At(UiAnchor::Bottom, {0, titleY}, {size.x - 2 * k.inset, k.titleHeight}),
                         card.title, {.size = s.fonts.caption});
     // The lock covers picture and title; the price, made after it, stays readable on top.
-    rv::ui::Image* shade = kit.PanelBox("Lock", t, UiRect::Centered({0, 0}, size), s.colors.lockShade, k.radius);
+    rv::ui::Image* shade =
+        kit.PanelBox("Lock", t, UiRect::Centered({0, 0}, size), s.colors.lockShade, k.radius);
     shade->raycastTarget = false;
     p.lock = shade->gameObject();
     kit.Icon(p.lock->transform(), UiRect::Centered({0, 0}, glm::vec2(k.lockIconSize)), "UI_Lock");
     if (!card.price.empty()) {
-        p.priceRow = kit.Box("Price", t, UiRect::At(UiAnchor::Bottom, {0, k.inset + k.priceHeight * 0.5f},
-                                                    {size.x - 2 * k.inset, k.priceHeight}));
+        p.priceRow = kit.Box("Price", t,
+                             UiRect::At(UiAnchor::Bottom, {0, k.inset + k.priceHeight * 0.5f},
+                                        {size.x - 2 * k.inset, k.priceHeight}));
         const float icon = k.priceHeight * 0.8f;
-        p.priceIcon = kit.Icon(p.priceRow->transform(), UiRect::At(UiAnchor::Left, {icon * 0.5f, 0}, {icon, icon}), "UI_Coin");
+        p.priceIcon = kit.Icon(p.priceRow->transform(),
+                               UiRect::At(UiAnchor::Left, {icon * 0.5f, 0}, {icon, icon}), "UI_Coin");
         p.price = kit.Label("Text", p.priceRow->transform(), UiRect::Fill(icon + 8, 0, 0, 0), card.price,
                             {.size = s.fonts.caption, .color = s.colors.gold});
     }

@@ -19,18 +19,18 @@ struct UiCardParts {
     rv::GameObject* root = nullptr;
     rv::ui::Button* button = nullptr;
     rv::ui::Image* background = nullptr;
-    rv::ui::Image* picture = nullptr;   // "Picture"
-    rv::ui::Text* title = nullptr;      // "Title"
-    rv::GameObject* priceRow = nullptr; // "Price" (null without a price)
-    rv::ui::Image* priceIcon = nullptr; // "Price/Icon"
-    rv::ui::Text* price = nullptr;      // "Price/Text"
-    rv::GameObject* lock = nullptr;     // "Lock"
+    rv::ui::Image* picture = nullptr;    // "Picture"
+    rv::ui::Text* title = nullptr;       // "Title"
+    rv::GameObject* priceRow = nullptr;  // "Price" (null without a price)
+    rv::ui::Image* priceIcon = nullptr;  // "Price/Icon"
+    rv::ui::Text* price = nullptr;       // "Price/Text"
+    rv::GameObject* lock = nullptr;      // "Lock"
     // Shows or hides the lock and the price together (an owned item has neither).
     void SetLocked(bool locked) const;
 };
 
 class UiCards {
 public:
-    static UiCardParts Card(const UiKit& kit, const std::string& name, rv::Transform* parent, const UiRect& rect,
-                            const UiCard& card);
+    static UiCardParts Card(const UiKit& kit, const std::string& name, rv::Transform* parent,
+                            const UiRect& rect, const UiCard& card);
 };

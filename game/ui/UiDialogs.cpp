@@ -7,7 +7,9 @@
 using rv::GameObject;
 using rv::Transform;
 
-rv::Transform* UiDialogParts::body() const { return panel ? panel->transform() : nullptr; }
+rv::Transform* UiDialogParts::body() const {
+    return panel ? panel->transform() : nullptr;
+}
 
 UiDialogParts UiDialogs::Dialog(const UiKit& kit, const std::string& name, Transform* parent, glm::vec2 size,
                                 const std::string& title) {
@@ -18,10 +20,13 @@ UiDialogParts UiDialogs::Dialog(const UiKit& kit, const std::string& name, Trans
     d.panel = kit.Box("Panel", d.root->transform(), UiRect::Centered({0, 0}, size));
     d.panelImage = kit.AddPanel(d.panel, s.colors.panel, s.radii.panel);
     const glm::vec2 at{0, -s.dialog.titleY};
-    d.titleBar = kit.PanelBox("TitleBar", d.body(), UiRect::At(UiAnchor::Top, at, {size.x - s.dialog.titleBarInset, s.dialog.titleBarHeight}),
-                              s.colors.titleBar, s.radii.titleBar);
+    d.titleBar = kit.PanelBox(
+        "TitleBar", d.body(),
+        UiRect::At(UiAnchor::Top, at, {size.x - s.dialog.titleBarInset, s.dialog.titleBarHeight}),
+        s.colors.titleBar, s.radii.titleBar);
     d.titleBar->raycastTarget = false;
-    d.title = kit.Label("Title", d.body(), UiRect::At(UiAnchor::Top, at, {size.x - s.dialog.titleInset, s.dialog.titleHeight}),
+    d.title = kit.Label("Title", d.body(),
+                        UiRect::At(UiAnchor::Top, at, {size.x - s.dialog.titleInset, s.dialog.titleHeight}),
                         title, {.size = s.fonts.title});
     return d;
 }
@@ -38,11 +43,13 @@ std::vector<UiButtonParts> UiDialogs::ButtonRow(const UiKit& kit, Transform* par
     return out;
 }
 
-rv::ui::Image* UiDialogs::Overlay(const UiKit& kit, const std::string& name, Transform* parent, glm::vec4 color,
-                                  bool blocksTouches) {
+rv::ui::Image* UiDialogs::Overlay(const UiKit& kit, const std::string& name, Transform* parent,
+                                  glm::vec4 color, bool blocksTouches) {
     rv::ui::Image* img = kit.AddImage(kit.Fill(name, parent), color);
     img->raycastTarget = blocksTouches;
     return img;
 }
 
-Transform* UiDialogs::PanelOf(GameObject* dialog) { return dialog ? dialog->transform()->Find("Panel") : nullptr; }
+Transform* UiDialogs::PanelOf(GameObject* dialog) {
+    return dialog ? dialog->transform()->Find("Panel") : nullptr;
+}

@@ -15,7 +15,7 @@ struct UiCounterParts {
 
 // A counter row's contents, placed inside its plate (defaults: the 240x60 score plate).
 struct UiCounter {
-    std::string valueName;                 // the value label's object name
+    std::string valueName;  // the value label's object name
     std::string text = "0";
     std::string iconName = "CoinIcon";
     const char* sprite = "UI_Coin";
@@ -44,7 +44,8 @@ struct UiValueRowLayout {
 class UiHud {
 public:
     // A rounded plate of the style's HUD back colour and plate radius.
-    static rv::ui::Image* Plate(const UiKit& kit, const std::string& name, rv::Transform* parent, const UiRect& rect);
+    static rv::ui::Image* Plate(const UiKit& kit, const std::string& name, rv::Transform* parent,
+                                const UiRect& rect);
     // A plate with an icon and a value label (value font, gold).
     static UiCounterParts CounterRow(const UiKit& kit, const std::string& name, rv::Transform* parent,
                                      const UiRect& rect, const UiCounter& counter);
@@ -57,6 +58,7 @@ public:
     // Value rows centred in `parent` at heights `ys`: first every plate, then every coin
     // icon, then each row's caption and value; returns the value labels in row order.
     static std::vector<rv::ui::Text*> ValueRows(const UiKit& kit, rv::Transform* parent,
-                                                const std::vector<UiValueRow>& rows, const std::vector<float>& ys,
+                                                const std::vector<UiValueRow>& rows,
+                                                const std::vector<float>& ys,
                                                 const UiValueRowLayout& layout = {});
 };

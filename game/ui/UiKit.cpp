@@ -4,6 +4,7 @@
 #include "game/ui/UiKit.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
@@ -50,25 +51,31 @@ rv::ui::Text* UiKit::AddText(GameObject* g, const std::string& text, const UiLab
     return t;
 }
 
-rv::ui::Image* UiKit::ImageBox(const std::string& name, Transform* parent, const UiRect& rect, glm::vec4 color,
-                               const char* sprite) const {
+rv::ui::Image* UiKit::ImageBox(const std::string& name, Transform* parent, const UiRect& rect,
+                               glm::vec4 color, const char* sprite) const {
     return AddImage(Box(name, parent, rect), color, sprite);
 }
 
-rv::ui::Image* UiKit::PanelBox(const std::string& name, Transform* parent, const UiRect& rect, glm::vec4 color,
-                               float radius) const {
+rv::ui::Image* UiKit::PanelBox(const std::string& name, Transform* parent, const UiRect& rect,
+                               glm::vec4 color, float radius) const {
     return AddPanel(Box(name, parent, rect), color, radius);
 }
 
-rv::ui::Text* UiKit::Label(const std::string& name, Transform* parent, const UiRect& rect, const std::string& text,
-                           const UiLabel& label) const {
+rv::ui::Text* UiKit::Label(const std::string& name, Transform* parent, const UiRect& rect,
+                           const std::string& text, const UiLabel& label) const {
     return AddText(Box(name, parent, rect), text, label);
 }
 
-rv::ui::Image* UiKit::Icon(Transform* parent, const UiRect& rect, const char* sprite, std::optional<glm::vec4> color,
-                           const std::string& name) const {
+rv::ui::Image* UiKit::Icon(Transform* parent, const UiRect& rect, const char* sprite,
+                           std::optional<glm::vec4> color, const std::string& name) const {
     rv::ui::Image* img = ImageBox(name, parent, rect, color.value_or(style_.colors.white), sprite);
     img->preserveAspect = true;
     img->raycastTarget = false;
     return img;
+}
+
+rv::CanvasGroup* UiKit::FadeGroup(GameObject* root) {
+    if (!root) return nullptr;
+    if (auto* g = root->GetComponent<rv::CanvasGroup>()) return g;
+    return root->AddComponent<rv::CanvasGroup>();
 }

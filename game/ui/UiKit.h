@@ -13,6 +13,7 @@
 #include "game/ui/UiStyle.h"
 
 namespace rv {
+class CanvasGroup;
 class GameObject;
 class Transform;
 namespace ui {
@@ -38,7 +39,9 @@ public:
     // A UI object with a RectTransform placed at `rect` (null parent: a root object).
     rv::GameObject* Box(const std::string& name, rv::Transform* parent, const UiRect& rect) const;
     // A UI object filling its parent.
-    rv::GameObject* Fill(const std::string& name, rv::Transform* parent) const { return Box(name, parent, UiRect::Fill()); }
+    rv::GameObject* Fill(const std::string& name, rv::Transform* parent) const {
+        return Box(name, parent, UiRect::Fill());
+    }
 
     // An image on `g`: the named sprite (null or unknown: a plain rectangle) tinted `color`.
     rv::ui::Image* AddImage(rv::GameObject* g, glm::vec4 color, const char* sprite = nullptr) const;
@@ -48,16 +51,21 @@ public:
     rv::ui::Text* AddText(rv::GameObject* g, const std::string& text, const UiLabel& label) const;
 
     // Box + AddImage / AddPanel / AddText.
-    rv::ui::Image* ImageBox(const std::string& name, rv::Transform* parent, const UiRect& rect, glm::vec4 color,
-                            const char* sprite = nullptr) const;
-    rv::ui::Image* PanelBox(const std::string& name, rv::Transform* parent, const UiRect& rect, glm::vec4 color,
-                            float radius) const;
-    rv::ui::Text* Label(const std::string& name, rv::Transform* parent, const UiRect& rect, const std::string& text,
-                        const UiLabel& label) const;
+    rv::ui::Image* ImageBox(const std::string& name, rv::Transform* parent, const UiRect& rect,
+                            glm::vec4 color, const char* sprite = nullptr) const;
+    rv::ui::Image* PanelBox(const std::string& name, rv::Transform* parent, const UiRect& rect,
+                            glm::vec4 color, float radius) const;
+    rv::ui::Text* Label(const std::string& name, rv::Transform* parent, const UiRect& rect,
+                        const std::string& text, const UiLabel& label) const;
     // A picture that does not take touches (the widget under it does), kept at its aspect;
     // named "Icon" unless told otherwise. Unset colour: white.
     rv::ui::Image* Icon(rv::Transform* parent, const UiRect& rect, const char* sprite,
-                        std::optional<glm::vec4> color = std::nullopt, const std::string& name = "Icon") const;
+                        std::optional<glm::vec4> color = std::nullopt,
+                        const std::string& name = "Icon") const;
+
+    // The group alpha of a panel's root (added on first use), for fades and for switching a
+    // whole panel's touches off while it tweens. Builders add none by themselves.
+    static rv::CanvasGroup* FadeGroup(rv::GameObject* root);
 
 private:
     UiStyle style_;  // a copy: a kit never outlives its sheet

@@ -16,10 +16,12 @@ const rv::ui::Sprite* UiPanelArt::Panel(const UiStyle& style, glm::vec2 size, fl
     const rv::ui::Sprite* plain = rv::ui::Sprite::Find("UI_Panel");
     if (IsStandIn(plain)) return plain;
     const int minSide = style.panelArt.minSide;
-    const int w = std::max(minSide, static_cast<int>(size.x)), h = std::max(minSide, static_cast<int>(size.y));
+    const int w = std::max(minSide, static_cast<int>(size.x)),
+              h = std::max(minSide, static_cast<int>(size.y));
     const int r = std::clamp(static_cast<int>(radius), std::min(style.panelArt.minRadius, std::min(w, h) / 2),
                              std::min(w, h) / 2);
-    const std::string name = "UI_Panel_" + std::to_string(w) + "x" + std::to_string(h) + "r" + std::to_string(r);
+    const std::string name =
+        "UI_Panel_" + std::to_string(w) + "x" + std::to_string(h) + "r" + std::to_string(r);
     if (const rv::ui::Sprite* s = rv::ui::Sprite::Find(name)) return s;
     return rv::ui::Sprite::Create(name, content::Icons::Panel(w, h, r));
 }

@@ -21,7 +21,10 @@ struct UiRect {
     static UiRect Centered(glm::vec2 position, glm::vec2 size) { return At({0.5f, 0.5f}, position, size); }
     // The parent's whole rect, less optional insets (canvas units).
     static UiRect Fill(float left = 0, float bottom = 0, float right = 0, float top = 0) {
-        return {{0, 0}, {1, 1}, {0.5f, 0.5f}, {(left - right) * 0.5f, (bottom - top) * 0.5f},
+        return {{0, 0},
+                {1, 1},
+                {0.5f, 0.5f},
+                {(left - right) * 0.5f, (bottom - top) * 0.5f},
                 {-(left + right), -(bottom + top)}};
     }
 

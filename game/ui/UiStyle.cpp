@@ -19,5 +19,9 @@ const UiStyle& UiStyle::Get() {
     return *c;
 }
 
-void UiStyle::Set(const UiStyle& style) { Cached() = style; }
-void UiStyle::ResetCached() { Cached().reset(); }
+void UiStyle::Set(const UiStyle& style) {
+    Cached() = style;
+}
+void UiStyle::ResetCached() {
+    Cached().reset();
+}

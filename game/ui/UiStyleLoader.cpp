@@ -34,23 +34,47 @@ void AddLook(std::vector<Field>& f, const std::string& group, UiTextLook& t) {
 std::vector<Field> Fields(UiStyle& s) {
     auto& c = s.colors;
     std::vector<Field> f;
-    const std::pair<const char*, glm::vec4*> colors[] = {
-        {"panel", &c.panel}, {"dim", &c.dim}, {"titleBar", &c.titleBar}, {"hudBack", &c.hudBack},
-        {"slot", &c.slot}, {"disc", &c.disc}, {"touch", &c.touch}, {"green", &c.green}, {"blue", &c.blue},
-        {"red", &c.red}, {"grey", &c.grey}, {"white", &c.white}, {"gold", &c.gold}, {"nos", &c.nos},
-        {"hand", &c.hand}, {"shade", &c.shade}, {"subtitle", &c.subtitle}, {"ghost", &c.ghost},
-        {"roundButton", &c.roundButton}, {"roundButtonPlain", &c.roundButtonPlain}, {"flash", &c.flash},
-        {"lockShade", &c.lockShade}};
-    for (const auto& [name, member] : colors) f.push_back({std::string("colors.") + name, Kind::Color, 0, 1, member});
-    const std::pair<const char*, int*> fonts[] = {
-        {"title", &s.fonts.title}, {"button", &s.fonts.button}, {"body", &s.fonts.body},
-        {"value", &s.fonts.value}, {"caption", &s.fonts.caption}, {"touchCaption", &s.fonts.touchCaption},
-        {"roundCaption", &s.fonts.roundCaption}, {"flash", &s.fonts.flash}};
-    for (const auto& [name, member] : fonts) f.push_back({std::string("fonts.") + name, Kind::Int, 1, 300, member});
-    const std::pair<const char*, float*> radii[] = {{"panel", &s.radii.panel}, {"titleBar", &s.radii.titleBar},
-                                                    {"buttonMax", &s.radii.buttonMax}, {"plate", &s.radii.plate},
+    const std::pair<const char*, glm::vec4*> colors[] = {{"panel", &c.panel},
+                                                         {"dim", &c.dim},
+                                                         {"titleBar", &c.titleBar},
+                                                         {"hudBack", &c.hudBack},
+                                                         {"slot", &c.slot},
+                                                         {"disc", &c.disc},
+                                                         {"touch", &c.touch},
+                                                         {"green", &c.green},
+                                                         {"blue", &c.blue},
+                                                         {"red", &c.red},
+                                                         {"grey", &c.grey},
+                                                         {"white", &c.white},
+                                                         {"gold", &c.gold},
+                                                         {"nos", &c.nos},
+                                                         {"hand", &c.hand},
+                                                         {"shade", &c.shade},
+                                                         {"subtitle", &c.subtitle},
+                                                         {"ghost", &c.ghost},
+                                                         {"roundButton", &c.roundButton},
+                                                         {"roundButtonPlain", &c.roundButtonPlain},
+                                                         {"flash", &c.flash},
+                                                         {"lockShade", &c.lockShade}};
+    for (const auto& [name, member] : colors)
+        f.push_back({std::string("colors.") + name, Kind::Color, 0, 1, member});
+    const std::pair<const char*, int*> fonts[] = {{"title", &s.fonts.title},
+                                                  {"button", &s.fonts.button},
+                                                  {"body", &s.fonts.body},
+                                                  {"value", &s.fonts.value},
+                                                  {"caption", &s.fonts.caption},
+                                                  {"touchCaption", &s.fonts.touchCaption},
+                                                  {"roundCaption", &s.fonts.roundCaption},
+                                                  {"flash", &s.fonts.flash}};
+    for (const auto& [name, member] : fonts)
+        f.push_back({std::string("fonts.") + name, Kind::Int, 1, 300, member});
+    const std::pair<const char*, float*> radii[] = {{"panel", &s.radii.panel},
+                                                    {"titleBar", &s.radii.titleBar},
+                                                    {"buttonMax", &s.radii.buttonMax},
+                                                    {"plate", &s.radii.plate},
                                                     {"row", &s.radii.row}};
-    for (const auto& [name, member] : radii) f.push_back({std::string("radii.") + name, Kind::Float, 0, 512, member});
+    for (const auto& [name, member] : radii)
+        f.push_back({std::string("radii.") + name, Kind::Float, 0, 512, member});
     f.push_back({"dialog.titleY", Kind::Float, 0, 1000, &s.dialog.titleY});
     f.push_back({"dialog.titleBarHeight", Kind::Float, 0, 1000, &s.dialog.titleBarHeight});
     f.push_back({"dialog.titleBarInset", Kind::Float, 0, 1000, &s.dialog.titleBarInset});
@@ -62,15 +86,21 @@ std::vector<Field> Fields(UiStyle& s) {
     f.push_back({"button.captionSlack", Kind::Float, 0, 200, &s.button.captionSlack});
     f.push_back({"round.size", Kind::Vec2, 1, 1000, &s.round.size});
     f.push_back({"round.iconScale", Kind::Float, 0, 1, &s.round.iconScale});
-    const std::pair<const char*, float*> choice[] = {
-        {"markInset", &s.choice.markInset}, {"iconSize", &s.choice.iconSize}, {"iconY", &s.choice.iconY},
-        {"captionY", &s.choice.captionY}, {"captionHeight", &s.choice.captionHeight}};
-    for (const auto& [name, member] : choice) f.push_back({std::string("choice.") + name, Kind::Float, 0, 1000, member});
+    const std::pair<const char*, float*> choice[] = {{"markInset", &s.choice.markInset},
+                                                     {"iconSize", &s.choice.iconSize},
+                                                     {"iconY", &s.choice.iconY},
+                                                     {"captionY", &s.choice.captionY},
+                                                     {"captionHeight", &s.choice.captionHeight}};
+    for (const auto& [name, member] : choice)
+        f.push_back({std::string("choice.") + name, Kind::Float, 0, 1000, member});
     f.push_back({"choice.font", Kind::Int, 1, 300, &s.choice.font});
-    const std::pair<const char*, float*> card[] = {
-        {"radius", &s.card.radius}, {"inset", &s.card.inset}, {"titleHeight", &s.card.titleHeight},
-        {"priceHeight", &s.card.priceHeight}, {"lockIconSize", &s.card.lockIconSize}};
-    for (const auto& [name, member] : card) f.push_back({std::string("card.") + name, Kind::Float, 0, 1000, member});
+    const std::pair<const char*, float*> card[] = {{"radius", &s.card.radius},
+                                                   {"inset", &s.card.inset},
+                                                   {"titleHeight", &s.card.titleHeight},
+                                                   {"priceHeight", &s.card.priceHeight},
+                                                   {"lockIconSize", &s.card.lockIconSize}};
+    for (const auto& [name, member] : card)
+        f.push_back({std::string("card.") + name, Kind::Float, 0, 1000, member});
     f.push_back({"toggle.size", Kind::Vec2, 1, 1000, &s.toggle.size});
     f.push_back({"toggle.inset", Kind::Float, 0, 100, &s.toggle.inset});
     f.push_back({"progress.inset", Kind::Float, 0, 100, &s.progress.inset});
@@ -103,10 +133,12 @@ bool Read(const Field& f, const nlohmann::json& v) {
             *static_cast<int*>(f.member) = static_cast<int>(x);
             return true;
         }
-        case Kind::Float: return InRange(v, f.lo, f.hi, *static_cast<float*>(f.member));
+        case Kind::Float:
+            return InRange(v, f.lo, f.hi, *static_cast<float*>(f.member));
         case Kind::Vec2: {
             glm::vec2 p{0};
-            if (!v.is_array() || v.size() != 2 || !InRange(v[0], f.lo, f.hi, p.x) || !InRange(v[1], f.lo, f.hi, p.y))
+            if (!v.is_array() || v.size() != 2 || !InRange(v[0], f.lo, f.hi, p.x) ||
+                !InRange(v[1], f.lo, f.hi, p.y))
                 return false;
             *static_cast<glm::vec2*>(f.member) = p;
             return true;
@@ -125,17 +157,23 @@ bool Read(const Field& f, const nlohmann::json& v) {
 
 const char* Expected(Kind k) {
     switch (k) {
-        case Kind::Bool: return "true or false";
-        case Kind::Int: return "an integer";
-        case Kind::Float: return "a number";
-        case Kind::Vec2: return "[x, y]";
-        case Kind::Color: return "[r, g, b] or [r, g, b, a] with channels 0..1";
+        case Kind::Bool:
+            return "true or false";
+        case Kind::Int:
+            return "an integer";
+        case Kind::Float:
+            return "a number";
+        case Kind::Vec2:
+            return "[x, y]";
+        case Kind::Color:
+            return "[r, g, b] or [r, g, b, a] with channels 0..1";
     }
     return "";
 }
 
 // Walks the file's objects; every leaf must be a known key path.
-bool Apply(const nlohmann::json& j, const std::string& prefix, std::vector<Field>& fields, std::string& error) {
+bool Apply(const nlohmann::json& j, const std::string& prefix, std::vector<Field>& fields,
+           std::string& error) {
     for (auto it = j.begin(); it != j.end(); ++it) {
         const std::string path = prefix.empty() ? it.key() : prefix + "." + it.key();
         Field* field = nullptr;
@@ -160,7 +198,9 @@ bool Apply(const nlohmann::json& j, const std::string& prefix, std::vector<Field
 }
 
 // The shortest decimal that reads back as the same float, so the file says 0.09, not 0.0900000036.
-double Tidy(float v) { return std::stod(fmt::format("{}", v)); }
+double Tidy(float v) {
+    return std::stod(fmt::format("{}", v));
+}
 
 }  // namespace
 
@@ -203,9 +243,15 @@ nlohmann::json UiStyleLoader::ToJson(const UiStyle& style) {
             if (ch == '.') ch = '/';
         nlohmann::json& v = j[nlohmann::json::json_pointer(pointer)];
         switch (f.kind) {
-            case Kind::Bool: v = *static_cast<const bool*>(f.member); break;
-            case Kind::Int: v = *static_cast<const int*>(f.member); break;
-            case Kind::Float: v = Tidy(*static_cast<const float*>(f.member)); break;
+            case Kind::Bool:
+                v = *static_cast<const bool*>(f.member);
+                break;
+            case Kind::Int:
+                v = *static_cast<const int*>(f.member);
+                break;
+            case Kind::Float:
+                v = Tidy(*static_cast<const float*>(f.member));
+                break;
             case Kind::Vec2: {
                 const auto& p = *static_cast<const glm::vec2*>(f.member);
                 v = {Tidy(p.x), Tidy(p.y)};

@@ -6,8 +6,8 @@
 //
 // File shape: { "colors": { "panel": [r, g, b, a], ... }, "fonts": { "title": 42, ... },
 //               "radii": {...}, "dialog": {...}, "button": {...}, "round": {"size": [80, 80]},
-//               "choice", "card", "toggle", "progress", "panelArt": {...}, "label": {"bold": true, "outlineColor": [...], ...},
-//               "lightLabel": {...} }
+//               "choice", "card", "toggle", "progress", "panelArt": {...}, "label": {"bold": true,
+//               "outlineColor": [...], ...}, "lightLabel": {...} }
 // Colours take 3 (opaque) or 4 channels, each 0..1.
 #pragma once
 #include <nlohmann/json_fwd.hpp>

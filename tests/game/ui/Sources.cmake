@@ -3,4 +3,5 @@ list(APPEND GAME_TEST_SOURCES
   ui/UiStyleLoaderTest.cpp
   ui/UiKitMatchesHudTest.cpp
   ui/UiKitTest.cpp
+  ui/UiMenuWidgetsTest.cpp
 )

@@ -2,6 +2,7 @@
 // sheet with every value moved shows up in what they build.
 #include <gtest/gtest.h>
 
+#include "engine/render/CanvasGroup.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -95,6 +96,13 @@ TEST_F(UiKitTest, DialogIsABackdropWithATitledPanel) {
     EXPECT_EQ(ChildNames(d.body()), (Strings{"TitleBar", "Title", "Btn_Yes", "Btn_Mid", "Btn_No"}));
 
     EXPECT_FALSE(UiDialogs::Overlay(kit, "loading", Root(), style.colors.shade, false)->raycastTarget);
+
+    // A tween fades the whole dialog through one group on its root.
+    EXPECT_EQ(d.root->GetComponent<rv::CanvasGroup>(), nullptr);
+    rv::CanvasGroup* group = UiKit::FadeGroup(d.root);
+    EXPECT_EQ(UiKit::FadeGroup(d.root), group);
+    group->SetAlpha(0.25f);
+    EXPECT_FLOAT_EQ(d.title->GroupAlpha(), 0.25f);
 }
 
 TEST_F(UiKitTest, ButtonsCarryIconAndCaptionAsOneCentredGroup) {
