@@ -1,0 +1,12 @@
+# Sources of game/ui: the game's UI toolkit and its style sheet
+list(APPEND GAME_SOURCES
+  ui/UiButtons.cpp
+  ui/UiCards.cpp
+  ui/UiControls.cpp
+  ui/UiDialogs.cpp
+  ui/UiHud.cpp
+  ui/UiKit.cpp
+  ui/UiPanelArt.cpp
+  ui/UiStyle.cpp
+  ui/UiStyleLoader.cpp
+)

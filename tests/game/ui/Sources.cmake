@@ -1,0 +1,7 @@
+# Sources of tests/game/ui
+list(APPEND GAME_TEST_SOURCES
+  ui/UiStyleLoaderTest.cpp
+  ui/UiKitMatchesHudTest.cpp
+  ui/UiKitTest.cpp
+  ui/UiMenuWidgetsTest.cpp
+)
