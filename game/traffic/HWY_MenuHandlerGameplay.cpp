@@ -64,6 +64,12 @@ void HWY_MenuHandlerGameplay::EnableSound() {
 
 void HWY_MenuHandlerGameplay::Start() { ShowMuteState(); }
 
+void HWY_MenuHandlerGameplay::LateUpdate() {
+    // The run's own volume changes (countdown, resume, revive) set the master volume back to
+    // 1; a muted player stays muted, as the button shows.
+    if (rv::AudioListener::volume > 0.0f && rv::Settings::GetInt("PlayerVolume") == 1) rv::AudioListener::volume = 0.0f;
+}
+
 void HWY_MenuHandlerGameplay::ShowMuteState() {
     const rv::ui::Sprite* s = rv::Settings::GetInt("PlayerVolume") == 1 ? soundOffSprite : soundOnSprite;
     if (rv::ui::Image* icon = muteIcon.Get(); icon && s) icon->SetSprite(s);

@@ -35,6 +35,7 @@ public:
     void OptionsMenu();
 
     void Start() override;
+    void LateUpdate() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;

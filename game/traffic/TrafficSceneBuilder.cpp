@@ -496,9 +496,11 @@ void BuildHud(rv::ui::Canvas* canvas, TrafficSceneObjects& o) {
     o.muteButton = UiButton("Btn_Mute", hud, {0.0f, 1.0f}, {64.0f, -262.0f}, "Mute", "UI_SoundOn", [menu] {
         if (menu) menu->EnableSound();
     });
-    if (Transform* icon = o.muteButton->transform()->Find("Icon")) o.menuHandler->muteIcon = icon->gameObject()->GetComponent<rv::ui::Image>();
+    if (Transform* icon = o.muteButton->transform()->Find("Icon"))
+        o.menuHandler->muteIcon = icon->gameObject()->GetComponent<rv::ui::Image>();
     o.menuHandler->soundOnSprite = rv::ui::Sprite::Find("UI_SoundOn");
     o.menuHandler->soundOffSprite = rv::ui::Sprite::Find("UI_SoundOff");
+    // Without a driving HUD to sit in, the buttons are dimmed on their own.
     if (auto* dimmer = canvas->gameObject()->GetComponent<HudDimmer>(); dimmer && hud == root) {
         dimmer->AddControl(o.resetButton);
         dimmer->AddControl(o.muteButton);

@@ -182,18 +182,24 @@ TEST_F(HighwayFaults, HudUnderAPanelIsDimmedAndTakesNoInput) {
         EXPECT_NEAR(Obj(after, "PlayerCar")["position"][2].get<double>(),
                     Obj(up, "PlayerCar")["position"][2].get<double>(), 0.5);
     }
-    // With no panel up the HUD is bright and the mute button shows its state.
+    // With no panel up the HUD is bright and the mute button shows its state; muted stays
+    // muted through a pause and the countdown after it.
     auto r = Run("[" + DumpStep(5, "on.json") + R"(,{"at":5.1,"click":"Btn_Mute"},)" + DumpStep(5.2, "muted.json") +
-                     R"(,{"at":5.3,"click":"Btn_Mute"},{"at":5.4,"quit":true}])",
+                     R"(,{"at":5.5,"key":"Escape"},{"at":6,"key":"Escape"},)" + DumpStep(10.5, "resumed.json") +
+                     R"(,{"at":10.6,"click":"Btn_Mute"},{"at":10.7,"quit":true}])",
                  "--scene Level1");
     ASSERT_EQ(r.exitCode, 0) << r.stderrText;
-    auto on = ReadDump("on.json"), muted = ReadDump("muted.json");
+    auto on = ReadDump("on.json"), muted = ReadDump("muted.json"), resumed = ReadDump("resumed.json");
     EXPECT_EQ(Obj(on, "Canvas")["blocked"], false);
     EXPECT_EQ(Obj(on, "Canvas/HUD")["alpha"], 1.0);
     EXPECT_EQ(Obj(on, "HWY_MenuHandlerGameplay")["muteIcon"], "on");
     EXPECT_EQ(Obj(muted, "HWY_MenuHandlerGameplay")["muteIcon"], "off");
     EXPECT_EQ(Obj(muted, "HWY_MenuHandlerGameplay")["muted"], true);
+    EXPECT_TRUE(Shown(resumed, "Canvas/HUD/gameControllerGO"));  // the countdown has handed back control
+    EXPECT_EQ(resumed["masterVolume"], 0.0);
+    EXPECT_EQ(Obj(resumed, "HWY_MenuHandlerGameplay")["muteIcon"], "off");
     EXPECT_EQ(Obj(r.dump, "HWY_MenuHandlerGameplay")["muteIcon"], "on");
+    EXPECT_EQ(r.dump["masterVolume"], 1.0);
 }
 
 // Once the car has crashed the revive offer or the run end follows: a pause then would
