@@ -3,7 +3,7 @@
 // `settleSeconds`. A held input is never touched, so how far it turns the car is the same
 // with or without the assist. A missing or bad file is logged and gives the built-in values.
 //
-// File shape: { "enabled": true, "settleSeconds": 0.5, "releaseDeadZone": 0.05,
+// File shape: { "enabled": true, "settleSeconds": 0.5, "releaseDeadZone": 0.1,
 //               "maxTurnRateDeg": 180, "minSpeedKmh": 20 }
 #pragma once
 #include <string>
@@ -11,7 +11,7 @@
 struct HeadingAssist {
     bool enabled = true;
     float settleSeconds = 0.5f;    // s from let-go to parallel with the road, 0.1..2
-    float releaseDeadZone = 0.05f; // |steering| at or under this is let go, 0..0.5
+    float releaseDeadZone = 0.1f;  // |steering| at or under this is let go (a tilt of about 2 degrees), 0..0.5
     float maxTurnRateDeg = 180.0f; // fastest turn back, degrees per second, 10..720
     float minSpeedKmh = 20.0f;     // no assist below this, 0..200 (the low-speed straightening acts there)
 

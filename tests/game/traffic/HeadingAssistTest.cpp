@@ -17,7 +17,7 @@ TEST_F(HeadingAssistTest, TheGameFileLoadsWithItsValues) {
     const HeadingAssist a = HeadingAssist::LoadFile(std::string(ROADVANE_SOURCE_DIR) + "/assets/highway/HeadingAssist.json");
     EXPECT_TRUE(a.enabled);
     EXPECT_FLOAT_EQ(a.settleSeconds, 0.5f);
-    EXPECT_FLOAT_EQ(a.releaseDeadZone, 0.05f);
+    EXPECT_FLOAT_EQ(a.releaseDeadZone, 0.1f);
     EXPECT_FLOAT_EQ(a.maxTurnRateDeg, 180.0f);
     EXPECT_FLOAT_EQ(a.minSpeedKmh, 20.0f);
 }
