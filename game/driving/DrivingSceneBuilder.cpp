@@ -20,6 +20,7 @@
 #include "game/driving/CameraFailManager.h"
 #include "game/driving/CountdownGraphical.h"
 #include "game/driving/GamePlayManager.h"
+#include "game/driving/HudDimmer.h"
 #include "game/driving/KestorSelfDisable.h"
 #include "game/driving/MobileButtons.h"
 #include "game/driving/ModeManager.h"
@@ -187,7 +188,8 @@ void DrivingSceneBuilder::RegisterSprites() {
                                          "UI_Wheel",     "UI_Coin",     "UI_Pause",   "UI_Camera",
                                          "UI_Play",      "UI_Retry",    "UI_Home",    "UI_Video",
                                          "UI_ArrowLeft", "UI_ArrowRight", "UI_PedalGas", "UI_PedalBrake",
-                                         "UI_ControlArrows", "UI_ControlSteering", "UI_ControlTilt"};
+                                         "UI_ControlArrows", "UI_ControlSteering", "UI_ControlTilt",
+                                         "UI_StarsOn", "UI_StarsOff"};
     for (const char* n : kNames)
         if (!rv::ui::Sprite::Find(n)) rv::ui::Sprite::Register(n, 0, {1, 1}, {0, 0, 1, 1});
 }
@@ -442,9 +444,12 @@ DrivingSceneObjects DrivingSceneBuilder::Build(const DrivingSceneOptions& option
     o.finishMenu->SetActive(false);
     dc.finishMenu = o.finishMenu;
 
-    // --- Error dialogs (they close themselves) ------------------------------------------------
+    // --- Error dialogs (they close themselves, in real time) ------------------------------------
+    // A message, not a choice: it takes no touches, so the finish menu under it stays usable.
     auto errorDialog = [&](const char* name, const char* message) {
         GameObject* d = Dialog(name, root, {640, 300}, "SORRY");
+        d->GetComponent<rv::ui::Image>()->raycastTarget = false;
+        PanelOf(d)->gameObject()->GetComponent<rv::ui::Image>()->raycastTarget = false;
         Label("Text", PanelOf(d), kCenter, {0, -20}, {580, 100}, message, 30);
         auto* close = d->AddComponent<SetSpecificFalse>();
         close->targetGO = d;
@@ -464,13 +469,18 @@ DrivingSceneObjects DrivingSceneBuilder::Build(const DrivingSceneOptions& option
     o.rateUsManager = o.RateUsDialouge->AddComponent<RateUsManager>();
     RateUsManager& ru = *o.rateUsManager;
     Transform* up = PanelOf(o.RateUsDialouge);
-    AddPanel(Box("StarBack", up, kCenter, {0, 50}, {500, 80}), kSlot, 20);
-    ru.starFillingValue = AddPanel(Box("starFillingValue", up, kCenter, {0, 50}, {500, 80}), kGold, 20);
+    // Five star icons; the gold row over the empty one is filled to the chosen star.
+    const vec2 starsSize{500, 125};
+    AddImage(Box("StarBack", up, kCenter, {0, 55}, starsSize), kWhite, "UI_StarsOff")->raycastTarget = false;
+    ru.starFillingValue = AddImage(Box("starFillingValue", up, kCenter, {0, 55}, starsSize), kWhite, "UI_StarsOn");
+    ru.starFillingValue->raycastTarget = false;
     ru.starFillingValue->type = rv::ui::Image::Type::Filled;
+    ru.starFillingValue->fillMethod = rv::ui::Image::FillMethod::Horizontal;
     ru.starFillingValue->SetFillAmount(0);
     for (int i = 1; i <= 5; ++i) {
-        auto* star = MakeButton("Btn_Star" + std::to_string(i), up, kCenter, {-200.0f + 100.0f * (i - 1), 50},
-                                {90, 80}, std::to_string(i), {1, 1, 1, 0.05f});
+        // A clear touch area over each star.
+        auto* star = MakeButton("Btn_Star" + std::to_string(i), up, kCenter, {-200.0f + 100.0f * (i - 1), 55},
+                                {100, 125}, "", {1, 1, 1, 0}, "UI_Round");
         const float value = static_cast<float>(i) / 5.0f;
         OnClick(star, [&ru, value] { ru.starBtnClick(value); });
     }
@@ -527,6 +537,13 @@ DrivingSceneObjects DrivingSceneBuilder::Build(const DrivingSceneOptions& option
     gm.timeCountText1 = o.timeCountText1;
     gm.timeCountText2 = o.timeCountText2;
     if (options.parking) gm.objectNeedToDisable = {o.gameControllerGO, o.cameraBtn, o.timeCountText->gameObject()};
+
+    // While any panel is up the HUD under it is dimmed and takes no touches.
+    o.hudDimmer = o.canvas->gameObject()->AddComponent<HudDimmer>();
+    for (GameObject* panel : {o.pauseMenu, o.RevieDialouge, o.endDialog, o.endDialog_VR, o.DoubleCoin,
+                              o.RewardErrorDialouge, o.WifiErrorDialouge, o.RateUsDialouge})
+        o.hudDimmer->panels.emplace_back(panel);
+    o.hudDimmer->AddControl(o.hud);
 
     CountdownGraphical& cd = *o.countdownGraphical;
     cd.countdown = o.countdown;

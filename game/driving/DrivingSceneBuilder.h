@@ -30,6 +30,7 @@ class MobileButtons;
 class KestorDoubleCoin;
 class RateUsManager;
 class CameraFailManager;
+class HudDimmer;
 
 struct DrivingSceneOptions {
     // The UI goes under this canvas; null: the builder makes a root "Canvas".
@@ -60,6 +61,7 @@ struct DrivingSceneObjects {
 
     // HUD.
     rv::GameObject* hud = nullptr;
+    HudDimmer* hudDimmer = nullptr;  // on the canvas: dims the HUD under panels
     rv::ui::Text* countdown = nullptr;
     rv::ui::Text* timeCountText = nullptr;
     rv::ui::Text* timeCountText1 = nullptr;

@@ -1,6 +1,8 @@
-// The driving scene's run bookkeeping and screens. The run clock, the revive fill timer and
-// the error delay are routines on game time, so the pause time scale of 1e-5 stalls them and
-// the time scale 0 of a finished phone run freezes them; only the dialogs' buttons act then.
+// The driving scene's run bookkeeping and screens. The run clock is a routine on game time,
+// so the pause time scale of 1e-5 stalls it. Everything that closes a dialog by itself (the
+// revive fill timer, the error delay, the VR restart) counts real time: it runs while the
+// run is finished, and a close that waited on game time would never come once the time
+// scale is 0.
 #include "game/driving/GamePlayManager.h"
 
 #include <fmt/format.h>
@@ -92,6 +94,7 @@ rv::Routine GamePlayManager::StartRoutine() {
     isFinished = false;
     totalCoins = 0;
     runEnded_ = false;
+    crashed_ = false;
     RunEarnings::BeginRun();
     rv::Screen::SetSleepTimeout(rv::SleepTimeout::NeverSleep);
 
@@ -126,8 +129,17 @@ rv::Routine GamePlayManager::StartRoutine() {
 }
 
 void GamePlayManager::Update() {
-    if (rv::Input::GetKeyDown("Escape")) Pause();
+    if (!rv::Input::GetKeyDown("Escape")) return;
+    // Back on a message over the end screens closes the message; the end screen stays.
+    if (isFinished && (Shown(RewardErrorDialouge) || Shown(WifiErrorDialouge))) {
+        SetShown(RewardErrorDialouge, false);
+        SetShown(WifiErrorDialouge, false);
+        return;
+    }
+    Pause();
 }
+
+void GamePlayManager::OnPlayerCrashed() { crashed_ = true; }
 
 void GamePlayManager::OnDisable() {
     if (fillTimer_) StopCoroutine(fillTimer_);
@@ -142,7 +154,9 @@ void GamePlayManager::OnDestroy() {
 }
 
 void GamePlayManager::Pause() {
-    if (CountdownGraphical::isCountdownPlay || isFinished) return;
+    // From a fatal crash on, the revive offer or the run end follows within a second or two;
+    // a pause in between would leave its countdown over their dialogs, so it is refused.
+    if (CountdownGraphical::isCountdownPlay || isFinished || (crashed_ && !isPaused)) return;
     isPaused = !isPaused;
     const bool parking = GameModeSelection::ParkingJam;
     CarController* car = CarController::playerVehicle.Get();
@@ -305,7 +319,7 @@ void GamePlayManager::ReviveOption() {
 
 rv::Routine GamePlayManager::FillTimer() {
     while (!IsRevive) {
-        co_await rv::WaitForSeconds{tempfilltime};
+        co_await rv::WaitForSecondsRealtime{tempfilltime};
         // A revive granted during the wait settles the offer: never end the run after it.
         if (IsRevive) break;
         if (ChanceTime > 0) {
@@ -336,7 +350,7 @@ void GamePlayManager::ShowError(rv::GameObject* dialog) {
 }
 
 rv::Routine GamePlayManager::ErrorDelay() {
-    co_await rv::WaitForSeconds{kErrorDelay};
+    co_await rv::WaitForSecondsRealtime{kErrorDelay};
     errorDelay_ = {};
     if (Shown(RevieDialouge)) {
         SetShown(RevieDialouge, false);
@@ -352,6 +366,7 @@ void GamePlayManager::LifeReviveGiven() {
         return;
     }
     isFinished = false;
+    crashed_ = false;
     DrivingRig::EndFailView(vehicleCamera.Get());
     SetShown(gameControllerGO, true);
     IsRevive = true;
@@ -392,7 +407,7 @@ void GamePlayManager::MissionEnd() {
 }
 
 rv::Routine GamePlayManager::DelayedRetry() {
-    co_await rv::WaitForSeconds{kVrRetryDelay};
+    co_await rv::WaitForSecondsRealtime{kVrRetryDelay};
     Retry();
 }
 
@@ -434,7 +449,7 @@ const rv::MethodTable& GamePlayManager::Methods() const {
          RV_METHOD(GamePlayManager, PauseControllerTypeSet), RV_METHOD(GamePlayManager, soundButtonClick),
          RV_METHOD(GamePlayManager, musicButonClick), RV_METHOD(GamePlayManager, playDeathSound),
          RV_METHOD(GamePlayManager, openURL), RV_METHOD(GamePlayManager, ChangeCameraValue),
-         RV_METHOD(GamePlayManager, ChangeCamera)});
+         RV_METHOD(GamePlayManager, ChangeCamera), RV_METHOD(GamePlayManager, OnPlayerCrashed)});
     return table;
 }
 
@@ -448,4 +463,5 @@ void GamePlayManager::Describe(nlohmann::json& out) const {
     out["soundBool"] = soundBool;
     out["fillvalue"] = fillvalue;
     out["runEnded"] = runEnded_;
+    out["crashed"] = crashed_;
 }

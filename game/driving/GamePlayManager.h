@@ -88,6 +88,8 @@ public:
     void openURL(int id);
     void ChangeCameraValue();
     void ChangeCamera(int currentCamValue);
+    // The player's car has crashed fatally (the crash hook); a revive clears it.
+    void OnPlayerCrashed();
 
     // Readings for tests and the dump.
     bool runEnded() const { return runEnded_; }
@@ -112,6 +114,7 @@ private:
 
     rv::RoutineId fillTimer_{}, errorDelay_{};
     bool runEnded_ = false;  // MissionEnd ran for this run (a second call is refused)
+    bool crashed_ = false;   // a fatal crash is being handled: pause is refused
     inline static GamePlayManager* cached_ = nullptr;
     inline static rv::LifeToken cachedLife_;
 };

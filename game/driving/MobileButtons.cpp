@@ -4,6 +4,8 @@
 #include "game/driving/MobileButtons.h"
 
 #include <algorithm>
+#include <cmath>
+#include <glm/glm.hpp>
 #include <fmt/format.h>
 
 #include <nlohmann/json.hpp>
@@ -28,6 +30,9 @@ namespace {
 constexpr float kVrGyroSensitivity = 4.0f;
 constexpr float kPhoneGyroSensitivity = 3.0f;
 constexpr float kBoostMax = 2.5f;
+// A full "Horizontal" (arrow keys, A / D, the left stick) leans the phone as far as the
+// desktop's Z / C tilt does: 45 degrees of roll.
+constexpr float kKeyLeanRollDeg = 45.0f;
 
 float Amount(const rv::Handle<rv::vehicle::TouchButton>& b) { return b ? b->pressed : 0.0f; }
 
@@ -87,7 +92,10 @@ void MobileButtons::Update() {
         leftInput = Amount(leftButton);
         rightInput = Amount(rightButton);
         if (steeringWheel) steeringWheelInput = steeringWheel->input();
-        gyroInput = tilt ? rv::Input::acceleration().x * sens : 0.0f;
+        // On a desktop without a tilt sensor the arrow keys and the stick lean the phone, so
+        // tilt steering answers the same keys the arrows do (a phone reads 0 there).
+        const float keyLean = std::sin(glm::radians(rv::Input::GetAxis("Horizontal") * kKeyLeanRollDeg));
+        gyroInput = tilt ? (rv::Input::acceleration().x + keyLean) * sens : 0.0f;
         handbrakeInput = Amount(handbrakeButton);
         NOSInput = std::clamp(Amount(NOSButton) * kBoostMax, 1.0f, kBoostMax);
     }

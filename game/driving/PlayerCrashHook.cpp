@@ -30,6 +30,7 @@ void PlayerCrashHook::OnDisableController(CarController& car) {
 
     DrivingRig::DetachRig();
     GamePlayManager* gm = GamePlayManager::Instance();
+    if (gm) gm->OnPlayerCrashed();
     rv::vehicle::ChaseCamera* chase = gm ? gm->vehicleCamera.Get() : nullptr;
 
     if (CarController::reviveChances < 1 || GamePrefs::VrMode()) {

@@ -1,4 +1,6 @@
-// Timed show/hide of another object, cancelled when this component is disabled.
+// Timed show/hide of another object, cancelled when this component is disabled. The wait
+// is in real time: the messages it closes are shown at the run end (time scale 0) and over
+// the pause panel (1e-5), where a game-time wait would keep them up for good.
 #include "game/driving/SetSpecificFalse.h"
 
 #include "engine/core/GameObject.h"
@@ -10,7 +12,7 @@ void SetSpecificFalse::OnEnable() {
 }
 
 rv::Routine SetSpecificFalse::Delayed() {
-    co_await rv::WaitForSeconds{FalseTimeEnable};
+    co_await rv::WaitForSecondsRealtime{FalseTimeEnable};
     routine_ = {};
     if (targetGO) targetGO->SetActive(statusEnable);
 }

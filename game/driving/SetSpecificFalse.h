@@ -9,7 +9,7 @@ public:
     bool actOnEnable = true;
     bool actOnDisable = false;
     bool statusEnable = false, statusDisable = false;
-    float FalseTimeEnable = 2;  // s of game time
+    float FalseTimeEnable = 2;  // s of real time
     rv::Handle<rv::GameObject> targetGO;
 
     void HideTarget();  // for animation events: hide targetGO at once

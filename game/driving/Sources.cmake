@@ -7,6 +7,7 @@ list(APPEND GAME_SOURCES
   driving/DrivingSceneBuilder.cpp
   driving/GamePlayManager.cpp
   driving/GoBLinkerCar.cpp
+  driving/HudDimmer.cpp
   driving/HeadLook.cpp
   driving/KestorSelfDisable.cpp
   driving/Magnet.cpp

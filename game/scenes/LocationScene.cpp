@@ -101,7 +101,7 @@ LocationSceneObjects LocationScene::Build(content::Location location) {
     LocationLife::Build(o);
     auto* vrHud = rv::GameObject::Create("VrHudHider")->AddComponent<VrHudHider>();
     for (const char* path : {"Canvas/HUD/Btn_Pause", "Canvas/HUD/ClockPanel", "Canvas/HUD/ScorePanel",
-                             "Canvas/HUD/cameraBtn", "Canvas/Btn_Mute", "Canvas/Btn_ResetCar"})
+                             "Canvas/HUD/cameraBtn", "Canvas/HUD/Btn_Mute", "Canvas/HUD/Btn_ResetCar"})
         if (rv::GameObject* g = rv::GameObject::Find(path)) vrHud->phoneOnly.emplace_back(g);
     rv::GameObject::Create("ScenarioHooks")->AddComponent<ScenarioHooks>();
     GameStateSection::Install();

@@ -8,6 +8,7 @@ class ScenarioHooks : public rv::Behaviour {
 public:
     // As a coin picked up on the road: 5 to the run's score, the score texts refreshed.
     void AddCoin();
+    void DropCar();  // moves the player car 20 m below where it is
 
     const rv::MethodTable& Methods() const override;
     const char* TypeName() const override { return "ScenarioHooks"; }

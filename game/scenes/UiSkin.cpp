@@ -50,6 +50,8 @@ const std::vector<SkinEntry>& Table() {
         {"UI_PedalGas", [] { return Icons::PedalGas(); }},
         {"UI_PedalBrake", [] { return Icons::PedalBrake(); }},
         {"UI_Glow", [] { return Icons::Glow(); }},
+        {"UI_StarsOn", [] { return Icons::StarRow(true); }},
+        {"UI_StarsOff", [] { return Icons::StarRow(false); }},
     };
     return table;
 }

@@ -1,5 +1,7 @@
 // The highway driving aids, run from the player car's own start and frame hooks. Each
 // traffic start flag fires once per run: the first frame the car goes faster than 70 km/h.
+// The heading assist sets the car's yaw rate each frame the steering is let go, so the car
+// turns back parallel to the road as a player of the genre expects.
 #include "game/traffic/HWY_DrivingAids.h"
 
 #include <cmath>
@@ -8,6 +10,7 @@
 #include "engine/core/Settings.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/driving/DrivingRig.h"
+#include "game/traffic/HeadingAssist.h"
 #include "game/traffic/HWY_GameplayHandler.h"
 #include "game/traffic/HWY_PlayerHandler.h"
 #include "game/traffic/HWY_Pool.h"
@@ -31,12 +34,26 @@ void HWY_DrivingAids::OnVehicleStart(CarController& car) {
     CarController::playerDeath = false;
     CarController::autoRun = true;
     aidsEnabled = HWY_RoadPooling::Instance() != nullptr;
+    // Phone-screen play only: VR steers by the head's roll all the time.
+    headingAssistOn = aidsEnabled && HeadingAssist::Get().enabled && rv::Settings::GetInt("VrMode") != 1;
     rv::vehicle::VehicleSettings::SetSteeringMode(rv::Settings::GetInt("VrMode") == 1
                                                       ? 2
                                                       : rv::Settings::GetInt("ControllerType"));
     const int mode = rv::Settings::GetInt("GameMode");
     CarController::oneWayTrafficStart = mode == 0 || mode == 2 || mode == 3 || mode == 4;
     CarController::twoWayTrafficStart = mode == 1;
+}
+
+void HWY_DrivingAids::AssistHeading(CarController& car, rv::Rigidbody& rb, float speedKmh) {
+    const HeadingAssist& assist = HeadingAssist::Get();
+    if (!car.canControl || speedKmh < assist.minSpeedKmh) return;
+    if (std::abs(car.control.steering) > assist.releaseDeadZone) return;  // held: the driver decides
+    const glm::vec3 fwd = car.transform()->forward();
+    if (std::abs(fwd.x) + std::abs(fwd.z) < 1e-4f) return;  // pointing straight up or down
+    const float yaw = std::atan2(fwd.x, fwd.z);
+    glm::vec3 w = rb.angularVelocity();
+    w.y = assist.TurnBackRate(yaw);
+    rb.SetAngularVelocity(w);
 }
 
 void HWY_DrivingAids::OnVehicleUpdate(CarController& car) {
@@ -65,6 +82,7 @@ void HWY_DrivingAids::OnVehicleUpdate(CarController& car) {
             if (auto* pool = HWY_Pool::instance()) pool->GameplayHandler_OnPlayerSpawned(handler);
         }
     }
+    if (headingAssistOn) AssistHeading(car, *rb, speed);
     const glm::vec3 p = car.transform()->position();
     if ((speed < kAutoRunKmh || std::abs(p.x) > 10.0f || std::abs(p.y) > 10.0f) && CarController::autoRun) {
         glm::vec3 v = rb->velocity();

@@ -1,12 +1,16 @@
 // The highway driving aids that run inside the player's vehicle (the vehicle kit's start
 // and per-frame hooks): the traffic start the first time the car passes 70 km/h, the
 // straightening below 20 km/h, the minimum rolling speed of 8 units/s along the road and
-// the pause freeze. Install() sets them as a car's own hooks.
+// the pause freeze, and the heading assist of phone-screen play (HeadingAssist.json).
+// Install() sets them as a car's own hooks.
 #pragma once
 
-namespace rv::vehicle {
+namespace rv {
+class Rigidbody;
+namespace vehicle {
 class CarController;
 }
+}  // namespace rv
 
 class HWY_DrivingAids {
 public:
@@ -15,8 +19,12 @@ public:
     static constexpr float kAutoRunKmh = 27.0f;       // below: pushed to the rolling speed
     static constexpr float kAutoRunSpeed = 8.0f;      // units/s along z
     inline static bool aidsEnabled = false;           // the scene has a road pool
+    inline static bool headingAssistOn = false;       // phone-screen run with the assist enabled
 
     static void Install(rv::vehicle::CarController& car);
     static void OnVehicleStart(rv::vehicle::CarController& car);
     static void OnVehicleUpdate(rv::vehicle::CarController& car);
+
+private:
+    static void AssistHeading(rv::vehicle::CarController& car, rv::Rigidbody& rb, float speedKmh);
 };

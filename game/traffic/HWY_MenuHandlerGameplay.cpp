@@ -1,11 +1,18 @@
 // In-game menu actions of the highway scenes.
 #include "game/traffic/HWY_MenuHandlerGameplay.h"
 
+#include <cmath>
+#include <nlohmann/json.hpp>
+
 #include "engine/audio/AudioListener.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
+#include "game/content/meshes/RoadMeshes.h"
+#include "game/driving/GamePlayManager.h"
 #include "game/traffic/HWY_GameplayHandler.h"
 #include "game/traffic/HWY_PlayerHandler.h"
 #include "kits/vehicle/CarController.h"
@@ -52,17 +59,43 @@ void HWY_MenuHandlerGameplay::EnableSound() {
     const int was = rv::Settings::GetInt("PlayerVolume");
     rv::Settings::SetInt("PlayerVolume", was == 0 ? 1 : 0);
     rv::AudioListener::volume = was == 0 ? 0.0f : 1.0f;
+    ShowMuteState();
+}
+
+void HWY_MenuHandlerGameplay::Start() { ShowMuteState(); }
+
+void HWY_MenuHandlerGameplay::LateUpdate() {
+    // The run's own volume changes (countdown, resume, revive) set the master volume back to
+    // 1; a muted player stays muted, as the button shows.
+    if (rv::AudioListener::volume > 0.0f && rv::Settings::GetInt("PlayerVolume") == 1) rv::AudioListener::volume = 0.0f;
+}
+
+void HWY_MenuHandlerGameplay::ShowMuteState() {
+    const rv::ui::Sprite* s = rv::Settings::GetInt("PlayerVolume") == 1 ? soundOffSprite : soundOnSprite;
+    if (rv::ui::Image* icon = muteIcon.Get(); icon && s) icon->SetSprite(s);
 }
 
 void HWY_MenuHandlerGameplay::ResetCar() {
+    // Behind the pause panel or a dialog the run is frozen or over: nothing to put back.
+    if (GamePlayManager::isPaused || GamePlayManager::isFinished) {
+        rv::Log::Info("HWY_MenuHandlerGameplay.ResetCar: refused while paused or finished");
+        return;
+    }
     HWY_GameplayHandler* h = HWY_GameplayHandler::Instance();
     rv::GameObject* car = h ? h->newPlayerVehicle.Get() : nullptr;
     rv::GameObject* spawn = h ? h->spawnPoint.Get() : nullptr;
-    if (!car || !spawn) {
+    if (!car || !spawn || !car->activeInHierarchy()) {
         rv::Log::Warn("HWY_MenuHandlerGameplay.ResetCar: no player car or spawn point");
         return;
     }
-    const glm::vec3 p = spawn->transform()->position();
+    // The road behind the car is recycled ahead of it, so the spawn point may have no road
+    // under it any more: the car goes back onto the road where it is now, on the nearest
+    // lane, upright, facing along the road, at the spawn point's height above the road.
+    const glm::vec3 at = car->transform()->position();
+    float lane = content::RoadMeshes::LaneX[0];
+    for (float x : content::RoadMeshes::LaneX)
+        if (std::abs(x - at.x) < std::abs(lane - at.x)) lane = x;
+    const glm::vec3 p{lane, spawn->transform()->position().y, at.z};
     const glm::quat q = spawn->transform()->rotation();
     car->transform()->SetPositionAndRotation(p, q);
     if (auto* rb = car->GetComponent<rv::Rigidbody>()) {
@@ -74,6 +107,13 @@ void HWY_MenuHandlerGameplay::ResetCar() {
 }
 
 void HWY_MenuHandlerGameplay::OptionsMenu() {}
+
+void HWY_MenuHandlerGameplay::Describe(nlohmann::json& out) const {
+    out["muted"] = rv::Settings::GetInt("PlayerVolume") == 1;
+    const rv::ui::Image* icon = muteIcon.Get();
+    const rv::ui::Sprite* s = icon ? icon->sprite : nullptr;
+    out["muteIcon"] = s == soundOffSprite && s ? "off" : (s == soundOnSprite && s ? "on" : "");
+}
 
 const rv::MethodTable& HWY_MenuHandlerGameplay::Methods() const {
     static const rv::MethodTable table{

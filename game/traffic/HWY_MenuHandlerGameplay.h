@@ -10,6 +10,10 @@ namespace rv::vehicle {
 class CarController;
 }
 class HWY_PlayerHandler;
+namespace rv::ui {
+class Image;
+class Sprite;
+}  // namespace rv::ui
 
 class HWY_MenuHandlerGameplay : public rv::Behaviour {
 public:
@@ -18,6 +22,11 @@ public:
     rv::Handle<HWY_PlayerHandler> playerHandler;
     rv::Handle<rv::vehicle::CarController> playerCar;
     rv::Handle<rv::GameObject> gameplayCanvas;
+    // The mute button's icon and its two pictures: sound on (stored "PlayerVolume" 0) and
+    // muted (1). Shown from the stored value when the handler starts and at each press.
+    rv::Handle<rv::ui::Image> muteIcon;
+    const rv::ui::Sprite* soundOnSprite = nullptr;
+    const rv::ui::Sprite* soundOffSprite = nullptr;
 
     void EnableMenu(rv::GameObject* menu);
     void EnableMenuNamed(std::string name);  // by name, for buttons and scripts
@@ -25,14 +34,18 @@ public:
     void ResetCar();
     void OptionsMenu();
 
+    void Start() override;
+    void LateUpdate() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
     const rv::MethodTable& Methods() const override;
+    void Describe(nlohmann::json& out) const override;
     const char* TypeName() const override { return "HWY_MenuHandlerGameplay"; }
 
 private:
     void OnSpawned(HWY_PlayerHandler* h);
+    void ShowMuteState();
     inline static HWY_MenuHandlerGameplay* cached_ = nullptr;
     inline static rv::LifeToken cachedLife_;
 };

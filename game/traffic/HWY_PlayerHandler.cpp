@@ -3,6 +3,8 @@
 // long the two run side by side.
 #include "game/traffic/HWY_PlayerHandler.h"
 
+#include <cmath>
+
 #include <glm/gtc/quaternion.hpp>
 #include <nlohmann/json.hpp>
 
@@ -28,6 +30,7 @@
 namespace {
 constexpr int kCoinValue = 5;
 constexpr int kNearMissValue = 100;
+constexpr float kBelowRoadY = -5.0f;  // m; the road's top is at 0 and nothing drives lower
 constexpr float kMagnetSeconds = 10.0f;
 constexpr float kSparkSeconds = 1.0f;
 constexpr float kFatalContactSpeed = 10.0f;  // m/s of relative speed
@@ -145,6 +148,13 @@ rv::Routine HWY_PlayerHandler::MagnetTimer() {
 }
 
 void HWY_PlayerHandler::FixedUpdate() {
+    // A car below the road has left it for good (through a gap, or off a recycled piece):
+    // that is a crash, so the run always comes to an end.
+    if (!OneTimeCollision && transform()->position().y < kBelowRoadY) {
+        rv::Log::Info("HWY_PlayerHandler: the car fell below the road; a crash");
+        FatalCollision();
+        return;
+    }
     HWY_GameplayHandler* h = HWY_GameplayHandler::Instance();
     if (!h || !h->gameStarted) return;
     CheckSide(false);
@@ -296,6 +306,9 @@ void HWY_PlayerHandler::Describe(nlohmann::json& out) const {
     out["magnetBool"] = magnetBool;
     out["shieldIsOn"] = shieldIsOn;
     out["tunnelStart"] = tunnelStart;
+    // Heading against the road (degrees, + to the right of +z), for scripted checks.
+    const glm::vec3 fwd = transform()->forward();
+    out["headingDeg"] = std::round(glm::degrees(std::atan2(fwd.x, fwd.z)) * 100.0f) / 100.0f + 0.0f;
     out["currentTrafficCarNameLeft"] = currentTrafficCarNameLeft ? nlohmann::json(*currentTrafficCarNameLeft) : nlohmann::json();
     out["currentTrafficCarNameRight"] = currentTrafficCarNameRight ? nlohmann::json(*currentTrafficCarNameRight) : nlohmann::json();
 }

@@ -1,11 +1,14 @@
 // The near-miss flash. Lookups of the camera, player and canvas are made on the first flash
-// so the component works whatever order the scene's objects wake in.
+// so the component works whatever order the scene's objects wake in. The camera is the one
+// the player looks through now: the chase camera (tagged "MainCamera") is switched off in
+// the cockpit view, so a camera that is no longer active is looked up again.
 #include "game/traffic/HWY_Viewport.h"
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Animation.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/traffic/HWY_MenuHandlerGameplay.h"
@@ -30,7 +33,10 @@ void HWY_Viewport::Start() {
 void HWY_Viewport::ShowPoints(int points) {
     rv::ui::Text* t = text.Get();
     if (!t) return;
-    if (!mainCamera) mainCamera = rv::GameObject::FindWithTag("MainCamera");
+    if (!mainCamera || !mainCamera->activeInHierarchy()) {
+        rv::Camera* view = rv::Camera::main();  // the active "MainCamera", else the first active camera
+        mainCamera = view ? view->gameObject() : nullptr;
+    }
     if (!player)
         if (HWY_PlayerHandler* h = HWY_PlayerHandler::Instance()) player = h->gameObject();
     if (!wsRT)

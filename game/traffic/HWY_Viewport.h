@@ -17,7 +17,7 @@ class HWY_Viewport : public rv::Behaviour {
 public:
     static HWY_Viewport* Instance();
 
-    rv::Handle<rv::GameObject> mainCamera;  // the object tagged "MainCamera"
+    rv::Handle<rv::GameObject> mainCamera;  // the camera of the active view (chase or cockpit)
     rv::Handle<rv::GameObject> player;      // the scene's player car
     rv::Handle<rv::ui::RectTransform> wsRT; // the gameplay canvas
     rv::Handle<rv::ui::Text> text;          // first text among the children (at start)

@@ -1,5 +1,6 @@
 # Sources of game/traffic
 list(APPEND GAME_SOURCES
+  traffic/HeadingAssist.cpp
   traffic/HWY_Autopilot.cpp
   traffic/HWY_BoundsExtension.cpp
   traffic/HWY_DrivingAids.cpp

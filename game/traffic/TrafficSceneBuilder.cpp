@@ -33,6 +33,7 @@
 #include "game/content/sound/GameSounds.h"
 #include "game/driving/CoinsMovment.h"
 #include "game/driving/GoBLinkerCar.h"
+#include "game/driving/HudDimmer.h"
 #include "game/driving/Magnet.h"
 #include "game/driving/TriggerEnterCar.h"
 #include "game/scenery/SnowFollow.h"
@@ -455,6 +456,7 @@ GameObject* UiButton(const std::string& name, Transform* parent, glm::vec2 ancho
     if (glyph && disc) {
         auto* iconImg = UiBox("Icon", g->transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, size * 0.55f)->AddComponent<rv::ui::Image>();
         iconImg->SetSprite(glyph);
+        iconImg->preserveAspect = true;
         iconImg->raycastTarget = false;
     } else {
         UiText(UiBox("Text", g->transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, size), caption, 20);
@@ -484,13 +486,25 @@ void BuildHud(rv::ui::Canvas* canvas, TrafficSceneObjects& o) {
     o.menuHandler = o.menuHandlerGO->AddComponent<HWY_MenuHandlerGameplay>();
     o.menuHandler->gameplayCanvas = canvas->gameObject();
     rv::Handle<HWY_MenuHandlerGameplay> menu = o.menuHandler;
-    // Under the pause button, clear of the clock, the score and the camera button.
-    o.resetButton = UiButton("Btn_ResetCar", root, {0.0f, 1.0f}, {64.0f, -170.0f}, "Reset", "UI_Retry", [menu] {
+    // Under the pause button, clear of the clock, the score and the camera button. They are
+    // part of the HUD, so they draw under the panels and are dimmed with it (HudDimmer).
+    Transform* hud = root->Find("HUD");
+    if (!hud) hud = root;
+    o.resetButton = UiButton("Btn_ResetCar", hud, {0.0f, 1.0f}, {64.0f, -170.0f}, "Reset", "UI_Retry", [menu] {
         if (menu) menu->ResetCar();
     });
-    o.muteButton = UiButton("Btn_Mute", root, {0.0f, 1.0f}, {64.0f, -262.0f}, "Mute", "UI_SoundOn", [menu] {
+    o.muteButton = UiButton("Btn_Mute", hud, {0.0f, 1.0f}, {64.0f, -262.0f}, "Mute", "UI_SoundOn", [menu] {
         if (menu) menu->EnableSound();
     });
+    if (Transform* icon = o.muteButton->transform()->Find("Icon"))
+        o.menuHandler->muteIcon = icon->gameObject()->GetComponent<rv::ui::Image>();
+    o.menuHandler->soundOnSprite = rv::ui::Sprite::Find("UI_SoundOn");
+    o.menuHandler->soundOffSprite = rv::ui::Sprite::Find("UI_SoundOff");
+    // Without a driving HUD to sit in, the buttons are dimmed on their own.
+    if (auto* dimmer = canvas->gameObject()->GetComponent<HudDimmer>(); dimmer && hud == root) {
+        dimmer->AddControl(o.resetButton);
+        dimmer->AddControl(o.muteButton);
+    }
 }
 }  // namespace
 

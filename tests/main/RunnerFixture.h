@@ -29,13 +29,14 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(dir); }
 
-    // `args` are fixed strings written by the tests themselves.
-    RunResult Run(const std::string& scriptJson, const std::string& args) {
+    // `args` (and `env`, NAME='value' assignments put before the command) are fixed strings
+    // written by the tests themselves.
+    RunResult Run(const std::string& scriptJson, const std::string& args, const std::string& env = "") {
         std::string script = (dir / "script.json").string();
         std::ofstream(script) << scriptJson;
         std::string dump = (dir / "dump.json").string(), err = (dir / "stderr.txt").string();
         std::filesystem::remove(dump);
-        std::string cmd = std::string(ROADVANE_EXE) + " --headless --seed 1 --data-dir '" + (dir / "data").string() +
+        std::string cmd = (env.empty() ? "" : env + " ") + std::string(ROADVANE_EXE) + " --headless --seed 1 --data-dir '" + (dir / "data").string() +
                           "' --script '" + script + "' --dump '" + dump + "' " + args + " 2>'" + err + "'";
         RunResult r;
         int status = std::system(cmd.c_str());

@@ -193,6 +193,24 @@ rv::Image Icons::Coin(int size) {
     return c.Take();
 }
 
+rv::Image Icons::StarRow(bool filled, int height) {
+    height = ClampSize(height);
+    ImageCanvas c(height * 4, height);
+    IconPainter p(c, 640.0f);  // five 128-unit cells across, 160 units high
+    for (int i = 0; i < 5; ++i) {
+        const float x = 64.0f + 128.0f * static_cast<float>(i);
+        p.Star(x, 86, 60, 25, 0, C(0x000000, 0.25f));
+        if (filled) {
+            p.Star(x, 82, 60, 25, 0, C(0xc77a00));
+            p.Star(x, 82, 52, 21, 0, p.Grad(0, 30, ImageCanvas::Hex(0xffe27a), 0, 130, ImageCanvas::Hex(0xf2a900)));
+        } else {
+            p.Star(x, 82, 60, 25, 0, C(0x8a94a8));
+            p.Star(x, 82, 52, 21, 0, C(0x2a3142));
+        }
+    }
+    return c.Take();
+}
+
 rv::Image Icons::Pause(int size) {
     return Glyphed(size, [](IconPainter& p, const Paint& paint) {
         p.Rect(32, 22, 22, 84, 7, paint);

@@ -34,6 +34,10 @@ public:
     static rv::Image Back(int size = 128);
     static rv::Image Settings(int size = 128);
     static rv::Image Video(int size = 128);  // rewarded-video badge
+    // Five stars in a row (width 4 x height, one star per fifth of the width), gold when
+    // `filled`, else dark with a light rim: the rate-us bar draws the filled row over the
+    // empty one and shows the chosen fifths of it.
+    static rv::Image StarRow(bool filled, int height = 128);
     // Flags for the language codes "en", "fr", "ar", "cn", "de", "ja", "ko", "pt", "es",
     // `width` x width/2 pixels with rounded corners; an unknown code gives a grey flag and a warning.
     static rv::Image Flag(const std::string& code, int width = 128);

@@ -2,6 +2,7 @@
 list(APPEND GAME_TEST_SOURCES
   scenes/LocationSceneTest.cpp
   e2e/HighwayRunTest.cpp
+  e2e/HighwayFaultsTest.cpp
   e2e/TrafficRunTest.cpp
   e2e/VrHudTest.cpp
   e2e/FirstRunTest.cpp

@@ -1,5 +1,6 @@
 # Sources of tests/game/traffic
 list(APPEND GAME_TEST_SOURCES
+  traffic/HeadingAssistTest.cpp
   traffic/HWY_GameplayHandlerTest.cpp
   traffic/HWY_PlayerHandlerTest.cpp
   traffic/HWY_PropertiesTest.cpp
