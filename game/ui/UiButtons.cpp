@@ -64,6 +64,7 @@ UiButtonParts UiButtons::Round(const UiKit& kit, const std::string& name, Transf
     if (glyph && disc) {
         p.icon = kit.ImageBox("Icon", p.transform(), UiRect::Centered({0, 0}, size * s.round.iconScale),
                               s.colors.white, icon.c_str());
+        p.icon->preserveAspect = true;  // the mute icon swaps between glyphs of other shapes
         p.icon->raycastTarget = false;
     } else {
         p.caption = kit.Label("Text", p.transform(), UiRect::Centered({0, 0}, size), caption,
