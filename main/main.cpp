@@ -27,6 +27,7 @@
 #include "main/CommandLine.h"
 #include "main/ScenarioRunner.h"
 #include "main/SceneTable.h"
+#include "game/core/DeveloperMode.h"
 #include "game/menus/GamePlayModeSelection.h"
 #include "game/scenes/LocationScene.h"
 
@@ -108,6 +109,7 @@ int main(int argc, char** argv) {
     // The highway scenes hand the car to their autopilot (demo, benchmark runs).
     LocationScene::SetAutopilot(cl.autopilot);
     GamePlayModeSelection::ApplyCommandLine(cl.extra);
+    DeveloperMode::ApplyCommandLine(cl.extra);
     std::string first = cl.scene;
     if (first.empty()) {
         if (rv::SceneManager::sceneCountInBuildSettings() == 0) return Fail(3, "no scenes are registered");

@@ -1,4 +1,6 @@
 # Sources of tests/game/core
 list(APPEND GAME_TEST_SOURCES
   core/RunEarningsTest.cpp
+  core/CoinBankTest.cpp
 )
+include(${CMAKE_CURRENT_LIST_DIR}/events/Sources.cmake)
