@@ -27,7 +27,11 @@ void StartupScenes::BuildStartScreen() {
 
 Loading* StartupScenes::AddLoadingScreen(rv::Transform* canvas, Loading::loadingType type, const std::string& value) {
     rv::GameObject* screen = AppUi::Fill("LoadingScreen", canvas);
-    AppUi::AddImage(screen, kNight);  // also keeps touches off the screens under it
+    AppUi::AddImage(screen, kNight);  // covers the screen under it, and its touches
+    // The black cover fades in behind the progress, so the screen darkens as the load runs.
+    auto* black = AppUi::AddImage(AppUi::Fill("fadeBlack", screen->transform()), kBlack);
+    black->color.a = 0;
+    black->raycastTarget = false;
     AppUi::Label("Title", screen->transform(), {0.5f, 0.5f}, {0, 60}, {900, 100}, "LOADING", 64)->color = kWhite;
     auto* loading = screen->AddComponent<Loading>();
     loading->currentType = type;
@@ -35,9 +39,6 @@ Loading* StartupScenes::AddLoadingScreen(rv::Transform* canvas, Loading::loading
     loading->progressBallImage = AppUi::FillBar("progressBallImage", screen->transform(), {0, -60}, {600, 18});
     loading->loadinTextCount =
         AppUi::Label("loadinTextCount", screen->transform(), {0.5f, 0.5f}, {0, -110}, {300, 50}, "1%", 32);
-    auto* black = AppUi::AddImage(AppUi::Fill("fadeBlack", screen->transform()), kBlack);
-    black->color.a = 0;
-    black->raycastTarget = false;
     loading->fadeBlack = black;
     screen->SetActive(false);
     return loading;

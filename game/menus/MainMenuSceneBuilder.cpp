@@ -25,8 +25,9 @@ void MainMenuSceneBuilder::Build() {
     counter->TotalCurrencytext =
         AppUi::Label("TotalCurrencytext", coins->transform(), {0.5f, 0.5f}, {0, 0}, {260, 60}, "0", 36);
 
-    Loading* loading = StartupScenes::AddLoadingScreen(root, Loading::loadingType::LoadFromStringValue, "Level1");
     NoxButton* play = AppUi::Button("Btn_Play", root, {0.5f, 0.5f}, {0, -40}, {320, 96}, "PLAY");
+    // Last under the canvas, so it draws over the menu and takes the touches.
+    Loading* loading = StartupScenes::AddLoadingScreen(root, Loading::loadingType::LoadFromStringValue, "Level1");
     play->SelectedButtonType = NoxButton::ButtonType::TargetActiveOnly;
     play->ObjectToActivate = loading->gameObject();
 }

@@ -5,6 +5,7 @@
 #include "engine/core/Settings.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "game/app/DontDestroy.h"
 #include "game/app/Loading.h"
 #include "game/app/SplashScreen.h"
 #include "game/app/StartScreen.h"
@@ -172,6 +173,25 @@ TEST_F(StartupTest, AnUnknownMenuSceneOnTheStartScreenIsLoggedNotAwaitedForever)
     Load("StartScreen");
     Frames(20);
     EXPECT_TRUE(rv::EventLog::Contains("log", "StartScreen: cannot load: no scene named 'Garage'"));
+}
+
+}  // namespace
+
+namespace {
+
+using DontDestroyTest = gametest::SceneFixture;
+
+TEST_F(DontDestroyTest, KeepsItsObjectAcrossSceneLoads) {
+    Register("First", [] {
+        rv::GameObject* keep = rv::GameObject::Create("AdManager");
+        keep->AddComponent<DontDestroy>();
+        rv::GameObject::Create("SceneOnly");
+    });
+    Register("Second", [] {});
+    Load("First");
+    Load("Second");
+    EXPECT_NE(rv::GameObject::Find("AdManager"), nullptr);
+    EXPECT_EQ(rv::GameObject::Find("SceneOnly"), nullptr);
 }
 
 }  // namespace
