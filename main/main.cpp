@@ -117,8 +117,8 @@ int main(int argc, char** argv) {
     }
     if (!first.empty() && rv::SceneManager::BuildIndexOf(first) < 0) return Fail(3, "unknown scene '" + first + "'");
 
-    // A plain launch goes straight into the first location, in place of the menus' phone-play
-    // choice, so it applies that choice's first-run camera rule (explicit --set values win).
+    // A plain launch leads through the menu to a run; until the menus' phone-play choice
+    // exists, its first-run camera rule is applied here (explicit --set values win).
     if (first.empty()) GamePlayModeSelection::FirstPhoneRunCamera();
     for (auto& s : cl.sets) {
         if (s.type == 'i') rv::Settings::SetInt(s.key, std::stoi(s.value));

@@ -13,6 +13,7 @@ public:
     // Read and cleared by the tap-to-start overlay; nothing sets it today.
     inline static bool GameRestart = false;
 
+    // A derived menu that overrides these calls them, or it stops hearing presses.
     void OnEnable() override;
     void OnDisable() override;
 
