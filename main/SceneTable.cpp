@@ -3,6 +3,8 @@
 #include "engine/core/SceneManager.h"
 #include "main/scenes/EngineTestScene.h"
 #include "main/scenes/VehicleTestScene.h"
+#include "game/app/StartupScenes.h"
+#include "game/menus/MainMenuSceneBuilder.h"
 #include "game/scenes/Level1Scene.h"
 #include "game/scenes/Level2Scene.h"
 #include "game/scenes/Level3Scene.h"
@@ -10,9 +12,12 @@
 
 namespace app {
 
-// Until the menus exist the game opens on the first location; the engine and vehicle test
-// scenes come last and are reached with --scene.
+// A plain start runs splash -> start screen -> "MainMenu"; the locations follow, and the
+// engine and vehicle test scenes come last and are reached with --scene.
 void RegisterScenes() {
+    rv::SceneManager::Register(StartupScenes::kSplash, StartupScenes::BuildSplash);
+    rv::SceneManager::Register(StartupScenes::kStartScreen, StartupScenes::BuildStartScreen);
+    rv::SceneManager::Register(StartupScenes::kMenu, MainMenuSceneBuilder::Build);
     rv::SceneManager::Register("Level1", BuildLevel1Scene);
     rv::SceneManager::Register("Level2", BuildLevel2Scene);
     rv::SceneManager::Register("Level3", BuildLevel3Scene);

@@ -27,6 +27,7 @@
 #include "main/CommandLine.h"
 #include "main/ScenarioRunner.h"
 #include "main/SceneTable.h"
+#include "game/core/DeveloperMode.h"
 #include "game/menus/GamePlayModeSelection.h"
 #include "game/scenes/LocationScene.h"
 
@@ -108,6 +109,7 @@ int main(int argc, char** argv) {
     // The highway scenes hand the car to their autopilot (demo, benchmark runs).
     LocationScene::SetAutopilot(cl.autopilot);
     GamePlayModeSelection::ApplyCommandLine(cl.extra);
+    DeveloperMode::ApplyCommandLine(cl.extra);
     std::string first = cl.scene;
     if (first.empty()) {
         if (rv::SceneManager::sceneCountInBuildSettings() == 0) return Fail(3, "no scenes are registered");
@@ -115,8 +117,8 @@ int main(int argc, char** argv) {
     }
     if (!first.empty() && rv::SceneManager::BuildIndexOf(first) < 0) return Fail(3, "unknown scene '" + first + "'");
 
-    // A plain launch goes straight into the first location, in place of the menus' phone-play
-    // choice, so it applies that choice's first-run camera rule (explicit --set values win).
+    // A plain launch leads through the menu to a run; until the menus' phone-play choice
+    // exists, its first-run camera rule is applied here (explicit --set values win).
     if (first.empty()) GamePlayModeSelection::FirstPhoneRunCamera();
     for (auto& s : cl.sets) {
         if (s.type == 'i') rv::Settings::SetInt(s.key, std::stoi(s.value));

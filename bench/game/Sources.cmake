@@ -2,3 +2,4 @@
 list(APPEND BENCH_SOURCES game/SoundBench.cpp)
 list(APPEND BENCH_SOURCES game/VrBench.cpp)
 list(APPEND BENCH_SOURCES game/HighwayBench.cpp)
+list(APPEND BENCH_SOURCES game/StartupBench.cpp)

@@ -2,4 +2,11 @@
 list(APPEND GAME_SOURCES
   core/GamePrefs.cpp
   core/RunEarnings.cpp
+  core/CoinBank.cpp
+  core/DeveloperMode.cpp
+  core/events/NoxEvents.cpp
+  core/events/RewardEvents.cpp
+  core/events/Nox.cpp
+  core/events/NoxButton.cpp
+  core/events/SoundController.cpp
 )

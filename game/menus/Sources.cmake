@@ -2,4 +2,6 @@
 list(APPEND GAME_SOURCES
   menus/GameModeSelection.cpp
   menus/GamePlayModeSelection.cpp
+  menus/TotalCurrency.cpp
+  menus/MainMenuSceneBuilder.cpp
 )

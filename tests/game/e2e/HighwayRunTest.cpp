@@ -125,14 +125,12 @@ TEST_F(HighwayRun, TheThirdRunEndShowsTheRateUsDialog) {
     EXPECT_EQ(rvtest::CountEvents(r.dump, "scene", "Level2"), 3);
 }
 
-TEST_F(HighwayRun, MenuButtonLoadsTheMenuSceneOrLogsItsAbsence) {
+TEST_F(HighwayRun, MenuButtonLoadsTheMenuScene) {
     auto r = Run(CrashAndExpire(5.0).insert(0, "[") + R"(,{"at":10.5,"click":"Btn_Menu"},{"at":11.5,"quit":true}])",
                  "--scene Level3");
     ASSERT_EQ(r.exitCode, 0) << r.stderrText;
-    bool mentioned = false;
-    for (auto& e : r.dump["events"])
-        if (e["kind"] == "log" && e["text"].get<std::string>().find("MainMenu") != std::string::npos) mentioned = true;
-    EXPECT_TRUE(mentioned) << r.dump["events"].dump();
+    EXPECT_EQ(rvtest::CountEvents(r.dump, "scene", "MainMenu"), 1) << r.dump["events"].dump();
+    EXPECT_EQ(r.dump["scene"], "MainMenu");
 }
 
 TEST_F(HighwayRun, GameSectionDescribesTheRun) {

@@ -8,5 +8,6 @@ list(APPEND GAME_TEST_SOURCES
   e2e/FirstRunTest.cpp
   e2e/SoundRunTest.cpp
   e2e/GoldenRunTest.cpp
+  e2e/StartupChainTest.cpp
 )
 list(APPEND GAME_TEST_SOURCES scenes/UiSkinTest.cpp)

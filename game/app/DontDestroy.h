@@ -1,0 +1,9 @@
+// Keeps its object (and everything under it) alive across scene loads.
+#pragma once
+#include "engine/core/Behaviour.h"
+
+class DontDestroy : public rv::Behaviour {
+public:
+    void Awake() override;
+    const char* TypeName() const override { return "DontDestroy"; }
+};

@@ -1,0 +1,7 @@
+#include "game/core/events/RewardEvents.h"
+
+void RewardEvents::Reset() {
+    CheckIfRewaredVideoAvailable.Clear();
+    RewardTimerStop.Clear();
+    RewardTimerStart.Clear();
+}

@@ -1,0 +1,4 @@
+# Sources of tests/game/app
+list(APPEND GAME_TEST_SOURCES
+  app/StartupTest.cpp
+)

@@ -1,0 +1,4 @@
+# Sources of tests/game/menus
+list(APPEND GAME_TEST_SOURCES
+  menus/TotalCurrencyTest.cpp
+)
