@@ -18,7 +18,7 @@
 #include "game/traffic/HWY_Pool.h"
 #include "game/traffic/HWY_TrafficCarBase.h"
 #include "game/traffic/HWY_TrafficPooling.h"
-#include "game/traffic/TrafficSceneBuilder.h"
+#include "game/scenes/TrafficSceneBuilder.h"
 #include "kits/vehicle/CarController.h"
 
 namespace {
@@ -48,12 +48,12 @@ void BM_HighwayTwoWayFrame(benchmark::State& state) {
     });
     rv::SceneManager::LoadImmediately("Bench");
     // Drive until both pools have started, then on until every car is out on the road.
-    for (int i = 0; i < 60 * 20 && !(objects.twoWayPool->started() && objects.twoWayPooling->started()); ++i)
+    for (int i = 0; i < 60 * 20 && !(objects.pools.twoWayPool->started() && objects.pools.twoWayPooling->started()); ++i)
         engine->Tick(1.0 / 60.0);
     for (int i = 0; i < 60; ++i) engine->Tick(1.0 / 60.0);
     int active = 0, cars = 0;
-    for (HWY_TrafficPoolBase* p : {static_cast<HWY_TrafficPoolBase*>(objects.twoWayPooling),
-                                   static_cast<HWY_TrafficPoolBase*>(objects.twoWayPool)})
+    for (HWY_TrafficPoolBase* p : {static_cast<HWY_TrafficPoolBase*>(objects.pools.twoWayPooling),
+                                   static_cast<HWY_TrafficPoolBase*>(objects.pools.twoWayPool)})
         for (const auto& h : p->_trafficCars) {
             ++cars;
             if (h && !h->gameObject()->activeSelf()) h->gameObject()->SetActive(true);  // hidden clippers too

@@ -1,5 +1,6 @@
 # Sources of game/ads
 list(APPEND GAME_SOURCES
   ads/KestorDoubleCoin.cpp
+  ads/KestorSelfDisable.cpp
   ads/RateUsManager.cpp
 )

@@ -7,12 +7,7 @@
 #include "game/driving/CameraFailManager.h"
 #include "game/driving/ModeManager.h"
 #include "game/menus/GameModeSelection.h"
-#include "game/traffic/HWY_GameplayHandler.h"
-#include "game/traffic/HWY_PlayerHandler.h"
-#include "game/traffic/HWY_Properties.h"
-#include "game/traffic/HWY_RoadPooling.h"
-#include "game/traffic/HWY_Viewport.h"
-#include "kits/vehicle/AudioSourceCreator.h"
+#include "game/driving/TrafficSide.h"
 #include "kits/vehicle/CarController.h"
 #include "kits/vehicle/ChaseCamera.h"
 
@@ -20,6 +15,8 @@ using rv::vehicle::CarController;
 using rv::vehicle::ChaseCamera;
 
 namespace {
+TrafficSide* side_ = nullptr;  // registered by the traffic side; not owned
+
 void SetShown(const rv::Handle<rv::GameObject>& go, bool on) {
     if (go) go->SetActive(on);
 }
@@ -95,7 +92,7 @@ void DrivingRig::ApplyView(bool chaseView, ChaseCamera* given) {
         if (chaseView && car) chase->SetTarget(car->transform());
         chase->gameObject()->SetActive(chaseView);
     }
-    ShowPlayerViewParts(chaseView);
+    if (side_) side_->ShowPlayerViewParts(chaseView);
     if (mm) ShowAll(mm->tyreOfCar, chaseView);
 }
 
@@ -104,7 +101,7 @@ void DrivingRig::ShowCarParts(int camStatus, bool on) {
     if (!mm) return;
     if (camStatus == 1) {
         SetShown(mm->carModel, on);
-        ShowNumberPlate(on);
+        if (side_) side_->ShowNumberPlate(on);
         ShowAll(mm->tyreOfCar, on);
     } else {
         SetShown(mm->carBody, on);
@@ -116,33 +113,24 @@ bool DrivingRig::ZombieMode() { return GameModeSelection::zombieBool; }
 
 // --- Traffic-side services ------------------------------------------------------------
 // The highway handler, player handler, road pool and score flash belong to the traffic
-// side of the game; each call is a no-op in a scene without them.
+// side of the game; each call is a no-op without a registered side.
 
-void DrivingRig::ShowPlayerViewParts(bool chaseView) {
-    HWY_PlayerHandler* h = HWY_PlayerHandler::Instance();
-    if (!h) return;
-    SetShown(h->firstPersonView, !chaseView);
-    SetShown(h->driverHand, !chaseView);
-    SetShown(h->firstPersonCam, !chaseView);
-    SetShown(h->thirdPersonView, chaseView);
-    SetShown(h->numberPlate, chaseView);
-}
-void DrivingRig::ShowNumberPlate(bool on) {
-    if (HWY_PlayerHandler* h = HWY_PlayerHandler::Instance()) SetShown(h->numberPlate, on);
-}
+void DrivingRig::SetTrafficSide(TrafficSide* side) { side_ = side; }
+TrafficSide* DrivingRig::trafficSide() { return side_; }
+
 void DrivingRig::SetRainLoop(bool on) {
-    if (HWY_GameplayHandler* h = HWY_GameplayHandler::Instance()) h->SetRainLoop(on);
+    if (side_) side_->SetRainLoop(on);
 }
 void DrivingRig::PlayDeathSound(rv::GameObject* on) {
-    if (!on) return;
-    rv::vehicle::AudioSourceCreator::NewAudioSource(on, "DeathSound", 0.0f, 0.0f, 0.75f,
-                                                    HWY_Properties::Get().deathSound, false, true, true);
+    if (side_ && on) side_->PlayDeathSound(on);
 }
-bool DrivingRig::ShieldOn() { return HWY_PlayerHandler::shieldIsOn; }
+bool DrivingRig::ShieldOn() { return side_ && side_->ShieldOn(); }
 void DrivingRig::ClearScoreFlash() {
-    if (HWY_Viewport* v = HWY_Viewport::Instance()) v->DisableScoreFlashText();
+    if (side_) side_->ClearScoreFlash();
 }
-void DrivingRig::ClearOneTimeCollision() { HWY_PlayerHandler::OneTimeCollision = false; }
+void DrivingRig::ClearOneTimeCollision() {
+    if (side_) side_->ClearOneTimeCollision();
+}
 void DrivingRig::AdvanceRoad() {
-    if (HWY_RoadPooling* r = HWY_RoadPooling::Instance()) r->AdvanceRoad();
+    if (side_) side_->AdvanceRoad();
 }

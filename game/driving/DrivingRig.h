@@ -2,7 +2,8 @@
 // camera hosts the fail view, the cockpit/chase view switch over the player car's parts,
 // detaching and re-attaching the cockpit rig, and the few traffic-side services the run
 // flow uses (rain loop, death sound, shield, score flash). One place, so the managers do
-// not each reach into the traffic components.
+// not each reach into the traffic components: the traffic side registers a TrafficSide
+// here, and this is the one seam between driving and traffic.
 #pragma once
 
 namespace rv {
@@ -13,6 +14,7 @@ class ChaseCamera;
 }  // namespace rv
 
 class CameraFailManager;
+class TrafficSide;
 
 class DrivingRig {
 public:
@@ -45,8 +47,7 @@ public:
     // number plate, tyres), 0 the cockpit body (tyres shown in both when shown).
     static void ShowCarParts(int camStatus, bool on);
 
-private:
-    // The player car's cockpit-only and chase-only parts (its player handler's fields).
-    static void ShowPlayerViewParts(bool chaseView);
-    static void ShowNumberPlate(bool on);
+    // The traffic side the services above go to (null: none, every service a no-op).
+    static void SetTrafficSide(TrafficSide* side);
+    static TrafficSide* trafficSide();
 };

@@ -4,12 +4,10 @@ list(APPEND GAME_SOURCES
   driving/CoinsMovment.cpp
   driving/CountdownGraphical.cpp
   driving/DrivingRig.cpp
-  driving/DrivingSceneBuilder.cpp
   driving/GamePlayManager.cpp
   driving/GoBLinkerCar.cpp
   driving/HudDimmer.cpp
   driving/HeadLook.cpp
-  driving/KestorSelfDisable.cpp
   driving/Magnet.cpp
   driving/MobileButtons.cpp
   driving/ModeManager.cpp

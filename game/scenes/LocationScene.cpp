@@ -11,7 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "game/content/meshes/CarMeshes.h"
-#include "game/driving/DrivingSceneBuilder.h"
+#include "game/scenes/DrivingSceneBuilder.h"
 #include "game/scenes/CockpitRig.h"
 #include "game/scenes/GameStateSection.h"
 #include "game/scenes/LocationLife.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "game/driving/DrivingSceneBuilder.h"
+#include "game/scenes/DrivingSceneBuilder.h"
 #include "game/driving/ModeManager.h"
 #include "game/scenes/CockpitRig.h"
 #include "game/scenes/LocationLook.h"
@@ -16,7 +16,7 @@
 #include "game/traffic/HWY_Pool.h"
 #include "game/traffic/HWY_TrafficCarBase.h"
 #include "game/traffic/HWY_TrafficPooling.h"
-#include "game/traffic/TrafficSceneBuilder.h"
+#include "game/scenes/TrafficSceneBuilder.h"
 #include "kits/vehicle/CarController.h"
 
 namespace {

@@ -1,7 +1,15 @@
 # Sources of game/scenes
 list(APPEND GAME_SOURCES
   scenes/CockpitRig.cpp
+  scenes/DoubleCoinBuilder.cpp
+  scenes/DrivingControlsBuilder.cpp
+  scenes/DrivingHudBuilder.cpp
+  scenes/DrivingManagersBuilder.cpp
+  scenes/DrivingSceneBuilder.cpp
   scenes/GameStateSection.cpp
+  scenes/HighwayHudBuilder.cpp
+  scenes/HighwayMeshes.cpp
+  scenes/HighwayRoadBuilder.cpp
   scenes/Level1Scene.cpp
   scenes/Level2Scene.cpp
   scenes/Level3Scene.cpp
@@ -10,7 +18,15 @@ list(APPEND GAME_SOURCES
   scenes/LocationLook.cpp
   scenes/LocationScene.cpp
   scenes/LocationTraffic.cpp
+  scenes/PausePanelBuilder.cpp
+  scenes/PlayerCarBuilder.cpp
+  scenes/RateUsBuilder.cpp
   scenes/RoadsideScenery.cpp
+  scenes/RunDialogsBuilder.cpp
   scenes/ScenarioHooks.cpp
+  scenes/TrafficPoolBuilder.cpp
+  scenes/TrafficSceneBuilder.cpp
+  scenes/UiSkin.cpp
+  scenes/VrHudBuilder.cpp
+  scenes/VrHudHider.cpp
 )
-list(APPEND GAME_SOURCES scenes/UiSkin.cpp scenes/VrHudHider.cpp)

@@ -1,6 +1,7 @@
 # Sources of game/traffic
 list(APPEND GAME_SOURCES
   traffic/HeadingAssist.cpp
+  traffic/HighwayTrafficSide.cpp
   traffic/HWY_Autopilot.cpp
   traffic/HWY_BoundsExtension.cpp
   traffic/HWY_DrivingAids.cpp
@@ -17,6 +18,5 @@ list(APPEND GAME_SOURCES
   traffic/HWY_TrafficPooling.cpp
   traffic/HWY_Viewport.cpp
   traffic/TrafficDumpSection.cpp
-  traffic/TrafficSceneBuilder.cpp
   traffic/TrafficTuning.cpp
 )

@@ -27,8 +27,8 @@ TEST(RateUsManagerEscape, SpacesBecomePercentTwentyAndOtherBytesAreEncoded) {
 
 TEST_F(RateUsManagerTest, StarValueChoosesBetweenRateAndFeedback) {
     Load();
-    RateUsManager& ru = *scene.rateUsManager;
-    scene.RateUsDialouge->SetActive(true);
+    RateUsManager& ru = *scene.rateUs.rateUsManager;
+    scene.rateUs.RateUsDialouge->SetActive(true);
     struct Case {
         float value;
         bool high;
@@ -46,16 +46,16 @@ TEST_F(RateUsManagerTest, StarValueChoosesBetweenRateAndFeedback) {
 TEST_F(RateUsManagerTest, FeedbackMailIsEscapedAndRatingIsRemembered) {
     Load();
     gm().MissionEnd();  // run 1: no dialog; make the dialog the current one by hand
-    scene.RateUsDialouge->SetActive(true);
-    scene.rateUsManager->SendEmail();
+    scene.rateUs.RateUsDialouge->SetActive(true);
+    scene.rateUs.rateUsManager->SendEmail();
     ASSERT_EQ(urls.size(), 1u);
     EXPECT_NE(urls[0].find("mailto:"), std::string::npos);
     EXPECT_NE(urls[0].find("?subject=Roadvane%20Feed%20Back&body=Write%20Your%20FeedBack%20HERE"), std::string::npos);
     EXPECT_EQ(rv::Settings::GetInt(GameKeys::RateUsDone), 1);
-    EXPECT_FALSE(Shown(scene.RateUsDialouge));
+    EXPECT_FALSE(Shown(scene.rateUs.RateUsDialouge));
 
-    scene.RateUsDialouge->SetActive(true);
-    scene.rateUsManager->rateNowBtnClick();
+    scene.rateUs.RateUsDialouge->SetActive(true);
+    scene.rateUs.rateUsManager->rateNowBtnClick();
     ASSERT_EQ(urls.size(), 2u);
     EXPECT_NE(urls[1].find("/store/apps/details?id=" + rv::Application::identifier()), std::string::npos);
 }

@@ -17,7 +17,7 @@
 #include "engine/platform/Application.h"
 #include "game/driving/CameraFailManager.h"
 #include "game/driving/CountdownGraphical.h"
-#include "game/driving/DrivingSceneBuilder.h"
+#include "game/scenes/DrivingSceneBuilder.h"
 #include "game/driving/GamePlayManager.h"
 #include "game/driving/GoBLinkerCar.h"
 #include "game/menus/GameModeSelection.h"
@@ -93,7 +93,7 @@ protected:
         return t;
     }
     static bool Shown(rv::GameObject* g) { return g && g->activeInHierarchy(); }
-    GamePlayManager& gm() { return *scene.gamePlayManager; }
+    GamePlayManager& gm() { return *scene.managers.gamePlayManager; }
 
     std::unique_ptr<rv::Engine> engine;
     DrivingSceneObjects scene;

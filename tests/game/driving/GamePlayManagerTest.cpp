@@ -21,8 +21,8 @@ TEST_F(GamePlayManagerTest, ClockReadsOneMinuteAfterThirtySecondsOfGameTime) {
     Load();
     Seconds(30.1);
     EXPECT_EQ(gm().checkpointTime, 60);
-    EXPECT_EQ(scene.timeCountText->text, "00:01:00");
-    EXPECT_EQ(scene.timeCountText1->text, "01:00");
+    EXPECT_EQ(scene.hud.timeCountText->text, "00:01:00");
+    EXPECT_EQ(scene.hud.timeCountText1->text, "01:00");
 }
 
 TEST_F(GamePlayManagerTest, PauseIsRefusedDuringTheCountdownAndAfterTheRunEnd) {
@@ -34,14 +34,14 @@ TEST_F(GamePlayManagerTest, PauseIsRefusedDuringTheCountdownAndAfterTheRunEnd) {
     Seconds(4.2);  // countdown over
     gm().Pause();
     EXPECT_TRUE(GamePlayManager::isPaused);
-    EXPECT_TRUE(Shown(scene.pauseMenu));
+    EXPECT_TRUE(Shown(scene.pause.pauseMenu));
     EXPECT_FLOAT_EQ(rv::Time::TimeScale(), 0.00001f);
     EXPECT_FALSE(car->canControl);
     EXPECT_TRUE(rv::vehicle::CarController::speedStop);
 
     gm().Pause();  // resume replays the countdown
     EXPECT_FALSE(GamePlayManager::isPaused);
-    EXPECT_FALSE(Shown(scene.pauseMenu));
+    EXPECT_FALSE(Shown(scene.pause.pauseMenu));
     EXPECT_FLOAT_EQ(rv::Time::TimeScale(), 1.0f);
     EXPECT_TRUE(CountdownGraphical::isCountdownPlay);
 
@@ -69,34 +69,34 @@ TEST_F(GamePlayManagerTest, FirstCrashOpensTheReviveOfferWhichExpiresAndEndsTheR
     EXPECT_EQ(rv::vehicle::CarController::reviveChances, 1);
     EXPECT_FALSE(car->canControl);
     EXPECT_EQ(rig->transform()->parent(), nullptr);  // the cockpit rig stays where it was
-    EXPECT_TRUE(scene.cockpitFailCamera->enabled());
+    EXPECT_TRUE(scene.managers.cockpitFailCamera->enabled());
     EXPECT_TRUE(CameraFailManager::CameraTranslate);
 
-    const double opened = Until([&] { return Shown(scene.RevieDialouge); }, 2.0);
+    const double opened = Until([&] { return Shown(scene.revive.RevieDialouge); }, 2.0);
     EXPECT_NEAR(opened, 1.0, 0.05);
     EXPECT_TRUE(GamePlayManager::isFinished);
     gm().Pause();
     EXPECT_FALSE(GamePlayManager::isPaused);
 
-    const double expired = Until([&] { return !Shown(scene.RevieDialouge); }, 5.0);
+    const double expired = Until([&] { return !Shown(scene.revive.RevieDialouge); }, 5.0);
     EXPECT_GT(expired, 2.9);
     EXPECT_LT(expired, 3.6);  // 50 waits of 0.06 s, each rounded up to whole frames
     EXPECT_TRUE(GamePlayManager::IsRevive);
     EXPECT_TRUE(gm().runEnded());
-    EXPECT_NEAR(scene.LifeChance->fillAmount(), 0.0f, 0.03f);
-    EXPECT_TRUE(Shown(scene.endDialog));  // no coins: the plain end dialog
+    EXPECT_NEAR(scene.revive.LifeChance->fillAmount(), 0.0f, 0.03f);
+    EXPECT_TRUE(Shown(scene.end.endDialog));  // no coins: the plain end dialog
 }
 
 TEST_F(GamePlayManagerTest, RevivedRunCrashingAgainEndsWithoutASecondOffer) {
     Load();
     Seconds(4.2);
     car->DisableController();
-    Until([&] { return Shown(scene.RevieDialouge); }, 2.0);
+    Until([&] { return Shown(scene.revive.RevieDialouge); }, 2.0);
     gm().LifeReviveGiven();
     EXPECT_FALSE(GamePlayManager::isFinished);
-    EXPECT_FALSE(Shown(scene.RevieDialouge));
+    EXPECT_FALSE(Shown(scene.revive.RevieDialouge));
     EXPECT_TRUE(car->canControl);
-    EXPECT_FALSE(scene.cockpitFailCamera->enabled());
+    EXPECT_FALSE(scene.managers.cockpitFailCamera->enabled());
     EXPECT_EQ(rig->transform()->parent(), car->transform());
     EXPECT_TRUE(car->gameObject()->GetComponent<GoBLinkerCar>()->enabled());
 
@@ -104,21 +104,21 @@ TEST_F(GamePlayManagerTest, RevivedRunCrashingAgainEndsWithoutASecondOffer) {
     EXPECT_TRUE(rv::vehicle::CarController::playerDeath);
     EXPECT_FALSE(car->gameObject()->activeSelf());
     Seconds(1.5);
-    EXPECT_FALSE(Shown(scene.RevieDialouge));
+    EXPECT_FALSE(Shown(scene.revive.RevieDialouge));
     Seconds(0.6);  // the fail camera ends the run 2 s after the crash
     EXPECT_TRUE(gm().runEnded());
-    EXPECT_TRUE(Shown(scene.endDialog));
+    EXPECT_TRUE(Shown(scene.end.endDialog));
 }
 
 TEST_F(GamePlayManagerTest, RewardErrorClosesTheOfferAfterTwoSeconds) {
     Load();
     Seconds(4.2);
     car->DisableController();
-    Until([&] { return Shown(scene.RevieDialouge); }, 2.0);
+    Until([&] { return Shown(scene.revive.RevieDialouge); }, 2.0);
     gm().LifeRewardVideoCall();  // no ad manager: the reward error
-    EXPECT_TRUE(Shown(scene.RewardErrorDialouge));
+    EXPECT_TRUE(Shown(scene.doubleCoin.RewardErrorDialouge));
     Seconds(2.05);
-    EXPECT_FALSE(Shown(scene.RevieDialouge));
+    EXPECT_FALSE(Shown(scene.revive.RevieDialouge));
     EXPECT_TRUE(gm().runEnded());
 }
 
@@ -126,11 +126,11 @@ TEST_F(GamePlayManagerTest, ZeroCoinRunShowsTheEndDialogWithTheBalanceUnchanged)
     Settings::SetInt(GameKeys::TotalCurrency, 250);
     Load();
     gm().MissionEnd();
-    EXPECT_TRUE(Shown(scene.endDialog));
-    EXPECT_FALSE(Shown(scene.DoubleCoin));
+    EXPECT_TRUE(Shown(scene.end.endDialog));
+    EXPECT_FALSE(Shown(scene.doubleCoin.DoubleCoin));
     EXPECT_EQ(Settings::GetInt(GameKeys::TotalCurrency), 250);
-    EXPECT_EQ(scene.score1Text->text, "250");
-    EXPECT_EQ(scene.score2Text->text, "0");
+    EXPECT_EQ(scene.end.score1Text->text, "250");
+    EXPECT_EQ(scene.end.score2Text->text, "0");
     EXPECT_FLOAT_EQ(rv::Time::TimeScale(), 0.0f);
 }
 
@@ -140,18 +140,18 @@ TEST_F(GamePlayManagerTest, FortyCoinRunAddsFortyExactlyOnceAndOffersTheDoubling
     GamePlayManager::totalCoins = 40;
     gm().MissionEnd();
     EXPECT_EQ(Settings::GetInt(GameKeys::TotalCurrency), 140);
-    EXPECT_TRUE(Shown(scene.DoubleCoin));
-    EXPECT_FALSE(Shown(scene.endDialog));
+    EXPECT_TRUE(Shown(scene.doubleCoin.DoubleCoin));
+    EXPECT_FALSE(Shown(scene.end.endDialog));
     gm().MissionEnd();  // repeated run-end calls credit nothing more
     gm().NonVrGameEndShow();
     EXPECT_EQ(Settings::GetInt(GameKeys::TotalCurrency), 140);
 
     Frames(1);
-    KestorDoubleCoin& dc = *scene.kestorDoubleCoin;
+    KestorDoubleCoin& dc = *scene.doubleCoin.kestorDoubleCoin;
     EXPECT_EQ(dc.SingleScore->text, "40");
     EXPECT_EQ(dc.DoubleScore->text, "80");
     dc.CancelDialouge();
-    EXPECT_TRUE(Shown(scene.finishMenu));
+    EXPECT_TRUE(Shown(scene.doubleCoin.finishMenu));
     EXPECT_EQ(dc.GameCompleteEarnScore->text, "40");
     EXPECT_EQ(dc.GameCompleteTotalScore->text, "140");
     EXPECT_EQ(Settings::GetInt(GameKeys::BestScore), 40);
@@ -169,9 +169,9 @@ TEST_F(GamePlayManagerTest, RateUsDialogComesAtEveryThirdPhoneRunEndUntilRated) 
         for (int run = 1; run <= 6; ++run) {
             Load();
             gm().MissionEnd();
-            if (Shown(scene.RateUsDialouge)) {
+            if (Shown(scene.rateUs.RateUsDialouge)) {
                 shown.push_back(run);
-                EXPECT_FALSE(Shown(scene.endDialog));
+                EXPECT_FALSE(Shown(scene.end.endDialog));
             }
         }
         EXPECT_EQ(shown, c.shownAt) << "RateUsDone " << c.rated;
@@ -185,10 +185,10 @@ TEST_F(GamePlayManagerTest, ClosingTheRateUsDialogContinuesTheRunEnd) {
     }
     Load();
     gm().MissionEnd();
-    ASSERT_TRUE(Shown(scene.RateUsDialouge));
-    scene.rateUsManager->rateUsCloseBtnClick();
-    EXPECT_FALSE(Shown(scene.RateUsDialouge));
-    EXPECT_TRUE(Shown(scene.endDialog));
+    ASSERT_TRUE(Shown(scene.rateUs.RateUsDialouge));
+    scene.rateUs.rateUsManager->rateUsCloseBtnClick();
+    EXPECT_FALSE(Shown(scene.rateUs.RateUsDialouge));
+    EXPECT_TRUE(Shown(scene.end.endDialog));
     EXPECT_EQ(Settings::GetInt(GameKeys::RateUsDone), 0);
 }
 
@@ -198,11 +198,11 @@ TEST_F(GamePlayManagerTest, SoundToggleFlipsSoundBoolAtOnce) {
     gm().soundButtonClick();
     EXPECT_FALSE(GamePlayManager::soundBool);
     EXPECT_EQ(Settings::GetInt(GameKeys::Sounds), 1);
-    EXPECT_EQ(scene.soundImg->sprite, gm().soundOFfSprite);
+    EXPECT_EQ(scene.pause.soundImg->sprite, gm().soundOFfSprite);
     gm().soundButtonClick();
     EXPECT_TRUE(GamePlayManager::soundBool);
     EXPECT_EQ(Settings::GetInt(GameKeys::Sounds), 0);
-    EXPECT_EQ(scene.soundImg->sprite, gm().soundOnSprite);
+    EXPECT_EQ(scene.pause.soundImg->sprite, gm().soundOnSprite);
 }
 
 TEST_F(GamePlayManagerTest, CameraButtonTwiceRestoresTheView) {
@@ -222,11 +222,11 @@ TEST_F(GamePlayManagerTest, ControlTypeButtonsStoreTheTypeAndMarkTheChoice) {
     Load();
     gm().PauseControllerTypeSet(2);
     EXPECT_EQ(Settings::GetInt(GameKeys::ControllerType), 2);
-    EXPECT_EQ(scene.TiltImg->sprite, gm().Control_On);
-    EXPECT_EQ(scene.ArrowImg->sprite, gm().Control_Off);
+    EXPECT_EQ(scene.pause.TiltImg->sprite, gm().Control_On);
+    EXPECT_EQ(scene.pause.ArrowImg->sprite, gm().Control_Off);
     gm().PauseControllerTypeSet(7);  // unknown: refused, nothing changes
     EXPECT_EQ(Settings::GetInt(GameKeys::ControllerType), 2);
-    EXPECT_EQ(scene.TiltImg->sprite, gm().Control_On);
+    EXPECT_EQ(scene.pause.TiltImg->sprite, gm().Control_On);
 }
 
 TEST_F(GamePlayManagerTest, MenuToAnUnknownSceneIsLoggedNotACrash) {
@@ -234,7 +234,7 @@ TEST_F(GamePlayManagerTest, MenuToAnUnknownSceneIsLoggedNotACrash) {
     gm().MissionEnd();
     gm().MenuMethod();
     Frames(3);
-    EXPECT_TRUE(Shown(scene.endDialog));
+    EXPECT_TRUE(Shown(scene.end.endDialog));
     EXPECT_FLOAT_EQ(rv::Time::TimeScale(), 1.0f);
 }
 

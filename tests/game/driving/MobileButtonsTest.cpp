@@ -23,17 +23,17 @@ TEST_F(MobileButtonsTest, ControlTypeShowsItsButtonsAndFeedsTheCar) {
                           Case{2, false, false, false, true}}) {
         rv::Settings::SetInt("ControllerType", c.type);
         Load();
-        EXPECT_EQ(scene.Steeringbtn->activeSelf(), c.wheelShown) << c.type;
-        EXPECT_EQ(scene.leftButton->gameObject()->activeSelf(), c.arrowsShown) << c.type;
-        EXPECT_EQ(scene.brakeButton->gameObject()->activeSelf(), c.brakeShown) << c.type;
-        EXPECT_EQ(scene.TiltBrakeButton->gameObject()->activeSelf(), c.tiltBrakeShown) << c.type;
+        EXPECT_EQ(scene.controls.Steeringbtn->activeSelf(), c.wheelShown) << c.type;
+        EXPECT_EQ(scene.controls.leftButton->gameObject()->activeSelf(), c.arrowsShown) << c.type;
+        EXPECT_EQ(scene.controls.brakeButton->gameObject()->activeSelf(), c.brakeShown) << c.type;
+        EXPECT_EQ(scene.controls.TiltBrakeButton->gameObject()->activeSelf(), c.tiltBrakeShown) << c.type;
     }
 }
 
 TEST_F(MobileButtonsTest, ArrowsSteerAndTheReleasedBoostReadsOne) {
     Load();
     Seconds(4.2);
-    auto& mb = *scene.mobileButtons;
+    auto& mb = *scene.managers.mobileButtons;
     rv::Input::InjectKey("Right", true);  // desktop keys hold the on-screen buttons
     rv::Input::InjectKey("Up", true);
     Frames(20);
@@ -54,8 +54,8 @@ TEST_F(MobileButtonsTest, TiltSteersAndBrakesWithTheTiltBrakeButton) {
     rv::Input::InjectAcceleration({0.1f, 0, -1});
     rv::Input::InjectKey("Down", true);  // holds both brakes; only the tilt one is read
     Frames(20);
-    EXPECT_NEAR(scene.mobileButtons->gyroInput, 0.3f, 1e-4f);  // x 3.0 on the phone
-    EXPECT_FLOAT_EQ(scene.mobileButtons->brakeInput, 1.0f);
+    EXPECT_NEAR(scene.managers.mobileButtons->gyroInput, 0.3f, 1e-4f);  // x 3.0 on the phone
+    EXPECT_FLOAT_EQ(scene.managers.mobileButtons->brakeInput, 1.0f);
     rv::Input::InjectAcceleration({0, 0, -1});
 }
 
@@ -67,8 +67,8 @@ TEST_F(MobileButtonsTest, InputsStayFrozenWhilePaused) {
     gm().Pause();
     rv::Input::InjectKey("Up", false);
     Frames(20);
-    EXPECT_FLOAT_EQ(scene.gasButton->pressed, 0.0f);
-    EXPECT_FLOAT_EQ(scene.mobileButtons->gasInput, 1.0f);
+    EXPECT_FLOAT_EQ(scene.controls.gasButton->pressed, 0.0f);
+    EXPECT_FLOAT_EQ(scene.managers.mobileButtons->gasInput, 1.0f);
     EXPECT_FLOAT_EQ(car->control.throttle, 1.0f);
 }
 
@@ -76,7 +76,7 @@ TEST_F(MobileButtonsTest, VrWithoutGamepadDrivesAtFullThrottle) {
     rv::Settings::SetInt("VrMode", 1);
     Load();
     Frames(1);
-    EXPECT_FLOAT_EQ(scene.mobileButtons->gasInput, 1.0f);
+    EXPECT_FLOAT_EQ(scene.managers.mobileButtons->gasInput, 1.0f);
     EXPECT_FLOAT_EQ(VehicleSettings::gyroSensitivity, 4.0f);
     EXPECT_TRUE(VehicleSettings::useAccelerometerForSteering);
 }

@@ -10,7 +10,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
-#include "game/driving/DrivingSceneBuilder.h"
+#include "game/scenes/DrivingSceneBuilder.h"
 #include "game/driving/GamePlayManager.h"
 #include "game/scenes/UiSkin.h"
 
@@ -42,7 +42,7 @@ TEST(UiSkin, EverySpriteTheDrivingHudUsesHoldsAPictureAfterInstall) {
     }
     EXPECT_GT(pictured, 30);
 
-    const GamePlayManager& gm = *scene.gamePlayManager;
+    const GamePlayManager& gm = *scene.managers.gamePlayManager;
     for (const rv::ui::Sprite* s : {gm.soundOnSprite, gm.soundOFfSprite, gm.musicOnSprite, gm.musicOffSprite,
                                     gm.Control_On, gm.Control_Off})
         EXPECT_TRUE(HoldsPicture(s)) << (s ? s->name : "null");

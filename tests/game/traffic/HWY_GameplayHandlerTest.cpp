@@ -6,7 +6,7 @@
 #include "game/traffic/HWY_TrafficCarBase.h"
 #include "game/traffic/HWY_TrafficPooling.h"
 #include "game/traffic/TrafficDumpSection.h"
-#include "game/traffic/TrafficSceneBuilder.h"
+#include "game/scenes/TrafficSceneBuilder.h"
 #include "tests/game/traffic/TrafficFixture.h"
 
 namespace {
@@ -94,26 +94,26 @@ TEST_F(HWY_GameplayHandlerTest, SpawnsTheChosenCarAndAZombieRunAlwaysCarZero) {
 
 TEST_F(HWY_GameplayHandlerTest, NoTrafficUntilTheCarFirstPasses70KmhThenOnLanesAhead) {
     Load("Level3", [&] { BuildRun(); });
-    ASSERT_TRUE(objects.OneWayTrafficPool->activeSelf());
-    EXPECT_FALSE(objects.TwoWayTrafficPool->activeSelf());
+    ASSERT_TRUE(objects.pools.OneWayTrafficPool->activeSelf());
+    EXPECT_FALSE(objects.pools.TwoWayTrafficPool->activeSelf());
     Drive(18.0f, 3.0);  // about 65 km/h
-    EXPECT_FALSE(objects.oneWayPooling->started());
-    EXPECT_TRUE(objects.oneWayPooling->_trafficCars.empty());
+    EXPECT_FALSE(objects.pools.oneWayPooling->started());
+    EXPECT_TRUE(objects.pools.oneWayPooling->_trafficCars.empty());
     EXPECT_TRUE(TrafficDumpSection()["traffic"].empty());
 
     rv::GameObject* car = objects.handler->newPlayerVehicle.Get();
     auto* rb = car->GetComponent<rv::Rigidbody>();
     // Faster: the first frame above 70 km/h starts the pool and realigns every car.
-    for (int i = 0; i < 600 && !objects.oneWayPooling->started(); ++i) {
+    for (int i = 0; i < 600 && !objects.pools.oneWayPooling->started(); ++i) {
         rb->SetVelocity({0.0f, rb->velocity().y, 24.0f});
         Frames(1);
     }
-    ASSERT_TRUE(objects.oneWayPooling->started());
+    ASSERT_TRUE(objects.pools.oneWayPooling->started());
     EXPECT_GT(car->GetComponent<rv::vehicle::CarController>()->speed(), 70.0f);
     Frames(1);
     const float pz = car->transform()->position().z;
-    ASSERT_FALSE(objects.oneWayPooling->_trafficCars.empty());
-    for (const auto& h : objects.oneWayPooling->_trafficCars) {
+    ASSERT_FALSE(objects.pools.oneWayPooling->_trafficCars.empty());
+    for (const auto& h : objects.pools.oneWayPooling->_trafficCars) {
         const glm::vec3 p = h->transform()->position();
         const auto& lanes = content::RoadMeshes::LaneX;
         EXPECT_TRUE(std::find(lanes.begin(), lanes.end(), p.x) != lanes.end()) << p.x;
@@ -123,15 +123,15 @@ TEST_F(HWY_GameplayHandlerTest, NoTrafficUntilTheCarFirstPasses70KmhThenOnLanesA
     const nlohmann::json dump = TrafficDumpSection();
     EXPECT_TRUE(dump["gameStarted"].get<bool>());
     EXPECT_EQ(dump["player"]["name"], "PlayerCar");
-    EXPECT_EQ(dump["traffic"].size(), objects.oneWayPooling->_trafficCars.size());
+    EXPECT_EQ(dump["traffic"].size(), objects.pools.oneWayPooling->_trafficCars.size());
 }
 
 TEST_F(HWY_GameplayHandlerTest, TheRoadMovesPassedPiecesAhead) {
     Load("Level3", [&] { BuildRun(); });
-    const float front = objects.roadPooling->frontZ();
+    const float front = objects.road.roadPooling->frontZ();
     Drive(25.0f, 6.0);
-    EXPECT_GT(objects.roadPooling->moves(), 0);
-    EXPECT_GT(objects.roadPooling->frontZ(), front);
+    EXPECT_GT(objects.road.roadPooling->moves(), 0);
+    EXPECT_GT(objects.road.roadPooling->frontZ(), front);
     const float z = objects.handler->newPlayerVehicle->transform()->position().z;
-    EXPECT_GT(objects.roadPooling->frontZ(), z + 200.0f) << "road ahead of the car";
+    EXPECT_GT(objects.road.roadPooling->frontZ(), z + 200.0f) << "road ahead of the car";
 }

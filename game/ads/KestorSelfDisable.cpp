@@ -1,5 +1,5 @@
 // The doubling offer's animated close: the offer expires as if the player had refused it.
-#include "game/driving/KestorSelfDisable.h"
+#include "game/ads/KestorSelfDisable.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"

@@ -1,0 +1,63 @@
+// Shared highway meshes.
+#include "game/scenes/HighwayMeshes.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/content/meshes/PropMeshes.h"
+
+using content::CarMeshes;
+using content::RoadMeshes;
+
+std::shared_ptr<rv::Material> HighwayLit(const glm::vec4& color, const char* name) {
+    return rv::Material::Create(rv::ShaderKind::Lit, color, name);
+}
+
+void AddHighwayMesh(rv::GameObject* g, const std::shared_ptr<rv::Mesh>& mesh, const std::shared_ptr<rv::Material>& mat) {
+    if (mesh) g->AddComponent<rv::MeshRenderer>(mesh, mat);
+}
+
+std::shared_ptr<rv::Mesh> HighwayBoxMesh(const glm::vec3& size, const glm::vec4& color, const char* name) {
+    rv::MeshBuilder b;
+    b.AddBox(glm::vec3(0.0f), size, color);
+    return rv::Mesh::Create(b.ToMeshData(), name);
+}
+
+void HighwayMeshes::MakeRoad(content::Location loc) {
+    if (!on) return;
+    road[0] = rv::Mesh::Create(RoadMeshes::RoadPiece(false, loc), "RoadPiece");
+    road[1] = rv::Mesh::Create(RoadMeshes::RoadPiece(true, loc), "RoadPieceTwoWay");
+    barrierL = rv::Mesh::Create(RoadMeshes::Barrier(true), "LeftBarrier");
+    barrierR = rv::Mesh::Create(RoadMeshes::Barrier(false), "RightBarrier");
+    tunnel = rv::Mesh::Create(RoadMeshes::Tunnel(loc), "Tunnel");
+    coin = rv::Mesh::Create(content::PropMeshes::Coin(), "Coin");
+    magnet = rv::Mesh::Create(content::PropMeshes::Magnet(), "Magnet");
+    cone = rv::Mesh::Create(content::PropMeshes::TrafficCone(), "TrafficCone");
+    barrel = rv::Mesh::Create(content::PropMeshes::Barrel(), "Barrel");
+}
+
+HighwayMeshes::Car HighwayMeshes::Make(content::CarModel model) const {
+    Car c;
+    c.model = std::move(model);
+    if (on) {
+        c.body = rv::Mesh::Create(c.model.body, c.model.name + "_Body");
+        c.details = rv::Mesh::Create(c.model.details, c.model.name + "_Details");
+        c.wheel = rv::Mesh::Create(c.model.wheel, c.model.name + "_Wheel");
+    }
+    return c;
+}
+
+const HighwayMeshes::Car& HighwayMeshes::Traffic(content::TrafficBody b) {
+    const int key = static_cast<int>(b);
+    auto it = traffic_.find(key);
+    if (it != traffic_.end()) return it->second;
+    return traffic_.emplace(key, Make(CarMeshes::TrafficCar(b))).first->second;
+}
+
+const HighwayMeshes::Car& HighwayMeshes::Player(int i) {
+    auto it = player_.find(i);
+    if (it != player_.end()) return it->second;
+    return player_.emplace(i, Make(CarMeshes::PlayerCar(i))).first->second;
+}

@@ -1,0 +1,136 @@
+// Player cars for the highway. The kit builds the driving car (wheels, suspension,
+// input); the garage model and the run's effects hang under it.
+#include "game/scenes/PlayerCarBuilder.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/core/GameTags.h"
+#include "game/driving/GoBLinkerCar.h"
+#include "game/driving/Magnet.h"
+#include "game/scenes/HighwayMeshes.h"
+#include "game/traffic/HWY_Autopilot.h"
+#include "game/traffic/HWY_DrivingAids.h"
+#include "game/traffic/HWY_PlayerHandler.h"
+#include "kits/vehicle/CarBuilder.h"
+#include "kits/vehicle/CarController.h"
+#include "kits/vehicle/CarTuningCatalog.h"
+
+using content::RoadMeshes;
+using rv::GameObject;
+using rv::Transform;
+
+namespace {
+GameObject* Part(const std::string& name, Transform* parent, const glm::vec3& at) {
+    GameObject* g = GameObject::Create(name, parent);
+    g->transform()->SetLocalPosition(at);
+    return g;
+}
+
+rv::ParticleSystem* Burst(const std::string& name, Transform* parent, const glm::vec3& at, const glm::vec4& color) {
+    GameObject* g = Part(name, parent, at);
+    auto* ps = g->AddComponent<rv::ParticleSystem>();
+    ps->playOnAwake = false;
+    ps->looping = false;
+    ps->duration = 0.5f;
+    ps->rateOverTime = 0.0f;
+    ps->bursts.push_back({0.0f, 24});
+    ps->startColor = color;
+    ps->startSpeed = {2.0f, 5.0f};
+    ps->startLifetime = {0.3f, 0.6f};
+    ps->coneAngle = 60.0f;
+    return ps;
+}
+
+}  // namespace
+
+GameObject* PlayerCarBuilder::Build(int index, bool autopilot, HighwayMeshes& m) {
+    const bool meshes = m.on;
+    const auto& tuning = rv::vehicle::CarTuningCatalog::Shared().PlayerCar(index);
+    rv::vehicle::CarBuildOptions o;
+    o.tuning = tuning;
+    o.name = "PlayerCar";
+    o.tag = GameTags::Player;
+    o.position = {RoadMeshes::LaneX[2], 1.0f, kStartZ};
+    o.meshes = false;  // the garage model below replaces the kit's box body
+    o.keyboardInput = !autopilot;
+    GameObject* car = rv::vehicle::CarBuilder::MakePrefab(o)();
+    Transform* ct = car->transform();
+    const float groundY = -tuning.bodyHeight * 0.5f;  // the model stands on the chassis floor line
+    const HighwayMeshes::Car& model = m.Player(index);
+
+    GameObject* third = Part("thirdPersonView", ct, {0.0f, groundY, 0.0f});
+    GameObject* first = Part("firstPersonView", ct, {0.0f, groundY, 0.0f});
+    GameObject* hand = Part("driverHand", ct, model.model.driverSeat + glm::vec3(0.0f, groundY - 0.3f, 0.45f));
+    GameObject* cam = Part("firstPersonCam", ct, model.model.driverSeat + glm::vec3(0.0f, groundY, 0.0f));
+    GameObject* plate = Part("numberPlate", ct, {0.0f, groundY + 0.45f, -model.model.size.z * 0.5f - 0.02f});
+    if (meshes) {
+        AddHighwayMesh(third, model.body, HighwayLit(rv::MeshBuilder::Hex(tuning.color), "PlayerPaint"));
+        GameObject* d = Part("Details", third->transform(), glm::vec3(0.0f));
+        AddHighwayMesh(d, model.details, m.lit);
+        // Cockpit view: a dashboard and the driver's hands on the wheel.
+        AddHighwayMesh(first, HighwayBoxMesh({model.model.size.x * 0.9f, 0.25f, 0.5f}, rv::MeshBuilder::Hex(0x2B2B30), "Dashboard"), m.lit);
+        first->transform()->SetLocalPosition(model.model.driverSeat + glm::vec3(0.0f, groundY - 0.45f, 0.8f));
+        first->transform()->SetLocalPosition({0.0f, first->transform()->localPosition().y, first->transform()->localPosition().z});
+        AddHighwayMesh(hand, HighwayBoxMesh({0.38f, 0.08f, 0.12f}, rv::MeshBuilder::Hex(0xC68642), "DriverHand"), m.lit);
+        AddHighwayMesh(plate, HighwayBoxMesh({0.5f, 0.12f, 0.02f}, rv::MeshBuilder::Hex(0xF5F5F5), "NumberPlate"), m.lit);
+        for (const char* w : {"Wheel_FL", "Wheel_FR", "Wheel_RL", "Wheel_RR"})
+            if (Transform* wt = ct->Find(w)) AddHighwayMesh(wt->gameObject(), model.wheel, m.lit);
+    }
+    GameObject* close = Part("closeCallGo", ct, {0.0f, 0.0f, 0.0f});
+    auto* coinFx = Burst("coinsPickup_Particle_Go", ct, {0.0f, 0.5f, 0.5f}, rv::MeshBuilder::Hex(0xFFD54F));
+    auto* hitFx = Burst("HitEffect", ct, {0.0f, 0.3f, 2.0f}, rv::MeshBuilder::Hex(0xFF7043));
+    auto spark = [&](const char* name, float x) {
+        GameObject* g = Part(name, ct, {x, -0.2f, 0.8f});
+        auto* ps = g->AddComponent<rv::ParticleSystem>();
+        ps->rateOverTime = 80.0f;
+        ps->startColor = rv::MeshBuilder::Hex(0xFFC107);
+        ps->startSpeed = {2.0f, 4.0f};
+        ps->startLifetime = {0.15f, 0.3f};
+        ps->startSize = {0.05f, 0.08f};
+        g->SetActive(false);
+        return g;
+    };
+    GameObject* sparkL = spark("sparkEffectLeft", -tuning.bodyWidth * 0.5f);
+    GameObject* sparkR = spark("sparkEffectRight", tuning.bodyWidth * 0.5f);
+    auto magnet = [&](const char* name) {
+        GameObject* g = Part(name, ct, {0.0f, 0.0f, 0.0f});
+        auto* sc = g->AddComponent<rv::SphereCollider>();
+        sc->SetRadius(7.0f);
+        sc->SetIsTrigger(true);
+        g->AddComponent<Magnet>();
+        if (meshes) {
+            rv::MeshBuilder b;
+            b.AddSphere(glm::vec3(0.0f, 1.6f, 0.0f), 0.25f, 1, rv::MeshBuilder::Hex(0xE53935));
+            AddHighwayMesh(g, rv::Mesh::Create(b.ToMeshData(), "MagnetBadge"), m.lit);
+        }
+        g->SetActive(false);
+        return g;
+    };
+    GameObject* magnetFirst = magnet("magnetGo");
+    GameObject* magnetThird = magnet("magnetGoThirdPerson");
+
+    auto* h = car->AddComponent<HWY_PlayerHandler>();
+    h->closeCallGo = close;
+    h->coinsPickup_Particle_Go = coinFx;
+    h->HitEffect = hitFx;
+    h->magnetGo = magnetFirst;
+    h->magnetGoThirdPerson = magnetThird;
+    h->sparkEffectLeft = sparkL;
+    h->sparkEffectRight = sparkR;
+    h->firstPersonCam = cam;
+    h->firstPersonView = first;
+    h->driverHand = hand;
+    h->thirdPersonView = third;
+    h->numberPlate = plate;
+    car->AddComponent<GoBLinkerCar>()->SetEnabled(false);
+    if (auto* cc = car->GetComponent<rv::vehicle::CarController>()) HWY_DrivingAids::Install(*cc);
+    if (autopilot) car->AddComponent<HWY_Autopilot>();
+    return car;
+}
+
+int PlayerCarBuilder::Count() { return content::CarMeshes::PlayerCarCount(); }

@@ -1,0 +1,20 @@
+// A player car ("PlayerCar", tag "Player"): the vehicle kit's car under the garage model,
+// with the parts the highway's player handler drives: the chase-view body
+// "thirdPersonView", the cockpit "firstPersonView", "driverHand", "firstPersonCam",
+// "numberPlate", the pickup and hit bursts, the barrier sparks and the magnet fields.
+#pragma once
+
+struct HighwayMeshes;
+namespace rv {
+class GameObject;
+}
+
+class PlayerCarBuilder {
+public:
+    static constexpr float kStartZ = 5.0f;  // m along the road where the car starts (lane 2)
+
+    // Car `index` (0..count-1; others log and give car 0) at the start of the road;
+    // `autopilot`: it drives itself (HWY_Autopilot) and takes no keyboard.
+    static rv::GameObject* Build(int index, bool autopilot, HighwayMeshes& meshes);
+    static int Count();
+};

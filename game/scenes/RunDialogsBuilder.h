@@ -1,0 +1,32 @@
+// The dialogs that end a run's driving: the revive offer "RevieDialouge" (a video for
+// another life, the "LifeChance" bar running out) and the run-over dialog "endDialog"
+// (coins earned and in total, retry, menu), both inactive.
+#pragma once
+
+class UiKit;
+class GamePlayManager;
+namespace rv {
+class GameObject;
+class Transform;
+namespace ui {
+class Image;
+class Text;
+}  // namespace ui
+}  // namespace rv
+
+struct ReviveDialog {
+    rv::GameObject* RevieDialouge = nullptr;
+    rv::ui::Image* LifeChance = nullptr;  // Filled, horizontal
+};
+
+struct EndDialog {
+    rv::GameObject* endDialog = nullptr;
+    rv::ui::Text* score1Text = nullptr;  // total coins
+    rv::ui::Text* score2Text = nullptr;  // coins of the run
+};
+
+class RunDialogsBuilder {
+public:
+    static ReviveDialog Revive(const UiKit& kit, rv::Transform* root, GamePlayManager& gm);
+    static EndDialog End(const UiKit& kit, rv::Transform* root, GamePlayManager& gm);
+};

@@ -1,0 +1,40 @@
+// The VR eyes' HUD pieces.
+#include "game/scenes/VrHudBuilder.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/ui/UiDialogs.h"
+
+namespace {
+// The top middle and the middle of each eye's half of the screen.
+constexpr glm::vec2 kLeftTop{0.25f, 1}, kRightTop{0.75f, 1}, kLeftMid{0.25f, 0.5f}, kRightMid{0.75f, 0.5f};
+}
+
+VrClocks VrHudBuilder::Clocks(const UiKit& kit, rv::Transform* hud) {
+    VrClocks v;
+    v.left = kit.Label("timeCountText1", hud, UiRect::At(kLeftTop, {0, -40}, {200, 50}), "00:00", {.size = 34});
+    v.right = kit.Label("timeCountText2", hud, UiRect::At(kRightTop, {0, -40}, {200, 50}), "00:00", {.size = 34});
+    v.left->gameObject()->SetActive(false);
+    v.right->gameObject()->SetActive(false);
+    return v;
+}
+
+VrScores VrHudBuilder::Scores(const UiKit& kit, rv::Transform* hud) {
+    const glm::vec4 gold = kit.colors().gold;
+    VrScores v;
+    v.controller = kit.Fill("vrGameControllerGO", hud);
+    rv::Transform* t = v.controller->transform();
+    v.left = kit.Label("score4Text", t, UiRect::At(kLeftTop, {0, -90}, {200, 50}), "0", {.size = 34, .color = gold});
+    v.right = kit.Label("score5Text", t, UiRect::At(kRightTop, {0, -90}, {200, 50}), "0", {.size = 34, .color = gold});
+    v.controller->SetActive(false);
+    return v;
+}
+
+rv::GameObject* VrHudBuilder::EndDialog(const UiKit& kit, rv::Transform* root) {
+    rv::GameObject* d = UiDialogs::Overlay(kit, "endDialog_VR", root, kit.colors().dim)->gameObject();
+    kit.Label("Text1", d->transform(), UiRect::At(kLeftMid, {0, 0}, {560, 80}), "RUN OVER", {.size = 48});
+    kit.Label("Text2", d->transform(), UiRect::At(kRightMid, {0, 0}, {560, 80}), "RUN OVER", {.size = 48});
+    d->SetActive(false);
+    return d;
+}

@@ -1,0 +1,32 @@
+// The VR view's HUD: the two eyes see one half of the screen each, so the clock, the coin
+// count and the run-over message are made twice, centred in each half ("...1"/"...2",
+// "Text1"/"Text2"). The phone HUD hides and the VR one shows when "VrMode" is on.
+#pragma once
+
+class UiKit;
+namespace rv {
+class GameObject;
+class Transform;
+namespace ui {
+class Text;
+}
+}  // namespace rv
+
+struct VrClocks {
+    rv::ui::Text* left = nullptr;   // "timeCountText1", inactive
+    rv::ui::Text* right = nullptr;  // "timeCountText2", inactive
+};
+
+struct VrScores {
+    rv::GameObject* controller = nullptr;  // "vrGameControllerGO", inactive
+    rv::ui::Text* left = nullptr;          // "score4Text"
+    rv::ui::Text* right = nullptr;         // "score5Text"
+};
+
+class VrHudBuilder {
+public:
+    static VrClocks Clocks(const UiKit& kit, rv::Transform* hud);
+    static VrScores Scores(const UiKit& kit, rv::Transform* hud);
+    // "endDialog_VR": a dim backdrop with "RUN OVER" in each eye, inactive.
+    static rv::GameObject* EndDialog(const UiKit& kit, rv::Transform* root);
+};
