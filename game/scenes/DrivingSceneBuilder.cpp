@@ -13,6 +13,7 @@
 #include "game/driving/HudDimmer.h"
 #include "game/driving/MobileButtons.h"
 #include "game/ui/UiKit.h"
+#include "game/ui/UiSkin.h"
 #include "kits/vehicle/controls/SteeringWheelWidget.h"
 #include "kits/vehicle/controls/TouchButton.h"
 
@@ -88,22 +89,8 @@ void WireCountdownAndControls(const DrivingSceneObjects& o) {
 }
 }  // namespace
 
-void DrivingSceneBuilder::RegisterSprites() {
-    // Plain named sprites; the art registers pictures under the same names, replacing them
-    // in place, so images keep pointing at the right sprite.
-    static const char* const kNames[] = {"UI_SoundOn",   "UI_SoundOff", "UI_MusicOn",  "UI_MusicOff",
-                                         "UI_ControlOn", "UI_ControlOff", "UI_Panel",  "UI_Round",
-                                         "UI_Wheel",     "UI_Coin",     "UI_Pause",   "UI_Camera",
-                                         "UI_Play",      "UI_Retry",    "UI_Home",    "UI_Video",
-                                         "UI_ArrowLeft", "UI_ArrowRight", "UI_PedalGas", "UI_PedalBrake",
-                                         "UI_ControlArrows", "UI_ControlSteering", "UI_ControlTilt",
-                                         "UI_StarsOn", "UI_StarsOff"};
-    for (const char* n : kNames)
-        if (!rv::ui::Sprite::Find(n)) rv::ui::Sprite::Register(n, 0, {1, 1}, {0, 0, 1, 1});
-}
-
 DrivingSceneObjects DrivingSceneBuilder::Build(const DrivingSceneOptions& options) {
-    RegisterSprites();
+    UiSkin::RegisterStandIns();  // the HUD works without the art too
     const UiKit kit;
     DrivingSceneObjects o;
     o.managers = DrivingManagersBuilder::Build(options);

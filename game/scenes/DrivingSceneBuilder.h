@@ -62,7 +62,6 @@ class DrivingSceneBuilder {
 public:
     // Creates every object of the driving scene's UI and managers (call inside a scene
     // build). The managers wake with the scene.
+    // Sprites without art get plain stand-ins (UiSkin::RegisterStandIns).
     static DrivingSceneObjects Build(const DrivingSceneOptions& options = {});
-    // Registers the HUD's sprites (idempotent; done by Build).
-    static void RegisterSprites();
 };

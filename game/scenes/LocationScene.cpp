@@ -19,7 +19,7 @@
 #include "game/scenes/LocationTraffic.h"
 #include "game/scenes/RoadsideScenery.h"
 #include "game/scenes/ScenarioHooks.h"
-#include "game/scenes/UiSkin.h"
+#include "game/ui/UiSkin.h"
 #include "game/scenes/VrHudHider.h"
 #include "kits/vehicle/ChaseCamera.h"
 #include "kits/vehicle/VehicleTestTrack.h"

@@ -26,7 +26,6 @@ list(APPEND GAME_SOURCES
   scenes/ScenarioHooks.cpp
   scenes/TrafficPoolBuilder.cpp
   scenes/TrafficSceneBuilder.cpp
-  scenes/UiSkin.cpp
   scenes/VrHudBuilder.cpp
   scenes/VrHudHider.cpp
 )

@@ -7,6 +7,7 @@ list(APPEND GAME_SOURCES
   ui/UiHud.cpp
   ui/UiKit.cpp
   ui/UiPanelArt.cpp
+  ui/UiSkin.cpp
   ui/UiStyle.cpp
   ui/UiStyleLoader.cpp
 )

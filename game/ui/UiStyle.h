@@ -40,6 +40,7 @@ struct UiStyle {
         glm::vec4 roundButtonPlain{0.1f, 0.12f, 0.16f, 0.75f};  // the same without disc art
         glm::vec4 flash{1.0f, 0.85f, 0.2f, 1};                  // near-miss points
         glm::vec4 lockShade{0, 0, 0, 0.55f};                    // over a locked card
+        glm::vec4 screen{0.05f, 0.07f, 0.14f, 1};               // start-up and loading screens
     } colors;
 
     // Font sizes in canvas units (1..300).
@@ -124,6 +125,7 @@ struct UiStyle {
 
     UiTextLook label;  // every label of the toolkit
     UiTextLook lightLabel{true, true, {0, 0, 0, 0.5f}, false, {0, 0, 0, 0.5f}, {1, -1}};  // outline only
+    UiTextLook screenLabel{true, false, {0, 0, 0, 0.5f}, true, {0, 0, 0, 0.5f}, {1, -1}};  // shadow only: start-up screens
 
     // The sheet in use: <assets>/ui/style.json read on first use, or the built-in values.
     static const UiStyle& Get();

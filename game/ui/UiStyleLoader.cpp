@@ -55,7 +55,8 @@ std::vector<Field> Fields(UiStyle& s) {
                                                          {"roundButton", &c.roundButton},
                                                          {"roundButtonPlain", &c.roundButtonPlain},
                                                          {"flash", &c.flash},
-                                                         {"lockShade", &c.lockShade}};
+                                                         {"lockShade", &c.lockShade},
+                                                         {"screen", &c.screen}};
     for (const auto& [name, member] : colors)
         f.push_back({std::string("colors.") + name, Kind::Color, 0, 1, member});
     const std::pair<const char*, int*> fonts[] = {{"title", &s.fonts.title},
@@ -109,6 +110,7 @@ std::vector<Field> Fields(UiStyle& s) {
     f.push_back({"panelArt.minRadius", Kind::Int, 0, 256, &s.panelArt.minRadius});
     AddLook(f, "label", s.label);
     AddLook(f, "lightLabel", s.lightLabel);
+    AddLook(f, "screenLabel", s.screenLabel);
     return f;
 }
 

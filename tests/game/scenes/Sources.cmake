@@ -10,4 +10,3 @@ list(APPEND GAME_TEST_SOURCES
   e2e/GoldenRunTest.cpp
   e2e/StartupChainTest.cpp
 )
-list(APPEND GAME_TEST_SOURCES scenes/UiSkinTest.cpp)

@@ -4,4 +4,5 @@ list(APPEND GAME_TEST_SOURCES
   ui/UiKitMatchesHudTest.cpp
   ui/UiKitTest.cpp
   ui/UiMenuWidgetsTest.cpp
+  ui/UiSkinTest.cpp
 )

@@ -10,7 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Canvas.h"
-#include "game/scenes/UiSkin.h"
+#include "game/ui/UiSkin.h"
 #include "game/ui/UiKit.h"
 
 namespace uitest {

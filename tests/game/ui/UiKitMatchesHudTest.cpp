@@ -12,7 +12,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/driving/GamePlayManager.h"
 #include "game/scenes/LocationScene.h"
-#include "game/scenes/UiSkin.h"
+#include "game/ui/UiSkin.h"
 #include "game/ui/UiButtons.h"
 #include "game/ui/UiControls.h"
 #include "game/ui/UiDialogs.h"

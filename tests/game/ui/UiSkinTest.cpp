@@ -10,9 +10,9 @@
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
-#include "game/scenes/DrivingSceneBuilder.h"
 #include "game/driving/GamePlayManager.h"
-#include "game/scenes/UiSkin.h"
+#include "game/scenes/DrivingSceneBuilder.h"
+#include "game/ui/UiSkin.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ TEST(UiSkin, EverySpriteTheDrivingHudUsesHoldsAPictureAfterInstall) {
     rv::SceneManager::ClearRegistry();
     DrivingSceneObjects scene;
     // The builder's stand-ins come first, as when a test scene ran before the skin.
-    DrivingSceneBuilder::RegisterSprites();
+    UiSkin::RegisterStandIns();
     rv::SceneManager::Register("Level1", [&scene] {
         UiSkin::Install();
         scene = DrivingSceneBuilder::Build();

@@ -1,13 +1,14 @@
 // The skin's table: sprite name -> the icon that paints it. Painting happens once per run
 // (the sprite registry and its textures outlive scene loads), so loading a location again
 // only looks the names up.
-#include "game/scenes/UiSkin.h"
+#include "game/ui/UiSkin.h"
 
 #include <functional>
 
 #include "engine/core/Log.h"
 #include "engine/ui/Sprite.h"
 #include "game/content/art/Icons.h"
+#include "game/ui/UiPanelArt.h"
 
 namespace {
 
@@ -56,10 +57,8 @@ const std::vector<SkinEntry>& Table() {
     return table;
 }
 
-// The driving builder registers plain 1x1 white sprites so that it works without art.
-bool HoldsPicture(const rv::ui::Sprite* s) {
-    return s && s->texture != 0 && (s->textureSize.x > 1 || s->textureSize.y > 1);
-}
+// RegisterStandIns puts plain 1x1 white sprites under the names so the HUD works without art.
+bool HoldsPicture(const rv::ui::Sprite* s) { return !UiPanelArt::IsStandIn(s); }
 
 }  // namespace
 
@@ -90,4 +89,18 @@ std::vector<std::string> UiSkin::SpriteNames() {
     names.reserve(Table().size());
     for (const SkinEntry& e : Table()) names.emplace_back(e.name);
     return names;
+}
+
+void UiSkin::RegisterStandIns() {
+    // Plain named sprites; the art registers pictures under the same names, replacing them
+    // in place, so images keep pointing at the right sprite.
+    static const char* const kNames[] = {"UI_SoundOn",   "UI_SoundOff", "UI_MusicOn",  "UI_MusicOff",
+                                         "UI_ControlOn", "UI_ControlOff", "UI_Panel",  "UI_Round",
+                                         "UI_Wheel",     "UI_Coin",     "UI_Pause",   "UI_Camera",
+                                         "UI_Play",      "UI_Retry",    "UI_Home",    "UI_Video",
+                                         "UI_ArrowLeft", "UI_ArrowRight", "UI_PedalGas", "UI_PedalBrake",
+                                         "UI_ControlArrows", "UI_ControlSteering", "UI_ControlTilt",
+                                         "UI_StarsOn", "UI_StarsOff"};
+    for (const char* n : kNames)
+        if (!rv::ui::Sprite::Find(n)) rv::ui::Sprite::Register(n, 0, {1, 1}, {0, 0, 1, 1});
 }

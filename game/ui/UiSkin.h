@@ -1,4 +1,4 @@
-// The driving HUD's and dialogs' art: puts the game's icons (sound and music switches,
+// The toolkit's art: puts the game's icons (sound and music switches,
 // control choices, pause, camera, play/retry/home, arrows, pedals, steering wheel, coin,
 // round buttons and panels) in the sprite registry under the names the driving scene's
 // images refer to ("UI_SoundOn", "UI_Pause", ...). A name that only holds the plain 1x1
@@ -16,4 +16,8 @@ public:
     static bool Installed();
     // The sprite names the skin provides.
     static std::vector<std::string> SpriteNames();
+    // Registers a plain 1x1 sprite under every name the driving HUD shows that has none yet,
+    // so a HUD built without the art (tests, benchmarks) still finds its sprites; Install
+    // later paints them in place. Idempotent.
+    static void RegisterStandIns();
 };
