@@ -20,7 +20,8 @@ struct LocationLook {
     glm::vec3 sunEuler{50.0f, -30.0f, 0.0f};    // sun object's rotation, degrees
     bool tunnels = false;                       // some road pieces run through a tunnel
 
-    // The look of a location; an out-of-range value logs a warning and gives the city.
+    // The look of a location (<assets>/locations/looks.json, see LocationLooks); an
+    // out-of-range value logs a warning and gives the city.
     static LocationLook For(int location);
     // Writes sky, fog and ambient light into rv::RenderSettings.
     void Apply() const;

@@ -7,10 +7,13 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Settings.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "game/content/meshes/CarMeshes.h"
+#include "game/core/GameKeys.h"
+#include "game/core/GamePrefs.h"
+#include "game/core/GameTags.h"
+#include "game/scenes/CameraRigs.h"
 #include "game/scenes/DrivingSceneBuilder.h"
 #include "game/scenes/CockpitRig.h"
 #include "game/scenes/GameStateSection.h"
@@ -34,35 +37,35 @@ constexpr int kTunnelEvery = 6;           // one tunnel strip in six (every 360 
 
 // The cockpit rig, placed at the driver's seat of the chosen car in the car's own frame;
 // the rig rides in the car once it spawns and ModeManager keeps this as its local pose.
-void BuildCockpitRig(LocationSceneObjects& o) {
-    const content::CarModel car = content::CarMeshes::PlayerCar(rv::Settings::GetInt("CurrentCar"));
+void BuildCockpitRig(LocationSceneObjects& o, const CameraRigs::Cockpit& rig) {
+    const content::CarModel car = content::CarMeshes::PlayerCar(GamePrefs::GetInt(GameKeys::CurrentCar));
     o.cameraParent = rv::GameObject::Create("cameraParent");
     o.cameraParent->transform()->SetPosition(car.driverSeat);
     o.cameraPivot = rv::GameObject::Create("cameraPivot", o.cameraParent->transform());
     o.camera1 = rv::GameObject::Create("camera1", o.cameraPivot->transform());
     auto* eye1 = o.camera1->AddComponent<rv::Camera>();
-    eye1->fieldOfView = 65.0f;
-    eye1->nearClipPlane = 0.05f;
+    eye1->fieldOfView = rig.fieldOfView;
+    eye1->nearClipPlane = rig.nearClip;
     o.camera2 = rv::GameObject::Create("camera2", o.cameraPivot->transform());
     auto* eye2 = o.camera2->AddComponent<rv::Camera>();
-    eye2->nearClipPlane = 0.05f;
-    eye2->depth = 0.5f;
+    eye2->nearClipPlane = rig.secondEyeNearClip;
+    eye2->depth = rig.secondEyeDepth;
     o.camera2->SetActive(false);
     o.cameraParent->AddComponent<CockpitRig>()->eyeCamera = eye1;
 }
 
-void BuildChaseCamera(LocationSceneObjects& o) {
+void BuildChaseCamera(LocationSceneObjects& o, const CameraRigs::Chase& rig) {
     rv::GameObject* cam = rv::GameObject::Create("ChaseCamera");
-    cam->SetTag("MainCamera");
-    cam->transform()->SetPosition({1.75f, 3.0f, -7.0f});
+    cam->SetTag(GameTags::MainCamera);
+    cam->transform()->SetPosition(rig.position);
     auto* c = cam->AddComponent<rv::Camera>();
-    c->fieldOfView = 62.0f;
-    c->depth = 1.0f;  // over the cockpit eye while both exist
+    c->fieldOfView = rig.fieldOfView;
+    c->depth = rig.depth;
     cam->AddComponent<rv::AudioListener>();
     o.chaseCamera = cam->AddComponent<rv::vehicle::ChaseCamera>();
-    o.chaseCamera->distance = 6.8f;
-    o.chaseCamera->height = 2.6f;
-    o.chaseCamera->lookHeight = 1.1f;
+    o.chaseCamera->distance = rig.distance;
+    o.chaseCamera->height = rig.height;
+    o.chaseCamera->lookHeight = rig.lookHeight;
 }
 
 }  // namespace
@@ -85,8 +88,9 @@ LocationSceneObjects LocationScene::Build(content::Location location) {
     o.scenery = rv::GameObject::Create("Scenery");
     RoadsideScenery::Build(o.scenery, location, kRoadsideStrips, kRoadsideStartZ, look.tunnels ? kTunnelEvery : 0);
 
-    BuildChaseCamera(o);
-    BuildCockpitRig(o);
+    const CameraRigs& rigs = CameraRigs::Get();
+    BuildChaseCamera(o, rigs.chase);
+    BuildCockpitRig(o, rigs.cockpit);
 
     DrivingSceneOptions d;
     d.chaseCamera = o.chaseCamera;

@@ -1,5 +1,6 @@
 # Sources of game/scenes
 list(APPEND GAME_SOURCES
+  scenes/CameraRigs.cpp
   scenes/CockpitRig.cpp
   scenes/DoubleCoinBuilder.cpp
   scenes/DrivingControlsBuilder.cpp
@@ -16,6 +17,7 @@ list(APPEND GAME_SOURCES
   scenes/Level4Scene.cpp
   scenes/LocationLife.cpp
   scenes/LocationLook.cpp
+  scenes/LocationLooks.cpp
   scenes/LocationScene.cpp
   scenes/LocationTraffic.cpp
   scenes/PausePanelBuilder.cpp
@@ -23,6 +25,7 @@ list(APPEND GAME_SOURCES
   scenes/RateUsBuilder.cpp
   scenes/RoadsideScenery.cpp
   scenes/RunDialogsBuilder.cpp
+  scenes/SceneDataFile.cpp
   scenes/ScenarioHooks.cpp
   scenes/TrafficPoolBuilder.cpp
   scenes/TrafficSceneBuilder.cpp

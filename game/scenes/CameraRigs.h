@@ -1,0 +1,33 @@
+// Where a location scene's cameras sit and how they see, as data: <assets>/cameras/rigs.json.
+// "chase": the chase camera's start position (m, world), field of view (degrees), draw
+// depth and its follow distance, height and look height (m). "cockpit": the cockpit rig's
+// eye (field of view, near clip in m) and the second VR eye (near clip, draw depth); the
+// rig itself sits at the chosen car's driver's seat. A missing or bad file gives the
+// built-in rigs with one log line.
+#pragma once
+#include <glm/glm.hpp>
+#include <string>
+
+struct CameraRigs {
+    struct Chase {
+        glm::vec3 position{1.75f, 3.0f, -7.0f};
+        float fieldOfView = 62.0f;  // 1..179
+        float depth = 1.0f;         // over the cockpit eye while both exist
+        float distance = 6.8f;      // > 0
+        float height = 2.6f;
+        float lookHeight = 1.1f;
+    } chase;
+    struct Cockpit {
+        float fieldOfView = 65.0f;  // 1..179
+        float nearClip = 0.05f;     // > 0
+        float secondEyeNearClip = 0.05f;
+        float secondEyeDepth = 0.5f;
+    } cockpit;
+
+    // Whole file or nothing: on false `out` is unchanged and `error` says why.
+    static bool Parse(const std::string& jsonText, CameraRigs& out, std::string& error);
+    static CameraRigs LoadFile(const std::string& path);
+    static const CameraRigs& Get();  // <assets>/cameras/rigs.json, read on first use
+    static void Set(const CameraRigs& rigs);
+    static void ResetCached();
+};
