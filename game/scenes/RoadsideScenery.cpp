@@ -14,6 +14,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/content/meshes/SceneryMeshes.h"
+#include "game/core/GameTags.h"
 #include "kits/vehicle/CarController.h"
 #include "kits/vehicle/ChaseCamera.h"
 
@@ -32,7 +33,7 @@ void AddTunnel(rv::GameObject* strip, content::Location location, const std::sha
     // Thin trigger walls across the carriageway at both portals.
     const glm::vec3 size{2.0f * RoadMeshes::KerbHalfWidth, RoadMeshes::TunnelHeight, 1.0f};
     for (int end = 0; end < 2; ++end) {
-        const char* tag = end == 0 ? "TunnelStart" : "TunnelEnd";
+        const char* tag = end == 0 ? GameTags::TunnelStart : GameTags::TunnelEnd;
         rv::GameObject* t = rv::GameObject::Create(tag, tunnel->transform());
         t->SetTag(tag);
         t->transform()->SetLocalPosition({0.0f, size.y * 0.5f, end == 0 ? 0.5f : RoadMeshes::Length - 0.5f});

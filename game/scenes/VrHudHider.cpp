@@ -1,8 +1,8 @@
 #include "game/scenes/VrHudHider.h"
 
-#include "engine/core/Settings.h"
+#include "game/core/GamePrefs.h"
 
-void VrHudHider::Start() { vr_ = rv::Settings::GetInt("VrMode") == 1; }
+void VrHudHider::Start() { vr_ = GamePrefs::VrMode(); }
 
 void VrHudHider::LateUpdate() {
     if (!vr_) return;

@@ -1,6 +1,7 @@
-// The toolkit rebuilds pieces of today's driving and highway HUD (made by the scene
-// builders' own helpers) object for object: the same names, hierarchy, rects and looks,
-// the same quads, and, where this machine can draw offscreen, the same pixels.
+// Toolkit declarations of pieces of the driving and highway HUD match the scene the scene
+// builders make object for object: the same names, hierarchy, rects and looks, the same
+// quads, and, where this machine can draw offscreen, the same pixels. A change to a
+// builder's layout or to the toolkit that moves a widget shows up here.
 #include <gtest/gtest.h>
 
 #include <memory>
