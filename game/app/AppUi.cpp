@@ -5,14 +5,18 @@
 #include "game/core/events/NoxButton.h"
 #include "game/ui/UiKit.h"
 
-rv::GameObject* AppUi::Screen(const glm::vec4& background) { return StartupScenes::Screen(UiKit(), background); }
+rv::GameObject* AppUi::Screen(const glm::vec4& background) {
+    return StartupScenes::Screen(UiKit(), background);
+}
 
 rv::GameObject* AppUi::Box(const std::string& name, rv::Transform* parent, glm::vec2 anchor, glm::vec2 pos,
                            glm::vec2 size) {
     return UiKit().Box(name, parent, UiRect::At(anchor, pos, size));
 }
 
-rv::ui::Image* AppUi::AddImage(rv::GameObject* g, const glm::vec4& color) { return UiKit().AddImage(g, color); }
+rv::ui::Image* AppUi::AddImage(rv::GameObject* g, const glm::vec4& color) {
+    return UiKit().AddImage(g, color);
+}
 
 rv::ui::Text* AppUi::Label(const std::string& name, rv::Transform* parent, glm::vec2 anchor, glm::vec2 pos,
                            glm::vec2 size, const std::string& text, int fontSize) {

@@ -17,14 +17,15 @@ using rv::Transform;
 
 namespace {
 // A title or a figure on a start-up screen: bold with a soft shadow.
-rv::ui::Text* ScreenLabel(const UiKit& kit, const std::string& name, Transform* parent, glm::vec2 pos, glm::vec2 size,
-                          const std::string& text, int fontSize) {
+rv::ui::Text* ScreenLabel(const UiKit& kit, const std::string& name, Transform* parent, glm::vec2 pos,
+                          glm::vec2 size, const std::string& text, int fontSize) {
     return kit.Label(name, parent, UiRect::Centered(pos, size), text,
                      {.size = fontSize, .look = &kit.style().screenLabel});
 }
 
 // A horizontal bar filled from the left (the progress of a load), on its "<name>Track".
-rv::ui::Image* FillBar(const UiKit& kit, const std::string& name, Transform* parent, glm::vec2 pos, glm::vec2 size) {
+rv::ui::Image* FillBar(const UiKit& kit, const std::string& name, Transform* parent, glm::vec2 pos,
+                       glm::vec2 size) {
     rv::GameObject* track = kit.Box(name + "Track", parent, UiRect::Centered(pos, size));
     kit.AddImage(track, kit.colors().slot)->raycastTarget = false;
     auto* bar = kit.AddImage(kit.Fill(name, track->transform()), kit.colors().green);
@@ -80,18 +81,22 @@ void StartupScenes::BuildStartScreen() {
     start->LoadingPerctange = ScreenLabel(kit, "LoadingPerctange", canvas, {0, -160}, {300, 50}, "0%", 32);
 }
 
-Loading* StartupScenes::AddLoadingScreen(Transform* canvas, Loading::loadingType type, const std::string& value) {
+Loading* StartupScenes::AddLoadingScreen(Transform* canvas, Loading::loadingType type,
+                                         const std::string& value) {
     const UiKit kit;
     // The screen covers what is under it, and its touches.
-    rv::GameObject* screen = UiDialogs::Overlay(kit, "LoadingScreen", canvas, kit.colors().screen)->gameObject();
+    rv::GameObject* screen =
+        UiDialogs::Overlay(kit, "LoadingScreen", canvas, kit.colors().screen)->gameObject();
     // The black cover fades in behind the progress, so the screen darkens as the load runs.
     auto* black = UiDialogs::Overlay(kit, "fadeBlack", screen->transform(), {0, 0, 0, 0}, false);
-    ScreenLabel(kit, "Title", screen->transform(), {0, 60}, {900, 100}, "LOADING", 64)->color = kit.colors().white;
+    ScreenLabel(kit, "Title", screen->transform(), {0, 60}, {900, 100}, "LOADING", 64)->color =
+        kit.colors().white;
     auto* loading = screen->AddComponent<Loading>();
     loading->currentType = type;
     loading->value = value;
     loading->progressBallImage = FillBar(kit, "progressBallImage", screen->transform(), {0, -60}, {600, 18});
-    loading->loadinTextCount = ScreenLabel(kit, "loadinTextCount", screen->transform(), {0, -110}, {300, 50}, "1%", 32);
+    loading->loadinTextCount =
+        ScreenLabel(kit, "loadinTextCount", screen->transform(), {0, -110}, {300, 50}, "1%", 32);
     loading->fadeBlack = black;
     screen->SetActive(false);
     return loading;

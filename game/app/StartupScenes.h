@@ -22,7 +22,8 @@ public:
     static void BuildStartScreen();
     // A full-screen loading screen "LoadingScreen" under `canvas`, inactive: showing it
     // starts loading the scene `type` and `value` choose.
-    static Loading* AddLoadingScreen(rv::Transform* canvas, Loading::loadingType type, const std::string& value);
+    static Loading* AddLoadingScreen(rv::Transform* canvas, Loading::loadingType type,
+                                     const std::string& value);
     // A screen of its own: "Main Camera" and a screen-space "Canvas" with a full-screen
     // "Background" of `background` that takes no touches; returns the canvas object.
     static rv::GameObject* Screen(const UiKit& kit, const glm::vec4& background);

@@ -25,7 +25,8 @@ bool Group(const nlohmann::json& j, const char* key, nlohmann::json& out, std::s
 bool CameraRigs::Parse(const std::string& jsonText, CameraRigs& out, std::string& error) {
     using F = SceneDataFile;
     nlohmann::json j, chase, cockpit;
-    if (!F::ParseObject(jsonText, j, error) || !Group(j, "chase", chase, error) || !Group(j, "cockpit", cockpit, error))
+    if (!F::ParseObject(jsonText, j, error) || !Group(j, "chase", chase, error) ||
+        !Group(j, "cockpit", cockpit, error))
         return false;
     CameraRigs r = out;
     std::string e;
@@ -59,5 +60,9 @@ const CameraRigs& CameraRigs::Get() {
     return *c;
 }
 
-void CameraRigs::Set(const CameraRigs& rigs) { Cached() = rigs; }
-void CameraRigs::ResetCached() { Cached().reset(); }
+void CameraRigs::Set(const CameraRigs& rigs) {
+    Cached() = rigs;
+}
+void CameraRigs::ResetCached() {
+    Cached().reset();
+}

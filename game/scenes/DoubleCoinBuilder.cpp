@@ -33,7 +33,8 @@ OfferChoice Choice(const UiKit& kit, const char* name, Transform* panel, float x
 
 GameObject* Offer(const UiKit& kit, Transform* parent, KestorDoubleCoin& dc) {
     UiDialogParts d = UiDialogs::Dialog(kit, "DoubleCoinDialouge", parent, {700, 460}, "DOUBLE YOUR COINS?");
-    const OfferChoice single = Choice(kit, "Btn_Single", d.body(), -160, kit.colors().grey, "COLLECT", "SingleScore");
+    const OfferChoice single =
+        Choice(kit, "Btn_Single", d.body(), -160, kit.colors().grey, "COLLECT", "SingleScore");
     dc.SingleScore = single.score;
     UiButtons::OnClick(single.button, [&dc] { dc.CancelDialouge(); });
     const OfferChoice dbl =
@@ -55,8 +56,8 @@ GameObject* FinishMenu(const UiKit& kit, Transform* parent, KestorDoubleCoin& dc
                          {80, 10});
     dc.GameCompleteEarnScore = values[0];
     dc.GameCompleteTotalScore = values[1];
-    GameObject* top = kit.Label("TopScore", fp, UiRect::At(UiAnchor::TopRight, {-90, -40}, {170, 44}), "NEW BEST!",
-                                {.size = 28, .color = c.gold})
+    GameObject* top = kit.Label("TopScore", fp, UiRect::At(UiAnchor::TopRight, {-90, -40}, {170, 44}),
+                                "NEW BEST!", {.size = 28, .color = c.gold})
                           ->gameObject();
     top->SetActive(false);
     dc.TopScore = top;
@@ -75,7 +76,8 @@ GameObject* ErrorDialog(const UiKit& kit, Transform* root, const char* name, con
     UiDialogParts d = UiDialogs::Dialog(kit, name, root, {640, 300}, "SORRY");
     d.backdrop->raycastTarget = false;
     d.panelImage->raycastTarget = false;
-    kit.Label("Text", d.body(), UiRect::Centered({0, -20}, {580, 100}), message, {.size = kit.style().fonts.body});
+    kit.Label("Text", d.body(), UiRect::Centered({0, -20}, {580, 100}), message,
+              {.size = kit.style().fonts.body});
     auto* close = d.root->AddComponent<SetSpecificFalse>();
     close->targetGO = d.root;
     close->FalseTimeEnable = 2;

@@ -17,14 +17,17 @@ DrivingControls DrivingControlsBuilder::Build(const UiKit& kit, Transform* hud) 
     auto touch = [&kit](const char* name, Transform* parent, glm::vec2 anchor, glm::vec2 pos, glm::vec2 size,
                         const char* caption, const char* key, const char* altKey, const char* sprite,
                         std::optional<glm::vec4> color = std::nullopt) {
-        return UiButtons::Touch(kit, name, parent, UiRect::At(anchor, pos, size), caption, key, altKey, sprite, color)
+        return UiButtons::Touch(kit, name, parent, UiRect::At(anchor, pos, size), caption, key, altKey,
+                                sprite, color)
             .button;
     };
     DrivingControls d;
     d.gameControllerGO = kit.Fill("gameControllerGO", hud);
     Transform* pad = d.gameControllerGO->transform();
-    d.leftButton = touch("leftButton", pad, BottomLeft, {110, 120}, {150, 150}, "", "Left", "A", "UI_ArrowLeft");
-    d.rightButton = touch("rightButton", pad, BottomLeft, {290, 120}, {150, 150}, "", "Right", "D", "UI_ArrowRight");
+    d.leftButton =
+        touch("leftButton", pad, BottomLeft, {110, 120}, {150, 150}, "", "Left", "A", "UI_ArrowLeft");
+    d.rightButton =
+        touch("rightButton", pad, BottomLeft, {290, 120}, {150, 150}, "", "Right", "D", "UI_ArrowRight");
     d.steeringWheel = kit.Box("Steeringbtn", pad, UiRect::At(BottomLeft, {200, 170}, {280, 280}))
                           ->AddComponent<rv::vehicle::SteeringWheelWidget>();
     kit.AddImage(d.steeringWheel->gameObject(), c.touch, "UI_Wheel")->preserveAspect = true;
@@ -32,15 +35,16 @@ DrivingControls DrivingControlsBuilder::Build(const UiKit& kit, Transform* hud) 
     d.Steeringbtn = d.steeringWheel->gameObject();
     d.gasButton = touch("gasButton", pad, BottomRight, {-110, 140}, {150, 200}, "", "Up", "W", "UI_PedalGas");
     d.gasButton->gamepadAxis = "Race";
-    d.brakeButton = touch("brakeButton", pad, BottomRight, {-290, 110}, {150, 150}, "", "Down", "S", "UI_PedalBrake");
+    d.brakeButton =
+        touch("brakeButton", pad, BottomRight, {-290, 110}, {150, 150}, "", "Down", "S", "UI_PedalBrake");
     d.brakeButton->gamepadAxis = "Brake";
     d.TiltBrakeButton =
         touch("TiltBrakeButton", pad, BottomLeft, {130, 120}, {190, 150}, "", "Down", "S", "UI_PedalBrake");
     d.TiltBrakeButton->gamepadAxis = "Brake";
     // No picture says "handbrake" or "boost" at a glance: tinted discs with short captions.
-    d.handbrakeButton =
-        touch("handbrakeButton", pad, BottomRight, {-450, 90}, {110, 110}, "HAND", "Space", nullptr, "UI_Round", c.hand);
-    d.NOSButton =
-        touch("NOSButton", pad, BottomRight, {-110, 330}, {120, 120}, "NOS", "LeftShift", nullptr, "UI_Round", c.nos);
+    d.handbrakeButton = touch("handbrakeButton", pad, BottomRight, {-450, 90}, {110, 110}, "HAND", "Space",
+                              nullptr, "UI_Round", c.hand);
+    d.NOSButton = touch("NOSButton", pad, BottomRight, {-110, 330}, {120, 120}, "NOS", "LeftShift", nullptr,
+                        "UI_Round", c.nos);
     return d;
 }

@@ -18,21 +18,24 @@ DrivingHud DrivingHudBuilder::Build(const UiKit& kit, Transform* root, GamePlayM
     DrivingHud h;
     h.hud = kit.Fill("HUD", root);
     Transform* hud = h.hud->transform();
-    rv::GameObject* clock = UiHud::Plate(kit, "ClockPanel", hud, UiRect::At(UiAnchor::Top, {0, -44}, {240, 60}))
-                                ->gameObject();
+    rv::GameObject* clock =
+        UiHud::Plate(kit, "ClockPanel", hud, UiRect::At(UiAnchor::Top, {0, -44}, {240, 60}))->gameObject();
     h.timeCountText = kit.Label("timeCountText", clock->transform(), UiRect::Centered({0, 0}, {230, 56}),
                                 "00:00:00", {.size = value});
-    h.score3Text = UiHud::CounterRow(kit, "ScorePanel", hud, UiRect::At(UiAnchor::TopRight, {-150, -44}, {240, 60}),
-                                     {.valueName = "score3Text"})
-                       .value;
+    h.score3Text =
+        UiHud::CounterRow(kit, "ScorePanel", hud, UiRect::At(UiAnchor::TopRight, {-150, -44}, {240, 60}),
+                          {.valueName = "score3Text"})
+            .value;
 
-    const UiButtonArt round{.sprite = "UI_Round"};
-    UiButtonParts pause = UiButtons::Button(kit, "Btn_Pause", hud, UiRect::At(UiAnchor::TopLeft, {64, -64}, {92, 92}),
-                                            "", c.disc, {.sprite = round.sprite, .icon = "UI_Pause"});
+    // Round icon buttons on a see-through disc.
+    UiButtonParts pause =
+        UiButtons::Button(kit, "Btn_Pause", hud, UiRect::At(UiAnchor::TopLeft, {64, -64}, {92, 92}), "",
+                          c.disc, {.sprite = "UI_Round", .icon = "UI_Pause"});
     h.pauseBtn = pause.root;
     UiButtons::OnClick(pause.button, [&gm] { gm.Pause(); });
-    UiButtonParts cam = UiButtons::Button(kit, "cameraBtn", hud, UiRect::At(UiAnchor::TopRight, {-64, -140}, {92, 92}),
-                                          "", c.disc, {.sprite = round.sprite, .icon = "UI_Camera"});
+    UiButtonParts cam =
+        UiButtons::Button(kit, "cameraBtn", hud, UiRect::At(UiAnchor::TopRight, {-64, -140}, {92, 92}), "",
+                          c.disc, {.sprite = "UI_Round", .icon = "UI_Camera"});
     h.cameraBtn = cam.root;
     UiButtons::OnClick(cam.button, [&gm] { gm.ChangeCameraValue(); });
 
@@ -43,6 +46,7 @@ DrivingHud DrivingHudBuilder::Build(const UiKit& kit, Transform* root, GamePlayM
     const VrClocks clocks = VrHudBuilder::Clocks(kit, hud);
     h.timeCountText1 = clocks.left;
     h.timeCountText2 = clocks.right;
-    h.countdown = kit.Label("countdown", hud, UiRect::Centered({0, 60}, {400, 220}), "3", {.size = 160, .color = c.gold});
+    h.countdown = kit.Label("countdown", hud, UiRect::Centered({0, 60}, {400, 220}), "3",
+                            {.size = 160, .color = c.gold});
     return h;
 }

@@ -20,7 +20,9 @@
 using rv::GameObject;
 
 namespace {
-const rv::ui::Sprite* SpriteNamed(const char* name) { return rv::ui::Sprite::Find(name); }
+const rv::ui::Sprite* SpriteNamed(const char* name) {
+    return rv::ui::Sprite::Find(name);
+}
 
 void WireGamePlayManager(const DrivingSceneObjects& o, bool parking) {
     GamePlayManager& gm = *o.managers.gamePlayManager;
@@ -63,7 +65,8 @@ void WireGamePlayManager(const DrivingSceneObjects& o, bool parking) {
     gm.timeCountText1 = o.hud.timeCountText1;
     gm.timeCountText2 = o.hud.timeCountText2;
     if (parking)
-        gm.objectNeedToDisable = {o.controls.gameControllerGO, o.hud.cameraBtn, o.hud.timeCountText->gameObject()};
+        gm.objectNeedToDisable = {o.controls.gameControllerGO, o.hud.cameraBtn,
+                                  o.hud.timeCountText->gameObject()};
 }
 
 void WireCountdownAndControls(const DrivingSceneObjects& o) {
@@ -114,9 +117,9 @@ DrivingSceneObjects DrivingSceneBuilder::Build(const DrivingSceneOptions& option
     WireGamePlayManager(o, options.parking);
     // While any panel is up the HUD under it is dimmed and takes no touches.
     o.hudDimmer = o.canvas->gameObject()->AddComponent<HudDimmer>();
-    for (GameObject* panel : {o.pause.pauseMenu, o.revive.RevieDialouge, o.end.endDialog, o.endDialog_VR,
-                              o.doubleCoin.DoubleCoin, o.doubleCoin.RewardErrorDialouge,
-                              o.doubleCoin.WifiErrorDialouge, o.rateUs.RateUsDialouge})
+    for (GameObject* panel :
+         {o.pause.pauseMenu, o.revive.RevieDialouge, o.end.endDialog, o.endDialog_VR, o.doubleCoin.DoubleCoin,
+          o.doubleCoin.RewardErrorDialouge, o.doubleCoin.WifiErrorDialouge, o.rateUs.RateUsDialouge})
         o.hudDimmer->panels.emplace_back(panel);
     o.hudDimmer->AddControl(o.hud.hud);
     WireCountdownAndControls(o);

@@ -47,15 +47,15 @@ struct DrivingSceneObjects {
     rv::ui::Canvas* canvas = nullptr;
     HudDimmer* hudDimmer = nullptr;  // on the canvas: dims the HUD under panels
     DrivingManagers managers;
-    DrivingHud hud;                // "Canvas/HUD"
-    DrivingControls controls;      // "Canvas/HUD/gameControllerGO"
-    VrScores vrScores;             // "Canvas/HUD/vrGameControllerGO"
-    PausePanel pause;              // "Canvas/loadingAdsGo", "Canvas/pauseMenu"
-    ReviveDialog revive;           // "Canvas/RevieDialouge"
-    EndDialog end;                 // "Canvas/endDialog"
+    DrivingHud hud;            // "Canvas/HUD"
+    DrivingControls controls;  // "Canvas/HUD/gameControllerGO"
+    VrScores vrScores;         // "Canvas/HUD/vrGameControllerGO"
+    PausePanel pause;          // "Canvas/loadingAdsGo", "Canvas/pauseMenu"
+    ReviveDialog revive;       // "Canvas/RevieDialouge"
+    EndDialog end;             // "Canvas/endDialog"
     rv::GameObject* endDialog_VR = nullptr;
-    DoubleCoinPanel doubleCoin;    // "Canvas/DoubleCoin", "Canvas/...ErrorDialouge"
-    RateUsDialog rateUs;           // "Canvas/RateUsDialouge"
+    DoubleCoinPanel doubleCoin;  // "Canvas/DoubleCoin", "Canvas/...ErrorDialouge"
+    RateUsDialog rateUs;         // "Canvas/RateUsDialouge"
 };
 
 class DrivingSceneBuilder {

@@ -21,8 +21,10 @@ namespace {
 void BuildFlash(const UiKit& kit, Transform* root, HighwayHud& h) {
     const UiStyle& s = kit.style();
     h.viewportGO = kit.Box("HWY_Viewport", root, UiRect::Centered({0.0f, 120.0f}, {400.0f, 90.0f}));
-    GameObject* flash = kit.Box("FlashText", h.viewportGO->transform(), UiRect::Centered({0.0f, 0.0f}, {400.0f, 90.0f}));
-    auto* text = kit.AddText(flash, " ", {.size = s.fonts.flash, .color = s.colors.flash, .look = &s.lightLabel});
+    GameObject* flash =
+        kit.Box("FlashText", h.viewportGO->transform(), UiRect::Centered({0.0f, 0.0f}, {400.0f, 90.0f}));
+    auto* text =
+        kit.AddText(flash, " ", {.size = s.fonts.flash, .color = s.colors.flash, .look = &s.lightLabel});
     auto* anim = flash->AddComponent<rv::Animation>();
     rv::AnimationClip clip;
     clip.name = "ScoreFlash";
@@ -50,8 +52,8 @@ HighwayHud HighwayHudBuilder::Build(const UiKit& kit, rv::ui::Canvas* canvas) {
     // are dimmed with it (HudDimmer).
     Transform* hud = root->Find("HUD");
     if (!hud) hud = root;
-    UiButtonParts reset = UiButtons::Round(kit, "Btn_ResetCar", hud, UiAnchor::TopLeft, {64.0f, -170.0f}, "Reset",
-                                           "UI_Retry");
+    UiButtonParts reset =
+        UiButtons::Round(kit, "Btn_ResetCar", hud, UiAnchor::TopLeft, {64.0f, -170.0f}, "Reset", "UI_Retry");
     UiButtons::OnClick(reset.button, [menu] {
         if (menu) menu->ResetCar();
     });

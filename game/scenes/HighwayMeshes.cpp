@@ -15,7 +15,8 @@ std::shared_ptr<rv::Material> HighwayLit(const glm::vec4& color, const char* nam
     return rv::Material::Create(rv::ShaderKind::Lit, color, name);
 }
 
-void AddHighwayMesh(rv::GameObject* g, const std::shared_ptr<rv::Mesh>& mesh, const std::shared_ptr<rv::Material>& mat) {
+void AddHighwayMesh(rv::GameObject* g, const std::shared_ptr<rv::Mesh>& mesh,
+                    const std::shared_ptr<rv::Material>& mat) {
     if (mesh) g->AddComponent<rv::MeshRenderer>(mesh, mat);
 }
 

@@ -17,7 +17,8 @@ class Mesh;
 
 std::shared_ptr<rv::Material> HighwayLit(const glm::vec4& color = glm::vec4(1.0f), const char* name = "Lit");
 // A renderer of `mesh` on `g` (nothing when the mesh is null).
-void AddHighwayMesh(rv::GameObject* g, const std::shared_ptr<rv::Mesh>& mesh, const std::shared_ptr<rv::Material>& mat);
+void AddHighwayMesh(rv::GameObject* g, const std::shared_ptr<rv::Mesh>& mesh,
+                    const std::shared_ptr<rv::Material>& mat);
 // A plain box mesh centred on the origin.
 std::shared_ptr<rv::Mesh> HighwayBoxMesh(const glm::vec3& size, const glm::vec4& color, const char* name);
 

@@ -70,14 +70,16 @@ GameObject* BuildRoadPiece(int index, bool twoWay, bool tunnel, const TrafficTun
     // A row of coins in one lane, the lane changing from piece to piece.
     const float laneX = RoadMeshes::LaneX[static_cast<size_t>((index * 3 + 1) % RoadMeshes::LaneCount)];
     for (int c = 0; c < tune.coinsPerPiece; ++c) {
-        GameObject* coin = Pickup(("Coin_" + std::to_string(c)).c_str(), GameTags::coin, p->transform(),
-                                  {laneX, kCoinHeight, 12.0f + static_cast<float>(c) * 5.0f}, m.coin, m, 0.6f);
+        GameObject* coin =
+            Pickup(("Coin_" + std::to_string(c)).c_str(), GameTags::coin, p->transform(),
+                   {laneX, kCoinHeight, 12.0f + static_cast<float>(c) * 5.0f}, m.coin, m, 0.6f);
         coin->AddComponent<CoinsMovment>();
         tec->coinMove.push_back(coin);
     }
     if (tune.magnetEvery > 0 && index % tune.magnetEvery == tune.magnetEvery - 1) {
         const float x = RoadMeshes::LaneX[static_cast<size_t>((index + 2) % RoadMeshes::LaneCount)];
-        Pickup("MagnetPickup", GameTags::Magnet, p->transform(), {x, kCoinHeight, L * 0.7f}, m.magnet, m, 0.8f);
+        Pickup("MagnetPickup", GameTags::Magnet, p->transform(), {x, kCoinHeight, L * 0.7f}, m.magnet, m,
+               0.8f);
     }
     if (tune.obstacleEvery > 0 && index % tune.obstacleEvery == tune.obstacleEvery - 1) {
         // On the hard shoulder: only a car that leaves the carriageway meets it.

@@ -27,12 +27,15 @@ bool ParseLook(const nlohmann::json& j, const std::string& name, LocationLook& k
     using F = SceneDataFile;
     LocationLook l = k;
     std::string e;
-    const bool ok = F::ReadVec3(j, "skyTop", 0, 1, l.skyTop, e) && F::ReadVec3(j, "skyHorizon", 0, 1, l.skyHorizon, e) &&
-                    F::ReadVec3(j, "skyBottom", 0, 1, l.skyBottom, e) && F::ReadVec3(j, "fogColor", 0, 1, l.fogColor, e) &&
-                    F::ReadFloat(j, "fogStart", 0, 10000, l.fogStart, e) && F::ReadFloat(j, "fogEnd", 0, 10000, l.fogEnd, e) &&
-                    F::ReadVec3(j, "ambient", 0, 1, l.ambient, e) && F::ReadVec3(j, "sunColor", 0, 1, l.sunColor, e) &&
-                    F::ReadFloat(j, "sunIntensity", 0, 8, l.sunIntensity, e) &&
-                    F::ReadVec3(j, "sunEuler", -360, 360, l.sunEuler, e) && F::ReadBool(j, "tunnels", l.tunnels, e);
+    const bool ok =
+        F::ReadVec3(j, "skyTop", 0, 1, l.skyTop, e) && F::ReadVec3(j, "skyHorizon", 0, 1, l.skyHorizon, e) &&
+        F::ReadVec3(j, "skyBottom", 0, 1, l.skyBottom, e) &&
+        F::ReadVec3(j, "fogColor", 0, 1, l.fogColor, e) &&
+        F::ReadFloat(j, "fogStart", 0, 10000, l.fogStart, e) &&
+        F::ReadFloat(j, "fogEnd", 0, 10000, l.fogEnd, e) && F::ReadVec3(j, "ambient", 0, 1, l.ambient, e) &&
+        F::ReadVec3(j, "sunColor", 0, 1, l.sunColor, e) &&
+        F::ReadFloat(j, "sunIntensity", 0, 8, l.sunIntensity, e) &&
+        F::ReadVec3(j, "sunEuler", -360, 360, l.sunEuler, e) && F::ReadBool(j, "tunnels", l.tunnels, e);
     if (ok && l.fogEnd <= l.fogStart) e = "fogEnd: not beyond fogStart";
     if (!ok || !e.empty()) {
         error = name + "." + e;
@@ -122,5 +125,9 @@ const LocationLooks::Looks& LocationLooks::Get() {
     return *c;
 }
 
-void LocationLooks::Set(const Looks& looks) { Cached() = looks; }
-void LocationLooks::ResetCached() { Cached().reset(); }
+void LocationLooks::Set(const Looks& looks) {
+    Cached() = looks;
+}
+void LocationLooks::ResetCached() {
+    Cached().reset();
+}

@@ -35,8 +35,8 @@ PausePanel PausePanelBuilder::Build(const UiKit& kit, Transform* root, GamePlayM
     UiDialogParts d = UiDialogs::Dialog(kit, "pauseMenu", root, {780, 610}, "PAUSED");
     p.pauseMenu = d.root;
     Transform* pp = d.body();
-    UiButtons::OnClick(UiButtons::Button(kit, "Btn_Resume", pp, UiRect::Centered({0, 165}, {380, 84}), "RESUME",
-                                         c.green, {.icon = "UI_Play"})
+    UiButtons::OnClick(UiButtons::Button(kit, "Btn_Resume", pp, UiRect::Centered({0, 165}, {380, 84}),
+                                         "RESUME", c.green, {.icon = "UI_Play"})
                            .button,
                        [&gm] { gm.Pause(); });
     const auto row = UiDialogs::ButtonRow(
@@ -45,8 +45,10 @@ PausePanel PausePanelBuilder::Build(const UiKit& kit, Transform* root, GamePlayM
     UiButtons::OnClick(row[0].button, [&gm] { gm.Retry(); });
     UiButtons::OnClick(row[1].button, [&gm] { gm.MenuMethod(); });
     // The switches' own images change picture, so their discs sit behind them as siblings.
-    kit.ImageBox("SoundBack", pp, UiRect::Centered({-70, 60}, {100, 100}), c.slot, "UI_Round")->raycastTarget = false;
-    kit.ImageBox("MusicBack", pp, UiRect::Centered({70, 60}, {100, 100}), c.slot, "UI_Round")->raycastTarget = false;
+    kit.ImageBox("SoundBack", pp, UiRect::Centered({-70, 60}, {100, 100}), c.slot, "UI_Round")
+        ->raycastTarget = false;
+    kit.ImageBox("MusicBack", pp, UiRect::Centered({70, 60}, {100, 100}), c.slot, "UI_Round")->raycastTarget =
+        false;
     auto toggle = [&](const char* name, float x, const char* sprite, std::function<void()> onClick) {
         UiButtonParts b = UiButtons::Button(kit, name, pp, UiRect::Centered({x, 60}, {64, 64}), "", c.white,
                                             {.sprite = sprite});

@@ -31,7 +31,8 @@ GameObject* Part(const std::string& name, Transform* parent, const glm::vec3& at
     return g;
 }
 
-rv::ParticleSystem* Burst(const std::string& name, Transform* parent, const glm::vec3& at, const glm::vec4& color) {
+rv::ParticleSystem* Burst(const std::string& name, Transform* parent, const glm::vec3& at,
+                          const glm::vec4& color) {
     GameObject* g = Part(name, parent, at);
     auto* ps = g->AddComponent<rv::ParticleSystem>();
     ps->playOnAwake = false;
@@ -65,7 +66,8 @@ GameObject* PlayerCarBuilder::Build(int index, bool autopilot, HighwayMeshes& m)
 
     GameObject* third = Part("thirdPersonView", ct, {0.0f, groundY, 0.0f});
     GameObject* first = Part("firstPersonView", ct, {0.0f, groundY, 0.0f});
-    GameObject* hand = Part("driverHand", ct, model.model.driverSeat + glm::vec3(0.0f, groundY - 0.3f, 0.45f));
+    GameObject* hand =
+        Part("driverHand", ct, model.model.driverSeat + glm::vec3(0.0f, groundY - 0.3f, 0.45f));
     GameObject* cam = Part("firstPersonCam", ct, model.model.driverSeat + glm::vec3(0.0f, groundY, 0.0f));
     GameObject* plate = Part("numberPlate", ct, {0.0f, groundY + 0.45f, -model.model.size.z * 0.5f - 0.02f});
     if (meshes) {
@@ -73,11 +75,18 @@ GameObject* PlayerCarBuilder::Build(int index, bool autopilot, HighwayMeshes& m)
         GameObject* d = Part("Details", third->transform(), glm::vec3(0.0f));
         AddHighwayMesh(d, model.details, m.lit);
         // Cockpit view: a dashboard and the driver's hands on the wheel.
-        AddHighwayMesh(first, HighwayBoxMesh({model.model.size.x * 0.9f, 0.25f, 0.5f}, rv::MeshBuilder::Hex(0x2B2B30), "Dashboard"), m.lit);
+        AddHighwayMesh(first,
+                       HighwayBoxMesh({model.model.size.x * 0.9f, 0.25f, 0.5f},
+                                      rv::MeshBuilder::Hex(0x2B2B30), "Dashboard"),
+                       m.lit);
         first->transform()->SetLocalPosition(model.model.driverSeat + glm::vec3(0.0f, groundY - 0.45f, 0.8f));
-        first->transform()->SetLocalPosition({0.0f, first->transform()->localPosition().y, first->transform()->localPosition().z});
-        AddHighwayMesh(hand, HighwayBoxMesh({0.38f, 0.08f, 0.12f}, rv::MeshBuilder::Hex(0xC68642), "DriverHand"), m.lit);
-        AddHighwayMesh(plate, HighwayBoxMesh({0.5f, 0.12f, 0.02f}, rv::MeshBuilder::Hex(0xF5F5F5), "NumberPlate"), m.lit);
+        first->transform()->SetLocalPosition(
+            {0.0f, first->transform()->localPosition().y, first->transform()->localPosition().z});
+        AddHighwayMesh(
+            hand, HighwayBoxMesh({0.38f, 0.08f, 0.12f}, rv::MeshBuilder::Hex(0xC68642), "DriverHand"), m.lit);
+        AddHighwayMesh(plate,
+                       HighwayBoxMesh({0.5f, 0.12f, 0.02f}, rv::MeshBuilder::Hex(0xF5F5F5), "NumberPlate"),
+                       m.lit);
         for (const char* w : {"Wheel_FL", "Wheel_FR", "Wheel_RL", "Wheel_RR"})
             if (Transform* wt = ct->Find(w)) AddHighwayMesh(wt->gameObject(), model.wheel, m.lit);
     }
@@ -133,4 +142,6 @@ GameObject* PlayerCarBuilder::Build(int index, bool autopilot, HighwayMeshes& m)
     return car;
 }
 
-int PlayerCarBuilder::Count() { return content::CarMeshes::PlayerCarCount(); }
+int PlayerCarBuilder::Count() {
+    return content::CarMeshes::PlayerCarCount();
+}

@@ -34,8 +34,8 @@ RateUsDialog RateUsBuilder::Build(const UiKit& kit, Transform* root) {
         // A clear touch area over each star.
         const UiRect at = UiRect::Centered({-200.0f + 100.0f * static_cast<float>(i - 1), 55}, {100, 125});
         const float value = static_cast<float>(i) / 5.0f;
-        UiButtons::OnClick(UiButtons::Button(kit, "Btn_Star" + std::to_string(i), up, at, "", glm::vec4(1, 1, 1, 0),
-                                             {.sprite = "UI_Round"})
+        UiButtons::OnClick(UiButtons::Button(kit, "Btn_Star" + std::to_string(i), up, at, "",
+                                             glm::vec4(1, 1, 1, 0), {.sprite = "UI_Round"})
                                .button,
                            [&ru, value] { ru.starBtnClick(value); });
     }
@@ -51,10 +51,10 @@ RateUsDialog RateUsBuilder::Build(const UiKit& kit, Transform* root) {
     UiButtons::OnClick(feedback.button, [&ru] { ru.SendEmail(); });
     feedback.root->SetActive(false);
     ru.feedBackBtn = feedback.root;
-    UiButtons::OnClick(UiButtons::Button(kit, "Btn_Close", up, UiRect::Centered({150, -150}, {260, 80}), "LATER",
-                                         c.grey)
-                           .button,
-                       [&ru] { ru.rateUsCloseBtnClick(); });
+    UiButtons::OnClick(
+        UiButtons::Button(kit, "Btn_Close", up, UiRect::Centered({150, -150}, {260, 80}), "LATER", c.grey)
+            .button,
+        [&ru] { ru.rateUsCloseBtnClick(); });
     r.RateUsDialouge->SetActive(false);
     return r;
 }

@@ -15,10 +15,12 @@ ReviveDialog RunDialogsBuilder::Revive(const UiKit& kit, Transform* root, GamePl
     UiDialogParts d = UiDialogs::Dialog(kit, "RevieDialouge", root, {640, 420}, "CONTINUE?");
     r.RevieDialouge = d.root;
     Transform* rp = d.body();
-    kit.Label("Text", rp, UiRect::Centered({0, 55}, {560, 50}), "Watch a video to keep driving", {.size = 28});
-    r.LifeChance = UiHud::Bar(kit, "LifeChanceBack", "LifeChance", rp, UiRect::Centered({0, -15}, {500, 34}), 4).fill;
-    UiButtons::OnClick(UiButtons::Button(kit, "Btn_Revive", rp, UiRect::Centered({0, -120}, {360, 90}), "REVIVE",
-                                         kit.colors().green, {.icon = "UI_Video"})
+    kit.Label("Text", rp, UiRect::Centered({0, 55}, {560, 50}), "Watch a video to keep driving",
+              {.size = 28});
+    r.LifeChance =
+        UiHud::Bar(kit, "LifeChanceBack", "LifeChance", rp, UiRect::Centered({0, -15}, {500, 34}), 4).fill;
+    UiButtons::OnClick(UiButtons::Button(kit, "Btn_Revive", rp, UiRect::Centered({0, -120}, {360, 90}),
+                                         "REVIVE", kit.colors().green, {.icon = "UI_Video"})
                            .button,
                        [&gm] { gm.LifeRewardVideoCall(); });
     r.RevieDialouge->SetActive(false);

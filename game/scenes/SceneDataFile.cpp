@@ -45,8 +45,8 @@ bool SceneDataFile::ReadFloat(const nlohmann::json& j, const std::string& key, f
     return true;
 }
 
-bool SceneDataFile::ReadVec3(const nlohmann::json& j, const std::string& key, float lo, float hi, glm::vec3& out,
-                             std::string& error) {
+bool SceneDataFile::ReadVec3(const nlohmann::json& j, const std::string& key, float lo, float hi,
+                             glm::vec3& out, std::string& error) {
     if (!j.contains(key)) return true;
     const nlohmann::json& a = j[key];
     glm::vec3 v{0};

@@ -40,8 +40,9 @@ std::vector<glm::vec4> Palette(const TrafficTuning& tune) {
 
 // A traffic car template: root with the body on a child "Body" (the part contacts see, so
 // a crash moves the car root, the collider's parent), wheels, and its own paint.
-rv::Prefab TrafficCarPrefab(const TrafficTuning::Entry& e, bool oneWayController, bool oncoming, HighwayMeshes& m,
-                            const std::vector<glm::vec4>& palette, std::shared_ptr<int> serial) {
+rv::Prefab TrafficCarPrefab(const TrafficTuning::Entry& e, bool oneWayController, bool oncoming,
+                            HighwayMeshes& m, const std::vector<glm::vec4>& palette,
+                            std::shared_ptr<int> serial) {
     const HighwayMeshes::Car& car = m.Traffic(e.body);
     const bool meshes = m.on;
     auto lit = m.lit;
@@ -52,8 +53,9 @@ rv::Prefab TrafficCarPrefab(const TrafficTuning::Entry& e, bool oneWayController
     return [car, meshes, lit, bodyName, speed, knockable, oneWayController, oncoming, palette, serial]() {
         const int trafficLayer = HWY_Properties::Get().TrafficLayer();
         GameObject* root = GameObject::Create(bodyName + "_" + std::to_string((*serial)++));
-        root->transform()->SetPositionAndRotation({RoadMeshes::LaneX[oncoming ? 0 : 3], kTrafficLift, kParkedZ},
-                                                  rv::Transform::Euler({0.0f, oncoming ? 180.0f : 0.0f, 0.0f}));
+        root->transform()->SetPositionAndRotation(
+            {RoadMeshes::LaneX[oncoming ? 0 : 3], kTrafficLift, kParkedZ},
+            rv::Transform::Euler({0.0f, oncoming ? 180.0f : 0.0f, 0.0f}));
         auto* rb = root->AddComponent<rv::Rigidbody>();
         rb->SetMass(1200.0f);
         rb->SetUseGravity(false);
@@ -62,8 +64,8 @@ rv::Prefab TrafficCarPrefab(const TrafficTuning::Entry& e, bool oneWayController
         auto* box = body->AddComponent<rv::BoxCollider>();
         box->SetSize(car.model.colliderSize);
         box->SetCenter(car.model.colliderCenter);
-        auto paint =
-            rv::Material::Create(rv::ShaderKind::Lit, palette.empty() ? glm::vec4(1.0f) : palette[0], "TrafficPaint");
+        auto paint = rv::Material::Create(rv::ShaderKind::Lit, palette.empty() ? glm::vec4(1.0f) : palette[0],
+                                          "TrafficPaint");
         if (meshes) {
             AddHighwayMesh(body, car.body, paint);
             GameObject* d = GameObject::Create("Details", body->transform());
@@ -114,11 +116,12 @@ void AddLines(HWY_TrafficPoolBase* pool, std::initializer_list<int> lanes) {
     }
 }
 
-void AddCars(HWY_TrafficPoolBase* pool, const std::vector<TrafficTuning::Entry>& entries, bool oneWayController,
-             bool oncoming, HighwayMeshes& m, const std::vector<glm::vec4>& palette,
+void AddCars(HWY_TrafficPoolBase* pool, const std::vector<TrafficTuning::Entry>& entries,
+             bool oneWayController, bool oncoming, HighwayMeshes& m, const std::vector<glm::vec4>& palette,
              const std::shared_ptr<int>& serial) {
     for (const auto& e : entries)
-        pool->trafficCars.push_back({TrafficCarPrefab(e, oneWayController, oncoming, m, palette, serial), e.count});
+        pool->trafficCars.push_back(
+            {TrafficCarPrefab(e, oneWayController, oncoming, m, palette, serial), e.count});
 }
 }  // namespace
 

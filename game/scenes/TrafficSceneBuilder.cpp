@@ -30,7 +30,8 @@ namespace {
 rv::Prefab WeatherPrefab(bool rain) {
     return [rain]() {
         GameObject* g = GameObject::Create(rain ? "Rain" : "Snow");
-        g->transform()->SetPositionAndRotation({0.0f, 14.0f, 30.0f}, rv::Transform::Euler({90.0f, 0.0f, 0.0f}));
+        g->transform()->SetPositionAndRotation({0.0f, 14.0f, 30.0f},
+                                               rv::Transform::Euler({90.0f, 0.0f, 0.0f}));
         auto* ps = g->AddComponent<rv::ParticleSystem>();
         ps->shape = rv::ParticleShape::Box;
         ps->boxSize = {40.0f, 80.0f, 1.0f};
@@ -48,7 +49,9 @@ rv::Prefab WeatherPrefab(bool rain) {
 }
 }  // namespace
 
-int TrafficSceneBuilder::PlayerCarCount() { return PlayerCarBuilder::Count(); }
+int TrafficSceneBuilder::PlayerCarCount() {
+    return PlayerCarBuilder::Count();
+}
 
 GameObject* TrafficSceneBuilder::BuildPlayerCar(int index, bool meshes, bool autopilot) {
     HighwayMeshes m;

@@ -19,11 +19,11 @@ class ChaseCamera;
 class HWY_GameplayHandler;
 
 struct TrafficSceneOptions {
-    LocationLook look;  // road piece look (location) and whether tunnels appear
+    LocationLook look;                                // road piece look (location) and whether tunnels appear
     rv::vehicle::ChaseCamera* chaseCamera = nullptr;  // HWY_GameplayHandler.vehicleCamera
-    rv::ui::Canvas* canvas = nullptr;  // the HUD goes here; null: no highway HUD
-    bool autopilot = false;            // the spawned car drives itself (HWY_Autopilot)
-    bool meshes = true;                // road, car and prop meshes (off: bare physics, benchmarks)
+    rv::ui::Canvas* canvas = nullptr;                 // the HUD goes here; null: no highway HUD
+    bool autopilot = false;                           // the spawned car drives itself (HWY_Autopilot)
+    bool meshes = true;  // road, car and prop meshes (off: bare physics, benchmarks)
     // Called once for every road piece after it is built (roadside scenery hangs under it).
     std::function<void(rv::GameObject* piece, int index)> decoratePiece;
 };

@@ -9,12 +9,14 @@
 namespace {
 // The top middle and the middle of each eye's half of the screen.
 constexpr glm::vec2 kLeftTop{0.25f, 1}, kRightTop{0.75f, 1}, kLeftMid{0.25f, 0.5f}, kRightMid{0.75f, 0.5f};
-}
+}  // namespace
 
 VrClocks VrHudBuilder::Clocks(const UiKit& kit, rv::Transform* hud) {
     VrClocks v;
-    v.left = kit.Label("timeCountText1", hud, UiRect::At(kLeftTop, {0, -40}, {200, 50}), "00:00", {.size = 34});
-    v.right = kit.Label("timeCountText2", hud, UiRect::At(kRightTop, {0, -40}, {200, 50}), "00:00", {.size = 34});
+    v.left =
+        kit.Label("timeCountText1", hud, UiRect::At(kLeftTop, {0, -40}, {200, 50}), "00:00", {.size = 34});
+    v.right =
+        kit.Label("timeCountText2", hud, UiRect::At(kRightTop, {0, -40}, {200, 50}), "00:00", {.size = 34});
     v.left->gameObject()->SetActive(false);
     v.right->gameObject()->SetActive(false);
     return v;
@@ -25,8 +27,10 @@ VrScores VrHudBuilder::Scores(const UiKit& kit, rv::Transform* hud) {
     VrScores v;
     v.controller = kit.Fill("vrGameControllerGO", hud);
     rv::Transform* t = v.controller->transform();
-    v.left = kit.Label("score4Text", t, UiRect::At(kLeftTop, {0, -90}, {200, 50}), "0", {.size = 34, .color = gold});
-    v.right = kit.Label("score5Text", t, UiRect::At(kRightTop, {0, -90}, {200, 50}), "0", {.size = 34, .color = gold});
+    v.left = kit.Label("score4Text", t, UiRect::At(kLeftTop, {0, -90}, {200, 50}), "0",
+                       {.size = 34, .color = gold});
+    v.right = kit.Label("score5Text", t, UiRect::At(kRightTop, {0, -90}, {200, 50}), "0",
+                        {.size = 34, .color = gold});
     v.controller->SetActive(false);
     return v;
 }

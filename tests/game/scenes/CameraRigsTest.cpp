@@ -23,7 +23,8 @@ int LogLines() {
 nlohmann::json Fields(const CameraRigs& r) {
     const auto& c = r.chase;
     const auto& k = r.cockpit;
-    return {{c.position.x, c.position.y, c.position.z, c.fieldOfView, c.depth, c.distance, c.height, c.lookHeight},
+    return {{c.position.x, c.position.y, c.position.z, c.fieldOfView, c.depth, c.distance, c.height,
+             c.lookHeight},
             {k.fieldOfView, k.nearClip, k.secondEyeNearClip, k.secondEyeDepth}};
 }
 
@@ -38,7 +39,8 @@ TEST(CameraRigs, ShippedFileHoldsTheBuiltInRigs) {
 TEST(CameraRigs, APartialFileChangesOnlyWhatItNames) {
     CameraRigs r;
     std::string error;
-    ASSERT_TRUE(CameraRigs::Parse(R"({"chase": {"distance": 9, "position": [0, 4, -9]}})", r, error)) << error;
+    ASSERT_TRUE(CameraRigs::Parse(R"({"chase": {"distance": 9, "position": [0, 4, -9]}})", r, error))
+        << error;
     CameraRigs want;
     want.chase.distance = 9;
     want.chase.position = {0, 4, -9};

@@ -42,7 +42,8 @@ TEST(LocationLooks, ShippedFileHoldsTheBuiltInLooks) {
     const auto shipped = LocationLooks::LoadFile(rv::Application::dataPath() + "/locations/looks.json");
     EXPECT_EQ(LogLines(), 0) << "the shipped file must load cleanly";
     const auto built = LocationLooks::BuiltIns();
-    for (size_t i = 0; i < built.size(); ++i) ExpectSame(shipped[i], built[i], "location " + std::to_string(i));
+    for (size_t i = 0; i < built.size(); ++i)
+        ExpectSame(shipped[i], built[i], "location " + std::to_string(i));
     // The sky and fog colours stay the content palette's (the file does not repeat them).
     EXPECT_TRUE(built[0].tunnels);
     EXPECT_FALSE(built[1].tunnels);
@@ -51,8 +52,8 @@ TEST(LocationLooks, ShippedFileHoldsTheBuiltInLooks) {
 TEST(LocationLooks, APartialFileChangesOnlyWhatItNames) {
     auto looks = LocationLooks::BuiltIns();
     std::string error;
-    ASSERT_TRUE(LocationLooks::Parse(R"({"Snow": {"fogEnd": 500, "skyTop": [0.1, 0.2, 0.3], "tunnels": true}})", looks,
-                                     error))
+    ASSERT_TRUE(LocationLooks::Parse(
+        R"({"Snow": {"fogEnd": 500, "skyTop": [0.1, 0.2, 0.3], "tunnels": true}})", looks, error))
         << error;
     const auto built = LocationLooks::BuiltIns();
     EXPECT_EQ(looks[1].fogEnd, 500.0f);
