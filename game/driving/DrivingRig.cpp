@@ -6,8 +6,8 @@
 #include "game/core/GamePrefs.h"
 #include "game/driving/CameraFailManager.h"
 #include "game/driving/ModeManager.h"
-#include "game/menus/GameModeSelection.h"
 #include "game/driving/TrafficSide.h"
+#include "game/menus/GameModeSelection.h"
 #include "kits/vehicle/CarController.h"
 #include "kits/vehicle/ChaseCamera.h"
 
