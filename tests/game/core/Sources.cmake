@@ -1,4 +1,5 @@
 # Sources of tests/game/core
 list(APPEND GAME_TEST_SOURCES
   core/RunEarningsTest.cpp
+  core/GamePrefsTest.cpp
 )
