@@ -23,6 +23,13 @@ namespace {
 constexpr int kInt = 0, kFloat = 1, kString = 2;
 
 StoreFault gFault = StoreFault::None;
+// Set during the last flush at process exit, when the log may already be torn down.
+bool gSilent = false;
+
+template <class... A>
+void Say(fmt::format_string<A...> f, A&&... a) {
+    if (!gSilent) Log::Warn(f, std::forward<A>(a)...);
+}
 
 // The SQLite result an injected fault stands for (SQLITE_OK when none is injected).
 int FaultCode() {
@@ -57,7 +64,7 @@ std::optional<int32_t> IntFromDouble(const std::string& key, double d, const cha
     if (!std::isfinite(d)) return std::nullopt;
     const long long r = std::llround(std::clamp(d, -9.0e18, 9.0e18));
     const int32_t v = Saturate(r);
-    Log::Warn("Settings store: '{}' holds {} {} for an integer; read as {}", key, from, d, v);
+    Say("Settings store: '{}' holds {} {} for an integer; read as {}", key, from, d, v);
     return v;
 }
 
@@ -67,7 +74,7 @@ std::optional<int32_t> IntFromDouble(const std::string& key, double d, const cha
 std::optional<SettingValue> ReadRow(const std::string& key, sqlite3_stmt* st) {
     const int storage = sqlite3_column_type(st, 2);
     if (storage == SQLITE_NULL) {
-        Log::Warn("Settings store: '{}' has no value; ignored", key);
+        Say("Settings store: '{}' has no value; ignored", key);
         return std::nullopt;
     }
     auto text = [&] {
@@ -79,7 +86,7 @@ std::optional<SettingValue> ReadRow(const std::string& key, sqlite3_stmt* st) {
     if (type != kInt && type != kFloat && type != kString) {
         // A row written by hand or by another tool: the value's own kind decides.
         type = storage == SQLITE_INTEGER ? kInt : storage == SQLITE_FLOAT ? kFloat : kString;
-        Log::Warn("Settings store: '{}' has no valid type code; read as {}", key,
+        Say("Settings store: '{}' has no valid type code; read as {}", key,
                   type == kInt ? "an integer" : type == kFloat ? "a float" : "a string");
     }
     switch (type) {
@@ -87,7 +94,7 @@ std::optional<SettingValue> ReadRow(const std::string& key, sqlite3_stmt* st) {
             if (storage == SQLITE_INTEGER) {
                 const long long v = sqlite3_column_int64(st, 2);
                 if (v != Saturate(v))
-                    Log::Warn("Settings store: '{}' = {} is outside the 32-bit range; read as {}", key, v, Saturate(v));
+                    Say("Settings store: '{}' = {} is outside the 32-bit range; read as {}", key, v, Saturate(v));
                 return SettingValue(Saturate(v));
             }
             if (storage == SQLITE_FLOAT) {
@@ -97,7 +104,7 @@ std::optional<SettingValue> ReadRow(const std::string& key, sqlite3_stmt* st) {
             const std::string s = text();
             if (auto d = NumberFromText(s))
                 if (auto v = IntFromDouble(key, *d, "the text")) return SettingValue(*v);
-            Log::Warn("Settings store: '{}' holds the text '{}' for an integer; ignored", key, s);
+            Say("Settings store: '{}' holds the text '{}' for an integer; ignored", key, s);
             return SettingValue(s);  // kept as it is: an integer read gives its default
         }
         case kFloat: {
@@ -106,23 +113,23 @@ std::optional<SettingValue> ReadRow(const std::string& key, sqlite3_stmt* st) {
                 const double c = std::clamp(d, -double(std::numeric_limits<float>::max()),
                                             double(std::numeric_limits<float>::max()));
                 if (storage == SQLITE_INTEGER || c != d)
-                    Log::Warn("Settings store: '{}' = {} read as the float {}", key, d, float(c));
+                    Say("Settings store: '{}' = {} read as the float {}", key, d, float(c));
                 return SettingValue(static_cast<float>(c));
             }
             const std::string s = text();
             if (auto d = NumberFromText(s); d && std::fabs(*d) <= std::numeric_limits<float>::max()) {
-                Log::Warn("Settings store: '{}' holds the text '{}' for a float; read as {}", key, s, float(*d));
+                Say("Settings store: '{}' holds the text '{}' for a float; read as {}", key, s, float(*d));
                 return SettingValue(static_cast<float>(*d));
             }
-            Log::Warn("Settings store: '{}' holds the text '{}' for a float; ignored", key, s);
+            Say("Settings store: '{}' holds the text '{}' for a float; ignored", key, s);
             return SettingValue(s);
         }
         default:
             if (storage != SQLITE_TEXT && storage != SQLITE_BLOB)
-                Log::Warn("Settings store: '{}' holds a number for a string; read as its text", key);
+                Say("Settings store: '{}' holds a number for a string; read as its text", key);
             return SettingValue(text());
     }
-    Log::Warn("Settings store: '{}' holds nothing usable; ignored", key);
+    Say("Settings store: '{}' holds nothing usable; ignored", key);
     return std::nullopt;
 }
 }  // namespace
@@ -141,10 +148,9 @@ void SettingsStore::InjectFault(StoreFault fault) { gFault = fault; }
 SettingsStore::~SettingsStore() {
     // At process exit the log may already be gone: one last quiet try, then close.
     if (!pending_.empty()) {
-        const bool q = quiet_;
-        quiet_ = true;
+        quiet_ = gSilent = true;
         RetryPending();
-        quiet_ = q;
+        gSilent = false;
     }
     CloseDb();
 }
@@ -316,7 +322,7 @@ void SettingsStore::LoadAll() {
     while (sqlite3_step(st) == SQLITE_ROW) {
         const unsigned char* k = sqlite3_column_text(st, 0);
         if (!k) {
-            Log::Warn("Settings store: a row without a key; ignored");
+            Say("Settings store: a row without a key; ignored");
             continue;
         }
         std::string key(reinterpret_cast<const char*>(k), static_cast<size_t>(sqlite3_column_bytes(st, 0)));
@@ -384,8 +390,8 @@ int SettingsStore::Apply(const Pending& p, int32_t* added) {
                 if (auto* i = v ? std::get_if<int32_t>(&*v) : nullptr)
                     current = *i;
                 else if (v)
-                    Log::Error("Settings store: '{}' holds no number; the change of {} starts from 0", p.key,
-                               std::get<int32_t>(p.value));
+                    Say("Settings store: '{}' holds no number; the change of {} starts from 0", p.key,
+                        std::get<int32_t>(p.value));
                 sqlite3_reset(st);
             });
             const int32_t next = Saturate(current + std::get<int32_t>(p.value));
