@@ -1,6 +1,8 @@
 #include "main/CommandLine.h"
 
 #include <charconv>
+#include <cmath>
+#include <limits>
 #include <cstdlib>
 
 namespace app {
@@ -8,7 +10,7 @@ namespace {
 bool ParseNumber(const std::string& s, double& out) {
     char* end = nullptr;
     out = std::strtod(s.c_str(), &end);
-    return !s.empty() && end && *end == '\0';
+    return !s.empty() && end && *end == '\0' && std::isfinite(out);
 }
 bool ParseInteger(const std::string& s, long long& out) {
     auto r = std::from_chars(s.data(), s.data() + s.size(), out);
@@ -89,8 +91,8 @@ bool CommandLine::Parse(int argc, const char* const* argv, CommandLine& o, std::
                 return false;
             }
             SettingOverride s{v.substr(0, eq), v[eq + 1], v.substr(eq + 3)};
-            double d;
-            long long n;
+            double d = 0;
+            long long n = 0;
             if (s.type == 'i' && (!ParseInteger(s.value, n) || n < INT32_MIN || n > INT32_MAX)) {
                 error = "--set " + s.key + ": '" + s.value + "' is not a 32-bit integer";
                 return false;
@@ -99,6 +101,15 @@ bool CommandLine::Parse(int argc, const char* const* argv, CommandLine& o, std::
                 error = "--set " + s.key + ": '" + s.value + "' is not a number";
                 return false;
             }
+            // A 32-bit float holds magnitudes up to ~3.4e38; below its smallest step (~1.4e-45)
+            // a value would silently become 0.
+            if (s.type == 'f' && (std::fabs(d) > std::numeric_limits<float>::max() ||
+                                  (d != 0 && std::fabs(d) < std::numeric_limits<float>::denorm_min()))) {
+                error = "--set " + s.key + ": '" + s.value + "' is outside the range of a 32-bit float";
+                return false;
+            }
+            if (s.type == 'i') s.integer = n;
+            if (s.type == 'f') s.number = static_cast<float>(d);
             o.sets.push_back(std::move(s));
         } else {
             error = "unknown argument '" + a + "' (see --help)";

@@ -10,6 +10,8 @@ struct SettingOverride {
     std::string key;
     char type;  // 'i', 'f', 's'
     std::string value;
+    long long integer = 0;  // 'i': the parsed value, in the 32-bit range
+    float number = 0;       // 'f': the parsed value, finite, in the float range
 };
 
 struct CommandLine {

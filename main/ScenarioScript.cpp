@@ -1,9 +1,10 @@
 #include "main/ScenarioScript.h"
 
 #include <algorithm>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
+#include <optional>
+
+#include "engine/core/JsonFile.h"
 
 namespace app {
 using nlohmann::json;
@@ -99,34 +100,38 @@ bool ParseStep(const json& j, size_t index, ScenarioStep& s, std::string& error)
 }  // namespace
 
 bool ScenarioScript::Parse(const std::string& text, std::vector<ScenarioStep>& out, std::string& error) {
-    json j = json::parse(text, nullptr, false);
-    if (j.is_discarded()) {
-        error = "not valid JSON";
-        return false;
-    }
+    std::optional<json> parsed = rv::JsonFile::Parse(text, error);
+    if (!parsed) return false;
+    const json& j = *parsed;
     if (!j.is_array()) {
         error = "must be a JSON array of steps";
         return false;
     }
-    out.clear();
-    for (size_t i = 0; i < j.size(); ++i) {
-        ScenarioStep s;
-        if (!ParseStep(j[i], i, s, error)) return false;
-        out.push_back(std::move(s));
+    std::vector<ScenarioStep> steps;
+    // Every field is type-checked before it is read; the catch is the last guard, so that no
+    // script can end the game with an exception.
+    try {
+        for (size_t i = 0; i < j.size(); ++i) {
+            ScenarioStep s;
+            if (!ParseStep(j[i], i, s, error)) return false;
+            steps.push_back(std::move(s));
+        }
+    } catch (const std::exception& e) {
+        error = std::string("cannot be read: ") + e.what();
+        return false;
     }
+    out = std::move(steps);
     std::stable_sort(out.begin(), out.end(), [](auto& a, auto& b) { return a.at < b.at; });
     return true;
 }
 
 bool ScenarioScript::Load(const std::string& path, std::vector<ScenarioStep>& out, std::string& error) {
-    std::ifstream f(path);
-    if (!f) {
-        error = "cannot read '" + path + "'";
+    std::string text;
+    if (!rv::JsonFile::ReadText(path, text, error)) {
+        error = "cannot read '" + path + "' (" + error + ")";
         return false;
     }
-    std::stringstream ss;
-    ss << f.rdbuf();
-    if (!Parse(ss.str(), out, error)) {
+    if (!Parse(text, out, error)) {
         error = path + ": " + error;
         return false;
     }

@@ -23,6 +23,8 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Window.h"
+#include "engine/core/EventLog.h"
+#include "engine/ui/StoreNotice.h"
 #include "engine/ui/UiSystem.h"
 #include "main/CommandLine.h"
 #include "main/ScenarioRunner.h"
@@ -49,9 +51,8 @@ int Fail(int code, const std::string& reason) {
 // debugger) must not turn into one giant step.
 constexpr double kMaxRealFrame = 0.1;
 
-}  // namespace
 
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
     app::CommandLine cl;
     std::string error;
     if (!app::CommandLine::Parse(argc, argv, cl, error)) return Fail(2, error);
@@ -88,6 +89,11 @@ int main(int argc, char** argv) {
     opts.seeded = cl.seed.has_value();
     opts.seed = cl.seed.value_or(0);
     rv::Engine engine(opts);
+    // The event log is only for dumps: without one a long session keeps no history.
+    const bool dumps = !cl.dump.empty() || std::any_of(steps.begin(), steps.end(), [](const app::ScenarioStep& s) {
+        return s.kind == app::ScenarioStep::Kind::Dump;
+    });
+    rv::EventLog::SetRecording(dumps);
     // System order is frame order within each hook: input first, then the script, physics,
     // the UI (its Render submits 2D quads), sound, and the renderer last, which draws the
     // 3D frame, then those quads over it, then presents.
@@ -98,6 +104,7 @@ int main(int argc, char** argv) {
     auto* runner = static_cast<app::ScenarioRunner*>(
         engine.AddSystem(std::make_unique<app::ScenarioRunner>(std::move(steps))));
     engine.AddSystem(std::make_unique<rv::PhysicsSystem>());
+    engine.AddSystem(std::make_unique<rv::ui::StoreNotice>());
     engine.AddSystem(std::make_unique<rv::ui::UiSystem>());
     engine.AddSystem(std::make_unique<rv::AudioSystem>(cl.headless));
     auto* render = static_cast<rv::RenderSystem*>(engine.AddSystem(
@@ -121,8 +128,8 @@ int main(int argc, char** argv) {
     // exists, its first-run camera rule is applied here (explicit --set values win).
     if (first.empty()) GamePlayModeSelection::FirstPhoneRunCamera();
     for (auto& s : cl.sets) {
-        if (s.type == 'i') rv::Settings::SetInt(s.key, std::stoi(s.value));
-        else if (s.type == 'f') rv::Settings::SetFloat(s.key, std::stof(s.value));
+        if (s.type == 'i') rv::Settings::SetInt(s.key, static_cast<int>(s.integer));
+        else if (s.type == 'f') rv::Settings::SetFloat(s.key, s.number);
         else rv::Settings::SetString(s.key, s.value);
     }
     if (first.empty())
@@ -160,6 +167,24 @@ int main(int argc, char** argv) {
         if (!rv::ScreenCapture::CaptureScreenshot(cl.screenshot) || !rv::ScreenCapture::Flush())
             return Fail(4, "could not write the screenshot '" + cl.screenshot + "'");
     }
+    // Writes the disk refused get their last try now; say so if they are still refused.
+    if (!rv::Settings::Store().Flush())
+        std::fprintf(stderr, "roadvane: %zu settings change(s) could not be saved: %s\n",
+                     rv::Settings::Store().pendingWrites(), rv::Settings::Store().statusMessage().c_str());
     if (!cl.dump.empty() && !rv::StateDump::WriteFile(cl.dump)) return Fail(4, "could not write the dump");
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // The last boundary: every parser and writer catches its own errors, but no input may
+    // end the game with an abort.
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& e) {
+        return Fail(70, std::string("internal error: ") + e.what());
+    } catch (...) {
+        return Fail(70, "internal error");
+    }
 }

@@ -36,6 +36,8 @@ Engine::Engine(const EngineOptions& options) : options_(options) {
 }
 
 Engine::~Engine() {
+    // Writes the disk refused during the run get one more try before the game exits.
+    Settings::Store().Flush();
     World::Get().Clear();
     RoutineRunner::Get().Clear();
     Invoker::Get().Clear();

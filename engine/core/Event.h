@@ -1,10 +1,12 @@
-// Static events: an immutable list of handlers swapped in with compare-and-swap, so
-// subscribing and unsubscribing need no lock and a handler may unsubscribe (itself or
-// others) while the event is being raised: raising walks a snapshot.
+// Static events: an immutable list of handlers, replaced whole on every change, so a handler
+// may subscribe or unsubscribe (itself or others) while the event is being raised: raising
+// walks a snapshot. A short lock guards only the swap of the list pointer (a plain mutex
+// rather than std::atomic<shared_ptr>, whose lock bit in libstdc++ race checkers cannot see).
 #pragma once
-#include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <utility>
 #include <vector>
 
 namespace rv {
@@ -17,9 +19,8 @@ public:
     // `owner` identifies the subscription for Unsubscribe; one owner may hold several
     // subscriptions told apart by `key`.
     void Subscribe(const void* owner, Fn fn, int key = 0) {
-        // Copied, not moved, into each attempt: a lost compare-and-swap retries with it.
-        const Entry entry{owner, key, std::move(fn)};
-        Update([&](List& l) { l.push_back(entry); });
+        Entry entry{owner, key, std::move(fn)};
+        Update([&](List& l) { l.push_back(std::move(entry)); });
     }
     void Unsubscribe(const void* owner, int key = 0) {
         Update([&](List& l) {
@@ -29,19 +30,23 @@ public:
     void UnsubscribeAll(const void* owner) {
         Update([&](List& l) { std::erase_if(l, [&](const Entry& e) { return e.owner == owner; }); });
     }
-    void Clear() { list_.store(std::make_shared<const List>()); }
+    void Clear() {
+        auto empty = std::make_shared<const List>();
+        std::lock_guard lock(mutex_);
+        list_.swap(empty);
+    }
 
     void Raise(Args... args) const {
-        auto snapshot = list_.load();
+        auto snapshot = Snapshot();
         if (!snapshot) return;
         for (const Entry& e : *snapshot) e.fn(args...);
     }
     bool HasListeners() const {
-        auto s = list_.load();
+        auto s = Snapshot();
         return s && !s->empty();
     }
     size_t ListenerCount() const {
-        auto s = list_.load();
+        auto s = Snapshot();
         return s ? s->size() : 0;
     }
 
@@ -53,18 +58,24 @@ private:
     };
     using List = std::vector<Entry>;
 
-    template <class Change>
-    void Update(Change change) {
-        auto current = list_.load();
-        for (;;) {
-            auto next = current ? std::make_shared<List>(*current) : std::make_shared<List>();
-            change(*next);
-            std::shared_ptr<const List> desired = std::move(next);
-            if (list_.compare_exchange_weak(current, desired)) return;
-        }
+    std::shared_ptr<const List> Snapshot() const {
+        std::lock_guard lock(mutex_);
+        return list_;
     }
 
-    std::atomic<std::shared_ptr<const List>> list_{std::make_shared<const List>()};
+    // The copy and the change run under the lock, so two changes at once both land; the old
+    // list is released after it, outside any handler.
+    template <class Change>
+    void Update(Change change) {
+        std::shared_ptr<const List> old;
+        std::lock_guard lock(mutex_);
+        auto next = list_ ? std::make_shared<List>(*list_) : std::make_shared<List>();
+        change(*next);
+        old = std::exchange(list_, std::move(next));
+    }
+
+    mutable std::mutex mutex_;
+    std::shared_ptr<const List> list_{std::make_shared<const List>()};
 };
 
 }  // namespace rv

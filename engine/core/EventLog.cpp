@@ -10,9 +10,20 @@ std::vector<RecordedEvent>& Store() {
 }
 // A long autopilot run must not grow without end; the oldest lines go first.
 constexpr size_t kMaxEvents = 200000;
+bool gRecording = true;
 }  // namespace
 
+void EventLog::SetRecording(bool on) {
+    gRecording = on;
+    if (!on) {
+        Store().clear();
+        Store().shrink_to_fit();
+    }
+}
+bool EventLog::Recording() { return gRecording; }
+
 void EventLog::Record(std::string kind, std::string text) {
+    if (!gRecording) return;
     auto& s = Store();
     if (s.size() >= kMaxEvents) s.erase(s.begin(), s.begin() + kMaxEvents / 10);
     s.push_back({Time::RealtimeSinceStartup(), std::move(kind), std::move(text)});

@@ -15,6 +15,10 @@ struct RecordedEvent {
 class EventLog {
 public:
     static void Record(std::string kind, std::string text);
+    // Off: Record keeps nothing. The game turns it off when no dump will be written, so a
+    // long session does not carry its whole history in memory (on by default for tests).
+    static void SetRecording(bool on);
+    static bool Recording();
     static const std::vector<RecordedEvent>& All();
     static void Clear();
     // Number of recorded events of one kind whose text equals `text`.

@@ -17,6 +17,8 @@ public:
     static void SetInt(const std::string& key, int v) { Store().SetInt(key, v); }
     static void SetFloat(const std::string& key, float v) { Store().SetFloat(key, v); }
     static void SetString(const std::string& key, const std::string& v) { Store().SetString(key, v); }
+    // Read-modify-write inside the store (see SettingsStore::AddInt); returns the new value.
+    static int AddInt(const std::string& key, int delta) { return Store().AddInt(key, delta); }
     static bool HasKey(const std::string& key) { return Store().HasKey(key); }
     static void DeleteAll() { Store().DeleteAll(); }
     // Default folder: $XDG_DATA_HOME/roadvane, else ~/.local/share/roadvane.

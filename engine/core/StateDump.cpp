@@ -64,17 +64,35 @@ nlohmann::json StateDump::Make() {
     nlohmann::json events = nlohmann::json::array();
     for (auto& e : EventLog::All()) events.push_back({{"t", e.t}, {"kind", e.kind}, {"text", e.text}});
     d["events"] = std::move(events);
+    const SettingsStore& store = Settings::Store();
+    d["store"] = {{"status", StoreStatusName(store.status())},
+                  {"message", store.statusMessage()},
+                  {"pendingWrites", store.pendingWrites()},
+                  {"movedAside", store.movedAsidePath()}};
     for (auto& [k, fn] : Sections()) d[k] = fn();
     return d;
 }
 
+std::string StateDump::Text() {
+    // Settings, log lines and object names may hold any bytes (a hand-edited store, --set):
+    // text that is not UTF-8 is written with U+FFFD in place of the bad bytes.
+    try {
+        return Make().dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+    } catch (const std::exception& e) {
+        Log::Error("The dump could not be made: {}", e.what());
+        return {};
+    }
+}
+
 bool StateDump::WriteFile(const std::string& path) {
+    const std::string text = Text();
+    if (text.empty()) return false;
     std::ofstream f(path);
     if (!f) {
         Log::Error("Could not write the dump to '{}'", path);
         return false;
     }
-    f << Make().dump(2) << "\n";
+    f << text << "\n";
     return static_cast<bool>(f);
 }
 

@@ -15,6 +15,8 @@ public:
     static void RemoveSection(const std::string& key);
     static nlohmann::json Make();
     static bool WriteFile(const std::string& path);  // false and a log line on failure
+    // Make() as text, bad UTF-8 replaced; empty (and a log line) if it cannot be made.
+    static std::string Text();
     static nlohmann::json Objects();
     static nlohmann::json SettingsJson();
 };

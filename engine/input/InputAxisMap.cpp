@@ -3,10 +3,10 @@
 #include "engine/input/InputAxisMap.h"
 
 #include <cmath>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
+#include <optional>
 
+#include "engine/core/JsonFile.h"
 #include "engine/core/Log.h"
 
 namespace rv {
@@ -41,13 +41,11 @@ bool ReadKeys(const nlohmann::json& e, const char* field, std::vector<std::strin
     return true;
 }
 
-bool ReadNumber(const nlohmann::json& e, const char* field, float lo, float hi, bool loOpen, float& out, std::string& error) {
-    if (!e.contains(field)) return true;
-    if (!e[field].is_number()) return error = std::string("'") + field + "' is not a number", false;
-    const double v = e[field].get<double>();
-    if (!std::isfinite(v) || v > hi || v < lo || (loOpen && v == lo))
-        return error = fmt::format("'{}' = {} is out of range", field, v), false;
-    out = static_cast<float>(v);
+bool ReadNumber(const nlohmann::json& e, const char* field, double lo, double hi, bool loOpen, float& out, std::string& error) {
+    float v = out;
+    if (!JsonFile::ReadNumber(e, field, lo, hi, v, error)) return false;
+    if (loOpen && e.contains(field) && v <= lo) return error = fmt::format("'{}' = {} must be above {}", field, v, lo), false;
+    out = v;
     return true;
 }
 
@@ -79,8 +77,10 @@ InputAxisMap InputAxisMap::Defaults() {
 }
 
 bool InputAxisMap::Parse(const std::string& text, InputAxisMap& out, std::string& error) {
-    nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) return error = "not a JSON object", false;
+    std::optional<nlohmann::json> parsed = JsonFile::Parse(text, error);
+    if (!parsed) return false;
+    const nlohmann::json& j = *parsed;
+    if (!j.is_object()) return error = "not a JSON object", false;
     if (!j.contains("axes") || !j["axes"].is_array() || j["axes"].empty()) return error = "no 'axes' list", false;
     InputAxisMap m;
     for (size_t i = 0; i < j["axes"].size(); ++i) {
@@ -93,10 +93,10 @@ bool InputAxisMap::Parse(const std::string& text, InputAxisMap& out, std::string
         d.name = e["name"].get<std::string>();
         std::string why;
         bool ok = ReadKeys(e, "positive", d.positiveKeys, why) && ReadKeys(e, "negative", d.negativeKeys, why) &&
-                  ReadNumber(e, "gravity", 0.0f, 1000.0f, false, d.gravity, why) &&
-                  ReadNumber(e, "sensitivity", 0.0f, 1000.0f, true, d.sensitivity, why) &&
-                  ReadNumber(e, "deadZone", 0.0f, 0.95f, false, d.deadZone, why) &&
-                  ReadNumber(e, "stickSensitivity", 0.0f, 100.0f, true, d.stickSensitivity, why);
+                  ReadNumber(e, "gravity", 0.0, 1000.0, false, d.gravity, why) &&
+                  ReadNumber(e, "sensitivity", 0.0, 1000.0, true, d.sensitivity, why) &&
+                  ReadNumber(e, "deadZone", 0.0, 0.95, false, d.deadZone, why) &&
+                  ReadNumber(e, "stickSensitivity", 0.0, 100.0, true, d.stickSensitivity, why);
         if (!ok) return error = where + d.name + ": " + why, false;
         if (e.contains("snap")) {
             if (!e["snap"].is_boolean()) return error = where + d.name + ": 'snap' is not true/false", false;
@@ -135,20 +135,7 @@ bool InputAxisMap::Parse(const std::string& text, InputAxisMap& out, std::string
 }
 
 InputAxisMap InputAxisMap::LoadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Log::Warn("Input: axis table '{}' not found; using the built-in axes", path);
-        return Defaults();
-    }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    InputAxisMap m;
-    std::string error;
-    if (!Parse(ss.str(), m, error)) {
-        Log::Error("Input: axis table '{}' is bad ({}); using the built-in axes", path, error);
-        return Defaults();
-    }
-    return m;
+    return JsonFile::Load(path, "Input: axis table", &InputAxisMap::Parse, Defaults(), "the built-in axes");
 }
 
 bool InputAxisMap::Has(const std::string& axis) const {

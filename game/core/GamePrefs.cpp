@@ -3,6 +3,7 @@
 
 #include <climits>
 
+#include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 #include "game/core/GameKeys.h"
 
@@ -17,7 +18,17 @@ bool GamePrefs::HasKey(const char* key) { return rv::Settings::HasKey(key); }
 bool GamePrefs::IsSet(const char* key) { return GetInt(key) == 1; }
 void GamePrefs::SetFlag(const char* key, bool on) { SetInt(key, on ? 1 : 0); }
 
-int GamePrefs::GameMode() { return GetInt(GameKeys::GameMode); }
+int GamePrefs::GameMode() {
+    const int mode = GetInt(GameKeys::GameMode);
+    if (mode >= 0 && mode <= kLastGameMode) return mode;
+    // Said once per value, not once per reader per frame.
+    static int reported = INT_MIN;
+    if (reported != mode) {
+        reported = mode;
+        rv::Log::Warn("GameMode {} is not a mode (0..{}); playing one-way traffic (0)", mode, kLastGameMode);
+    }
+    return 0;
+}
 bool GamePrefs::VrMode() { return IsSet(GameKeys::VrMode); }
 int GamePrefs::ControllerType() { return GetInt(GameKeys::ControllerType); }
 int GamePrefs::CameraStatus() { return GetInt(GameKeys::CameraStatus); }
@@ -28,11 +39,10 @@ bool GamePrefs::RateUsDone() { return IsSet(GameKeys::RateUsDone); }
 int GamePrefs::TotalCurrency() { return GetInt(GameKeys::TotalCurrency); }
 
 int GamePrefs::AddCurrency(int coins) {
-    // Saturate rather than wrap: a wrapped balance would turn a rich player into a debtor.
-    const long long sum = static_cast<long long>(TotalCurrency()) + coins;
-    const int next = sum > INT_MAX ? INT_MAX : (sum < INT_MIN ? INT_MIN : static_cast<int>(sum));
-    SetInt(GameKeys::TotalCurrency, next);
-    return next;
+    // Added inside the store, not onto the balance read at start, so a second game on the
+    // same data folder cannot overwrite this credit (or this one its). The store saturates
+    // rather than wraps: a wrapped balance would turn a rich player into a debtor.
+    return rv::Settings::AddInt(GameKeys::TotalCurrency, coins);
 }
 
 int GamePrefs::BestScore() { return GetInt(GameKeys::BestScore); }

@@ -18,6 +18,10 @@ public:
     static void SetFlag(const char* key, bool on);  // 1 or 0
 
     // The run's choices.
+    // The stored "GameMode", 0..kLastGameMode (0 one-way, 1 two-way, 2 and 3 further one-way
+    // modes, 4 shield, 5 the zombie card, 6 the parking-puzzle card); any other value is
+    // logged and read as 0.
+    static constexpr int kLastGameMode = 6;
     static int GameMode();
     static bool VrMode();              // "VrMode" == 1
     static int ControllerType();       // 0 arrows, 1 wheel, 2 tilt (stored value, unclamped)

@@ -8,6 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Settings.h"
+#include "game/core/GamePrefs.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/driving/DrivingRig.h"
 #include "game/traffic/HeadingAssist.h"
@@ -39,7 +40,7 @@ void HWY_DrivingAids::OnVehicleStart(CarController& car) {
     rv::vehicle::VehicleSettings::SetSteeringMode(rv::Settings::GetInt("VrMode") == 1
                                                       ? 2
                                                       : rv::Settings::GetInt("ControllerType"));
-    const int mode = rv::Settings::GetInt("GameMode");
+    const int mode = GamePrefs::GameMode();
     CarController::oneWayTrafficStart = mode == 0 || mode == 2 || mode == 3 || mode == 4;
     CarController::twoWayTrafficStart = mode == 1;
 }

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Settings.h"
+#include "game/core/GamePrefs.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/driving/DrivingRig.h"
@@ -59,7 +60,7 @@ void HWY_GameplayHandler::Awake() {
 void HWY_GameplayHandler::Start() {
     isRaining = false;
     rv::Log::Info("Current car{}", rv::Settings::GetInt("CurrentCar"));
-    const int mode = rv::Settings::GetInt("GameMode");
+    const int mode = GamePrefs::GameMode();
     if (mode == 0 || mode == 2 || mode == 3 || mode == 4) {
         if (rv::GameObject* p = OneWayTrafficPool.Get()) p->SetActive(true);
     } else if (mode == 1) {

@@ -2,11 +2,10 @@
 // is taken, so a half-valid file never mixes with the defaults.
 #include "game/traffic/HWY_Properties.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <sstream>
 
+#include "engine/core/JsonFile.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
@@ -18,20 +17,8 @@ std::optional<HWY_Properties>& Cached() {
     return cached;
 }
 
-bool ReadFloat(const nlohmann::json& j, const char* key, float lo, float hi, float& out, std::string& error) {
-    if (!j.contains(key)) return true;
-    const auto& v = j[key];
-    if (!v.is_number()) {
-        error = std::string(key) + " is not a number";
-        return false;
-    }
-    const float f = v.get<float>();
-    if (!(f >= lo && f <= hi)) {
-        error = fmt::format("{} = {} is outside {}..{}", key, f, lo, hi);
-        return false;
-    }
-    out = f;
-    return true;
+bool ReadFloat(const nlohmann::json& j, const char* key, double lo, double hi, float& out, std::string& error) {
+    return rv::JsonFile::ReadNumber(j, key, lo, hi, out, error);
 }
 
 bool ReadName(const nlohmann::json& j, const char* key, std::string& out, std::string& error) {
@@ -63,14 +50,16 @@ int DefineLayer(const std::string& name, const std::map<std::string, int>& wante
 }  // namespace
 
 bool HWY_Properties::Parse(const std::string& jsonText, HWY_Properties& out, std::string& error) {
-    nlohmann::json j = nlohmann::json::parse(jsonText, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
+    std::optional<nlohmann::json> parsed = rv::JsonFile::Parse(jsonText, error);
+    if (!parsed) return false;
+    const nlohmann::json& j = *parsed;
+    if (!j.is_object()) {
         error = "not a JSON object";
         return false;
     }
     HWY_Properties p;
-    if (!ReadFloat(j, "timeScale", 0.05f, 4.0f, p.timeScale, error)) return false;
-    if (!ReadFloat(j, "minimumSpeedForOverSpeed", 0.0f, 400.0f, p.minimumSpeedForOverSpeed, error)) return false;
+    if (!ReadFloat(j, "timeScale", 0.05, 4.0, p.timeScale, error)) return false;
+    if (!ReadFloat(j, "minimumSpeedForOverSpeed", 0.0, 400.0, p.minimumSpeedForOverSpeed, error)) return false;
     if (!ReadName(j, "trafficCarsLayer", p.trafficCarsLayer, error)) return false;
     if (!ReadName(j, "nearMissAudioClip", p.nearMissAudioClipName, error)) return false;
     if (!ReadName(j, "earnedCoin", p.earnedCoinName, error)) return false;
@@ -83,11 +72,12 @@ bool HWY_Properties::Parse(const std::string& jsonText, HWY_Properties& out, std
             return false;
         }
         for (auto it = l.begin(); it != l.end(); ++it) {
-            if (!it.value().is_number_integer() || it.value().get<int>() < 8 || it.value().get<int>() > 31) {
+            int index = 0;
+            if (!rv::JsonFile::ReadInt(l, it.key().c_str(), 8, 31, index, error)) {
                 error = "layer " + it.key() + " is not an index in 8..31";
                 return false;
             }
-            p.layers[it.key()] = it.value().get<int>();
+            p.layers[it.key()] = index;
         }
     }
     out = std::move(p);
@@ -95,20 +85,7 @@ bool HWY_Properties::Parse(const std::string& jsonText, HWY_Properties& out, std
 }
 
 HWY_Properties HWY_Properties::LoadFile(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) {
-        rv::Log::Warn("HWY_Properties: cannot read {}; using the built-in values", path);
-        return {};
-    }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    HWY_Properties p;
-    std::string error;
-    if (!Parse(ss.str(), p, error)) {
-        rv::Log::Error("HWY_Properties: {} is bad ({}); using the built-in values", path, error);
-        return {};
-    }
-    return p;
+    return rv::JsonFile::Load(path, "HWY_Properties", &HWY_Properties::Parse, HWY_Properties{}, "the built-in values");
 }
 
 void HWY_Properties::Prepare() {

@@ -1,12 +1,12 @@
 // Loading and caching of the traffic tuning; checked whole before use.
 #include "game/traffic/TrafficTuning.h"
 
+#include <algorithm>
 #include <array>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <sstream>
 
+#include "engine/core/JsonFile.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 
@@ -42,20 +42,10 @@ bool ReadEntries(const nlohmann::json& j, const char* key, std::vector<TrafficTu
             error = std::string(key) + ": unknown body '" + body + "'";
             return false;
         }
-        if (e.contains("count")) {
-            if (!e["count"].is_number_integer() || e["count"].get<int>() < 1 || e["count"].get<int>() > 40) {
-                error = std::string(key) + ": count is not 1..40";
-                return false;
-            }
-            entry.count = e["count"].get<int>();
-        }
-        if (e.contains("speed")) {
-            const float s = e["speed"].is_number() ? e["speed"].get<float>() : -1.0f;
-            if (!(s >= 0.0f && s <= 60.0f)) {
-                error = std::string(key) + ": speed is not 0..60";
-                return false;
-            }
-            entry.speed = s;
+        if (!rv::JsonFile::ReadInt(e, "count", 1, 40, entry.count, error) ||
+            !rv::JsonFile::ReadNumber(e, "speed", 0.0, 60.0, entry.speed, error)) {
+            error = std::string(key) + ": " + error;
+            return false;
         }
         list.push_back(entry);
     }
@@ -64,13 +54,7 @@ bool ReadEntries(const nlohmann::json& j, const char* key, std::vector<TrafficTu
 }
 
 bool ReadInt(const nlohmann::json& j, const char* key, int lo, int hi, int& out, std::string& error) {
-    if (!j.contains(key)) return true;
-    if (!j[key].is_number_integer() || j[key].get<int>() < lo || j[key].get<int>() > hi) {
-        error = fmt::format("{} is not an integer in {}..{}", key, lo, hi);
-        return false;
-    }
-    out = j[key].get<int>();
-    return true;
+    return rv::JsonFile::ReadInt(j, key, lo, hi, out, error);
 }
 }  // namespace
 
@@ -90,8 +74,10 @@ TrafficTuning TrafficTuning::Defaults() {
 }
 
 bool TrafficTuning::Parse(const std::string& jsonText, TrafficTuning& out, std::string& error) {
-    nlohmann::json j = nlohmann::json::parse(jsonText, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
+    std::optional<nlohmann::json> parsed = rv::JsonFile::Parse(jsonText, error);
+    if (!parsed) return false;
+    const nlohmann::json& j = *parsed;
+    if (!j.is_object()) {
         error = "not a JSON object";
         return false;
     }
@@ -118,12 +104,12 @@ bool TrafficTuning::Parse(const std::string& jsonText, TrafficTuning& out, std::
             }
             glm::vec4 c(1.0f);
             for (int i = 0; i < 3; ++i) {
-                const float v = p[static_cast<size_t>(i)].is_number() ? p[static_cast<size_t>(i)].get<float>() : -1.0f;
-                if (!(v >= 0.0f && v <= 1.0f)) {
+                const auto& ch = p[static_cast<size_t>(i)];
+                if (!ch.is_number() || !rv::JsonFile::InRange(ch.get<double>(), 0.0, 1.0)) {
                     error = "a paint channel is not 0..1";
                     return false;
                 }
-                c[i] = v;
+                c[i] = std::clamp(ch.get<float>(), 0.0f, 1.0f);
             }
             paints.push_back(c);
         }
@@ -134,20 +120,7 @@ bool TrafficTuning::Parse(const std::string& jsonText, TrafficTuning& out, std::
 }
 
 TrafficTuning TrafficTuning::LoadFile(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) {
-        rv::Log::Warn("TrafficTuning: cannot read {}; using the built-in values", path);
-        return Defaults();
-    }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    TrafficTuning t;
-    std::string error;
-    if (!Parse(ss.str(), t, error)) {
-        rv::Log::Error("TrafficTuning: {} is bad ({}); using the built-in values", path, error);
-        return Defaults();
-    }
-    return t;
+    return rv::JsonFile::Load(path, "TrafficTuning", &TrafficTuning::Parse, Defaults(), "the built-in values");
 }
 
 const TrafficTuning& TrafficTuning::Get() {

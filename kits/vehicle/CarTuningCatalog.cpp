@@ -3,11 +3,10 @@
 #include "kits/vehicle/CarTuningCatalog.h"
 
 #include <cmath>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <sstream>
 
+#include "engine/core/JsonFile.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 
@@ -17,7 +16,7 @@ namespace {
 struct FloatField {
     const char* key;
     float CarTuning::*member;
-    float min, max;
+    double min, max;  // as documented; compared in the file's own precision
 };
 
 const FloatField kFloatFields[] = {
@@ -25,23 +24,23 @@ const FloatField kFloatFields[] = {
     {"topSpeedKmh", &CarTuning::topSpeedKmh, 20, 400},
     {"engineForceN", &CarTuning::engineForceN, 100, 100000},
     {"brakeForceN", &CarTuning::brakeForceN, 0, 200000},
-    {"grip", &CarTuning::grip, 0.1f, 10},
+    {"grip", &CarTuning::grip, 0.1, 10},
     {"handbrakeRearGrip", &CarTuning::handbrakeRearGrip, 0, 1},
     {"boostForceN", &CarTuning::boostForceN, 0, 100000},
     {"boostTopSpeedKmh", &CarTuning::boostTopSpeedKmh, 0, 200},
-    {"boostSeconds", &CarTuning::boostSeconds, 0.1f, 60},
-    {"boostRechargeSeconds", &CarTuning::boostRechargeSeconds, 0.1f, 600},
+    {"boostSeconds", &CarTuning::boostSeconds, 0.1, 60},
+    {"boostRechargeSeconds", &CarTuning::boostRechargeSeconds, 0.1, 600},
     {"maxSteerAngle", &CarTuning::maxSteerAngle, 1, 70},
-    {"highSpeedSteerAngle", &CarTuning::highSpeedSteerAngle, 0.5f, 70},
+    {"highSpeedSteerAngle", &CarTuning::highSpeedSteerAngle, 0.5, 70},
     {"dragCoefficient", &CarTuning::dragCoefficient, 0, 10},
     {"suspensionStiffness", &CarTuning::suspensionStiffness, 1, 200},
-    {"suspensionRestLength", &CarTuning::suspensionRestLength, 0.05f, 1},
-    {"wheelRadius", &CarTuning::wheelRadius, 0.1f, 1.5f},
+    {"suspensionRestLength", &CarTuning::suspensionRestLength, 0.05, 1},
+    {"wheelRadius", &CarTuning::wheelRadius, 0.1, 1.5},
     {"wheelBase", &CarTuning::wheelBase, 1, 8},
-    {"trackWidth", &CarTuning::trackWidth, 0.8f, 3},
-    {"bodyLength", &CarTuning::bodyLength, 1.5f, 15},
-    {"bodyWidth", &CarTuning::bodyWidth, 0.8f, 4},
-    {"bodyHeight", &CarTuning::bodyHeight, 0.5f, 5},
+    {"trackWidth", &CarTuning::trackWidth, 0.8, 3},
+    {"bodyLength", &CarTuning::bodyLength, 1.5, 15},
+    {"bodyWidth", &CarTuning::bodyWidth, 0.8, 4},
+    {"bodyHeight", &CarTuning::bodyHeight, 0.5, 5},
     {"centreOfMassHeight", &CarTuning::centreOfMassHeight, -2, 2},
 };
 
@@ -112,12 +111,12 @@ bool ParseCar(const nlohmann::json& j, const std::string& where, CarTuning& car,
             error = where + "." + key + " must be a number";
             return false;
         }
-        const double x = v.get<double>();
-        if (!std::isfinite(x) || x < field->min || x > field->max) {
-            error = fmt::format("{}.{} = {} is outside {}..{}", where, key, x, field->min, field->max);
+        float x = 0;
+        if (!JsonFile::ReadNumber(j, key.c_str(), field->min, field->max, x, error)) {
+            error = where + "." + error;
             return false;
         }
-        car.*(field->member) = static_cast<float>(x);
+        car.*(field->member) = x;
     }
     if (car.highSpeedSteerAngle > car.maxSteerAngle) {
         error = where + ".highSpeedSteerAngle is larger than maxSteerAngle";
@@ -144,11 +143,9 @@ CarTuningCatalog CarTuningCatalog::Defaults() {
 }
 
 bool CarTuningCatalog::Parse(const std::string& jsonText, CarTuningCatalog& out, std::string& error) {
-    nlohmann::json root = nlohmann::json::parse(jsonText, nullptr, false);
-    if (root.is_discarded()) {
-        error = "not valid JSON";
-        return false;
-    }
+    std::optional<nlohmann::json> parsed = JsonFile::Parse(jsonText, error);
+    if (!parsed) return false;
+    const nlohmann::json& root = *parsed;
     if (!root.is_object()) {
         error = "the top level is not an object";
         return false;
@@ -176,20 +173,7 @@ bool CarTuningCatalog::Parse(const std::string& jsonText, CarTuningCatalog& out,
 }
 
 CarTuningCatalog CarTuningCatalog::LoadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Log::Error("Car tunings: cannot read {}; using the built-in default car", path);
-        return Defaults();
-    }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    CarTuningCatalog c;
-    std::string error;
-    if (!Parse(ss.str(), c, error)) {
-        Log::Error("Car tunings: {} rejected ({}); using the built-in default car", path, error);
-        return Defaults();
-    }
-    return c;
+    return JsonFile::Load(path, "Car tunings", &CarTuningCatalog::Parse, Defaults(), "the built-in default car");
 }
 
 const CarTuningCatalog& CarTuningCatalog::Shared() {

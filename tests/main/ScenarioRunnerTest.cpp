@@ -47,6 +47,11 @@ TEST_F(Runner, BadScriptsAndArgumentsFailWithAReason) {
         {"[]", "--scene NoSuchScene", "unknown scene 'NoSuchScene'", 3},
         {"[]", "--frames lots", "--frames", 2},
         {"[]", "--set Broken", "--set", 2},
+        {"[]", "--set K=f:1e39", "--set K", 2},
+        {"[]", "--set K=f:1e-50", "--set K", 2},
+        {"[]", "--set K=f:1e999", "--set K", 2},
+        {"[]", "--set K=f:nan", "--set K", 2},
+        {"[]", "--set K=i:2147483648", "--set K", 2},
         {"[]", "--bogus", "unknown argument '--bogus'", 2},
     };
     for (const auto& c : cases) {
@@ -55,6 +60,31 @@ TEST_F(Runner, BadScriptsAndArgumentsFailWithAReason) {
         EXPECT_NE(r.stderrText.find(c.reason), std::string::npos) << r.stderrText;
         EXPECT_EQ(std::count(r.stderrText.begin(), r.stderrText.end(), '\n'), 1) << r.stderrText;
     }
+}
+
+TEST_F(Runner, TextThatIsNotUtf8IsDumpedReplaced) {
+    // Twice: the second run reads the bad bytes back from the store.
+    for (int run = 0; run < 2; ++run) {
+        auto r = Run(R"([{"at":0.1,"quit":true}])",
+                     run == 0 ? "--scene EngineTest --set \"Name=s:a$(printf '\\377\\300')b\"" : "--scene EngineTest");
+        ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+        EXPECT_EQ(r.dump["settings"]["Name"]["value"], "a\uFFFD\uFFFDb");
+    }
+}
+
+TEST_F(Runner, AStoreThatCannotBeOpenedWarnsAndTheGameStillRuns) {
+    std::ofstream((dir / "data").string()) << "a file where the data folder should be";
+    auto r = Run(R"([{"at":0.2,"quit":true}])", "--scene EngineTest --set Coins=i:5");
+    ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+    EXPECT_EQ(r.dump["store"]["status"], "memory only");
+    EXPECT_NE(r.dump["store"]["message"].get<std::string>().find("unable to open"), std::string::npos);
+    EXPECT_EQ(r.dump["objects"]["StoreNotice"]["active"], true);  // the on-screen warning
+    EXPECT_EQ(r.dump["settings"]["Coins"]["value"], 5);
+    EXPECT_NE(r.stderrText.find("settings live in memory"), std::string::npos);
+    std::ifstream f((dir / "data").string());
+    std::string kept;
+    std::getline(f, kept);
+    EXPECT_EQ(kept, "a file where the data folder should be");  // nothing moved or written over
 }
 
 TEST_F(Runner, SameSeedAndScriptGiveTheSameEndState) {

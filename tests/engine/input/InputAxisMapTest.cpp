@@ -79,6 +79,17 @@ TEST_F(InputAxisMapTest, RejectsBadTables) {
     }
 }
 
+TEST_F(InputAxisMapTest, DocumentedBoundaryValuesAreAccepted) {
+    rv::InputAxisMap m;
+    std::string error;
+    EXPECT_TRUE(rv::InputAxisMap::Parse(
+        R"({"axes":[{"name":"Horizontal","stick":"LeftStickX","deadZone":0.95,"gravity":1000,"sensitivity":1000}]})", m,
+        error))
+        << error;
+    EXPECT_FALSE(rv::InputAxisMap::Parse(R"({"axes":[{"name":"H","stick":"LeftStickX","deadZone":0.951}]})", m, error));
+    EXPECT_FALSE(rv::InputAxisMap::Parse(R"({"axes":[{"name":"H","stick":"LeftStickX","sensitivity":0}]})", m, error));
+}
+
 TEST_F(InputAxisMapTest, BadOrMissingFileFallsBackWithALogLine) {
     const std::string path = testing::TempDir() + "/rv_bad_axes.json";
     std::ofstream(path) << R"({"axes":[{"name":"Horizontal","stick":"LeftStickX","deadZone":"wide"}]})";

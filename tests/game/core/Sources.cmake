@@ -3,5 +3,6 @@ list(APPEND GAME_TEST_SOURCES
   core/RunEarningsTest.cpp
   core/GameModeTest.cpp
   core/CoinBankTest.cpp
+  core/GamePrefsTest.cpp
 )
 include(${CMAKE_CURRENT_LIST_DIR}/events/Sources.cmake)

@@ -44,6 +44,19 @@ TEST_F(HWY_PropertiesTest, BadValuesRejectTheWholeFile) {
     }
 }
 
+TEST_F(HWY_PropertiesTest, DocumentedBoundaryValuesAreAccepted) {
+    HWY_Properties p;
+    std::string error;
+    EXPECT_TRUE(HWY_Properties::Parse(R"({"timeScale": 0.05, "minimumSpeedForOverSpeed": 400})", p, error)) << error;
+    EXPECT_TRUE(HWY_Properties::Parse(R"({"timeScale": 4.0, "layers": {"TrafficCar": 31}})", p, error)) << error;
+    EXPECT_FALSE(HWY_Properties::Parse(R"({"layers": {"TrafficCar": 4294967304}})", p, error));  // not wrapped to 8
+    TrafficTuning t;
+    EXPECT_TRUE(TrafficTuning::Parse(R"({"oneWay": [{"body": "Bus", "count": 40, "speed": 60}], "paints": [[0.1, 1, 0]]})",
+                                     t, error))
+        << error;
+    EXPECT_FALSE(TrafficTuning::Parse(R"({"oneWay": [{"body": "Bus", "count": 4294967297}]})", t, error));
+}
+
 TEST_F(HWY_PropertiesTest, MissingOrBrokenFilesGiveTheBuiltInValues) {
     EXPECT_FLOAT_EQ(HWY_Properties::LoadFile(testing::TempDir() + "/no_such_hwy.json").minimumSpeedForOverSpeed, 60.0f);
     const std::string path = testing::TempDir() + "/bad_hwy.json";

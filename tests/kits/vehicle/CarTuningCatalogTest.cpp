@@ -52,6 +52,20 @@ TEST(CarTuningCatalog, ParsesFieldsAndKeepsDefaultsForOmittedOnes) {
     EXPECT_EQ(c.PlayerCar(1).name, "Car1");
 }
 
+TEST(CarTuningCatalog, DocumentedBoundaryValuesAreAccepted) {
+    // Each limit exactly as the field list documents it, lower and upper.
+    CarTuningCatalog c;
+    std::string err;
+    EXPECT_TRUE(CarTuningCatalog::Parse(
+        R"({"playerCars":[{"grip":0.1,"boostSeconds":0.1,"boostRechargeSeconds":0.1,"suspensionRestLength":0.05,
+            "wheelRadius":0.1,"highSpeedSteerAngle":0.5,"trackWidth":0.8,"bodyWidth":0.8,"bodyHeight":0.5,
+            "bodyLength":1.5,"wheelBase":1}, {"wheelRadius":1.5,"handbrakeRearGrip":1,"suspensionRestLength":1}]})",
+        c, err))
+        << err;
+    EXPECT_FLOAT_EQ(c.PlayerCar(0).grip, 0.1f);
+    EXPECT_FALSE(CarTuningCatalog::Parse(R"({"playerCars":[{"grip":0.0999}]})", c, err));
+}
+
 TEST(CarTuningCatalog, RejectsBadFilesWithAReason) {
     const char* bad[] = {
         "{ not json",

@@ -1,0 +1,85 @@
+// Shared reading and range checks of the game's JSON data files.
+#include "engine/core/JsonFile.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <limits>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+namespace rv {
+
+bool JsonFile::ReadText(const std::string& path, std::string& text, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = errno == ENOENT || errno == 0 ? "not found" : std::strerror(errno);
+        return false;
+    }
+    std::stringstream ss;
+    ss << in.rdbuf();
+    if (in.bad()) {
+        error = "read error";
+        return false;
+    }
+    text = ss.str();
+    return true;
+}
+
+std::optional<nlohmann::json> JsonFile::Parse(std::string_view text, std::string& error) {
+    try {
+        return nlohmann::json::parse(text.begin(), text.end());
+    } catch (const nlohmann::json::exception& e) {
+        error = std::string("not valid JSON: ") + e.what();
+        return std::nullopt;
+    }
+}
+
+bool JsonFile::InRange(double x, double lo, double hi) {
+    if (!std::isfinite(x)) return false;
+    const double slackLo = 1e-6 * std::max(1.0, std::fabs(lo)), slackHi = 1e-6 * std::max(1.0, std::fabs(hi));
+    return x >= lo - slackLo && x <= hi + slackHi;
+}
+
+bool JsonFile::ReadNumber(const nlohmann::json& obj, const char* key, double lo, double hi, float& out,
+                          std::string& error) {
+    auto it = obj.find(key);
+    if (it == obj.end()) return true;
+    if (!it->is_number()) {
+        error = std::string(key) + " is not a number";
+        return false;
+    }
+    const double x = it->get<double>();
+    if (!InRange(x, lo, hi)) {
+        error = fmt::format("{} = {} is outside {}..{}", key, x, lo, hi);
+        return false;
+    }
+    // Within the slack but past the limit: take the limit itself.
+    out = static_cast<float>(std::clamp(x, lo, hi));
+    return true;
+}
+
+bool JsonFile::ReadInt(const nlohmann::json& obj, const char* key, long long lo, long long hi, int& out,
+                       std::string& error) {
+    auto it = obj.find(key);
+    if (it == obj.end()) return true;
+    // Compared as a 64-bit value: a huge number must not wrap into the range.
+    bool ok = it->is_number_integer();
+    long long v = 0;
+    if (ok && it->is_number_unsigned()) {
+        const unsigned long long u = it->get<unsigned long long>();
+        ok = u <= static_cast<unsigned long long>(std::numeric_limits<long long>::max());
+        v = ok ? static_cast<long long>(u) : 0;
+    } else if (ok) {
+        v = it->get<long long>();
+    }
+    if (!ok || v < lo || v > hi) {
+        error = fmt::format("{} is not an integer in {}..{}", key, lo, hi);
+        return false;
+    }
+    out = static_cast<int>(v);
+    return true;
+}
+
+}  // namespace rv
