@@ -36,6 +36,9 @@ TEST_F(ZombieFigure, TheAnimatorGraphFollowsTheControllersFlags) {
     EXPECT_EQ(a->currentState(), "Idle");
     a->SetBool("Walk", true);
     EXPECT_EQ(a->currentState(), "Walk");
+    Frames(1);
+    const glm::vec3 hand = z->transform()->Find("Figure/Torso/ArmLeft")->rotation() * glm::vec3(0, -1, 0);
+    EXPECT_GT(hand.z, 0.8f);  // the shamble: arms held out in front (the figure faces +Z)
     a->SetBool("Run", true);
     a->SetBool("Walk", false);
     EXPECT_EQ(a->currentState(), "Run");
