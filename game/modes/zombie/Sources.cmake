@@ -13,6 +13,7 @@ list(APPEND GAME_SOURCES
   modes/zombie/ZombieHit.cpp
   modes/zombie/ZombieLunge.cpp
   modes/zombie/ZombieModeCar.cpp
+  modes/zombie/ZombieModeFlags.cpp
   modes/zombie/ZombieModeScene.cpp
   modes/zombie/ZombieSpawnRhythm.cpp
   modes/zombie/ZombieTemplates.cpp

@@ -6,17 +6,15 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Settings.h"
 #include "engine/core/Transform.h"
-#include "game/core/GameMode.h"
 #include "game/driving/TriggerEnterCar.h"
-#include "game/menus/GameModeSelection.h"
 #include "game/modes/zombie/AnimationFix.h"
 #include "game/modes/zombie/GameControllerZombie.h"
 #include "game/modes/zombie/NormalZombieController.h"
 #include "game/modes/zombie/PatchResetZombie.h"
 #include "game/modes/zombie/ZombieDumpSection.h"
 #include "game/modes/zombie/ZombieGroupRecycler.h"
+#include "game/modes/zombie/ZombieModeFlags.h"
 #include "game/modes/zombie/ZombieRunStats.h"
 #include "game/modes/zombie/ZombieSpawnRhythm.h"
 #include "game/modes/zombie/ZombieTemplates.h"
@@ -53,12 +51,6 @@ void AddGroup(rv::GameObject* piece, int index, const ZombieTemplates& t, Zombie
     o.groups.push_back(group);
 }
 }  // namespace
-
-void ZombieModeScene::SetModeFlags() {
-    GameModeSelection::zombieBool = true;
-    GameModeSelection::ParkingJam = false;
-    rv::Settings::SetInt("GameMode", static_cast<int>(GameMode::Zombie));
-}
 
 std::vector<rv::GameObject*> ZombieModeScene::RoadPieces() {
     std::vector<rv::GameObject*> out;
@@ -100,7 +92,8 @@ ZombieModeObjects ZombieModeScene::AddZombies(bool meshes) {
 }
 
 void ZombieModeScene::Build() {
-    SetModeFlags();
+    const int previousMode = ZombieModeFlags::Set();
+    rv::GameObject::Create("ZombieModeFlags")->AddComponent<ZombieModeFlags>()->previousGameMode = previousMode;
     ZombieRunStats::Reset();
     LocationScene::Build(content::Location::Forest);
     AddZombies(true);

@@ -26,8 +26,6 @@ class ZombieModeScene {
 public:
     static constexpr const char* kName = "ZombieMode";
     static void Build();  // the registered scene
-    // The mode flags the mode card sets: zombieBool and "GameMode" 5.
-    static void SetModeFlags();
     // The zombie side, added to a highway scene already built in the scene being built.
     static ZombieModeObjects AddZombies(bool meshes);
     // Every road piece ("HWY_RoadPooling/RoadPiece_n") of the scene, in order.

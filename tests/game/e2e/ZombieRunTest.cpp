@@ -58,4 +58,13 @@ TEST_F(ZombieRun, ARunDrivenThroughTheZombiesToItsEnd) {
     EXPECT_GE(d["game"]["zombies"]["hits"].get<int>(), 1);
 }
 
+TEST_F(ZombieRun, BackToTheMenuTheModeChosenBeforeIsPutBack) {
+    auto r = Run(R"([{"at":6,"call":"GamePlayManager.MenuMethod"},{"at":9,"quit":true}])",
+                 "--scene ZombieMode --autopilot --set GameMode=i:1");
+    ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+    EXPECT_EQ(r.dump["scene"], "MainMenu");
+    EXPECT_EQ(r.dump["settings"]["GameMode"]["value"], 1);
+    EXPECT_TRUE(r.dump["game"]["zombies"]["live"].empty());
+}
+
 }  // namespace
