@@ -44,7 +44,7 @@ TEST_F(GameControllerZombieTest, TheRingTurnsLeftRightMiddleEveryFiveSeconds) {
 }
 
 TEST_F(GameControllerZombieTest, AtMostTwoRoadsideZombiesPerSide) {
-    rv::GameObject* player = Player({0, 0.5f, 100});
+    Player({0, 0.5f, 100});
     GameControllerZombie* c = Controller();
     Seconds(2.1);
     for (ZombieCreateStates side : {ZombieCreateStates::left, ZombieCreateStates::right}) {
@@ -62,7 +62,6 @@ TEST_F(GameControllerZombieTest, AtMostTwoRoadsideZombiesPerSide) {
     }
     EXPECT_EQ(c->numberofzombiesleft, 2);
     EXPECT_EQ(c->numberofzombiesright, 2);
-    (void)player;
 }
 
 TEST_F(GameControllerZombieTest, MiddleZombiesAndCarsGoAfterFifteenSecondsRoadsideOnesStay) {

@@ -65,12 +65,10 @@ TEST_F(ZombieBehaviours, ADeadBodyLivesOnePointOneSecondsAndIsThrownForward) {
     Walker(walker)->OnTriggerEnter(car->GetComponent<rv::Collider>());
     rv::Handle<rv::GameObject> body = rv::GameObject::Find("DeadZombie");
     ASSERT_TRUE(body);
-    EXPECT_NEAR(body->transform()->position().z, 100.0f + 0.0f, 0.5f);  // at the car
+    EXPECT_NEAR(body->transform()->position().z, 100.0f, 0.5f);  // at the car
     Seconds(0.5);
     ASSERT_TRUE(body && !body->IsDestroyed());
     EXPECT_GT(body->GetComponent<rv::Rigidbody>()->velocity().z, 5.0f);  // Force x 4..6 along +Z
-    const float yaw = std::fmod(std::fmod(body->transform()->eulerAngles().y, 60.0f) + 60.0f, 60.0f);
-    (void)yaw;  // it tumbles once thrown; the heading test below checks the turn
     Seconds(0.5);
     EXPECT_TRUE(body && !body->IsDestroyed());
     Seconds(0.2);
