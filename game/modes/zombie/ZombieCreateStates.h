@@ -1,0 +1,4 @@
+// The side on which GameControllerZombie spawns its next zombie.
+#pragma once
+
+enum class ZombieCreateStates { left = 0, right = 1, middle = 2 };

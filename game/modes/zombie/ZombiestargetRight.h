@@ -1,0 +1,13 @@
+// Marker of the right-hand zombie target point; publishes itself when created.
+#pragma once
+#include "engine/core/Behaviour.h"
+#include "engine/core/Handle.h"
+
+class ZombiestargetRight : public rv::Behaviour {
+public:
+    inline static rv::Handle<ZombiestargetRight> Static;  // the latest created, null when gone
+    rv::Handle<rv::GameObject> targetLeft;
+
+    void Awake() override { Static = this; }
+    const char* TypeName() const override { return "ZombiestargetRight"; }
+};

@@ -1,0 +1,70 @@
+// Whole zombie runs through the executable: "ZombieMode" started directly is a zombie run
+// (mode flags as the mode card sets them), driven by the autopilot through the zombies to
+// a crash and the end of the run.
+#include <string>
+
+#include "tests/main/RunnerFixture.h"
+
+namespace {
+
+class ZombieRun : public rvtest::RunnerFixture {
+protected:
+    static bool Shown(const nlohmann::json& dump, const std::string& path) {
+        return dump["objects"].contains(path) && dump["objects"][path]["active"] == true;
+    }
+};
+
+TEST_F(ZombieRun, ADirectStartIsAZombieRunOnCarZeroWhateverCarWasChosen) {
+    auto zombie = Run(R"([{"at":14,"quit":true}])", "--scene ZombieMode --autopilot --set CurrentCar=i:3");
+    ASSERT_EQ(zombie.exitCode, 0) << zombie.stderrText;
+    auto car0 = Run(R"([{"at":1,"quit":true}])", "--scene Level4 --set CurrentCar=i:0");
+    auto car3 = Run(R"([{"at":1,"quit":true}])", "--scene Level4 --set CurrentCar=i:3");
+    ASSERT_EQ(car0.exitCode, 0) << car0.stderrText;
+    const auto& d = zombie.dump;
+    EXPECT_EQ(d["scene"], "ZombieMode");
+    EXPECT_EQ(d["settings"]["GameMode"]["value"], 5);
+    EXPECT_EQ(d["settings"]["CameraStatus"]["value"], 1);  // the chase view is forced
+    ASSERT_FALSE(d["game"]["player"].is_null());
+    const std::string car = d["game"]["player"]["path"];
+    EXPECT_EQ(d["objects"][car]["tuning"], car0.dump["objects"][car]["tuning"]);
+    EXPECT_NE(car3.dump["objects"][car]["tuning"], car0.dump["objects"][car]["tuning"]);
+    EXPECT_TRUE(d["game"]["traffic"].empty() || !d["game"]["traffic"][0]["active"]);  // no traffic pool runs
+    // Zombies on the road and hit by the car, each for 100.
+    const auto& z = d["game"]["zombies"];
+    ASSERT_TRUE(z.is_object());
+    EXPECT_GT(z["live"].size(), 3u);
+    bool walking = false, roadside = false;
+    for (const auto& e : z["live"]) {
+        walking |= e["kind"] == "walking";
+        roadside |= e["kind"] == "roadside";
+        EXPECT_EQ(e["position"].size(), 3u);
+    }
+    EXPECT_TRUE(walking && roadside);
+    const int hits = z["hits"];
+    EXPECT_GE(hits, 1);
+    EXPECT_GE(d["game"]["totalCoins"].get<int>(), 100 * hits);
+    EXPECT_GE(rvtest::CountEvents(d, "sound", "Death"), 1);
+}
+
+TEST_F(ZombieRun, ARunDrivenThroughTheZombiesToItsEnd) {
+    auto r = Run(R"([{"at":12,"call":"PlayerCar.DisableController"},{"at":18,"quit":true}])",
+                 "--scene ZombieMode --autopilot --set TotalCurrency=i:50");
+    ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+    const auto& d = r.dump;
+    EXPECT_EQ(d["game"]["isFinished"], true);
+    EXPECT_TRUE(Shown(d, "Canvas/endDialog") || Shown(d, "Canvas/DoubleCoin"));
+    const int earned = d["settings"]["TotalCurrency"]["value"].get<int>() - 50;
+    EXPECT_GE(earned, 100 * d["game"]["zombies"]["hits"].get<int>());
+    EXPECT_GE(d["game"]["zombies"]["hits"].get<int>(), 1);
+}
+
+TEST_F(ZombieRun, BackToTheMenuTheModeChosenBeforeIsPutBack) {
+    auto r = Run(R"([{"at":6,"call":"GamePlayManager.MenuMethod"},{"at":9,"quit":true}])",
+                 "--scene ZombieMode --autopilot --set GameMode=i:1");
+    ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+    EXPECT_EQ(r.dump["scene"], "MainMenu");
+    EXPECT_EQ(r.dump["settings"]["GameMode"]["value"], 1);
+    EXPECT_TRUE(r.dump["game"]["zombies"]["live"].empty());
+}
+
+}  // namespace
