@@ -25,6 +25,7 @@
 #include "game/core/GameKeys.h"
 #include "game/core/GamePrefs.h"
 #include "game/core/RunEarnings.h"
+#include "game/core/RunState.h"
 #include "game/driving/CountdownGraphical.h"
 #include "game/driving/DrivingRig.h"
 #include "game/driving/MobileButtons.h"
@@ -54,22 +55,10 @@ void SetInteractable(const rv::Handle<rv::ui::Button>& b, bool on) {
 }
 }  // namespace
 
-GamePlayManager* GamePlayManager::Instance() {
-    if (cached_ && cachedLife_ && *cachedLife_) return cached_;
-    cached_ = rv::GameObject::FindObjectOfType<GamePlayManager>(true);
-    cachedLife_ = cached_ ? cached_->Life() : nullptr;
-    return cached_;
-}
-
 void GamePlayManager::ResetStatics() {
-    isPaused = false;
-    isFinished = false;
-    totalCoins = 0;
     isRateusShow = 0;
-    IsRevive = false;
     soundBool = true;
-    cached_ = nullptr;
-    cachedLife_.reset();
+    ForgetInstance();
 }
 
 void GamePlayManager::SetShown(const rv::Handle<rv::GameObject>& go, bool on) {
@@ -79,8 +68,10 @@ void GamePlayManager::SetShown(const rv::Handle<rv::GameObject>& go, bool on) {
 rv::AudioSource* GamePlayManager::musicSource() const { return gameObject()->GetComponent<rv::AudioSource>(); }
 
 void GamePlayManager::Awake() {
-    cached_ = this;
-    cachedLife_ = Life();
+    Register(this);
+    // The one reset of the run state. Awake comes before every Start of the scene, so the
+    // player car's start hook and the player handler set their run values after it.
+    RunState::BeginRun();
     soundBool = !GamePrefs::SoundsOff();
     rv::Log::Info("Mode : {}", GamePrefs::GameMode());
     if (GamePrefs::GameMode() == 4) SetShown(destroyGoText, true);
@@ -90,9 +81,6 @@ void GamePlayManager::Awake() {
 void GamePlayManager::Start() { StartCoroutine(StartRoutine()); }
 
 rv::Routine GamePlayManager::StartRoutine() {
-    isPaused = false;
-    isFinished = false;
-    totalCoins = 0;
     runEnded_ = false;
     crashed_ = false;
     RunEarnings::BeginRun();
@@ -146,12 +134,7 @@ void GamePlayManager::OnDisable() {
     fillTimer_ = {};
 }
 
-void GamePlayManager::OnDestroy() {
-    if (cached_ == this) {
-        cached_ = nullptr;
-        cachedLife_.reset();
-    }
-}
+void GamePlayManager::OnDestroy() { Unregister(this); }
 
 void GamePlayManager::Pause() {
     // From a fatal crash on, the revive offer or the run end follows within a second or two;
@@ -165,7 +148,7 @@ void GamePlayManager::Pause() {
         if (!parking && car) car->canControl = false;
         SetShown(loadingAdsGo, true);
         SetShown(pauseMenu, true);
-        CarController::speedStop = true;
+        RunState::current.speedStop = true;
         SetSprite(musicImg, GamePrefs::MusicOff() ? musicOffSprite : musicOnSprite);
         SetSprite(soundImg, GamePrefs::SoundsOff() ? soundOFfSprite : soundOnSprite);
         if (parking) {
@@ -204,7 +187,7 @@ void GamePlayManager::Pause() {
             car->canControl = true;
             if (auto* rb = car->rigid()) rb->SetConstraints(rv::RigidbodyConstraints::None);
         }
-        CarController::speedStop = false;
+        RunState::current.speedStop = false;
         return;
     }
     if (auto* cd = CountdownGraphical::Instance()) {
@@ -213,7 +196,7 @@ void GamePlayManager::Pause() {
     } else {
         rv::Log::Warn("GamePlayManager: no CountdownGraphical; control returns at once");
         if (car) car->canControl = true;
-        CarController::speedStop = false;
+        RunState::current.speedStop = false;
     }
 }
 

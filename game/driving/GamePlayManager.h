@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/SceneSingleton.h"
 #include "engine/core/Handle.h"
+#include "game/core/RunState.h"
 
 namespace rv {
 class AudioSource;
@@ -22,17 +24,19 @@ class ChaseCamera;
 }
 }  // namespace rv
 
-class GamePlayManager : public rv::Behaviour {
+class GamePlayManager : public rv::Behaviour, public rv::SceneSingleton<GamePlayManager> {
 public:
     // --- Statics shared by the scene's components ---------------------------------------
-    static GamePlayManager* Instance();  // looked up by type on first use, then cached
-    inline static bool isPaused = false;
-    inline static bool isFinished = false;   // run over, or in the revive offer
-    inline static int totalCoins = 0;        // the run's earnings (coins 5, near misses 100)
-    inline static int isRateusShow = 0;      // phone run ends since app start, mod the rate-us cadence
-    inline static bool IsRevive = false;     // the revive offer is settled (stops its timer)
-    inline static bool soundBool = true;     // sound effects on (negation of "Sounds")
-    // Back to the values of a fresh process (tests).
+    // Instance(): the scene's manager (rv::SceneSingleton, registered on Awake).
+    // Views onto the run state (RunState.h), reset at each run start.
+    inline static bool& isPaused = RunState::current.isPaused;
+    inline static bool& isFinished = RunState::current.isFinished;  // run over, or in the revive offer
+    inline static int& totalCoins = RunState::current.totalCoins;   // the run's earnings
+    inline static bool& IsRevive = RunState::current.IsRevive;      // the revive offer is settled
+    // Session-wide: they outlive a run.
+    inline static int isRateusShow = 0;   // phone run ends since app start, mod the rate-us cadence
+    inline static bool soundBool = true;  // sound effects on (negation of "Sounds")
+    // The session-wide statics back to the values of a fresh process (tests).
     static void ResetStatics();
 
     // --- Scene references --------------------------------------------------------------
@@ -115,6 +119,4 @@ private:
     rv::RoutineId fillTimer_{}, errorDelay_{};
     bool runEnded_ = false;  // MissionEnd ran for this run (a second call is refused)
     bool crashed_ = false;   // a fatal crash is being handled: pause is refused
-    inline static GamePlayManager* cached_ = nullptr;
-    inline static rv::LifeToken cachedLife_;
 };

@@ -44,16 +44,9 @@ void Show(const rv::Handle<T>& c, bool on) {
 }
 }  // namespace
 
-MobileButtons* MobileButtons::Instance() {
-    if (!instance_) instance_ = rv::GameObject::FindObjectOfType<MobileButtons>(true);
-    return instance_.Get();
-}
+void MobileButtons::Awake() { Register(this); }
 
-void MobileButtons::Awake() { instance_ = this; }
-
-void MobileButtons::OnDestroy() {
-    if (instance_.Get() == this) instance_ = nullptr;
-}
+void MobileButtons::OnDestroy() { Unregister(this); }
 
 void MobileButtons::Start() {
     VehicleSettings::SetControllerType(static_cast<int>(rv::vehicle::ControllerType::Mobile));

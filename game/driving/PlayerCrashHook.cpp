@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/core/GamePrefs.h"
+#include "game/core/RunState.h"
 #include "game/driving/CameraFailManager.h"
 #include "game/driving/DrivingRig.h"
 #include "game/driving/GamePlayManager.h"
@@ -26,15 +27,15 @@ void PlayerCrashHook::Uninstall() { CarController::playerHooks.disableController
 void PlayerCrashHook::OnDisableController(CarController& car) {
     car.canControl = false;
     car.SetHazardLights(true);
-    CarController::reviveChances -= 1;
+    RunState::current.reviveChances -= 1;
 
     DrivingRig::DetachRig();
     GamePlayManager* gm = GamePlayManager::Instance();
     if (gm) gm->OnPlayerCrashed();
     rv::vehicle::ChaseCamera* chase = gm ? gm->vehicleCamera.Get() : nullptr;
 
-    if (CarController::reviveChances < 1 || GamePrefs::VrMode()) {
-        CarController::playerDeath = true;
+    if (RunState::current.reviveChances < 1 || GamePrefs::VrMode()) {
+        RunState::current.playerDeath = true;
         DrivingRig::BeginFailView(chase, false);
         car.gameObject()->SetActive(false);  // the fail camera ends the run 2 s later
         return;

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Settings.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/core/RunState.h"
 #include "game/driving/DrivingRig.h"
 #include "game/traffic/HeadingAssist.h"
 #include "game/traffic/HWY_GameplayHandler.h"
@@ -29,10 +30,10 @@ void HWY_DrivingAids::Install(CarController& car) {
 void HWY_DrivingAids::OnVehicleStart(CarController& car) {
     car.SetLowBeam(true);
     car.SetAsPlayerVehicle();
-    CarController::reviveChances = 2;
-    CarController::speedStop = false;
-    CarController::playerDeath = false;
-    CarController::autoRun = true;
+    RunState::current.reviveChances = 2;
+    RunState::current.speedStop = false;
+    RunState::current.playerDeath = false;
+    RunState::current.autoRun = true;
     aidsEnabled = HWY_RoadPooling::Instance() != nullptr;
     // Phone-screen play only: VR steers by the head's roll all the time.
     headingAssistOn = aidsEnabled && HeadingAssist::Get().enabled && rv::Settings::GetInt("VrMode") != 1;
@@ -40,8 +41,8 @@ void HWY_DrivingAids::OnVehicleStart(CarController& car) {
                                                       ? 2
                                                       : rv::Settings::GetInt("ControllerType"));
     const int mode = rv::Settings::GetInt("GameMode");
-    CarController::oneWayTrafficStart = mode == 0 || mode == 2 || mode == 3 || mode == 4;
-    CarController::twoWayTrafficStart = mode == 1;
+    RunState::current.oneWayTrafficStart = mode == 0 || mode == 2 || mode == 3 || mode == 4;
+    RunState::current.twoWayTrafficStart = mode == 1;
 }
 
 void HWY_DrivingAids::AssistHeading(CarController& car, rv::Rigidbody& rb, float speedKmh) {
@@ -61,7 +62,7 @@ void HWY_DrivingAids::OnVehicleUpdate(CarController& car) {
     if (!aidsEnabled || !HWY_RoadPooling::Instance() || !rb || rb->isKinematic()) return;
     if (HWY_GameplayHandler* h = HWY_GameplayHandler::Instance(); h && !h->gameStarted) return;
 
-    if (CarController::speedStop) {
+    if (RunState::current.speedStop) {
         rb->SetConstraints(rv::RigidbodyConstraints::FreezeAll);
         return;
     }
@@ -73,18 +74,18 @@ void HWY_DrivingAids::OnVehicleUpdate(CarController& car) {
     }
     if (speed > kTrafficStartKmh && !DrivingRig::ZombieMode()) {
         HWY_PlayerHandler* handler = car.gameObject()->GetComponent<HWY_PlayerHandler>();
-        if (CarController::oneWayTrafficStart) {
-            CarController::oneWayTrafficStart = false;
+        if (RunState::current.oneWayTrafficStart) {
+            RunState::current.oneWayTrafficStart = false;
             if (auto* pool = HWY_TrafficPooling::instance()) pool->GameplayHandler_OnPlayerSpawned(handler);
-        } else if (CarController::twoWayTrafficStart) {
-            CarController::twoWayTrafficStart = false;
+        } else if (RunState::current.twoWayTrafficStart) {
+            RunState::current.twoWayTrafficStart = false;
             if (auto* pool = HWY_TrafficPooling::instance()) pool->GameplayHandler_OnPlayerSpawned(handler);
             if (auto* pool = HWY_Pool::instance()) pool->GameplayHandler_OnPlayerSpawned(handler);
         }
     }
     if (headingAssistOn) AssistHeading(car, *rb, speed);
     const glm::vec3 p = car.transform()->position();
-    if ((speed < kAutoRunKmh || std::abs(p.x) > 10.0f || std::abs(p.y) > 10.0f) && CarController::autoRun) {
+    if ((speed < kAutoRunKmh || std::abs(p.x) > 10.0f || std::abs(p.y) > 10.0f) && RunState::current.autoRun) {
         glm::vec3 v = rb->velocity();
         v.z = kAutoRunSpeed;
         rb->SetVelocity(v);

@@ -4,6 +4,7 @@
 // the pause freeze, and the heading assist of phone-screen play (HeadingAssist.json).
 // Install() sets them as a car's own hooks.
 #pragma once
+#include "game/core/RunState.h"
 
 namespace rv {
 class Rigidbody;
@@ -18,8 +19,9 @@ public:
     static constexpr float kStraightenKmh = 20.0f;    // below: rotation held straight
     static constexpr float kAutoRunKmh = 27.0f;       // below: pushed to the rolling speed
     static constexpr float kAutoRunSpeed = 8.0f;      // units/s along z
-    inline static bool aidsEnabled = false;           // the scene has a road pool
-    inline static bool headingAssistOn = false;       // phone-screen run with the assist enabled
+    // Views onto the run state (RunState.h).
+    inline static bool& aidsEnabled = RunState::current.aidsEnabled;          // the scene has a road pool
+    inline static bool& headingAssistOn = RunState::current.headingAssistOn;  // phone run with the assist on
 
     static void Install(rv::vehicle::CarController& car);
     static void OnVehicleStart(rv::vehicle::CarController& car);

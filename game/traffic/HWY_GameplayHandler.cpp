@@ -33,20 +33,12 @@ void ForceChaseCamera() {
 }
 }  // namespace
 
-HWY_GameplayHandler* HWY_GameplayHandler::Instance() {
-    if (cached_ && cachedLife_ && *cachedLife_) return cached_;
-    cached_ = rv::GameObject::FindObjectOfType<HWY_GameplayHandler>();
-    cachedLife_ = cached_ ? cached_->Life() : nullptr;
-    return cached_;
-}
-
 void HWY_GameplayHandler::ResetStatics() {
     counter = 0;
     isRaining = false;
     OnPlayerSpawned.Clear();
     OnPlayerDied.Clear();
-    cached_ = nullptr;
-    cachedLife_ = nullptr;
+    ForgetInstance();
 }
 
 void HWY_GameplayHandler::Awake() {
@@ -167,7 +159,7 @@ void HWY_GameplayHandler::ContinueToGame() {
 }
 
 void HWY_GameplayHandler::OnDestroy() {
-    if (cached_ == this) cached_ = nullptr, cachedLife_ = nullptr;
+    Unregister(this);
 }
 
 const rv::MethodTable& HWY_GameplayHandler::Methods() const {

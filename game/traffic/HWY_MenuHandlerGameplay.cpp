@@ -17,15 +17,8 @@
 #include "game/traffic/HWY_PlayerHandler.h"
 #include "kits/vehicle/CarController.h"
 
-HWY_MenuHandlerGameplay* HWY_MenuHandlerGameplay::Instance() {
-    if (cached_ && cachedLife_ && *cachedLife_) return cached_;
-    cached_ = rv::GameObject::FindObjectOfType<HWY_MenuHandlerGameplay>();
-    cachedLife_ = cached_ ? cached_->Life() : nullptr;
-    return cached_;
-}
-
 void HWY_MenuHandlerGameplay::OnDestroy() {
-    if (cached_ == this) cached_ = nullptr, cachedLife_ = nullptr;
+    Unregister(this);
 }
 
 void HWY_MenuHandlerGameplay::OnEnable() {

@@ -62,20 +62,6 @@ bool HighwayScene() {
 }
 }  // namespace
 
-HWY_PlayerHandler* HWY_PlayerHandler::Instance() {
-    if (cached_ && cachedLife_ && *cachedLife_) return cached_;
-    cached_ = rv::GameObject::FindObjectOfType<HWY_PlayerHandler>();
-    cachedLife_ = cached_ ? cached_->Life() : nullptr;
-    return cached_;
-}
-
-void HWY_PlayerHandler::ResetStatics() {
-    OneTimeCollision = false;
-    magnetBool = false;
-    shieldIsOn = false;
-    tunnelStart = false;
-}
-
 void HWY_PlayerHandler::Awake() {
     rigid = gameObject()->GetComponent<rv::Rigidbody>();
     OneTimeCollision = false;
@@ -89,7 +75,7 @@ void HWY_PlayerHandler::Start() {
 void HWY_PlayerHandler::OnEnable() { SettleOnGround(); }
 
 void HWY_PlayerHandler::OnDestroy() {
-    if (cached_ == this) cached_ = nullptr, cachedLife_ = nullptr;
+    Unregister(this);
 }
 
 void HWY_PlayerHandler::SettleOnGround() {

@@ -21,15 +21,8 @@ void RefreshPiece(rv::GameObject* piece) {
 }
 }  // namespace
 
-HWY_RoadPooling* HWY_RoadPooling::Instance() {
-    if (cached_ && cachedLife_ && *cachedLife_) return cached_;
-    cached_ = rv::GameObject::FindObjectOfType<HWY_RoadPooling>();
-    cachedLife_ = cached_ ? cached_->Life() : nullptr;
-    return cached_;
-}
-
 void HWY_RoadPooling::OnDestroy() {
-    if (cached_ == this) cached_ = nullptr, cachedLife_ = nullptr;
+    Unregister(this);
 }
 
 float HWY_RoadPooling::frontZ() const {

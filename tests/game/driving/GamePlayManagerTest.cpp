@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/ads/KestorDoubleCoin.h"
 #include "game/core/GameKeys.h"
+#include "game/core/RunState.h"
 #include "tests/game/driving/DrivingFixture.h"
 
 using gametest::DrivingFixture;
@@ -37,7 +38,7 @@ TEST_F(GamePlayManagerTest, PauseIsRefusedDuringTheCountdownAndAfterTheRunEnd) {
     EXPECT_TRUE(Shown(scene.pauseMenu));
     EXPECT_FLOAT_EQ(rv::Time::TimeScale(), 0.00001f);
     EXPECT_FALSE(car->canControl);
-    EXPECT_TRUE(rv::vehicle::CarController::speedStop);
+    EXPECT_TRUE(RunState::current.speedStop);
 
     gm().Pause();  // resume replays the countdown
     EXPECT_FALSE(GamePlayManager::isPaused);
@@ -66,7 +67,7 @@ TEST_F(GamePlayManagerTest, FirstCrashOpensTheReviveOfferWhichExpiresAndEndsTheR
     Load();
     Seconds(4.2);
     car->DisableController();
-    EXPECT_EQ(rv::vehicle::CarController::reviveChances, 1);
+    EXPECT_EQ(RunState::current.reviveChances, 1);
     EXPECT_FALSE(car->canControl);
     EXPECT_EQ(rig->transform()->parent(), nullptr);  // the cockpit rig stays where it was
     EXPECT_TRUE(scene.cockpitFailCamera->enabled());
@@ -101,7 +102,7 @@ TEST_F(GamePlayManagerTest, RevivedRunCrashingAgainEndsWithoutASecondOffer) {
     EXPECT_TRUE(car->gameObject()->GetComponent<GoBLinkerCar>()->enabled());
 
     car->DisableController();
-    EXPECT_TRUE(rv::vehicle::CarController::playerDeath);
+    EXPECT_TRUE(RunState::current.playerDeath);
     EXPECT_FALSE(car->gameObject()->activeSelf());
     Seconds(1.5);
     EXPECT_FALSE(Shown(scene.RevieDialouge));
@@ -164,6 +165,7 @@ TEST_F(GamePlayManagerTest, RateUsDialogComesAtEveryThirdPhoneRunEndUntilRated) 
     };
     for (const Case& c : {Case{0, {3, 6}}, Case{1, {}}}) {
         GamePlayManager::ResetStatics();
+        RunState::BeginRun();
         Settings::SetInt(GameKeys::RateUsDone, c.rated);
         std::vector<int> shown;
         for (int run = 1; run <= 6; ++run) {
