@@ -73,8 +73,8 @@ void GamePlayManager::Awake() {
     // player car's start hook and the player handler set their run values after it.
     RunState::BeginRun();
     soundBool = !GamePrefs::SoundsOff();
-    rv::Log::Info("Mode : {}", GamePrefs::GameMode());
-    if (GamePrefs::GameMode() == 4) SetShown(destroyGoText, true);
+    rv::Log::Info("Mode : {}", game_mode::ToInt(GamePrefs::GameMode()));
+    if (game_mode::IsShield(GamePrefs::GameMode())) SetShown(destroyGoText, true);
     PlayerCrashHook::Install();
 }
 

@@ -7,8 +7,8 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Settings.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/core/GamePrefs.h"
 #include "game/core/RunState.h"
 #include "game/driving/DrivingRig.h"
 #include "game/traffic/HeadingAssist.h"
@@ -36,13 +36,11 @@ void HWY_DrivingAids::OnVehicleStart(CarController& car) {
     RunState::current.autoRun = true;
     aidsEnabled = HWY_RoadPooling::Instance() != nullptr;
     // Phone-screen play only: VR steers by the head's roll all the time.
-    headingAssistOn = aidsEnabled && HeadingAssist::Get().enabled && rv::Settings::GetInt("VrMode") != 1;
-    rv::vehicle::VehicleSettings::SetSteeringMode(rv::Settings::GetInt("VrMode") == 1
-                                                      ? 2
-                                                      : rv::Settings::GetInt("ControllerType"));
-    const int mode = rv::Settings::GetInt("GameMode");
-    RunState::current.oneWayTrafficStart = mode == 0 || mode == 2 || mode == 3 || mode == 4;
-    RunState::current.twoWayTrafficStart = mode == 1;
+    headingAssistOn = aidsEnabled && HeadingAssist::Get().enabled && !GamePrefs::VrMode();
+    rv::vehicle::VehicleSettings::SetSteeringMode(GamePrefs::VrMode() ? 2 : GamePrefs::ControllerType());
+    const GameMode mode = GamePrefs::GameMode();
+    RunState::current.oneWayTrafficStart = game_mode::IsOneWay(mode);
+    RunState::current.twoWayTrafficStart = game_mode::IsTwoWay(mode);
 }
 
 void HWY_DrivingAids::AssistHeading(CarController& car, rv::Rigidbody& rb, float speedKmh) {

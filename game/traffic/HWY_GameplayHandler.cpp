@@ -8,9 +8,9 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Settings.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/core/GamePrefs.h"
 #include "game/driving/DrivingRig.h"
 #include "game/driving/GamePlayManager.h"
 #include "game/traffic/HWY_PlayerHandler.h"
@@ -25,7 +25,7 @@ constexpr float kSpawnPush = 100.0f;            // forward acceleration at spawn
 constexpr float kHighSpeedSteer = 15.0f;        // degrees of lock at top speed in a highway run
 
 void ForceChaseCamera() {
-    rv::Settings::SetInt("CameraStatus", 1);
+    GamePrefs::SetCameraStatus(1);
     if (GamePlayManager* gm = GamePlayManager::Instance()) {
         gm->ChangeCamera(1);
         if (rv::GameObject* b = gm->cameraBtn.Get()) b->SetActive(false);
@@ -50,20 +50,20 @@ void HWY_GameplayHandler::Awake() {
 
 void HWY_GameplayHandler::Start() {
     isRaining = false;
-    rv::Log::Info("Current car{}", rv::Settings::GetInt("CurrentCar"));
-    const int mode = rv::Settings::GetInt("GameMode");
-    if (mode == 0 || mode == 2 || mode == 3 || mode == 4) {
+    rv::Log::Info("Current car{}", GamePrefs::CurrentCar());
+    const GameMode mode = GamePrefs::GameMode();
+    if (game_mode::IsOneWay(mode)) {
         if (rv::GameObject* p = OneWayTrafficPool.Get()) p->SetActive(true);
-    } else if (mode == 1) {
+    } else if (game_mode::IsTwoWay(mode)) {
         if (rv::GameObject* p = TwoWayTrafficPool.Get()) p->SetActive(true);
     }
-    SpawnPlayer(rv::Settings::GetInt("CurrentCar"));
-    if (mode == 4) {
+    SpawnPlayer(GamePrefs::CurrentCar());
+    if (game_mode::IsShield(mode)) {
         ForceChaseCamera();
-    } else if (mode >= 0 && mode <= 3) {
+    } else if (game_mode::IsTraffic(mode)) {
         if (GamePlayManager* gm = GamePlayManager::Instance()) {
             if (rv::GameObject* b = gm->cameraBtn.Get()) b->SetActive(true);
-            gm->ChangeCamera(rv::Settings::GetInt("CameraStatus"));
+            gm->ChangeCamera(GamePrefs::CameraStatus());
         }
     }
     if (DrivingRig::ZombieMode()) ForceChaseCamera();
@@ -94,7 +94,7 @@ void HWY_GameplayHandler::SpawnPlayer(int carIndex) {
         if (auto* rb = car->GetComponent<rv::Rigidbody>())
             rb->AddRelativeForce({0.0f, 0.0f, kSpawnPush}, rv::ForceMode::Acceleration);
         if (auto* cc = car->GetComponent<rv::vehicle::CarController>()) cc->highSpeedSteerAngle = kHighSpeedSteer;
-        rv::Settings::SetInt("TotalHighwayPlays", rv::Settings::GetInt("TotalHighwayPlays") + 1);
+        GamePrefs::CountHighwayPlay();
         gameStarted = true;
     }
     if (rv::vehicle::ChaseCamera* cam = vehicleCamera.Get()) cam->SetTarget(car->transform());
@@ -105,7 +105,7 @@ void HWY_GameplayHandler::particleSystemManage() {
     counter += 1;
     if (counter != 2) return;
     const std::string scene = rv::SceneManager::GetActiveScene().name;
-    const bool shield = rv::Settings::GetInt("GameMode") == 4;
+    const bool shield = game_mode::IsShield(GamePrefs::GameMode());
     if (scene == "Level1" && !shield) {
         if (rainGo) RainClone = rv::GameObject::Instantiate(rainGo);
         isRaining = true;

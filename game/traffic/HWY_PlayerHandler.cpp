@@ -12,13 +12,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
-#include "engine/core/Settings.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelVehicle.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/core/GamePrefs.h"
+#include "game/core/GameTags.h"
 #include "game/driving/GamePlayManager.h"
 #include "game/traffic/HWY_GameplayHandler.h"
 #include "game/traffic/HWY_Properties.h"
@@ -69,7 +70,7 @@ void HWY_PlayerHandler::Awake() {
 
 void HWY_PlayerHandler::Start() {
     tunnelStart = false;
-    shieldIsOn = rv::Settings::GetInt("GameMode") == 4;
+    shieldIsOn = game_mode::IsShield(GamePrefs::GameMode());
 }
 
 void HWY_PlayerHandler::OnEnable() { SettleOnGround(); }
@@ -98,15 +99,15 @@ void HWY_PlayerHandler::SettleOnGround() {
 void HWY_PlayerHandler::OnTriggerEnter(rv::Collider* other) {
     if (!other) return;
     rv::GameObject* g = other->gameObject();
-    if (g->CompareTag("coin")) {
+    if (g->CompareTag(GameTags::coin)) {
         g->SetActive(false);
         PickCoin();
-    } else if (g->CompareTag("Magnet")) {
+    } else if (g->CompareTag(GameTags::Magnet)) {
         g->SetActive(false);
         StartMagnet();
-    } else if (g->CompareTag("TunnelStart")) {
+    } else if (g->CompareTag(GameTags::TunnelStart)) {
         tunnelStart = true;
-    } else if (g->CompareTag("TunnelEnd")) {
+    } else if (g->CompareTag(GameTags::TunnelEnd)) {
         tunnelStart = false;
     }
 }
@@ -119,7 +120,7 @@ void HWY_PlayerHandler::PickCoin() {
 }
 
 void HWY_PlayerHandler::StartMagnet() {
-    const bool chase = rv::Settings::GetInt("CameraStatus") != 0;
+    const bool chase = GamePrefs::CameraStatus() != 0;
     Show(chase ? magnetGoThirdPerson : magnetGo, true);
     magnetBool = true;
     StartCoroutine(MagnetTimer());
@@ -174,7 +175,7 @@ void HWY_PlayerHandler::CheckSide(bool right) {
 
 void HWY_PlayerHandler::NearMiss() {
     PlayEffect(gameObject(), "NearMissSound", HWY_Properties::Get().nearMissAudioClip, 0.25f);
-    if (rv::Settings::GetInt("VrMode") != 1)
+    if (!GamePrefs::VrMode())
         if (HWY_Viewport* v = HWY_Viewport::Instance()) v->ShowPoints(kNearMissValue);
     GamePlayManager::totalCoins += kNearMissValue;
     RefreshScore();
@@ -183,8 +184,8 @@ void HWY_PlayerHandler::NearMiss() {
 void HWY_PlayerHandler::OnCollisionEnter(const rv::Collision& c) {
     rv::GameObject* other = c.gameObject;
     if (!other) return;
-    if (other->CompareTag("RightBarrier") || other->CompareTag("LeftBarrier")) {
-        Show(other->CompareTag("RightBarrier") ? sparkEffectRight : sparkEffectLeft, true);
+    if (other->CompareTag(GameTags::RightBarrier) || other->CompareTag(GameTags::LeftBarrier)) {
+        Show(other->CompareTag(GameTags::RightBarrier) ? sparkEffectRight : sparkEffectLeft, true);
         sparkBool = true;
         StartCoroutine(SparkTimer());
     }
@@ -192,14 +193,14 @@ void HWY_PlayerHandler::OnCollisionEnter(const rv::Collision& c) {
     HWY_GameplayHandler* h = HWY_GameplayHandler::Instance();
     if (h && !h->gameStarted) return;
     const bool highway = HighwayScene();
-    if (highway && other->CompareTag("Hardle")) {
+    if (highway && other->CompareTag(GameTags::Hardle)) {
         OneTimeCollision = true;
         if (c.collider) c.collider->SetEnabled(false);
         FatalCollision();
         return;
     }
-    if (!highway || other->layer() != rv::Layers::NameToLayer("TrafficCar")) return;
-    if (rv::Settings::GetInt("GameMode") != 4 || !shieldIsOn) {
+    if (!highway || other->layer() != rv::Layers::NameToLayer(GameLayers::TrafficCar)) return;
+    if (!game_mode::IsShield(GamePrefs::GameMode()) || !shieldIsOn) {
         OneTimeCollision = true;
         if (rv::Transform* parent = other->transform()->parent()) {
             glm::vec3 p = parent->position();
@@ -211,7 +212,7 @@ void HWY_PlayerHandler::OnCollisionEnter(const rv::Collision& c) {
         return;
     }
     rv::GameObject* car = c.rigidbody ? c.rigidbody->gameObject() : other;
-    if (other->CompareTag("Traffic")) {
+    if (other->CompareTag(GameTags::Traffic)) {
         KnockAway(car);
         return;
     }

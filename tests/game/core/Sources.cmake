@@ -2,6 +2,8 @@
 list(APPEND GAME_TEST_SOURCES
   core/RunEarningsTest.cpp
   core/GameModeTest.cpp
+  core/GamePrefsTest.cpp
+  core/RunStateTest.cpp
   core/CoinBankTest.cpp
 )
 include(${CMAKE_CURRENT_LIST_DIR}/events/Sources.cmake)
