@@ -4,8 +4,8 @@
 // button shows the reward error.
 #pragma once
 #include "engine/core/Behaviour.h"
-#include "engine/core/SceneSingleton.h"
 #include "engine/core/Handle.h"
+#include "engine/core/SceneSingleton.h"
 
 namespace rv::ui {
 class Text;

@@ -38,10 +38,10 @@ struct RunState {
     bool oneWayTrafficStart = false;  // one-way traffic waits for the player's first 70 km/h
     bool twoWayTrafficStart = false;  // two-way traffic waits likewise
     bool autoRun = false;             // the car is kept rolling along the road
-    int reviveChances = 2;            // crashes left before the run ends
+    int reviveChances = 2;            // crashes left before the run ends (RunTuning on BeginRun)
 
     // The run in progress (one at a time).
     static RunState current;
-    // Back to a run's start: every field to its value above.
+    // Back to a run's start: every field to its value above, the revive chances from RunTuning.
     static void BeginRun();
 };

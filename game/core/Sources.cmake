@@ -2,6 +2,7 @@
 list(APPEND GAME_SOURCES
   core/GamePrefs.cpp
   core/RunState.cpp
+  core/RunTuning.cpp
   core/RunEarnings.cpp
   core/CoinBank.cpp
   core/DeveloperMode.cpp

@@ -6,12 +6,9 @@
 #include "engine/core/Time.h"
 #include "game/core/GamePrefs.h"
 #include "game/core/RunState.h"
+#include "game/core/RunTuning.h"
 #include "game/driving/GamePlayManager.h"
 #include "kits/vehicle/CarController.h"
-
-namespace {
-constexpr float kRunEndDelay = 2.0f;  // s from a fatal crash to the run end
-}
 
 void CameraFailManager::OnDestroy() { Unregister(this); }
 
@@ -28,7 +25,7 @@ void CameraFailManager::OnEnable() {
         source->PlayOneShot(crashSound);
     }
     if (gm && gm->gameControllerGO) gm->gameControllerGO->SetActive(false);
-    if (RunState::current.playerDeath) Invoke("RunEnd", kRunEndDelay);
+    if (RunState::current.playerDeath) Invoke("RunEnd", RunTuning::Get().runEndDelay);
 }
 
 void CameraFailManager::RunEnd() {

@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "engine/core/Behaviour.h"
-#include "game/core/RunState.h"
 #include "engine/core/SceneSingleton.h"
+#include "game/core/RunState.h"
 
 namespace rv {
 class AudioClip;

@@ -2,8 +2,8 @@
 // the controls go to the player. Runs at scene start and after every resume.
 #pragma once
 #include "engine/core/Behaviour.h"
-#include "engine/core/SceneSingleton.h"
 #include "engine/core/Handle.h"
+#include "engine/core/SceneSingleton.h"
 #include "game/core/RunState.h"
 
 namespace rv::ui {

@@ -26,6 +26,7 @@
 #include "game/core/GamePrefs.h"
 #include "game/core/RunEarnings.h"
 #include "game/core/RunState.h"
+#include "game/core/RunTuning.h"
 #include "game/driving/CountdownGraphical.h"
 #include "game/driving/DrivingRig.h"
 #include "game/driving/MobileButtons.h"
@@ -39,9 +40,6 @@ using rv::vehicle::CarController;
 
 namespace {
 constexpr float kPauseTimeScale = 0.00001f;  // not 0: the pause panel's tweens still crawl
-constexpr int kRateUsCadence = 3;            // every third phone run end
-constexpr float kErrorDelay = 2.0f;          // s an error dialog leaves the revive offer open
-constexpr float kVrRetryDelay = 2.0f;        // s from endDialog_VR to the automatic retry
 
 bool Shown(const rv::Handle<rv::GameObject>& go) { return go && go->activeSelf(); }
 void SetText(const rv::Handle<rv::ui::Text>& t, const std::string& s) {
@@ -289,9 +287,10 @@ void GamePlayManager::ReviveOption() {
         return;
     }
     IsRevive = false;
-    ChanceTime = 3;
-    tempfilltime = 0.06f;
-    tempfill = 0.02f;
+    const RunTuning& tuning = RunTuning::Get();
+    ChanceTime = tuning.reviveOfferSeconds;
+    tempfilltime = tuning.reviveFillStepSeconds;
+    tempfill = tuning.reviveFillStep;
     fillvalue = 1;
     if (LifeChance) LifeChance->SetFillAmount(fillvalue);
     SetShown(RevieDialouge, true);
@@ -333,7 +332,7 @@ void GamePlayManager::ShowError(rv::GameObject* dialog) {
 }
 
 rv::Routine GamePlayManager::ErrorDelay() {
-    co_await rv::WaitForSecondsRealtime{kErrorDelay};
+    co_await rv::WaitForSecondsRealtime{RunTuning::Get().errorDialogSeconds};
     errorDelay_ = {};
     if (Shown(RevieDialouge)) {
         SetShown(RevieDialouge, false);
@@ -378,7 +377,7 @@ void GamePlayManager::MissionEnd() {
     ++isRateusShow;
     rv::AudioListener::volume = 0;
     rv::Time::SetTimeScale(0);
-    if (isRateusShow == kRateUsCadence && !GamePrefs::RateUsDone()) {
+    if (isRateusShow == RunTuning::Get().rateUsCadence && !GamePrefs::RateUsDone()) {
         isRateusShow = 0;
         if (RateUsDialouge) {
             SetShown(RateUsDialouge, true);  // its close continues with NonVrGameEndShow
@@ -390,7 +389,7 @@ void GamePlayManager::MissionEnd() {
 }
 
 rv::Routine GamePlayManager::DelayedRetry() {
-    co_await rv::WaitForSecondsRealtime{kVrRetryDelay};
+    co_await rv::WaitForSecondsRealtime{RunTuning::Get().vrRetryDelay};
     Retry();
 }
 

@@ -7,9 +7,10 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/SceneSingleton.h"
 #include "engine/core/Handle.h"
+#include "engine/core/SceneSingleton.h"
 #include "game/core/RunState.h"
+#include "game/core/RunTuning.h"
 
 namespace rv {
 class AudioSource;
@@ -67,9 +68,10 @@ public:
 
     // --- Own fields ----------------------------------------------------------------------
     int checkpointTime = 0;      // run clock ticks (one per 0.5 s of game time)
-    float ChanceTime = 3;        // s left on the revive offer
-    float tempfilltime = 0.06f;  // s per fill step
-    float tempfill = 0.02f;      // fill removed per step
+    // The revive offer's clock, set from RunTuning each time the offer opens.
+    float ChanceTime = RunTuning::Get().reviveOfferSeconds;        // s left on the revive offer
+    float tempfilltime = RunTuning::Get().reviveFillStepSeconds;  // s per fill step
+    float tempfill = RunTuning::Get().reviveFillStep;             // fill removed per step
     float fillvalue = 1;         // 0..1
     int camValue = 0;            // 0 cockpit, 1 chase
     std::string menuLevelName = "MainMenu";

@@ -5,8 +5,8 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/SceneSingleton.h"
 #include "engine/core/Handle.h"
+#include "engine/core/SceneSingleton.h"
 
 namespace rv {
 namespace ui {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/SceneSingleton.h"
 #include "engine/core/Handle.h"
+#include "engine/core/SceneSingleton.h"
 
 class ModeManager : public rv::Behaviour, public rv::SceneSingleton<ModeManager> {
 public:

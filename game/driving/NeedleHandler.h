@@ -2,8 +2,8 @@
 // rain and snow effects.
 #pragma once
 #include "engine/core/Behaviour.h"
-#include "engine/core/SceneSingleton.h"
 #include "engine/core/Handle.h"
+#include "engine/core/SceneSingleton.h"
 
 class NeedleHandler : public rv::Behaviour, public rv::SceneSingleton<NeedleHandler> {
 public:

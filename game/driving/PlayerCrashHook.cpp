@@ -8,6 +8,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/core/GamePrefs.h"
 #include "game/core/RunState.h"
+#include "game/core/RunTuning.h"
 #include "game/driving/CameraFailManager.h"
 #include "game/driving/DrivingRig.h"
 #include "game/driving/GamePlayManager.h"
@@ -15,10 +16,6 @@
 #include "kits/vehicle/CarController.h"
 
 using rv::vehicle::CarController;
-
-namespace {
-constexpr float kReviveOfferDelay = 1.0f;  // s from the crash to the revive offer
-}
 
 void PlayerCrashHook::Install() { CarController::playerHooks.disableController = &PlayerCrashHook::OnDisableController; }
 
@@ -43,7 +40,7 @@ void PlayerCrashHook::OnDisableController(CarController& car) {
     DrivingRig::BeginFailView(chase, true);
     if (auto* rb = car.rigid()) rb->SetConstraints(rv::RigidbodyConstraints::FreezeAll);
     if (gm)
-        gm->Invoke("ReviveOption", kReviveOfferDelay);
+        gm->Invoke("ReviveOption", RunTuning::Get().reviveOfferDelay);
     else
         rv::Log::Warn("Crash with a revive chance but no GamePlayManager in the scene");
 }

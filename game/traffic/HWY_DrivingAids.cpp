@@ -1,5 +1,6 @@
 // The highway driving aids, run from the player car's own start and frame hooks. Each
-// traffic start flag fires once per run: the first frame the car goes faster than 70 km/h.
+// traffic start flag fires once per run: the first frame the car goes faster than the tuned
+// traffic-start speed (70 km/h).
 // The heading assist sets the car's yaw rate each frame the steering is let go, so the car
 // turns back parallel to the road as a player of the genre expects.
 #include "game/traffic/HWY_DrivingAids.h"
@@ -10,6 +11,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/core/GamePrefs.h"
 #include "game/core/RunState.h"
+#include "game/core/RunTuning.h"
 #include "game/driving/DrivingRig.h"
 #include "game/traffic/HeadingAssist.h"
 #include "game/traffic/HWY_GameplayHandler.h"
@@ -30,7 +32,7 @@ void HWY_DrivingAids::Install(CarController& car) {
 void HWY_DrivingAids::OnVehicleStart(CarController& car) {
     car.SetLowBeam(true);
     car.SetAsPlayerVehicle();
-    RunState::current.reviveChances = 2;
+    RunState::current.reviveChances = RunTuning::Get().reviveChances;
     RunState::current.speedStop = false;
     RunState::current.playerDeath = false;
     RunState::current.autoRun = true;
@@ -65,12 +67,13 @@ void HWY_DrivingAids::OnVehicleUpdate(CarController& car) {
         return;
     }
     const float speed = car.speed();
-    if (speed < kStraightenKmh) {
+    const RunTuning& tuning = RunTuning::Get();
+    if (speed < tuning.straightenKmh) {
         rb->SetRotation(glm::quat(1, 0, 0, 0));
         car.transform()->SetRotation(glm::quat(1, 0, 0, 0));
         rb->SetAngularVelocity(glm::vec3(0.0f));
     }
-    if (speed > kTrafficStartKmh && !DrivingRig::ZombieMode()) {
+    if (speed > tuning.trafficStartKmh && !DrivingRig::ZombieMode()) {
         HWY_PlayerHandler* handler = car.gameObject()->GetComponent<HWY_PlayerHandler>();
         if (RunState::current.oneWayTrafficStart) {
             RunState::current.oneWayTrafficStart = false;
@@ -83,9 +86,9 @@ void HWY_DrivingAids::OnVehicleUpdate(CarController& car) {
     }
     if (headingAssistOn) AssistHeading(car, *rb, speed);
     const glm::vec3 p = car.transform()->position();
-    if ((speed < kAutoRunKmh || std::abs(p.x) > 10.0f || std::abs(p.y) > 10.0f) && RunState::current.autoRun) {
+    if ((speed < tuning.autoRunKmh || std::abs(p.x) > 10.0f || std::abs(p.y) > 10.0f) && RunState::current.autoRun) {
         glm::vec3 v = rb->velocity();
-        v.z = kAutoRunSpeed;
+        v.z = tuning.autoRunSpeed;
         rb->SetVelocity(v);
     }
 }

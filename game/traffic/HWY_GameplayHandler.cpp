@@ -11,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/core/GamePrefs.h"
+#include "game/core/RunTuning.h"
 #include "game/driving/DrivingRig.h"
 #include "game/driving/GamePlayManager.h"
 #include "game/traffic/HWY_PlayerHandler.h"
@@ -20,7 +21,6 @@
 #include "kits/vehicle/ChaseCamera.h"
 
 namespace {
-constexpr float kEnableControllerDelay = 1.5f;  // s from spawn to "EnableController"
 constexpr float kSpawnPush = 100.0f;            // forward acceleration at spawn (m/s², one step)
 constexpr float kHighSpeedSteer = 15.0f;        // degrees of lock at top speed in a highway run
 
@@ -83,7 +83,7 @@ void HWY_GameplayHandler::SpawnPlayer(int carIndex) {
     rv::GameObject* car = rv::GameObject::Instantiate(playerCarsObj[static_cast<size_t>(index)]);
     if (!car) return;
     newPlayerVehicle = car;
-    Invoke("enableControllerFun", kEnableControllerDelay);
+    Invoke("enableControllerFun", RunTuning::Get().enableControllerDelay);
     HWY_PlayerHandler* handler = car->GetComponent<HWY_PlayerHandler>();
     if (!handler) rv::Log::Warn("HWY_GameplayHandler: player car '{}' has no HWY_PlayerHandler", car->name());
     OnPlayerSpawned.Raise(handler);

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/SceneSingleton.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/core/SceneSingleton.h"
 
 namespace rv {
 class AudioSource;

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/SceneSingleton.h"
 #include "engine/core/Handle.h"
+#include "engine/core/SceneSingleton.h"
 
 namespace rv::vehicle {
 class CarController;

@@ -20,6 +20,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/core/GamePrefs.h"
 #include "game/core/GameTags.h"
+#include "game/core/RunTuning.h"
 #include "game/driving/GamePlayManager.h"
 #include "game/traffic/HWY_GameplayHandler.h"
 #include "game/traffic/HWY_Properties.h"
@@ -29,10 +30,7 @@
 #include "kits/vehicle/VehicleSettings.h"
 
 namespace {
-constexpr int kCoinValue = 5;
-constexpr int kNearMissValue = 100;
 constexpr float kBelowRoadY = -5.0f;  // m; the road's top is at 0 and nothing drives lower
-constexpr float kMagnetSeconds = 10.0f;
 constexpr float kSparkSeconds = 1.0f;
 constexpr float kFatalContactSpeed = 10.0f;  // m/s of relative speed
 constexpr float kPushBack = 20.0f;           // units a crashed-into traffic car moves back
@@ -113,7 +111,7 @@ void HWY_PlayerHandler::OnTriggerEnter(rv::Collider* other) {
 }
 
 void HWY_PlayerHandler::PickCoin() {
-    GamePlayManager::totalCoins += kCoinValue;
+    GamePlayManager::totalCoins += RunTuning::Get().coinValue;
     PlayEffect(gameObject(), "CoinSound", HWY_Properties::Get().earnedCoin, 0.1f);
     RefreshScore();
     if (rv::ParticleSystem* ps = coinsPickup_Particle_Go.Get()) ps->Play();
@@ -127,7 +125,7 @@ void HWY_PlayerHandler::StartMagnet() {
 }
 
 rv::Routine HWY_PlayerHandler::MagnetTimer() {
-    co_await rv::WaitForSeconds{kMagnetSeconds};
+    co_await rv::WaitForSeconds{RunTuning::Get().magnetSeconds};
     // The first timer to run out ends the effect, even after a second pickup.
     Show(magnetGo, false);
     Show(magnetGoThirdPerson, false);
@@ -176,8 +174,8 @@ void HWY_PlayerHandler::CheckSide(bool right) {
 void HWY_PlayerHandler::NearMiss() {
     PlayEffect(gameObject(), "NearMissSound", HWY_Properties::Get().nearMissAudioClip, 0.25f);
     if (!GamePrefs::VrMode())
-        if (HWY_Viewport* v = HWY_Viewport::Instance()) v->ShowPoints(kNearMissValue);
-    GamePlayManager::totalCoins += kNearMissValue;
+        if (HWY_Viewport* v = HWY_Viewport::Instance()) v->ShowPoints(RunTuning::Get().nearMissValue);
+    GamePlayManager::totalCoins += RunTuning::Get().nearMissValue;
     RefreshScore();
 }
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/SceneSingleton.h"
 #include "engine/core/Handle.h"
+#include "engine/core/SceneSingleton.h"
 #include "game/core/RunState.h"
 
 namespace rv {

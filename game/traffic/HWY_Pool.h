@@ -2,8 +2,8 @@
 // recycled when the player is 15 units past it, placed at its `lastYPosition` with its
 // rotation unchanged, and reset with "OnReAligned2".
 #pragma once
-#include "game/traffic/HWY_TrafficPoolBase.h"
 #include "engine/core/SceneSingleton.h"
+#include "game/traffic/HWY_TrafficPoolBase.h"
 
 class HWY_Pool : public HWY_TrafficPoolBase, public rv::SceneSingleton<HWY_Pool, rv::SingletonLookup::WhileActive> {
 public:

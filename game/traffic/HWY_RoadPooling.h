@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/SceneSingleton.h"
 #include "engine/core/Handle.h"
+#include "engine/core/SceneSingleton.h"
 
 class HWY_RoadPooling : public rv::Behaviour, public rv::SceneSingleton<HWY_RoadPooling, rv::SingletonLookup::ActiveObjects> {
 public:

@@ -3,8 +3,8 @@
 // it is more than 350 units ahead, kept at its current height, turned straight down the
 // road, and reset with "OnReAligned".
 #pragma once
-#include "game/traffic/HWY_TrafficPoolBase.h"
 #include "engine/core/SceneSingleton.h"
+#include "game/traffic/HWY_TrafficPoolBase.h"
 
 class HWY_TrafficPooling : public HWY_TrafficPoolBase, public rv::SceneSingleton<HWY_TrafficPooling, rv::SingletonLookup::WhileActive> {
 public:

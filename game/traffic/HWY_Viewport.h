@@ -2,8 +2,8 @@
 // moved and faded by its child animation.
 #pragma once
 #include "engine/core/Behaviour.h"
-#include "engine/core/SceneSingleton.h"
 #include "engine/core/Handle.h"
+#include "engine/core/SceneSingleton.h"
 
 namespace rv {
 class Animation;

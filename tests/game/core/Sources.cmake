@@ -4,6 +4,7 @@ list(APPEND GAME_TEST_SOURCES
   core/GameModeTest.cpp
   core/GamePrefsTest.cpp
   core/RunStateTest.cpp
+  core/RunTuningTest.cpp
   core/CoinBankTest.cpp
 )
 include(${CMAKE_CURRENT_LIST_DIR}/events/Sources.cmake)
