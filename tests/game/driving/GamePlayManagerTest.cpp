@@ -111,6 +111,32 @@ TEST_F(GamePlayManagerTest, RevivedRunCrashingAgainEndsWithoutASecondOffer) {
     EXPECT_TRUE(Shown(scene.endDialog));
 }
 
+// Nothing of a finished run leaks into the next: the reload wakes a new manager, which
+// starts the run state afresh.
+TEST_F(GamePlayManagerTest, RetryStartsTheNextRunFromAFreshRunState) {
+    Load();
+    Seconds(4.2);
+    car->DisableController();
+    Until([&] { return Shown(scene.RevieDialouge); }, 2.0);
+    gm().LifeReviveGiven();
+    car->DisableController();
+    Seconds(2.1);
+    ASSERT_TRUE(gm().runEnded());
+    RunState::current.magnetBool = true;  // a magnet still running when the run ended
+    GamePlayManager::totalCoins = 15;
+    ASSERT_TRUE(RunState::current.playerDeath);
+    ASSERT_EQ(RunState::current.reviveChances, 0);
+
+    gm().Retry();
+    Frames(2);
+    EXPECT_FALSE(RunState::current.playerDeath);
+    EXPECT_EQ(RunState::current.reviveChances, 2);
+    EXPECT_FALSE(RunState::current.magnetBool);
+    EXPECT_FALSE(CameraFailManager::CameraTranslate);
+    EXPECT_FALSE(GamePlayManager::isFinished || GamePlayManager::IsRevive);
+    EXPECT_EQ(GamePlayManager::totalCoins, 0);
+}
+
 TEST_F(GamePlayManagerTest, RewardErrorClosesTheOfferAfterTwoSeconds) {
     Load();
     Seconds(4.2);
