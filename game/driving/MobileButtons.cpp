@@ -15,6 +15,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/core/GameKeys.h"
 #include "game/core/GamePrefs.h"
 #include "game/driving/GamePlayManager.h"
 #include "game/menus/GamePlayModeSelection.h"
@@ -55,7 +56,7 @@ void MobileButtons::Start() {
         SetEnabled(false);
         return;
     }
-    vrModeValue = GamePrefs::GetInt("VrMode");
+    vrModeValue = GamePrefs::GetInt(GameKeys::VrMode);
     VehicleSettings::SetGyroSensitivity(vrModeValue == 1 ? kVrGyroSensitivity : kPhoneGyroSensitivity);
     // The car's control type: tilt in VR, the stored choice on the phone.
     ChangeController(vrModeValue == 1 ? 2 : GamePrefs::ControllerType());
