@@ -13,6 +13,7 @@
 #include "engine/core/Settings.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/core/RunState.h"
 #include "game/driving/GamePlayManager.h"
 #include "game/traffic/HWY_GameplayHandler.h"
 #include "game/traffic/HWY_Pool.h"
@@ -33,8 +34,9 @@ void BM_HighwayTwoWayFrame(benchmark::State& state) {
     rv::Log::SetQuiet(true);
     auto engine = std::make_unique<rv::Engine>(rv::EngineOptions{.memorySettings = true, .seed = 3, .seeded = true});
     engine->AddSystem(std::make_unique<rv::PhysicsSystem>());
-    rv::vehicle::CarController::ResetRunFlags();
+    rv::vehicle::CarController::playerVehicle = nullptr;
     GamePlayManager::ResetStatics();
+    RunState::BeginRun();
     GamePlayManager::soundBool = false;
     HWY_GameplayHandler::ResetStatics();
     rv::Settings::SetInt("GameMode", 1);

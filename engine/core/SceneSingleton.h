@@ -1,7 +1,7 @@
 // One way to reach a scene's manager: the component registers itself when it wakes and is
-// otherwise looked up by type (inactive objects too) on first use. The reference is a handle,
-// so a manager destroyed with its scene reads as null instead of as freed memory, and the
-// next scene's manager is found afresh.
+// otherwise looked up by type on first use. The reference is a handle, so a manager
+// destroyed with its scene reads as null instead of as freed memory, and the next scene's
+// manager is found afresh.
 //
 //   class GamePlayManager : public rv::Behaviour, public rv::SceneSingleton<GamePlayManager> {
 //       void Awake() override { Register(this); }
@@ -14,16 +14,28 @@
 
 namespace rv {
 
-template <class T>
+// Which objects the first-use lookup considers.
+enum class SingletonLookup {
+    AnyObject,      // inactive objects too; the found one is kept while it lives
+    ActiveObjects,  // active objects only; the found one is kept while it lives
+    WhileActive,    // active objects only; the found one is dropped once it is deactivated
+};
+
+template <class T, SingletonLookup L = SingletonLookup::AnyObject>
 class SceneSingleton {
 public:
     // The live instance, or null when the scene has none.
     static T* Instance() {
-        if (!instance_) instance_ = GameObject::FindObjectOfType<T>(true);
+        if constexpr (L == SingletonLookup::WhileActive) {
+            if (T* t = instance_.Get(); t && !t->gameObject()->activeInHierarchy()) instance_ = nullptr;
+        }
+        if (!instance_) instance_ = GameObject::FindObjectOfType<T>(L == SingletonLookup::AnyObject);
         return instance_.Get();
     }
     // The instance only if one was already found or registered (no search).
     static T* Cached() { return instance_.Get(); }
+    // Forget the instance (a fresh process, in tests).
+    static void ForgetInstance() { instance_ = nullptr; }
 
 protected:
     static void Register(T* self) { instance_ = self; }

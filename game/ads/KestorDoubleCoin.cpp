@@ -18,8 +18,6 @@ void SetText(const rv::Handle<rv::ui::Text>& t, int value) {
 }
 }  // namespace
 
-KestorDoubleCoin* KestorDoubleCoin::Static() { return static_.Get(); }
-
 void KestorDoubleCoin::OnEnable() {
     temporyScoreValue = GamePlayManager::totalCoins;
     SetText(SingleScore, temporyScoreValue);
@@ -27,12 +25,12 @@ void KestorDoubleCoin::OnEnable() {
 }
 
 void KestorDoubleCoin::Start() {
-    static_ = this;
+    Register(this);
     isdouble = false;
 }
 
 void KestorDoubleCoin::OnDestroy() {
-    if (static_.Get() == this) static_ = nullptr;
+    Unregister(this);
 }
 
 void KestorDoubleCoin::WatchVideoDoublCoin() {

@@ -5,14 +5,16 @@
 #pragma once
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
+#include "engine/core/SceneSingleton.h"
 
 namespace rv::ui {
 class Text;
 }
 
-class KestorDoubleCoin : public rv::Behaviour {
+class KestorDoubleCoin : public rv::Behaviour, public rv::SceneSingleton<KestorDoubleCoin> {
 public:
-    static KestorDoubleCoin* Static();  // set when it starts; null when none lives
+    // Set when it starts; null when none lives (registered only, no search).
+    static KestorDoubleCoin* Static() { return Cached(); }
     inline static bool isdouble = false;
 
     rv::Handle<rv::GameObject> DoubleCoinDialouge, RewardErrorDialouge, WifiErrorDialouge, finishMenu, TopScore;
@@ -31,7 +33,4 @@ public:
     void OnDestroy() override;
     const rv::MethodTable& Methods() const override;
     const char* TypeName() const override { return "KestorDoubleCoin"; }
-
-private:
-    inline static rv::Handle<KestorDoubleCoin> static_;
 };

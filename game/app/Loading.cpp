@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
-#include "engine/core/Settings.h"
 #include "engine/core/Time.h"
 #include "game/app/SceneLoadFallback.h"
+#include "game/core/GamePrefs.h"
 #include "game/core/events/SoundController.h"
 
 void Loading::OnEnable() {
@@ -27,7 +27,7 @@ void Loading::OnEnable() {
 
 std::string Loading::SceneName() const {
     switch (currentType) {
-        case loadingType::LoadFromPlayerPrefence: return rv::Settings::GetString(value, kDefaultScene);
+        case loadingType::LoadFromPlayerPrefence: return GamePrefs::GetString(value.c_str(), kDefaultScene);
         case loadingType::LoadFromStringValue: return value;
         case loadingType::NextLevel: break;
     }

@@ -2,14 +2,14 @@
 
 #include <climits>
 
-#include "engine/core/Settings.h"
 #include "game/core/GameKeys.h"
+#include "game/core/GamePrefs.h"
 
-int CoinBank::Balance() { return rv::Settings::GetInt(GameKeys::TotalCurrency, 0); }
+int CoinBank::Balance() { return GamePrefs::GetInt(GameKeys::TotalCurrency, 0); }
 
 int CoinBank::Add(int delta) {
     const long long sum = static_cast<long long>(Balance()) + delta;
     const int next = sum > INT_MAX ? INT_MAX : (sum < INT_MIN ? INT_MIN : static_cast<int>(sum));
-    rv::Settings::SetInt(GameKeys::TotalCurrency, next);
+    GamePrefs::SetInt(GameKeys::TotalCurrency, next);
     return next;
 }

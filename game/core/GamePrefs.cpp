@@ -17,21 +17,25 @@ bool GamePrefs::HasKey(const char* key) { return rv::Settings::HasKey(key); }
 // Any value other than 1 counts as "not set", as every reader of the saves compares with 1.
 bool GamePrefs::IsSet(const char* key) { return GetInt(key) == 1; }
 void GamePrefs::SetFlag(const char* key, bool on) { SetInt(key, on ? 1 : 0); }
+void GamePrefs::DeleteAll() { rv::Settings::DeleteAll(); }
 
-int GamePrefs::GameMode() {
+::GameMode GamePrefs::GameMode() {
     const int mode = GetInt(GameKeys::GameMode);
-    if (mode >= 0 && mode <= kLastGameMode) return mode;
+    if (game_mode::IsValid(mode)) return static_cast<::GameMode>(mode);
     // Said once per value, not once per reader per frame.
     static int reported = INT_MIN;
     if (reported != mode) {
         reported = mode;
         rv::Log::Warn("GameMode {} is not a mode (0..{}); playing one-way traffic (0)", mode, kLastGameMode);
     }
-    return 0;
+    return ::GameMode::OneWay;
 }
 bool GamePrefs::VrMode() { return IsSet(GameKeys::VrMode); }
 int GamePrefs::ControllerType() { return GetInt(GameKeys::ControllerType); }
 int GamePrefs::CameraStatus() { return GetInt(GameKeys::CameraStatus); }
+void GamePrefs::SetCameraStatus(int status) { SetInt(GameKeys::CameraStatus, status); }
+int GamePrefs::CurrentCar() { return GetInt(GameKeys::CurrentCar); }
+bool GamePrefs::PlayerVolumeMuted() { return IsSet(GameKeys::PlayerVolume); }
 bool GamePrefs::SoundsOff() { return IsSet(GameKeys::Sounds); }
 bool GamePrefs::MusicOff() { return IsSet(GameKeys::BG); }
 bool GamePrefs::RateUsDone() { return IsSet(GameKeys::RateUsDone); }
@@ -46,3 +50,14 @@ int GamePrefs::AddCurrency(int coins) {
 }
 
 int GamePrefs::BestScore() { return GetInt(GameKeys::BestScore); }
+
+void GamePrefs::CountHighwayPlay() { SetInt(GameKeys::TotalHighwayPlays, GetInt(GameKeys::TotalHighwayPlays) + 1); }
+int GamePrefs::ScreenshotNumber() { return GetInt(GameKeys::number, GameKeys::numberDefault); }
+void GamePrefs::SetScreenshotNumber(int n) { SetInt(GameKeys::number, n); }
+
+bool GamePrefs::ChooseFirstRunCamera() {
+    if (HasKey(GameKeys::firstTimeThirdPerson)) return false;
+    SetInt(GameKeys::firstTimeThirdPerson, 1);
+    SetCameraStatus(1);
+    return true;
+}

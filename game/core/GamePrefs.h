@@ -4,6 +4,8 @@
 #pragma once
 #include <string>
 
+#include "game/core/GameMode.h"
+
 class GamePrefs {
 public:
     // Plain access.
@@ -16,16 +18,20 @@ public:
     static bool HasKey(const char* key);
     static bool IsSet(const char* key);  // stored value == 1
     static void SetFlag(const char* key, bool on);  // 1 or 0
+    // Erases every key (the developer erase only).
+    static void DeleteAll();
 
     // The run's choices.
-    // The stored "GameMode", 0..kLastGameMode (0 one-way, 1 two-way, 2 and 3 further one-way
-    // modes, 4 shield, 5 the zombie card, 6 the parking-puzzle card); any other value is
-    // logged and read as 0.
-    static constexpr int kLastGameMode = 6;
-    static int GameMode();
+    // The stored "GameMode" (game_mode::kFirst..kLast); any other value is logged (once per
+    // value) and read as 0, one-way traffic.
+    static constexpr int kLastGameMode = game_mode::kLast;
+    static ::GameMode GameMode();
     static bool VrMode();              // "VrMode" == 1
     static int ControllerType();       // 0 arrows, 1 wheel, 2 tilt (stored value, unclamped)
     static int CameraStatus();         // 0 cockpit, 1 chase
+    static void SetCameraStatus(int status);
+    static int CurrentCar();           // index into the player cars (stored value, unchecked)
+    static bool PlayerVolumeMuted();   // "PlayerVolume" == 1
     static bool SoundsOff();           // "Sounds" == 1
     static bool MusicOff();            // "BG" == 1
     static bool RateUsDone();          // "RateUsDone" == 1
@@ -36,4 +42,11 @@ public:
     // the new balance.
     static int AddCurrency(int coins);
     static int BestScore();
+
+    // Counters.
+    static void CountHighwayPlay();    // "TotalHighwayPlays" + 1
+    static int ScreenshotNumber();     // "number", the next screenshot's counter
+    static void SetScreenshotNumber(int n);
+    // The camera of a first phone run is the chase camera; says whether this was the first.
+    static bool ChooseFirstRunCamera();
 };

@@ -1,6 +1,8 @@
 # Sources of game/core
 list(APPEND GAME_SOURCES
   core/GamePrefs.cpp
+  core/RunState.cpp
+  core/RunTuning.cpp
   core/RunEarnings.cpp
   core/CoinBank.cpp
   core/DeveloperMode.cpp

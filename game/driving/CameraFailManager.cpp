@@ -5,26 +5,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "game/core/GamePrefs.h"
+#include "game/core/RunState.h"
+#include "game/core/RunTuning.h"
 #include "game/driving/GamePlayManager.h"
 #include "kits/vehicle/CarController.h"
 
-namespace {
-constexpr float kRunEndDelay = 2.0f;  // s from a fatal crash to the run end
-}
-
-CameraFailManager* CameraFailManager::Instance() {
-    if (cached_ && cachedLife_ && *cachedLife_) return cached_;
-    cached_ = rv::GameObject::FindObjectOfType<CameraFailManager>(true);
-    cachedLife_ = cached_ ? cached_->Life() : nullptr;
-    return cached_;
-}
-
-void CameraFailManager::OnDestroy() {
-    if (cached_ == this) {
-        cached_ = nullptr;
-        cachedLife_.reset();
-    }
-}
+void CameraFailManager::OnDestroy() { Unregister(this); }
 
 void CameraFailManager::OnEnable() {
     GamePlayManager* gm = GamePlayManager::Instance();
@@ -39,7 +25,7 @@ void CameraFailManager::OnEnable() {
         source->PlayOneShot(crashSound);
     }
     if (gm && gm->gameControllerGO) gm->gameControllerGO->SetActive(false);
-    if (rv::vehicle::CarController::playerDeath) Invoke("RunEnd", kRunEndDelay);
+    if (RunState::current.playerDeath) Invoke("RunEnd", RunTuning::Get().runEndDelay);
 }
 
 void CameraFailManager::RunEnd() {

@@ -5,15 +5,17 @@
 #include <memory>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/SceneSingleton.h"
+#include "game/core/RunState.h"
 
 namespace rv {
 class AudioClip;
 }
 
-class CameraFailManager : public rv::Behaviour {
+class CameraFailManager : public rv::Behaviour, public rv::SceneSingleton<CameraFailManager> {
 public:
-    static CameraFailManager* Instance();  // looked up by type (inactive too), then cached
-    inline static bool CameraTranslate = false;  // every enabled fail camera drifts forward
+    // Instance(): looked up by type, inactive too (rv::SceneSingleton).
+    inline static bool& CameraTranslate = RunState::current.CameraTranslate;  // every enabled fail camera drifts forward
 
     std::shared_ptr<rv::AudioClip> crashSound;
     float driftSpeed = 20;  // units per second along world +z
@@ -26,8 +28,4 @@ public:
     void OnDestroy() override;
     const rv::MethodTable& Methods() const override;
     const char* TypeName() const override { return "CameraFailManager"; }
-
-private:
-    inline static CameraFailManager* cached_ = nullptr;
-    inline static rv::LifeToken cachedLife_;
 };

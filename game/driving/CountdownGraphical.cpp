@@ -9,30 +9,20 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Text.h"
 #include "game/core/GamePrefs.h"
+#include "game/core/RunState.h"
 #include "game/driving/GamePlayManager.h"
 #include "kits/vehicle/CarController.h"
 #include "kits/vehicle/VehicleSettings.h"
 
 using rv::vehicle::CarController;
 
-CountdownGraphical* CountdownGraphical::Instance() {
-    if (cached_ && cachedLife_ && *cachedLife_) return cached_;
-    cached_ = rv::GameObject::FindObjectOfType<CountdownGraphical>(true);
-    cachedLife_ = cached_ ? cached_->Life() : nullptr;
-    return cached_;
-}
-
 void CountdownGraphical::OnDestroy() {
-    if (cached_ == this) {
-        cached_ = nullptr;
-        cachedLife_.reset();
-    }
+    Unregister(this);
     if (routine_) isCountdownPlay = false;  // a countdown cut short must not block pausing
 }
 
 void CountdownGraphical::Start() {
-    cached_ = this;
-    cachedLife_ = Life();
+    Register(this);
     if (rv::SceneManager::GetActiveScene().name == "ParkingJamMode") {
         SetEnabled(false);
         return;
@@ -78,7 +68,7 @@ void CountdownGraphical::GameStart() {
         car->canControl = true;
         if (auto* rb = car->rigid()) rb->SetConstraints(rv::RigidbodyConstraints::None);
     }
-    CarController::speedStop = false;
+    RunState::current.speedStop = false;
 }
 
 const rv::MethodTable& CountdownGraphical::Methods() const {

@@ -3,15 +3,17 @@
 #pragma once
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
+#include "engine/core/SceneSingleton.h"
+#include "game/core/RunState.h"
 
 namespace rv::ui {
 class Text;
 }
 
-class CountdownGraphical : public rv::Behaviour {
+class CountdownGraphical : public rv::Behaviour, public rv::SceneSingleton<CountdownGraphical> {
 public:
-    static CountdownGraphical* Instance();  // looked up by type on first use, then cached
-    inline static bool isCountdownPlay = false;  // a countdown runs (pause is refused)
+    // Instance(): looked up by type on first use, registered on Start (rv::SceneSingleton).
+    inline static bool& isCountdownPlay = RunState::current.isCountdownPlay;  // a countdown runs (pause is refused)
 
     int countdownTimerDelay = 3;  // seconds counted down
     rv::Handle<rv::ui::Text> countdown;
@@ -30,6 +32,4 @@ public:
 private:
     rv::Routine Count(int from);
     rv::RoutineId routine_{};
-    inline static CountdownGraphical* cached_ = nullptr;
-    inline static rv::LifeToken cachedLife_;
 };

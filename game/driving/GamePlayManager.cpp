@@ -25,6 +25,8 @@
 #include "game/core/GameKeys.h"
 #include "game/core/GamePrefs.h"
 #include "game/core/RunEarnings.h"
+#include "game/core/RunState.h"
+#include "game/core/RunTuning.h"
 #include "game/driving/CountdownGraphical.h"
 #include "game/driving/DrivingRig.h"
 #include "game/driving/MobileButtons.h"
@@ -38,9 +40,6 @@ using rv::vehicle::CarController;
 
 namespace {
 constexpr float kPauseTimeScale = 0.00001f;  // not 0: the pause panel's tweens still crawl
-constexpr int kRateUsCadence = 3;            // every third phone run end
-constexpr float kErrorDelay = 2.0f;          // s an error dialog leaves the revive offer open
-constexpr float kVrRetryDelay = 2.0f;        // s from endDialog_VR to the automatic retry
 
 bool Shown(const rv::Handle<rv::GameObject>& go) { return go && go->activeSelf(); }
 void SetText(const rv::Handle<rv::ui::Text>& t, const std::string& s) {
@@ -54,22 +53,10 @@ void SetInteractable(const rv::Handle<rv::ui::Button>& b, bool on) {
 }
 }  // namespace
 
-GamePlayManager* GamePlayManager::Instance() {
-    if (cached_ && cachedLife_ && *cachedLife_) return cached_;
-    cached_ = rv::GameObject::FindObjectOfType<GamePlayManager>(true);
-    cachedLife_ = cached_ ? cached_->Life() : nullptr;
-    return cached_;
-}
-
 void GamePlayManager::ResetStatics() {
-    isPaused = false;
-    isFinished = false;
-    totalCoins = 0;
     isRateusShow = 0;
-    IsRevive = false;
     soundBool = true;
-    cached_ = nullptr;
-    cachedLife_.reset();
+    ForgetInstance();
 }
 
 void GamePlayManager::SetShown(const rv::Handle<rv::GameObject>& go, bool on) {
@@ -79,20 +66,19 @@ void GamePlayManager::SetShown(const rv::Handle<rv::GameObject>& go, bool on) {
 rv::AudioSource* GamePlayManager::musicSource() const { return gameObject()->GetComponent<rv::AudioSource>(); }
 
 void GamePlayManager::Awake() {
-    cached_ = this;
-    cachedLife_ = Life();
+    Register(this);
+    // The one reset of the run state. Awake comes before every Start of the scene, so the
+    // player car's start hook and the player handler set their run values after it.
+    RunState::BeginRun();
     soundBool = !GamePrefs::SoundsOff();
-    rv::Log::Info("Mode : {}", GamePrefs::GameMode());
-    if (GamePrefs::GameMode() == 4) SetShown(destroyGoText, true);
+    rv::Log::Info("Mode : {}", game_mode::ToInt(GamePrefs::GameMode()));
+    if (game_mode::IsShield(GamePrefs::GameMode())) SetShown(destroyGoText, true);
     PlayerCrashHook::Install();
 }
 
 void GamePlayManager::Start() { StartCoroutine(StartRoutine()); }
 
 rv::Routine GamePlayManager::StartRoutine() {
-    isPaused = false;
-    isFinished = false;
-    totalCoins = 0;
     runEnded_ = false;
     crashed_ = false;
     RunEarnings::BeginRun();
@@ -146,12 +132,7 @@ void GamePlayManager::OnDisable() {
     fillTimer_ = {};
 }
 
-void GamePlayManager::OnDestroy() {
-    if (cached_ == this) {
-        cached_ = nullptr;
-        cachedLife_.reset();
-    }
-}
+void GamePlayManager::OnDestroy() { Unregister(this); }
 
 void GamePlayManager::Pause() {
     // From a fatal crash on, the revive offer or the run end follows within a second or two;
@@ -165,7 +146,7 @@ void GamePlayManager::Pause() {
         if (!parking && car) car->canControl = false;
         SetShown(loadingAdsGo, true);
         SetShown(pauseMenu, true);
-        CarController::speedStop = true;
+        RunState::current.speedStop = true;
         SetSprite(musicImg, GamePrefs::MusicOff() ? musicOffSprite : musicOnSprite);
         SetSprite(soundImg, GamePrefs::SoundsOff() ? soundOFfSprite : soundOnSprite);
         if (parking) {
@@ -204,7 +185,7 @@ void GamePlayManager::Pause() {
             car->canControl = true;
             if (auto* rb = car->rigid()) rb->SetConstraints(rv::RigidbodyConstraints::None);
         }
-        CarController::speedStop = false;
+        RunState::current.speedStop = false;
         return;
     }
     if (auto* cd = CountdownGraphical::Instance()) {
@@ -213,7 +194,7 @@ void GamePlayManager::Pause() {
     } else {
         rv::Log::Warn("GamePlayManager: no CountdownGraphical; control returns at once");
         if (car) car->canControl = true;
-        CarController::speedStop = false;
+        RunState::current.speedStop = false;
     }
 }
 
@@ -306,9 +287,10 @@ void GamePlayManager::ReviveOption() {
         return;
     }
     IsRevive = false;
-    ChanceTime = 3;
-    tempfilltime = 0.06f;
-    tempfill = 0.02f;
+    const RunTuning& tuning = RunTuning::Get();
+    ChanceTime = tuning.reviveOfferSeconds;
+    tempfilltime = tuning.reviveFillStepSeconds;
+    tempfill = tuning.reviveFillStep;
     fillvalue = 1;
     if (LifeChance) LifeChance->SetFillAmount(fillvalue);
     SetShown(RevieDialouge, true);
@@ -350,7 +332,7 @@ void GamePlayManager::ShowError(rv::GameObject* dialog) {
 }
 
 rv::Routine GamePlayManager::ErrorDelay() {
-    co_await rv::WaitForSecondsRealtime{kErrorDelay};
+    co_await rv::WaitForSecondsRealtime{RunTuning::Get().errorDialogSeconds};
     errorDelay_ = {};
     if (Shown(RevieDialouge)) {
         SetShown(RevieDialouge, false);
@@ -395,7 +377,7 @@ void GamePlayManager::MissionEnd() {
     ++isRateusShow;
     rv::AudioListener::volume = 0;
     rv::Time::SetTimeScale(0);
-    if (isRateusShow == kRateUsCadence && !GamePrefs::RateUsDone()) {
+    if (isRateusShow == RunTuning::Get().rateUsCadence && !GamePrefs::RateUsDone()) {
         isRateusShow = 0;
         if (RateUsDialouge) {
             SetShown(RateUsDialouge, true);  // its close continues with NonVrGameEndShow
@@ -407,7 +389,7 @@ void GamePlayManager::MissionEnd() {
 }
 
 rv::Routine GamePlayManager::DelayedRetry() {
-    co_await rv::WaitForSecondsRealtime{kVrRetryDelay};
+    co_await rv::WaitForSecondsRealtime{RunTuning::Get().vrRetryDelay};
     Retry();
 }
 

@@ -8,6 +8,9 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
+#include "engine/core/SceneSingleton.h"
+#include "game/core/RunState.h"
+#include "game/core/RunTuning.h"
 
 namespace rv {
 class AudioSource;
@@ -22,17 +25,19 @@ class ChaseCamera;
 }
 }  // namespace rv
 
-class GamePlayManager : public rv::Behaviour {
+class GamePlayManager : public rv::Behaviour, public rv::SceneSingleton<GamePlayManager> {
 public:
     // --- Statics shared by the scene's components ---------------------------------------
-    static GamePlayManager* Instance();  // looked up by type on first use, then cached
-    inline static bool isPaused = false;
-    inline static bool isFinished = false;   // run over, or in the revive offer
-    inline static int totalCoins = 0;        // the run's earnings (coins 5, near misses 100)
-    inline static int isRateusShow = 0;      // phone run ends since app start, mod the rate-us cadence
-    inline static bool IsRevive = false;     // the revive offer is settled (stops its timer)
-    inline static bool soundBool = true;     // sound effects on (negation of "Sounds")
-    // Back to the values of a fresh process (tests).
+    // Instance(): the scene's manager (rv::SceneSingleton, registered on Awake).
+    // Views onto the run state (RunState.h), reset at each run start.
+    inline static bool& isPaused = RunState::current.isPaused;
+    inline static bool& isFinished = RunState::current.isFinished;  // run over, or in the revive offer
+    inline static int& totalCoins = RunState::current.totalCoins;   // the run's earnings
+    inline static bool& IsRevive = RunState::current.IsRevive;      // the revive offer is settled
+    // Session-wide: they outlive a run.
+    inline static int isRateusShow = 0;   // phone run ends since app start, mod the rate-us cadence
+    inline static bool soundBool = true;  // sound effects on (negation of "Sounds")
+    // The session-wide statics back to the values of a fresh process (tests).
     static void ResetStatics();
 
     // --- Scene references --------------------------------------------------------------
@@ -63,9 +68,10 @@ public:
 
     // --- Own fields ----------------------------------------------------------------------
     int checkpointTime = 0;      // run clock ticks (one per 0.5 s of game time)
-    float ChanceTime = 3;        // s left on the revive offer
-    float tempfilltime = 0.06f;  // s per fill step
-    float tempfill = 0.02f;      // fill removed per step
+    // The revive offer's clock, set from RunTuning each time the offer opens.
+    float ChanceTime = RunTuning::Get().reviveOfferSeconds;        // s left on the revive offer
+    float tempfilltime = RunTuning::Get().reviveFillStepSeconds;  // s per fill step
+    float tempfill = RunTuning::Get().reviveFillStep;             // fill removed per step
     float fillvalue = 1;         // 0..1
     int camValue = 0;            // 0 cockpit, 1 chase
     std::string menuLevelName = "MainMenu";
@@ -115,6 +121,4 @@ private:
     rv::RoutineId fillTimer_{}, errorDelay_{};
     bool runEnded_ = false;  // MissionEnd ran for this run (a second call is refused)
     bool crashed_ = false;   // a fatal crash is being handled: pause is refused
-    inline static GamePlayManager* cached_ = nullptr;
-    inline static rv::LifeToken cachedLife_;
 };

@@ -3,10 +3,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
+#include "game/core/GameTags.h"
 #include "game/driving/CoinsMovment.h"
 
 void Magnet::OnTriggerEnter(rv::Collider* other) {
-    if (!other || !other->gameObject()->CompareTag("coin")) return;
+    if (!other || !other->gameObject()->CompareTag(GameTags::coin)) return;
     if (auto* coin = other->gameObject()->GetComponent<CoinsMovment>())
         coin->StartMove(targetGo ? targetGo.Get() : gameObject());
 }

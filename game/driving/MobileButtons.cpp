@@ -15,6 +15,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/core/GameKeys.h"
 #include "game/core/GamePrefs.h"
 #include "game/driving/GamePlayManager.h"
 #include "game/menus/GamePlayModeSelection.h"
@@ -44,16 +45,9 @@ void Show(const rv::Handle<T>& c, bool on) {
 }
 }  // namespace
 
-MobileButtons* MobileButtons::Instance() {
-    if (!instance_) instance_ = rv::GameObject::FindObjectOfType<MobileButtons>(true);
-    return instance_.Get();
-}
+void MobileButtons::Awake() { Register(this); }
 
-void MobileButtons::Awake() { instance_ = this; }
-
-void MobileButtons::OnDestroy() {
-    if (instance_.Get() == this) instance_ = nullptr;
-}
+void MobileButtons::OnDestroy() { Unregister(this); }
 
 void MobileButtons::Start() {
     VehicleSettings::SetControllerType(static_cast<int>(rv::vehicle::ControllerType::Mobile));
@@ -62,7 +56,7 @@ void MobileButtons::Start() {
         SetEnabled(false);
         return;
     }
-    vrModeValue = GamePrefs::GetInt("VrMode");
+    vrModeValue = GamePrefs::GetInt(GameKeys::VrMode);
     VehicleSettings::SetGyroSensitivity(vrModeValue == 1 ? kVrGyroSensitivity : kPhoneGyroSensitivity);
     // The car's control type: tilt in VR, the stored choice on the phone.
     ChangeController(vrModeValue == 1 ? 2 : GamePrefs::ControllerType());

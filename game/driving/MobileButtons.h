@@ -6,6 +6,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
+#include "engine/core/SceneSingleton.h"
 
 namespace rv {
 namespace ui {
@@ -17,9 +18,9 @@ class SteeringWheelWidget;
 }  // namespace vehicle
 }  // namespace rv
 
-class MobileButtons : public rv::Behaviour {
+class MobileButtons : public rv::Behaviour, public rv::SceneSingleton<MobileButtons> {
 public:
-    static MobileButtons* Instance();  // the scene's controls, null when none
+    // Instance(): the scene's controls, null when none (rv::SceneSingleton).
 
     rv::Handle<rv::vehicle::TouchButton> gasButton, brakeButton, TiltBrakeButton, leftButton, rightButton,
         handbrakeButton, NOSButton;
@@ -43,7 +44,4 @@ public:
     const rv::MethodTable& Methods() const override;
     void Describe(nlohmann::json& out) const override;
     const char* TypeName() const override { return "MobileButtons"; }
-
-private:
-    inline static rv::Handle<MobileButtons> instance_;
 };

@@ -11,24 +11,9 @@
 #include "game/driving/NewLensCorrection.h"
 #include "game/driving/VrSettings.h"
 
-ModeManager* ModeManager::Instance() {
-    if (cached_ && cachedLife_ && *cachedLife_) return cached_;
-    cached_ = rv::GameObject::FindObjectOfType<ModeManager>(true);
-    cachedLife_ = cached_ ? cached_->Life() : nullptr;
-    return cached_;
-}
+void ModeManager::Awake() { Register(this); }
 
-void ModeManager::Awake() {
-    cached_ = this;
-    cachedLife_ = Life();
-}
-
-void ModeManager::OnDestroy() {
-    if (cached_ == this) {
-        cached_ = nullptr;
-        cachedLife_.reset();
-    }
-}
+void ModeManager::OnDestroy() { Unregister(this); }
 
 void ModeManager::Start() {
     if (GamePrefs::VrMode()) {

@@ -8,10 +8,11 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
+#include "engine/core/SceneSingleton.h"
 
-class ModeManager : public rv::Behaviour {
+class ModeManager : public rv::Behaviour, public rv::SceneSingleton<ModeManager> {
 public:
-    static ModeManager* Instance();  // looked up by type on first use, then cached
+    // Instance(): registered on Awake, else looked up by type (rv::SceneSingleton).
 
     rv::Handle<rv::GameObject> cameraParent;  // first-person rig (moves with the car)
     rv::Handle<rv::GameObject> cameraPivot;   // eye pivot inside the rig
@@ -32,6 +33,4 @@ public:
 
 private:
     float eyeDistance_ = 0;
-    inline static ModeManager* cached_ = nullptr;
-    inline static rv::LifeToken cachedLife_;
 };

@@ -3,16 +3,15 @@
 #pragma once
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
+#include "engine/core/SceneSingleton.h"
 
-class NeedleHandler : public rv::Behaviour {
+class NeedleHandler : public rv::Behaviour, public rv::SceneSingleton<NeedleHandler> {
 public:
-    static NeedleHandler* Static();  // set when created; null when none lives
+    // Set when created; null when none lives (registered only, no search).
+    static NeedleHandler* Static() { return Cached(); }
     rv::Handle<rv::GameObject> kmpNeedleGO, rpmNeedleGO, snowRefPos, rainRefPos;
 
     void Awake() override;
     void OnDestroy() override;
     const char* TypeName() const override { return "NeedleHandler"; }
-
-private:
-    inline static rv::Handle<NeedleHandler> static_;
 };

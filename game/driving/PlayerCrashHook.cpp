@@ -7,6 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/core/GamePrefs.h"
+#include "game/core/RunState.h"
+#include "game/core/RunTuning.h"
 #include "game/driving/CameraFailManager.h"
 #include "game/driving/DrivingRig.h"
 #include "game/driving/GamePlayManager.h"
@@ -15,10 +17,6 @@
 
 using rv::vehicle::CarController;
 
-namespace {
-constexpr float kReviveOfferDelay = 1.0f;  // s from the crash to the revive offer
-}
-
 void PlayerCrashHook::Install() { CarController::playerHooks.disableController = &PlayerCrashHook::OnDisableController; }
 
 void PlayerCrashHook::Uninstall() { CarController::playerHooks.disableController = nullptr; }
@@ -26,15 +24,15 @@ void PlayerCrashHook::Uninstall() { CarController::playerHooks.disableController
 void PlayerCrashHook::OnDisableController(CarController& car) {
     car.canControl = false;
     car.SetHazardLights(true);
-    CarController::reviveChances -= 1;
+    RunState::current.reviveChances -= 1;
 
     DrivingRig::DetachRig();
     GamePlayManager* gm = GamePlayManager::Instance();
     if (gm) gm->OnPlayerCrashed();
     rv::vehicle::ChaseCamera* chase = gm ? gm->vehicleCamera.Get() : nullptr;
 
-    if (CarController::reviveChances < 1 || GamePrefs::VrMode()) {
-        CarController::playerDeath = true;
+    if (RunState::current.reviveChances < 1 || GamePrefs::VrMode()) {
+        RunState::current.playerDeath = true;
         DrivingRig::BeginFailView(chase, false);
         car.gameObject()->SetActive(false);  // the fail camera ends the run 2 s later
         return;
@@ -42,7 +40,7 @@ void PlayerCrashHook::OnDisableController(CarController& car) {
     DrivingRig::BeginFailView(chase, true);
     if (auto* rb = car.rigid()) rb->SetConstraints(rv::RigidbodyConstraints::FreezeAll);
     if (gm)
-        gm->Invoke("ReviveOption", kReviveOfferDelay);
+        gm->Invoke("ReviveOption", RunTuning::Get().reviveOfferDelay);
     else
         rv::Log::Warn("Crash with a revive chance but no GamePlayManager in the scene");
 }

@@ -4,12 +4,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
+#include "game/core/GameTags.h"
 #include "game/driving/CoinsMovment.h"
 #include "game/driving/DrivingRig.h"
 
 void TriggerEnterCar::OnTriggerEnter(rv::Collider* other) {
     if (!other) return;
-    if (!other->transform()->root()->gameObject()->CompareTag("Player")) return;
+    if (!other->transform()->root()->gameObject()->CompareTag(GameTags::Player)) return;
     DrivingRig::AdvanceRoad();
     ResetCoins();
 }

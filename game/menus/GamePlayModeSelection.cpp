@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "engine/core/Settings.h"
+#include "game/core/GamePrefs.h"
 
 void GamePlayModeSelection::ApplyCommandLine(const std::vector<std::string>& switches) {
     if (std::find(switches.begin(), switches.end(), "--gamepad") == switches.end()) return;
@@ -13,7 +13,5 @@ void GamePlayModeSelection::ApplyCommandLine(const std::vector<std::string>& swi
 }
 
 void GamePlayModeSelection::FirstPhoneRunCamera() {
-    if (rv::Settings::HasKey("firstTimeThirdPerson")) return;
-    rv::Settings::SetInt("firstTimeThirdPerson", 1);
-    rv::Settings::SetInt("CameraStatus", 1);
+    GamePrefs::ChooseFirstRunCamera();
 }

@@ -7,12 +7,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Settings.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "game/core/CoinBank.h"
 #include "game/core/DeveloperMode.h"
 #include "game/core/GameKeys.h"
+#include "game/core/GamePrefs.h"
 #include "game/core/events/LoopSounds.h"
 #include "game/core/events/NoxEvents.h"
 
@@ -28,11 +28,11 @@ void TotalCurrency::ResetStatics() {
 void TotalCurrency::Start() {
     UpdateCurrency();
     rv::Time::SetTimeScale(1);
-    if (!rv::Settings::HasKey(GameKeys::ONETIMECASH)) {
+    if (!GamePrefs::HasKey(GameKeys::ONETIMECASH)) {
         AddCurrency(firstTimeCash);
-        rv::Settings::SetInt(GameKeys::ONETIMECASH, 1);
+        GamePrefs::SetInt(GameKeys::ONETIMECASH, 1);
     }
-    if (rv::Settings::GetInt(GameKeys::BG) == 0) NoxEvents::PlayLoopSound.Raise(LoopSounds::MainMenuMusic);
+    if (GamePrefs::GetInt(GameKeys::BG) == 0) NoxEvents::PlayLoopSound.Raise(LoopSounds::MainMenuMusic);
 }
 
 void TotalCurrency::Update() {
@@ -72,7 +72,7 @@ void TotalCurrency::ClearCurrency() {
         return;
     }
     rv::Log::Warn("TotalCurrency: developer erase of the whole settings store");
-    rv::Settings::DeleteAll();
+    GamePrefs::DeleteAll();
     UpdateCurrency();
 }
 

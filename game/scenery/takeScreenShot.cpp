@@ -3,11 +3,11 @@
 #include <filesystem>
 
 #include "engine/core/Log.h"
-#include "engine/core/Settings.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/ScreenCapture.h"
+#include "game/core/GamePrefs.h"
 
 std::string takeScreenShot::FileName(const std::string& product, bool high, int width, int height, int counter) {
     return product + (high ? "_HIGH_ScreenShot-" : "_ScreenShot-") + std::to_string(width) + "X" +
@@ -15,13 +15,13 @@ std::string takeScreenShot::FileName(const std::string& product, bool high, int 
 }
 
 std::string takeScreenShot::Capture(bool high) {
-    const int counter = rv::Settings::GetInt("number", 0);
+    const int counter = GamePrefs::ScreenshotNumber();
     const int w = rv::Screen::width(), h = rv::Screen::height();
     lastResolution = std::to_string(w) + "X" + std::to_string(h);
     std::string file = FileName(rv::Application::productName(), high, w, h, counter);
     std::string path = (std::filesystem::path(rv::Application::persistentDataPath()) / file).string();
     if (!rv::ScreenCapture::CaptureScreenshot(path, high ? 5 : 1)) rv::Log::Warn("Screenshot '{}' could not be taken", path);
-    rv::Settings::SetInt("number", counter + 1);
+    GamePrefs::SetScreenshotNumber(counter + 1);
     rv::Log::Info("Screenshot : {}", file);
     return file;
 }

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/StateDump.h"
+#include "game/core/RunState.h"
 #include "game/driving/GamePlayManager.h"
 #include "game/scenes/LocationTraffic.h"
 #include "kits/vehicle/CarController.h"
@@ -20,7 +21,7 @@ nlohmann::json GameStateSection::Make() {
     g["isPaused"] = GamePlayManager::isPaused;
     g["isFinished"] = GamePlayManager::isFinished;
     g["gameStarted"] = LocationTraffic::GameStarted();
-    g["reviveChances"] = rv::vehicle::CarController::reviveChances;
+    g["reviveChances"] = RunState::current.reviveChances;
     auto* car = rv::vehicle::CarController::playerVehicle.Get();
     g["speedKmh"] = car ? car->speed() : 0.0f;
     if (car) {

@@ -1,5 +1,6 @@
 // The highway driving aids, run from the player car's own start and frame hooks. Each
-// traffic start flag fires once per run: the first frame the car goes faster than 70 km/h.
+// traffic start flag fires once per run: the first frame the car goes faster than the tuned
+// traffic-start speed (70 km/h).
 // The heading assist sets the car's yaw rate each frame the steering is let go, so the car
 // turns back parallel to the road as a player of the genre expects.
 #include "game/traffic/HWY_DrivingAids.h"
@@ -7,9 +8,10 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Settings.h"
-#include "game/core/GamePrefs.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/core/GamePrefs.h"
+#include "game/core/RunState.h"
+#include "game/core/RunTuning.h"
 #include "game/driving/DrivingRig.h"
 #include "game/traffic/HeadingAssist.h"
 #include "game/traffic/HWY_GameplayHandler.h"
@@ -30,19 +32,17 @@ void HWY_DrivingAids::Install(CarController& car) {
 void HWY_DrivingAids::OnVehicleStart(CarController& car) {
     car.SetLowBeam(true);
     car.SetAsPlayerVehicle();
-    CarController::reviveChances = 2;
-    CarController::speedStop = false;
-    CarController::playerDeath = false;
-    CarController::autoRun = true;
+    RunState::current.reviveChances = RunTuning::Get().reviveChances;
+    RunState::current.speedStop = false;
+    RunState::current.playerDeath = false;
+    RunState::current.autoRun = true;
     aidsEnabled = HWY_RoadPooling::Instance() != nullptr;
     // Phone-screen play only: VR steers by the head's roll all the time.
-    headingAssistOn = aidsEnabled && HeadingAssist::Get().enabled && rv::Settings::GetInt("VrMode") != 1;
-    rv::vehicle::VehicleSettings::SetSteeringMode(rv::Settings::GetInt("VrMode") == 1
-                                                      ? 2
-                                                      : rv::Settings::GetInt("ControllerType"));
-    const int mode = GamePrefs::GameMode();
-    CarController::oneWayTrafficStart = mode == 0 || mode == 2 || mode == 3 || mode == 4;
-    CarController::twoWayTrafficStart = mode == 1;
+    headingAssistOn = aidsEnabled && HeadingAssist::Get().enabled && !GamePrefs::VrMode();
+    rv::vehicle::VehicleSettings::SetSteeringMode(GamePrefs::VrMode() ? 2 : GamePrefs::ControllerType());
+    const GameMode mode = GamePrefs::GameMode();
+    RunState::current.oneWayTrafficStart = game_mode::IsOneWay(mode);
+    RunState::current.twoWayTrafficStart = game_mode::IsTwoWay(mode);
 }
 
 void HWY_DrivingAids::AssistHeading(CarController& car, rv::Rigidbody& rb, float speedKmh) {
@@ -62,32 +62,33 @@ void HWY_DrivingAids::OnVehicleUpdate(CarController& car) {
     if (!aidsEnabled || !HWY_RoadPooling::Instance() || !rb || rb->isKinematic()) return;
     if (HWY_GameplayHandler* h = HWY_GameplayHandler::Instance(); h && !h->gameStarted) return;
 
-    if (CarController::speedStop) {
+    if (RunState::current.speedStop) {
         rb->SetConstraints(rv::RigidbodyConstraints::FreezeAll);
         return;
     }
     const float speed = car.speed();
-    if (speed < kStraightenKmh) {
+    const RunTuning& tuning = RunTuning::Get();
+    if (speed < tuning.straightenKmh) {
         rb->SetRotation(glm::quat(1, 0, 0, 0));
         car.transform()->SetRotation(glm::quat(1, 0, 0, 0));
         rb->SetAngularVelocity(glm::vec3(0.0f));
     }
-    if (speed > kTrafficStartKmh && !DrivingRig::ZombieMode()) {
+    if (speed > tuning.trafficStartKmh && !DrivingRig::ZombieMode()) {
         HWY_PlayerHandler* handler = car.gameObject()->GetComponent<HWY_PlayerHandler>();
-        if (CarController::oneWayTrafficStart) {
-            CarController::oneWayTrafficStart = false;
+        if (RunState::current.oneWayTrafficStart) {
+            RunState::current.oneWayTrafficStart = false;
             if (auto* pool = HWY_TrafficPooling::instance()) pool->GameplayHandler_OnPlayerSpawned(handler);
-        } else if (CarController::twoWayTrafficStart) {
-            CarController::twoWayTrafficStart = false;
+        } else if (RunState::current.twoWayTrafficStart) {
+            RunState::current.twoWayTrafficStart = false;
             if (auto* pool = HWY_TrafficPooling::instance()) pool->GameplayHandler_OnPlayerSpawned(handler);
             if (auto* pool = HWY_Pool::instance()) pool->GameplayHandler_OnPlayerSpawned(handler);
         }
     }
     if (headingAssistOn) AssistHeading(car, *rb, speed);
     const glm::vec3 p = car.transform()->position();
-    if ((speed < kAutoRunKmh || std::abs(p.x) > 10.0f || std::abs(p.y) > 10.0f) && CarController::autoRun) {
+    if ((speed < tuning.autoRunKmh || std::abs(p.x) > 10.0f || std::abs(p.y) > 10.0f) && RunState::current.autoRun) {
         glm::vec3 v = rb->velocity();
-        v.z = kAutoRunSpeed;
+        v.z = tuning.autoRunSpeed;
         rb->SetVelocity(v);
     }
 }

@@ -1,9 +1,10 @@
 // The highway driving aids that run inside the player's vehicle (the vehicle kit's start
-// and per-frame hooks): the traffic start the first time the car passes 70 km/h, the
-// straightening below 20 km/h, the minimum rolling speed of 8 units/s along the road and
+// and per-frame hooks): the traffic start the first time the car passes a set speed, the
+// straightening at low speed, a minimum rolling speed along the road (RunTuning.json) and
 // the pause freeze, and the heading assist of phone-screen play (HeadingAssist.json).
 // Install() sets them as a car's own hooks.
 #pragma once
+#include "game/core/RunState.h"
 
 namespace rv {
 class Rigidbody;
@@ -14,12 +15,10 @@ class CarController;
 
 class HWY_DrivingAids {
 public:
-    static constexpr float kTrafficStartKmh = 70.0f;  // traffic starts strictly above this
-    static constexpr float kStraightenKmh = 20.0f;    // below: rotation held straight
-    static constexpr float kAutoRunKmh = 27.0f;       // below: pushed to the rolling speed
-    static constexpr float kAutoRunSpeed = 8.0f;      // units/s along z
-    inline static bool aidsEnabled = false;           // the scene has a road pool
-    inline static bool headingAssistOn = false;       // phone-screen run with the assist enabled
+    // The speeds (traffic start, straightening, rolling) are RunTuning's.
+    // Views onto the run state (RunState.h).
+    inline static bool& aidsEnabled = RunState::current.aidsEnabled;          // the scene has a road pool
+    inline static bool& headingAssistOn = RunState::current.headingAssistOn;  // phone run with the assist on
 
     static void Install(rv::vehicle::CarController& car);
     static void OnVehicleStart(rv::vehicle::CarController& car);

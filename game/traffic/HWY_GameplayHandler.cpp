@@ -8,10 +8,10 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Settings.h"
-#include "game/core/GamePrefs.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/core/GamePrefs.h"
+#include "game/core/RunTuning.h"
 #include "game/driving/DrivingRig.h"
 #include "game/driving/GamePlayManager.h"
 #include "game/traffic/HWY_PlayerHandler.h"
@@ -21,12 +21,11 @@
 #include "kits/vehicle/ChaseCamera.h"
 
 namespace {
-constexpr float kEnableControllerDelay = 1.5f;  // s from spawn to "EnableController"
 constexpr float kSpawnPush = 100.0f;            // forward acceleration at spawn (m/s², one step)
 constexpr float kHighSpeedSteer = 15.0f;        // degrees of lock at top speed in a highway run
 
 void ForceChaseCamera() {
-    rv::Settings::SetInt("CameraStatus", 1);
+    GamePrefs::SetCameraStatus(1);
     if (GamePlayManager* gm = GamePlayManager::Instance()) {
         gm->ChangeCamera(1);
         if (rv::GameObject* b = gm->cameraBtn.Get()) b->SetActive(false);
@@ -34,20 +33,12 @@ void ForceChaseCamera() {
 }
 }  // namespace
 
-HWY_GameplayHandler* HWY_GameplayHandler::Instance() {
-    if (cached_ && cachedLife_ && *cachedLife_) return cached_;
-    cached_ = rv::GameObject::FindObjectOfType<HWY_GameplayHandler>();
-    cachedLife_ = cached_ ? cached_->Life() : nullptr;
-    return cached_;
-}
-
 void HWY_GameplayHandler::ResetStatics() {
     counter = 0;
     isRaining = false;
     OnPlayerSpawned.Clear();
     OnPlayerDied.Clear();
-    cached_ = nullptr;
-    cachedLife_ = nullptr;
+    ForgetInstance();
 }
 
 void HWY_GameplayHandler::Awake() {
@@ -59,20 +50,20 @@ void HWY_GameplayHandler::Awake() {
 
 void HWY_GameplayHandler::Start() {
     isRaining = false;
-    rv::Log::Info("Current car{}", rv::Settings::GetInt("CurrentCar"));
-    const int mode = GamePrefs::GameMode();
-    if (mode == 0 || mode == 2 || mode == 3 || mode == 4) {
+    rv::Log::Info("Current car{}", GamePrefs::CurrentCar());
+    const GameMode mode = GamePrefs::GameMode();
+    if (game_mode::IsOneWay(mode)) {
         if (rv::GameObject* p = OneWayTrafficPool.Get()) p->SetActive(true);
-    } else if (mode == 1) {
+    } else if (game_mode::IsTwoWay(mode)) {
         if (rv::GameObject* p = TwoWayTrafficPool.Get()) p->SetActive(true);
     }
-    SpawnPlayer(rv::Settings::GetInt("CurrentCar"));
-    if (mode == 4) {
+    SpawnPlayer(GamePrefs::CurrentCar());
+    if (game_mode::IsShield(mode)) {
         ForceChaseCamera();
-    } else if (mode >= 0 && mode <= 3) {
+    } else if (game_mode::IsTraffic(mode)) {
         if (GamePlayManager* gm = GamePlayManager::Instance()) {
             if (rv::GameObject* b = gm->cameraBtn.Get()) b->SetActive(true);
-            gm->ChangeCamera(rv::Settings::GetInt("CameraStatus"));
+            gm->ChangeCamera(GamePrefs::CameraStatus());
         }
     }
     if (DrivingRig::ZombieMode()) ForceChaseCamera();
@@ -92,7 +83,7 @@ void HWY_GameplayHandler::SpawnPlayer(int carIndex) {
     rv::GameObject* car = rv::GameObject::Instantiate(playerCarsObj[static_cast<size_t>(index)]);
     if (!car) return;
     newPlayerVehicle = car;
-    Invoke("enableControllerFun", kEnableControllerDelay);
+    Invoke("enableControllerFun", RunTuning::Get().enableControllerDelay);
     HWY_PlayerHandler* handler = car->GetComponent<HWY_PlayerHandler>();
     if (!handler) rv::Log::Warn("HWY_GameplayHandler: player car '{}' has no HWY_PlayerHandler", car->name());
     OnPlayerSpawned.Raise(handler);
@@ -103,7 +94,7 @@ void HWY_GameplayHandler::SpawnPlayer(int carIndex) {
         if (auto* rb = car->GetComponent<rv::Rigidbody>())
             rb->AddRelativeForce({0.0f, 0.0f, kSpawnPush}, rv::ForceMode::Acceleration);
         if (auto* cc = car->GetComponent<rv::vehicle::CarController>()) cc->highSpeedSteerAngle = kHighSpeedSteer;
-        rv::Settings::SetInt("TotalHighwayPlays", rv::Settings::GetInt("TotalHighwayPlays") + 1);
+        GamePrefs::CountHighwayPlay();
         gameStarted = true;
     }
     if (rv::vehicle::ChaseCamera* cam = vehicleCamera.Get()) cam->SetTarget(car->transform());
@@ -114,7 +105,7 @@ void HWY_GameplayHandler::particleSystemManage() {
     counter += 1;
     if (counter != 2) return;
     const std::string scene = rv::SceneManager::GetActiveScene().name;
-    const bool shield = rv::Settings::GetInt("GameMode") == 4;
+    const bool shield = game_mode::IsShield(GamePrefs::GameMode());
     if (scene == "Level1" && !shield) {
         if (rainGo) RainClone = rv::GameObject::Instantiate(rainGo);
         isRaining = true;
@@ -168,7 +159,7 @@ void HWY_GameplayHandler::ContinueToGame() {
 }
 
 void HWY_GameplayHandler::OnDestroy() {
-    if (cached_ == this) cached_ = nullptr, cachedLife_ = nullptr;
+    Unregister(this);
 }
 
 const rv::MethodTable& HWY_GameplayHandler::Methods() const {

@@ -10,6 +10,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/core/SceneSingleton.h"
 
 namespace rv {
 class AudioSource;
@@ -22,9 +23,9 @@ class HWY_PlayerHandler;
 enum class GameType { freeRoamMode = 0, highwayMode = 1, arenaMode = 2 };
 enum class GameOverState { OutOfBattery = 0, GameOver = 1, Win = 2 };
 
-class HWY_GameplayHandler : public rv::Behaviour {
+class HWY_GameplayHandler : public rv::Behaviour, public rv::SceneSingleton<HWY_GameplayHandler, rv::SingletonLookup::ActiveObjects> {
 public:
-    static HWY_GameplayHandler* Instance();  // looked up by type on first use, then cached
+    // Instance(): the first active one, found by type and kept (rv::SceneSingleton).
     // Back to the values of a fresh process (tests): counter 0, no rain, no listeners.
     static void ResetStatics();
 
@@ -65,8 +66,4 @@ public:
     const rv::MethodTable& Methods() const override;
     void Describe(nlohmann::json& out) const override;
     const char* TypeName() const override { return "HWY_GameplayHandler"; }
-
-private:
-    inline static HWY_GameplayHandler* cached_ = nullptr;
-    inline static rv::LifeToken cachedLife_;
 };

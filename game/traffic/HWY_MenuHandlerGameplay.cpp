@@ -7,25 +7,19 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Settings.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "game/content/meshes/RoadMeshes.h"
+#include "game/core/GameKeys.h"
+#include "game/core/GamePrefs.h"
 #include "game/driving/GamePlayManager.h"
 #include "game/traffic/HWY_GameplayHandler.h"
 #include "game/traffic/HWY_PlayerHandler.h"
 #include "kits/vehicle/CarController.h"
 
-HWY_MenuHandlerGameplay* HWY_MenuHandlerGameplay::Instance() {
-    if (cached_ && cachedLife_ && *cachedLife_) return cached_;
-    cached_ = rv::GameObject::FindObjectOfType<HWY_MenuHandlerGameplay>();
-    cachedLife_ = cached_ ? cached_->Life() : nullptr;
-    return cached_;
-}
-
 void HWY_MenuHandlerGameplay::OnDestroy() {
-    if (cached_ == this) cached_ = nullptr, cachedLife_ = nullptr;
+    Unregister(this);
 }
 
 void HWY_MenuHandlerGameplay::OnEnable() {
@@ -56,8 +50,8 @@ void HWY_MenuHandlerGameplay::EnableMenuNamed(std::string name) {
 }
 
 void HWY_MenuHandlerGameplay::EnableSound() {
-    const int was = rv::Settings::GetInt("PlayerVolume");
-    rv::Settings::SetInt("PlayerVolume", was == 0 ? 1 : 0);
+    const int was = GamePrefs::GetInt(GameKeys::PlayerVolume);
+    GamePrefs::SetInt(GameKeys::PlayerVolume, was == 0 ? 1 : 0);
     rv::AudioListener::volume = was == 0 ? 0.0f : 1.0f;
     ShowMuteState();
 }
@@ -67,11 +61,11 @@ void HWY_MenuHandlerGameplay::Start() { ShowMuteState(); }
 void HWY_MenuHandlerGameplay::LateUpdate() {
     // The run's own volume changes (countdown, resume, revive) set the master volume back to
     // 1; a muted player stays muted, as the button shows.
-    if (rv::AudioListener::volume > 0.0f && rv::Settings::GetInt("PlayerVolume") == 1) rv::AudioListener::volume = 0.0f;
+    if (rv::AudioListener::volume > 0.0f && GamePrefs::PlayerVolumeMuted()) rv::AudioListener::volume = 0.0f;
 }
 
 void HWY_MenuHandlerGameplay::ShowMuteState() {
-    const rv::ui::Sprite* s = rv::Settings::GetInt("PlayerVolume") == 1 ? soundOffSprite : soundOnSprite;
+    const rv::ui::Sprite* s = GamePrefs::PlayerVolumeMuted() ? soundOffSprite : soundOnSprite;
     if (rv::ui::Image* icon = muteIcon.Get(); icon && s) icon->SetSprite(s);
 }
 
@@ -109,7 +103,7 @@ void HWY_MenuHandlerGameplay::ResetCar() {
 void HWY_MenuHandlerGameplay::OptionsMenu() {}
 
 void HWY_MenuHandlerGameplay::Describe(nlohmann::json& out) const {
-    out["muted"] = rv::Settings::GetInt("PlayerVolume") == 1;
+    out["muted"] = GamePrefs::PlayerVolumeMuted();
     const rv::ui::Image* icon = muteIcon.Get();
     const rv::ui::Sprite* s = icon ? icon->sprite : nullptr;
     out["muteIcon"] = s == soundOffSprite && s ? "off" : (s == soundOnSprite && s ? "on" : "");

@@ -5,6 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
+#include "engine/core/SceneSingleton.h"
 
 namespace rv::vehicle {
 class CarController;
@@ -15,9 +16,9 @@ class Image;
 class Sprite;
 }  // namespace rv::ui
 
-class HWY_MenuHandlerGameplay : public rv::Behaviour {
+class HWY_MenuHandlerGameplay : public rv::Behaviour, public rv::SceneSingleton<HWY_MenuHandlerGameplay, rv::SingletonLookup::ActiveObjects> {
 public:
-    static HWY_MenuHandlerGameplay* Instance();
+    // Instance(): the first active one, found by type and kept (rv::SceneSingleton).
 
     rv::Handle<HWY_PlayerHandler> playerHandler;
     rv::Handle<rv::vehicle::CarController> playerCar;
@@ -46,6 +47,4 @@ public:
 private:
     void OnSpawned(HWY_PlayerHandler* h);
     void ShowMuteState();
-    inline static HWY_MenuHandlerGameplay* cached_ = nullptr;
-    inline static rv::LifeToken cachedLife_;
 };

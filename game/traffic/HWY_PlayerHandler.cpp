@@ -12,13 +12,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
-#include "engine/core/Settings.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelVehicle.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/core/GamePrefs.h"
+#include "game/core/GameTags.h"
+#include "game/core/RunTuning.h"
 #include "game/driving/GamePlayManager.h"
 #include "game/traffic/HWY_GameplayHandler.h"
 #include "game/traffic/HWY_Properties.h"
@@ -28,10 +30,7 @@
 #include "kits/vehicle/VehicleSettings.h"
 
 namespace {
-constexpr int kCoinValue = 5;
-constexpr int kNearMissValue = 100;
 constexpr float kBelowRoadY = -5.0f;  // m; the road's top is at 0 and nothing drives lower
-constexpr float kMagnetSeconds = 10.0f;
 constexpr float kSparkSeconds = 1.0f;
 constexpr float kFatalContactSpeed = 10.0f;  // m/s of relative speed
 constexpr float kPushBack = 20.0f;           // units a crashed-into traffic car moves back
@@ -62,20 +61,6 @@ bool HighwayScene() {
 }
 }  // namespace
 
-HWY_PlayerHandler* HWY_PlayerHandler::Instance() {
-    if (cached_ && cachedLife_ && *cachedLife_) return cached_;
-    cached_ = rv::GameObject::FindObjectOfType<HWY_PlayerHandler>();
-    cachedLife_ = cached_ ? cached_->Life() : nullptr;
-    return cached_;
-}
-
-void HWY_PlayerHandler::ResetStatics() {
-    OneTimeCollision = false;
-    magnetBool = false;
-    shieldIsOn = false;
-    tunnelStart = false;
-}
-
 void HWY_PlayerHandler::Awake() {
     rigid = gameObject()->GetComponent<rv::Rigidbody>();
     OneTimeCollision = false;
@@ -83,13 +68,13 @@ void HWY_PlayerHandler::Awake() {
 
 void HWY_PlayerHandler::Start() {
     tunnelStart = false;
-    shieldIsOn = rv::Settings::GetInt("GameMode") == 4;
+    shieldIsOn = game_mode::IsShield(GamePrefs::GameMode());
 }
 
 void HWY_PlayerHandler::OnEnable() { SettleOnGround(); }
 
 void HWY_PlayerHandler::OnDestroy() {
-    if (cached_ == this) cached_ = nullptr, cachedLife_ = nullptr;
+    Unregister(this);
 }
 
 void HWY_PlayerHandler::SettleOnGround() {
@@ -112,35 +97,35 @@ void HWY_PlayerHandler::SettleOnGround() {
 void HWY_PlayerHandler::OnTriggerEnter(rv::Collider* other) {
     if (!other) return;
     rv::GameObject* g = other->gameObject();
-    if (g->CompareTag("coin")) {
+    if (g->CompareTag(GameTags::coin)) {
         g->SetActive(false);
         PickCoin();
-    } else if (g->CompareTag("Magnet")) {
+    } else if (g->CompareTag(GameTags::Magnet)) {
         g->SetActive(false);
         StartMagnet();
-    } else if (g->CompareTag("TunnelStart")) {
+    } else if (g->CompareTag(GameTags::TunnelStart)) {
         tunnelStart = true;
-    } else if (g->CompareTag("TunnelEnd")) {
+    } else if (g->CompareTag(GameTags::TunnelEnd)) {
         tunnelStart = false;
     }
 }
 
 void HWY_PlayerHandler::PickCoin() {
-    GamePlayManager::totalCoins += kCoinValue;
+    GamePlayManager::totalCoins += RunTuning::Get().coinValue;
     PlayEffect(gameObject(), "CoinSound", HWY_Properties::Get().earnedCoin, 0.1f);
     RefreshScore();
     if (rv::ParticleSystem* ps = coinsPickup_Particle_Go.Get()) ps->Play();
 }
 
 void HWY_PlayerHandler::StartMagnet() {
-    const bool chase = rv::Settings::GetInt("CameraStatus") != 0;
+    const bool chase = GamePrefs::CameraStatus() != 0;
     Show(chase ? magnetGoThirdPerson : magnetGo, true);
     magnetBool = true;
     StartCoroutine(MagnetTimer());
 }
 
 rv::Routine HWY_PlayerHandler::MagnetTimer() {
-    co_await rv::WaitForSeconds{kMagnetSeconds};
+    co_await rv::WaitForSeconds{RunTuning::Get().magnetSeconds};
     // The first timer to run out ends the effect, even after a second pickup.
     Show(magnetGo, false);
     Show(magnetGoThirdPerson, false);
@@ -188,17 +173,17 @@ void HWY_PlayerHandler::CheckSide(bool right) {
 
 void HWY_PlayerHandler::NearMiss() {
     PlayEffect(gameObject(), "NearMissSound", HWY_Properties::Get().nearMissAudioClip, 0.25f);
-    if (rv::Settings::GetInt("VrMode") != 1)
-        if (HWY_Viewport* v = HWY_Viewport::Instance()) v->ShowPoints(kNearMissValue);
-    GamePlayManager::totalCoins += kNearMissValue;
+    if (!GamePrefs::VrMode())
+        if (HWY_Viewport* v = HWY_Viewport::Instance()) v->ShowPoints(RunTuning::Get().nearMissValue);
+    GamePlayManager::totalCoins += RunTuning::Get().nearMissValue;
     RefreshScore();
 }
 
 void HWY_PlayerHandler::OnCollisionEnter(const rv::Collision& c) {
     rv::GameObject* other = c.gameObject;
     if (!other) return;
-    if (other->CompareTag("RightBarrier") || other->CompareTag("LeftBarrier")) {
-        Show(other->CompareTag("RightBarrier") ? sparkEffectRight : sparkEffectLeft, true);
+    if (other->CompareTag(GameTags::RightBarrier) || other->CompareTag(GameTags::LeftBarrier)) {
+        Show(other->CompareTag(GameTags::RightBarrier) ? sparkEffectRight : sparkEffectLeft, true);
         sparkBool = true;
         StartCoroutine(SparkTimer());
     }
@@ -206,14 +191,14 @@ void HWY_PlayerHandler::OnCollisionEnter(const rv::Collision& c) {
     HWY_GameplayHandler* h = HWY_GameplayHandler::Instance();
     if (h && !h->gameStarted) return;
     const bool highway = HighwayScene();
-    if (highway && other->CompareTag("Hardle")) {
+    if (highway && other->CompareTag(GameTags::Hardle)) {
         OneTimeCollision = true;
         if (c.collider) c.collider->SetEnabled(false);
         FatalCollision();
         return;
     }
-    if (!highway || other->layer() != rv::Layers::NameToLayer("TrafficCar")) return;
-    if (rv::Settings::GetInt("GameMode") != 4 || !shieldIsOn) {
+    if (!highway || other->layer() != rv::Layers::NameToLayer(GameLayers::TrafficCar)) return;
+    if (!game_mode::IsShield(GamePrefs::GameMode()) || !shieldIsOn) {
         OneTimeCollision = true;
         if (rv::Transform* parent = other->transform()->parent()) {
             glm::vec3 p = parent->position();
@@ -225,7 +210,7 @@ void HWY_PlayerHandler::OnCollisionEnter(const rv::Collision& c) {
         return;
     }
     rv::GameObject* car = c.rigidbody ? c.rigidbody->gameObject() : other;
-    if (other->CompareTag("Traffic")) {
+    if (other->CompareTag(GameTags::Traffic)) {
         KnockAway(car);
         return;
     }

@@ -8,6 +8,8 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
+#include "engine/core/SceneSingleton.h"
+#include "game/core/RunState.h"
 
 namespace rv {
 class ParticleSystem;
@@ -16,9 +18,9 @@ class MeshRenderer;
 class Rigidbody;
 }  // namespace rv
 
-class HWY_PlayerHandler : public rv::Behaviour {
+class HWY_PlayerHandler : public rv::Behaviour, public rv::SceneSingleton<HWY_PlayerHandler, rv::SingletonLookup::ActiveObjects> {
 public:
-    static HWY_PlayerHandler* Instance();  // looked up by type on first use, then cached
+    // Instance(): the first active one, found by type and kept (rv::SceneSingleton).
 
     // --- Fields ----------------------------------------------------------------------------
     rv::Handle<rv::Rigidbody> rigid;                      // found when created
@@ -36,12 +38,11 @@ public:
     rv::Handle<rv::GameObject> numberPlate;
     float totalEnergy = 100.0f;  // written by HWY_GameplayHandler::ContinueToGame only
 
-    // --- Statics -----------------------------------------------------------------------------
-    inline static bool OneTimeCollision = false;  // a fatal collision was handled
-    inline static bool magnetBool = false;        // magnet active
-    inline static bool shieldIsOn = false;
-    inline static bool tunnelStart = false;       // inside a tunnel
-    static void ResetStatics();
+    // --- Views onto the run state (RunState.h) -----------------------------------------------
+    inline static bool& OneTimeCollision = RunState::current.OneTimeCollision;  // a fatal collision was handled
+    inline static bool& magnetBool = RunState::current.magnetBool;              // magnet active
+    inline static bool& shieldIsOn = RunState::current.shieldIsOn;
+    inline static bool& tunnelStart = RunState::current.tunnelStart;            // inside a tunnel
 
     // --- Operations (reachable by name) -----------------------------------------------------
     void NearMiss();          // +100, sound, floating points
@@ -70,6 +71,4 @@ private:
     rv::Routine SparkTimer();
     rv::Routine DeactivateLater(rv::Handle<rv::GameObject> car);
     bool GameGateOpen() const;  // no handler, or its gameStarted set
-    inline static HWY_PlayerHandler* cached_ = nullptr;
-    inline static rv::LifeToken cachedLife_;
 };

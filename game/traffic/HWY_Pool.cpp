@@ -5,15 +5,8 @@
 #include "game/traffic/HWY_PlayerHandler.h"
 #include "game/traffic/HWY_TrafficCarTwoController.h"
 
-HWY_Pool* HWY_Pool::instance() {
-    if (cached_ && cachedLife_ && *cachedLife_ && cached_->gameObject()->activeInHierarchy()) return cached_;
-    cached_ = rv::GameObject::FindObjectOfType<HWY_Pool>();
-    cachedLife_ = cached_ ? cached_->Life() : nullptr;
-    return cached_;
-}
-
 void HWY_Pool::OnDestroy() {
-    if (cached_ == this) cached_ = nullptr, cachedLife_ = nullptr;
+    Unregister(this);
 }
 
 bool HWY_Pool::NeedsRecycle(float playerZ, float carZ) const { return playerZ > carZ + 15.0f; }

@@ -2,11 +2,13 @@
 // recycled when the player is 15 units past it, placed at its `lastYPosition` with its
 // rotation unchanged, and reset with "OnReAligned2".
 #pragma once
+#include "engine/core/SceneSingleton.h"
 #include "game/traffic/HWY_TrafficPoolBase.h"
 
-class HWY_Pool : public HWY_TrafficPoolBase {
+class HWY_Pool : public HWY_TrafficPoolBase, public rv::SceneSingleton<HWY_Pool, rv::SingletonLookup::WhileActive> {
 public:
-    static HWY_Pool* instance();  // looked up by type on first request, then cached
+    // The active pool, found by type and kept while it stays active (rv::SceneSingleton).
+    static HWY_Pool* instance() { return Instance(); }
 
     void OnDestroy() override;
     const rv::MethodTable& Methods() const override;
@@ -18,8 +20,4 @@ protected:
     bool ResetsRotation() const override { return false; }
     const char* RealignMessage() const override { return "OnReAligned2"; }
     HWY_TrafficCarBase* ControllerOf(rv::GameObject* car) const override;
-
-private:
-    inline static HWY_Pool* cached_ = nullptr;
-    inline static rv::LifeToken cachedLife_;
 };

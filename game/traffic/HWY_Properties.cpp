@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "game/content/sound/GameSounds.h"
+#include "game/core/GameTags.h"
 
 namespace {
 std::optional<HWY_Properties>& Cached() {
@@ -90,7 +91,7 @@ HWY_Properties HWY_Properties::LoadFile(const std::string& path) {
 
 void HWY_Properties::Prepare() {
     DefineLayer(trafficCarsLayer, layers);
-    DefineLayer("TrafficCarVolume", layers);
+    DefineLayer(GameLayers::TrafficCarVolume, layers);
     auto clip = [](const std::string& name) {
         auto c = game::GameSounds::Get(name);
         if (!c) rv::Log::Warn("HWY_Properties: no sound named '{}'", name);
@@ -119,4 +120,4 @@ void HWY_Properties::Set(const HWY_Properties& p) {
 void HWY_Properties::ResetCached() { Cached().reset(); }
 
 int HWY_Properties::TrafficLayer() const { return DefineLayer(trafficCarsLayer, layers); }
-int HWY_Properties::TrafficVolumeLayer() const { return DefineLayer("TrafficCarVolume", layers); }
+int HWY_Properties::TrafficVolumeLayer() const { return DefineLayer(GameLayers::TrafficCarVolume, layers); }

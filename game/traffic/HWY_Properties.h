@@ -13,6 +13,8 @@
 #include <memory>
 #include <string>
 
+#include "game/core/GameTags.h"
+
 namespace rv {
 class AudioClip;
 }
@@ -20,7 +22,7 @@ class AudioClip;
 struct HWY_Properties {
     float timeScale = 1.0f;                  // game time scale for a traffic run, 0.05..4
     float minimumSpeedForOverSpeed = 60.0f;  // km/h: near misses count strictly above this, 0..400
-    std::string trafficCarsLayer = "TrafficCar";  // layer name of the traffic cars
+    std::string trafficCarsLayer = GameLayers::TrafficCar;  // layer name of the traffic cars
     // Clip names (GameSounds names) and the clips they resolve to when loaded through Get().
     std::string nearMissAudioClipName = "NearMiss";
     std::string earnedCoinName = "Coin";
@@ -28,7 +30,7 @@ struct HWY_Properties {
     std::string deathSoundName = "Death";
     std::shared_ptr<rv::AudioClip> nearMissAudioClip, earnedCoin, CrashSound, deathSound;
     // Layer indices (0..31) the traffic layers are defined at when the game has not named them.
-    std::map<std::string, int> layers{{"TrafficCar", 8}, {"TrafficCarVolume", 9}};
+    std::map<std::string, int> layers{{GameLayers::TrafficCar, 8}, {GameLayers::TrafficCarVolume, 9}};
 
     // Parses a file's text; false with a reason on bad data (`out` is then untouched).
     static bool Parse(const std::string& jsonText, HWY_Properties& out, std::string& error);

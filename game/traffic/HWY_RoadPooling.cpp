@@ -7,29 +7,23 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
+#include "game/core/GameTags.h"
 
 namespace {
 // Pickups and obstacles a passed piece brings back when it moves to the front.
 void RefreshPiece(rv::GameObject* piece) {
     for (rv::Transform* c : piece->transform()->children()) {
         rv::GameObject* g = c->gameObject();
-        if (g->CompareTag("Magnet")) g->SetActive(true);
-        if (g->CompareTag("Hardle"))
+        if (g->CompareTag(GameTags::Magnet)) g->SetActive(true);
+        if (g->CompareTag(GameTags::Hardle))
             for (rv::Collider* col : g->GetComponentsInChildren<rv::Collider>(true)) col->SetEnabled(true);
         RefreshPiece(g);
     }
 }
 }  // namespace
 
-HWY_RoadPooling* HWY_RoadPooling::Instance() {
-    if (cached_ && cachedLife_ && *cachedLife_) return cached_;
-    cached_ = rv::GameObject::FindObjectOfType<HWY_RoadPooling>();
-    cachedLife_ = cached_ ? cached_->Life() : nullptr;
-    return cached_;
-}
-
 void HWY_RoadPooling::OnDestroy() {
-    if (cached_ == this) cached_ = nullptr, cachedLife_ = nullptr;
+    Unregister(this);
 }
 
 float HWY_RoadPooling::frontZ() const {

@@ -8,10 +8,11 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
+#include "engine/core/SceneSingleton.h"
 
-class HWY_RoadPooling : public rv::Behaviour {
+class HWY_RoadPooling : public rv::Behaviour, public rv::SceneSingleton<HWY_RoadPooling, rv::SingletonLookup::ActiveObjects> {
 public:
-    static HWY_RoadPooling* Instance();
+    // Instance(): the first active one, found by type and kept (rv::SceneSingleton).
 
     rv::Handle<rv::GameObject> reference;            // followed transform (the player car)
     std::vector<rv::Handle<rv::GameObject>> roadPieces;  // pieces, laid in order along +Z
@@ -32,6 +33,4 @@ public:
 
 private:
     int moves_ = 0;
-    inline static HWY_RoadPooling* cached_ = nullptr;
-    inline static rv::LifeToken cachedLife_;
 };

@@ -18,6 +18,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
+#include "game/core/GameTags.h"
 #include "game/driving/GamePlayManager.h"
 #include "game/traffic/HWY_Properties.h"
 #include "kits/vehicle/AudioSourceCreator.h"
@@ -152,7 +153,7 @@ void HWY_TrafficCarBase::OnTriggerStay(rv::Collider* other) {
 }
 
 void HWY_TrafficCarBase::OnCollisionEnter(const rv::Collision& c) {
-    if (c.gameObject && c.gameObject->CompareTag("Road")) return;
+    if (c.gameObject && c.gameObject->CompareTag(GameTags::Road)) return;
     if (immobilized || spawnProtection < kSpawnProtection) return;
     immobilized = true;
 }

@@ -3,12 +3,12 @@
 #include "game/traffic/HWY_TrafficCarController.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Settings.h"
+#include "game/core/GamePrefs.h"
 
 void HWY_TrafficCarController::OnReAligned() { ResetForTrip(); }
 
 void HWY_TrafficCarController::OnCreated() {
-    if (rv::Settings::GetInt("GameMode") == 4 && arrowCrash) arrowCrash->SetActive(true);
+    if (game_mode::IsShield(GamePrefs::GameMode()) && arrowCrash) arrowCrash->SetActive(true);
 }
 
 const rv::MethodTable& HWY_TrafficCarController::Methods() const {

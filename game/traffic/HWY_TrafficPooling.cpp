@@ -5,15 +5,8 @@
 #include "game/traffic/HWY_PlayerHandler.h"
 #include "game/traffic/HWY_TrafficCarController.h"
 
-HWY_TrafficPooling* HWY_TrafficPooling::instance() {
-    if (cached_ && cachedLife_ && *cachedLife_ && cached_->gameObject()->activeInHierarchy()) return cached_;
-    cached_ = rv::GameObject::FindObjectOfType<HWY_TrafficPooling>();
-    cachedLife_ = cached_ ? cached_->Life() : nullptr;
-    return cached_;
-}
-
 void HWY_TrafficPooling::OnDestroy() {
-    if (cached_ == this) cached_ = nullptr, cachedLife_ = nullptr;
+    Unregister(this);
 }
 
 bool HWY_TrafficPooling::NeedsRecycle(float playerZ, float carZ) const { return playerZ > carZ + 15.0f || playerZ < carZ - 350.0f; }

@@ -3,11 +3,13 @@
 // it is more than 350 units ahead, kept at its current height, turned straight down the
 // road, and reset with "OnReAligned".
 #pragma once
+#include "engine/core/SceneSingleton.h"
 #include "game/traffic/HWY_TrafficPoolBase.h"
 
-class HWY_TrafficPooling : public HWY_TrafficPoolBase {
+class HWY_TrafficPooling : public HWY_TrafficPoolBase, public rv::SceneSingleton<HWY_TrafficPooling, rv::SingletonLookup::WhileActive> {
 public:
-    static HWY_TrafficPooling* instance();  // looked up by type on first request, then cached
+    // The active pool, found by type and kept while it stays active (rv::SceneSingleton).
+    static HWY_TrafficPooling* instance() { return Instance(); }
 
     void OnDestroy() override;
     const rv::MethodTable& Methods() const override;
@@ -19,8 +21,4 @@ protected:
     bool ResetsRotation() const override { return true; }
     const char* RealignMessage() const override { return "OnReAligned"; }
     HWY_TrafficCarBase* ControllerOf(rv::GameObject* car) const override;
-
-private:
-    inline static HWY_TrafficPooling* cached_ = nullptr;
-    inline static rv::LifeToken cachedLife_;
 };

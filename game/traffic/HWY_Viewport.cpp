@@ -14,15 +14,8 @@
 #include "game/traffic/HWY_MenuHandlerGameplay.h"
 #include "game/traffic/HWY_PlayerHandler.h"
 
-HWY_Viewport* HWY_Viewport::Instance() {
-    if (cached_ && cachedLife_ && *cachedLife_) return cached_;
-    cached_ = rv::GameObject::FindObjectOfType<HWY_Viewport>();
-    cachedLife_ = cached_ ? cached_->Life() : nullptr;
-    return cached_;
-}
-
 void HWY_Viewport::OnDestroy() {
-    if (cached_ == this) cached_ = nullptr, cachedLife_ = nullptr;
+    Unregister(this);
 }
 
 void HWY_Viewport::Start() {

@@ -3,6 +3,7 @@
 #pragma once
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
+#include "engine/core/SceneSingleton.h"
 
 namespace rv {
 class Animation;
@@ -13,9 +14,9 @@ class Text;
 }  // namespace ui
 }  // namespace rv
 
-class HWY_Viewport : public rv::Behaviour {
+class HWY_Viewport : public rv::Behaviour, public rv::SceneSingleton<HWY_Viewport, rv::SingletonLookup::ActiveObjects> {
 public:
-    static HWY_Viewport* Instance();
+    // Instance(): the first active one, found by type and kept (rv::SceneSingleton).
 
     rv::Handle<rv::GameObject> mainCamera;  // the camera of the active view (chase or cockpit)
     rv::Handle<rv::GameObject> player;      // the scene's player car
@@ -31,8 +32,4 @@ public:
     const rv::MethodTable& Methods() const override;
     void Describe(nlohmann::json& out) const override;
     const char* TypeName() const override { return "HWY_Viewport"; }
-
-private:
-    inline static HWY_Viewport* cached_ = nullptr;
-    inline static rv::LifeToken cachedLife_;
 };

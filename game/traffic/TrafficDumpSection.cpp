@@ -2,6 +2,7 @@
 #include "game/traffic/TrafficDumpSection.h"
 
 #include "engine/core/GameObject.h"
+#include "game/core/RunState.h"
 #include "game/traffic/HWY_GameplayHandler.h"
 #include "game/traffic/HWY_Pool.h"
 #include "game/traffic/HWY_TrafficCarBase.h"
@@ -27,7 +28,7 @@ nlohmann::json TrafficDumpSection() {
     nlohmann::json g = nlohmann::json::object();
     HWY_GameplayHandler* h = HWY_GameplayHandler::Instance();
     g["gameStarted"] = h && h->gameStarted;
-    g["reviveChances"] = rv::vehicle::CarController::reviveChances;
+    g["reviveChances"] = RunState::current.reviveChances;
     const rv::vehicle::CarController* car = rv::vehicle::CarController::playerVehicle.Get();
     g["speedKmh"] = car ? car->absoluteSpeed() : 0.0f;
     rv::GameObject* player = h ? h->newPlayerVehicle.Get() : nullptr;

@@ -36,16 +36,6 @@ bool Finite(float v) {
 
 }  // namespace
 
-void CarController::ResetRunFlags() {
-    playerVehicle = nullptr;
-    speedStop = false;
-    playerDeath = false;
-    oneWayTrafficStart = false;
-    twoWayTrafficStart = false;
-    autoRun = false;
-    reviveChances = 2;
-}
-
 void CarController::FindParts() {
     rigid_ = gameObject()->GetComponent<Rigidbody>();
     vehicle_ = gameObject()->GetComponent<WheelVehicle>();

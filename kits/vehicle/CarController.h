@@ -1,8 +1,7 @@
 // The driving side of a car: reads the VehicleControl its driver writes and turns it into
 // steering, drive, brakes, handbrake drift and a boost surge on the car's raycast vehicle
-// (rv::WheelVehicle). It also holds what the game keeps with the player car: the static
-// current player vehicle, the run's static flags, the low-beam and hazard lights, and hooks
-// where the game's own crash, revive and driving-aid logic runs.
+// (rv::WheelVehicle). It also holds the static current player vehicle, the low-beam and
+// hazard lights, and hooks where a game's own crash, revive and driving-aid logic runs.
 //
 // Order inside one physics step: the car applies its inputs (FixedUpdate), then runs the
 // `fixedUpdate` hook; the `update` hook runs every frame (Update). Messages by name:
@@ -63,17 +62,10 @@ public:
     CarHooks hooks;                      // this car's own
     inline static CarHooks playerHooks;  // used by the player vehicle where its own hook is unset
 
-    // --- Static state the game keeps with the player vehicle ---------------------------
-    // The current player car; null when none (or once it is destroyed).
+    // --- The player vehicle ----------------------------------------------------------
+    // The current player car; null when none (or once it is destroyed). What a run does
+    // with it (freeze, death, revives, traffic start) is the game's, kept in its run state.
     inline static Handle<CarController> playerVehicle;
-    inline static bool speedStop = false;           // pause freeze: the car is held still
-    inline static bool playerDeath = false;         // the run ended in a crash
-    inline static bool oneWayTrafficStart = false;  // one-way traffic not started yet
-    inline static bool twoWayTrafficStart = false;  // two-way traffic not started yet
-    inline static bool autoRun = false;             // the car is kept rolling along the road
-    inline static int reviveChances = 2;            // crashes left before the run ends
-    // Back to a run's start: chances 2, every flag clear, no player vehicle.
-    static void ResetRunFlags();
 
     // --- Operations ------------------------------------------------------------------
     void SetAsPlayerVehicle();  // becomes `playerVehicle`

@@ -6,9 +6,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Settings.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
+#include "game/core/GamePrefs.h"
 #include "game/core/events/NoxEvents.h"
 #include "game/core/events/SingleShotSounds.h"
 
@@ -78,7 +78,7 @@ void NoxButton::RunAction() {
         case T::ScriptDisable:
             if (auto* b = behaviour.Get()) b->SetEnabled(false);
             break;
-        case T::SetPlayerPrefence: rv::Settings::SetString(stringValue, levelToLoad); break;
+        case T::SetPlayerPrefence: GamePrefs::SetString(stringValue.c_str(), levelToLoad); break;
         case T::SetPlayerPrefenceInt: {
             int v = 0;
             const char* end = levelToLoad.data() + levelToLoad.size();
@@ -88,7 +88,7 @@ void NoxButton::RunAction() {
                 rv::Log::Error("NoxButton '{}': '{}' is not a whole number; '{}' left as it was", name(), levelToLoad,
                                stringValue);
             else
-                rv::Settings::SetInt(stringValue, v);
+                GamePrefs::SetInt(stringValue.c_str(), v);
             break;
         }
         case T::OpenUrl: rv::Application::OpenURL(developerPageUrl); break;

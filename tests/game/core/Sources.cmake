@@ -2,6 +2,9 @@
 list(APPEND GAME_TEST_SOURCES
   core/RunEarningsTest.cpp
   core/GameModeTest.cpp
+  core/GamePrefsTest.cpp
+  core/RunStateTest.cpp
+  core/RunTuningTest.cpp
   core/CoinBankTest.cpp
   core/GamePrefsTest.cpp
 )

@@ -15,6 +15,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
+#include "game/core/RunState.h"
 #include "game/driving/CameraFailManager.h"
 #include "game/driving/CountdownGraphical.h"
 #include "game/scenes/DrivingSceneBuilder.h"
@@ -37,11 +38,10 @@ protected:
         rv::Application::Reset();
         rv::Input::Reset();
         rv::vehicle::VehicleSettings::Reset();
-        rv::vehicle::CarController::ResetRunFlags();
+        rv::vehicle::CarController::playerVehicle = nullptr;
         rv::vehicle::CarController::playerHooks = {};
         GamePlayManager::ResetStatics();
-        CountdownGraphical::isCountdownPlay = false;
-        CameraFailManager::CameraTranslate = false;
+        RunState::BeginRun();
         GameModeSelection::zombieBool = false;
         GameModeSelection::ParkingJam = false;
         GamePlayModeSelection::gamePadConnectBool = false;

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/ads/KestorDoubleCoin.h"
 #include "game/core/GameKeys.h"
+#include "game/core/RunState.h"
 #include "tests/game/driving/DrivingFixture.h"
 
 using gametest::DrivingFixture;
@@ -37,7 +38,7 @@ TEST_F(GamePlayManagerTest, PauseIsRefusedDuringTheCountdownAndAfterTheRunEnd) {
     EXPECT_TRUE(Shown(scene.pause.pauseMenu));
     EXPECT_FLOAT_EQ(rv::Time::TimeScale(), 0.00001f);
     EXPECT_FALSE(car->canControl);
-    EXPECT_TRUE(rv::vehicle::CarController::speedStop);
+    EXPECT_TRUE(RunState::current.speedStop);
 
     gm().Pause();  // resume replays the countdown
     EXPECT_FALSE(GamePlayManager::isPaused);
@@ -66,7 +67,7 @@ TEST_F(GamePlayManagerTest, FirstCrashOpensTheReviveOfferWhichExpiresAndEndsTheR
     Load();
     Seconds(4.2);
     car->DisableController();
-    EXPECT_EQ(rv::vehicle::CarController::reviveChances, 1);
+    EXPECT_EQ(RunState::current.reviveChances, 1);
     EXPECT_FALSE(car->canControl);
     EXPECT_EQ(rig->transform()->parent(), nullptr);  // the cockpit rig stays where it was
     EXPECT_TRUE(scene.managers.cockpitFailCamera->enabled());
@@ -101,13 +102,39 @@ TEST_F(GamePlayManagerTest, RevivedRunCrashingAgainEndsWithoutASecondOffer) {
     EXPECT_TRUE(car->gameObject()->GetComponent<GoBLinkerCar>()->enabled());
 
     car->DisableController();
-    EXPECT_TRUE(rv::vehicle::CarController::playerDeath);
+    EXPECT_TRUE(RunState::current.playerDeath);
     EXPECT_FALSE(car->gameObject()->activeSelf());
     Seconds(1.5);
     EXPECT_FALSE(Shown(scene.revive.RevieDialouge));
     Seconds(0.6);  // the fail camera ends the run 2 s after the crash
     EXPECT_TRUE(gm().runEnded());
     EXPECT_TRUE(Shown(scene.end.endDialog));
+}
+
+// Nothing of a finished run leaks into the next: the reload wakes a new manager, which
+// starts the run state afresh.
+TEST_F(GamePlayManagerTest, RetryStartsTheNextRunFromAFreshRunState) {
+    Load();
+    Seconds(4.2);
+    car->DisableController();
+    Until([&] { return Shown(scene.RevieDialouge); }, 2.0);
+    gm().LifeReviveGiven();
+    car->DisableController();
+    Seconds(2.1);
+    ASSERT_TRUE(gm().runEnded());
+    RunState::current.magnetBool = true;  // a magnet still running when the run ended
+    GamePlayManager::totalCoins = 15;
+    ASSERT_TRUE(RunState::current.playerDeath);
+    ASSERT_EQ(RunState::current.reviveChances, 0);
+
+    gm().Retry();
+    Frames(2);
+    EXPECT_FALSE(RunState::current.playerDeath);
+    EXPECT_EQ(RunState::current.reviveChances, 2);
+    EXPECT_FALSE(RunState::current.magnetBool);
+    EXPECT_FALSE(CameraFailManager::CameraTranslate);
+    EXPECT_FALSE(GamePlayManager::isFinished || GamePlayManager::IsRevive);
+    EXPECT_EQ(GamePlayManager::totalCoins, 0);
 }
 
 TEST_F(GamePlayManagerTest, RewardErrorClosesTheOfferAfterTwoSeconds) {
@@ -164,6 +191,7 @@ TEST_F(GamePlayManagerTest, RateUsDialogComesAtEveryThirdPhoneRunEndUntilRated) 
     };
     for (const Case& c : {Case{0, {3, 6}}, Case{1, {}}}) {
         GamePlayManager::ResetStatics();
+        RunState::BeginRun();
         Settings::SetInt(GameKeys::RateUsDone, c.rated);
         std::vector<int> shown;
         for (int run = 1; run <= 6; ++run) {

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/RenderSettings.h"
+#include "game/core/RunState.h"
 #include "game/driving/GamePlayManager.h"
 #include "game/scenes/GameStateSection.h"
 #include "game/scenes/LocationLook.h"
@@ -22,6 +23,7 @@ protected:
         rv::SceneManager::Register("Level1", [] {});
         rv::SceneManager::LoadImmediately("Level1");
         GamePlayManager::ResetStatics();
+        RunState::BeginRun();
     }
     void TearDown() override { engine.reset(); }
     std::unique_ptr<rv::Engine> engine;

@@ -19,6 +19,7 @@
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Application.h"
+#include "game/core/RunState.h"
 #include "game/driving/GamePlayManager.h"
 #include "game/menus/GameModeSelection.h"
 #include "game/traffic/HWY_DrivingAids.h"
@@ -41,13 +42,12 @@ protected:
         rv::Layers::Reset();
         rv::Application::Reset();
         rv::vehicle::VehicleSettings::Reset();
-        rv::vehicle::CarController::ResetRunFlags();
+        rv::vehicle::CarController::playerVehicle = nullptr;
         rv::vehicle::CarController::playerHooks = {};
         GamePlayManager::ResetStatics();
         GamePlayManager::soundBool = false;  // no effect sources in the way
         HWY_GameplayHandler::ResetStatics();
-        HWY_PlayerHandler::ResetStatics();
-        HWY_DrivingAids::aidsEnabled = false;
+        RunState::BeginRun();
         GameModeSelection::zombieBool = false;
         GameModeSelection::ParkingJam = false;
         HWY_Properties::Set(HWY_Properties{});

@@ -11,6 +11,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UiSystem.h"
+#include "game/core/RunState.h"
 #include "game/driving/GamePlayManager.h"
 #include "game/scenes/LocationScene.h"
 #include "game/ui/UiSkin.h"
@@ -34,6 +35,7 @@ protected:
         engine = std::make_unique<rv::Engine>(rv::EngineOptions{.memorySettings = true});
         rv::SceneManager::ClearRegistry();
         GamePlayManager::ResetStatics();
+        RunState::BeginRun();
         rv::SceneManager::Register("Level1", [] {
             UiSkin::Install();
             LocationScene::Build(content::Location::City);

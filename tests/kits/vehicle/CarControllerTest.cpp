@@ -125,17 +125,18 @@ TEST_F(CarControllerTest, DisableControllerRunsTheGameHookElseClearsControl) {
     car->gameObject()->SendMessage("EnableController");
     EXPECT_TRUE(car->canControl);
     int crashes = 0;
+    int chances = 2;  // the game's revive chances, kept by the hook's owner
     CarController::playerHooks.disableController = [&](CarController& c) {
         ++crashes;
         c.canControl = false;
         c.SetHazardLights(true);
-        --CarController::reviveChances;
+        --chances;
     };
     ASSERT_TRUE(car->IsPlayerVehicle());  // tagged "Player"
     car->gameObject()->SendMessage("DisableController");
     EXPECT_EQ(crashes, 1);
     EXPECT_TRUE(car->hazardLightsOn);
-    EXPECT_EQ(CarController::reviveChances, 1);
+    EXPECT_EQ(chances, 1);
 
     int own = 0;
     car->hooks.disableController = [&](CarController&) { ++own; };  // a car's own hook wins

@@ -11,7 +11,7 @@ namespace {
 glm::vec3 RunScript() {
     rv::Log::SetQuiet(true);
     rv::Engine engine(rv::EngineOptions{.memorySettings = true, .seed = 3, .seeded = true});
-    rv::vehicle::CarController::ResetRunFlags();
+    rv::vehicle::CarController::playerVehicle = nullptr;
     rv::vehicle::VehicleTestTrackOptions o;
     o.carMeshes = false;
     o.carSounds = false;

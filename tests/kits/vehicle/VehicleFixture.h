@@ -20,7 +20,7 @@ protected:
         engine = std::make_unique<rv::Engine>(
             rv::EngineOptions{.memorySettings = true, .seed = 1, .seeded = true});
         rv::vehicle::VehicleSettings::Reset();
-        rv::vehicle::CarController::ResetRunFlags();
+        rv::vehicle::CarController::playerVehicle = nullptr;
         rv::vehicle::CarController::playerHooks = {};
         rv::vehicle::Dashboard::Reset();
     }
