@@ -38,7 +38,7 @@ constexpr int kTunnelEvery = 6;           // one tunnel strip in six (every 360 
 // The cockpit rig, placed at the driver's seat of the chosen car in the car's own frame;
 // the rig rides in the car once it spawns and ModeManager keeps this as its local pose.
 void BuildCockpitRig(LocationSceneObjects& o, const CameraRigs::Cockpit& rig) {
-    const content::CarModel car = content::CarMeshes::PlayerCar(GamePrefs::GetInt(GameKeys::CurrentCar));
+    const content::CarModel car = content::CarMeshes::PlayerCar(GamePrefs::CurrentCar());
     o.cameraParent = rv::GameObject::Create("cameraParent");
     o.cameraParent->transform()->SetPosition(car.driverSeat);
     o.cameraPivot = rv::GameObject::Create("cameraPivot", o.cameraParent->transform());

@@ -4,11 +4,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/core/RunTuning.h"
 #include "game/driving/GamePlayManager.h"
 #include "kits/vehicle/CarController.h"
 
 void ScenarioHooks::AddCoin() {
-    GamePlayManager::totalCoins += 5;
+    GamePlayManager::totalCoins += RunTuning::Get().coinValue;
     if (GamePlayManager* gm = GamePlayManager::Instance()) gm->scoreUpdate();
     rv::Log::Info("ScenarioHooks: coin, run score {}", GamePlayManager::totalCoins);
 }

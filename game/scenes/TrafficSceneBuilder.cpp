@@ -72,7 +72,7 @@ TrafficSceneObjects TrafficSceneBuilder::Build(const TrafficSceneOptions& opt) {
     auto m = std::make_shared<HighwayMeshes>();
     m->on = opt.meshes;
     m->MakeRoad(opt.look.location);
-    const bool twoWay = game_mode::IsTwoWay(static_cast<GameMode>(GamePrefs::GameMode()));
+    const bool twoWay = game_mode::IsTwoWay(GamePrefs::GameMode());
 
     // Handler with its rain loop.
     o.handlerGO = GameObject::Create("HWY_GameplayHandler");

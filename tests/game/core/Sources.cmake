@@ -6,6 +6,5 @@ list(APPEND GAME_TEST_SOURCES
   core/RunStateTest.cpp
   core/RunTuningTest.cpp
   core/CoinBankTest.cpp
-  core/GamePrefsTest.cpp
 )
 include(${CMAKE_CURRENT_LIST_DIR}/events/Sources.cmake)

@@ -117,7 +117,7 @@ TEST_F(GamePlayManagerTest, RetryStartsTheNextRunFromAFreshRunState) {
     Load();
     Seconds(4.2);
     car->DisableController();
-    Until([&] { return Shown(scene.RevieDialouge); }, 2.0);
+    Until([&] { return Shown(scene.revive.RevieDialouge); }, 2.0);
     gm().LifeReviveGiven();
     car->DisableController();
     Seconds(2.1);
