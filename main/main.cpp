@@ -27,6 +27,7 @@
 #include "main/CommandLine.h"
 #include "main/ScenarioRunner.h"
 #include "main/SceneTable.h"
+#include "game/ads/AdBootstrap.h"
 #include "game/core/DeveloperMode.h"
 #include "game/menus/GamePlayModeSelection.h"
 #include "game/scenes/LocationScene.h"
@@ -110,6 +111,8 @@ int main(int argc, char** argv) {
     LocationScene::SetAutopilot(cl.autopilot);
     GamePlayModeSelection::ApplyCommandLine(cl.extra);
     DeveloperMode::ApplyCommandLine(cl.extra);
+    AdBootstrap::ApplyCommandLine(cl.extra);
+    AdBootstrap::Install();  // the ad manager exists from the first scene on
     std::string first = cl.scene;
     if (first.empty()) {
         if (rv::SceneManager::sceneCountInBuildSettings() == 0) return Fail(3, "no scenes are registered");

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
+#include "game/ads/AdManager.h"
 #include "game/core/GameKeys.h"
 #include "game/core/GamePrefs.h"
 #include "game/core/RunEarnings.h"
@@ -22,6 +23,7 @@ KestorDoubleCoin* KestorDoubleCoin::Static() { return static_.Get(); }
 
 void KestorDoubleCoin::OnEnable() {
     temporyScoreValue = GamePlayManager::totalCoins;
+    doubledPaid = false;
     SetText(SingleScore, temporyScoreValue);
     SetText(DoubleScore, temporyScoreValue * 2);
 }
@@ -39,8 +41,13 @@ void KestorDoubleCoin::WatchVideoDoublCoin() {
     SetText(GameCompleteTotalScore, GamePrefs::TotalCurrency());
     SetShown(DoubleCoinDialouge, false);
     SetShown(finishMenu, true);
-    // No ad manager in the game yet: no video can be shown for "doublecoin".
-    ShowRewardedVideoErrorDialouge();
+    AdManager* ads = AdManager::Instance();
+    if (!ads) {
+        ShowRewardedVideoErrorDialouge();
+        return;
+    }
+    if (ads->NetworkStatsCheck()) ads->showRewardedVideoMediation("doublecoin");
+    else SetShown(WifiErrorDialouge, true);
 }
 
 void KestorDoubleCoin::CancelDialouge() {
@@ -63,9 +70,12 @@ void KestorDoubleCoin::TopScoreCheck() {
         isAchivedNewBest = true;
         GamePrefs::SetInt(GameKeys::BestScore, coins);
     }
-    SetText(GameCompleteEarnScore, isdouble ? temporyScoreValue * 2 : temporyScoreValue);
+    SetText(GameCompleteEarnScore, isdouble || doubledPaid ? temporyScoreValue * 2 : temporyScoreValue);
     if (isAchivedNewBest) SetShown(TopScore, true);
-    if (isdouble) RunEarnings::CreditBonus(coins);
+    if (isdouble) {
+        RunEarnings::CreditBonus(coins);
+        doubledPaid = true;
+    }
     SetText(GameCompleteTotalScore, GamePrefs::TotalCurrency());
     isdouble = false;
 }

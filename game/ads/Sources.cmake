@@ -1,5 +1,12 @@
 # Sources of game/ads
 list(APPEND GAME_SOURCES
+  ads/AdBootstrap.cpp
+  ads/AdManager.cpp
+  ads/AdsDumpSection.cpp
+  ads/AdvertPage.cpp
+  ads/CoinPurchase.cpp
   ads/KestorDoubleCoin.cpp
   ads/RateUsManager.cpp
+  ads/RewardedVideoTimeManager.cpp
+  ads/WatchVideoManager.cpp
 )

@@ -1,0 +1,20 @@
+// The coin store's entries: "Btn_Store_Watch_Now" asks for a free-coins video. On start it
+// records that everything is unlocked once both the cars and the locations are.
+#pragma once
+#include <string>
+
+#include "game/core/events/Nox.h"
+
+class CoinPurchase : public Nox {
+public:
+    static CoinPurchase* Static();
+    void GetCoins(const std::string& name);
+
+    void Start() override;
+    void OnDestroy() override;
+    const rv::MethodTable& Methods() const override;
+    const char* TypeName() const override { return "CoinPurchase"; }
+
+private:
+    inline static rv::Handle<CoinPurchase> static_;
+};
