@@ -52,6 +52,8 @@ void AdManager::ResetStatics() {
     isVideoAvailableToShow = false;
     rewardCallerName.clear();
     FreeCoinsNoVideo.Clear();
+    ConfigSlot().reset();
+    AdsOn() = true;
 }
 
 const rv::ads::AdsConfig& AdManager::Config() {

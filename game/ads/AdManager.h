@@ -34,7 +34,7 @@ public:
     inline static bool CanWatchedReward = true;  // false while the free-coins cool-down runs
     inline static bool isVideoAvailableToShow = false;
     inline static std::string rewardCallerName;
-    static void ResetStatics();  // the values of a fresh process (tests)
+    static void ResetStatics();  // the values of a fresh process, configuration too (tests)
     // Raised (sender "freecoins") when a free-coins video was asked for and none is ready:
     // the main menu shows its no-video message from it.
     inline static rv::Event<const std::string&> FreeCoinsNoVideo;

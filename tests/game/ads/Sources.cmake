@@ -1,4 +1,6 @@
 # Sources of tests/game/ads
 list(APPEND GAME_TEST_SOURCES
+  ads/AdManagerTest.cpp
   ads/RateUsManagerTest.cpp
+  ads/RewardedVideoTimeManagerTest.cpp
 )
