@@ -3,4 +3,5 @@ list(APPEND GAME_TEST_SOURCES
   ads/AdManagerTest.cpp
   ads/RateUsManagerTest.cpp
   ads/RewardedVideoTimeManagerTest.cpp
+  e2e/AdsRunTest.cpp
 )
