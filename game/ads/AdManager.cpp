@@ -152,7 +152,7 @@ void AdManager::HandleInitCompleteAction(const rv::ads::AdMobInitStatus&) {
 void AdManager::OnInitializationComplete() { LoadSecondNetworkAd(); }
 
 void AdManager::OnInitializationFailed(rv::ads::SecondNetworkInitError error, const std::string& message) {
-    rv::Log::Warn("Unity Ads Initialization Failed: {} - {}", rv::ads::ErrorName(error), message);
+    rv::Log::Warn("Second network start-up failed: {} - {}", rv::ads::ErrorName(error), message);
 }
 
 // --- Rewarded ---------------------------------------------------------------------------

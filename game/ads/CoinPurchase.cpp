@@ -4,17 +4,15 @@
 #include "game/core/GameKeys.h"
 #include "game/core/GamePrefs.h"
 
-CoinPurchase* CoinPurchase::Static() { return static_.Get(); }
+CoinPurchase* CoinPurchase::Static() { return Cached(); }
 
 void CoinPurchase::Start() {
-    static_ = this;
+    Register(this);
     if (GamePrefs::GetInt(GameKeys::UnlockAllCars) == 1 && GamePrefs::GetInt(GameKeys::UnlockAllLocation) == 1)
         GamePrefs::SetInt(GameKeys::UnlockAllGame, 1);
 }
 
-void CoinPurchase::OnDestroy() {
-    if (static_.Get() == this) static_ = nullptr;
-}
+void CoinPurchase::OnDestroy() { Unregister(this); }
 
 void CoinPurchase::GetCoins(const std::string& name) {
     if (name != "Btn_Store_Watch_Now") return;

@@ -3,9 +3,10 @@
 #pragma once
 #include <string>
 
+#include "engine/core/SceneSingleton.h"
 #include "game/core/events/Nox.h"
 
-class CoinPurchase : public Nox {
+class CoinPurchase : public Nox, public rv::SceneSingleton<CoinPurchase> {
 public:
     static CoinPurchase* Static();
     void GetCoins(const std::string& name);
@@ -14,7 +15,4 @@ public:
     void OnDestroy() override;
     const rv::MethodTable& Methods() const override;
     const char* TypeName() const override { return "CoinPurchase"; }
-
-private:
-    inline static rv::Handle<CoinPurchase> static_;
 };

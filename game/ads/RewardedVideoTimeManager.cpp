@@ -14,7 +14,7 @@
 #include "game/core/GamePrefs.h"
 #include "game/core/events/RewardEvents.h"
 
-RewardedVideoTimeManager* RewardedVideoTimeManager::Static() { return static_.Get(); }
+RewardedVideoTimeManager* RewardedVideoTimeManager::Static() { return Cached(); }
 
 void RewardedVideoTimeManager::ResetStatics() {
     Timerstop = true;
@@ -62,7 +62,7 @@ void RewardedVideoTimeManager::StoreRewardMoment() {
 }
 
 void RewardedVideoTimeManager::Start() {
-    static_ = this;
+    Register(this);
     delayTime = RewardDelayValue;
     currentTime = Now();
     const std::string stored = GamePrefs::GetString(GameKeys::Time);
@@ -120,9 +120,7 @@ void RewardedVideoTimeManager::stopRewardTimer() {
 
 void RewardedVideoTimeManager::OnDisable() { StopAllCoroutines(); }
 
-void RewardedVideoTimeManager::OnDestroy() {
-    if (static_.Get() == this) static_ = nullptr;
-}
+void RewardedVideoTimeManager::OnDestroy() { Unregister(this); }
 
 const rv::MethodTable& RewardedVideoTimeManager::Methods() const {
     static const rv::MethodTable table(rv::Behaviour::Methods(), {RV_METHOD(RewardedVideoTimeManager, StartRewardTimer),

@@ -10,8 +10,9 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
+#include "engine/core/SceneSingleton.h"
 
-class RewardedVideoTimeManager : public rv::Behaviour {
+class RewardedVideoTimeManager : public rv::Behaviour, public rv::SceneSingleton<RewardedVideoTimeManager> {
 public:
     using Clock = std::chrono::system_clock;
 
@@ -47,5 +48,4 @@ public:
 
 private:
     rv::Routine DealyTimer();
-    inline static rv::Handle<RewardedVideoTimeManager> static_;
 };

@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/ui/Text.h"
+#include "game/ads/CoinPurchase.h"
+#include "game/ads/WatchVideoManager.h"
 #include "game/ads/KestorDoubleCoin.h"
 #include "game/core/GameKeys.h"
 #include "tests/game/ads/AdsFixture.h"
@@ -219,4 +221,28 @@ TEST_F(AdManagerTest, TheManagerSurvivesASceneLoad) {
     EXPECT_TRUE(AdManager::isAdmobInitialized);
     ads->showRewardedVideoMediation("freecoins");
     EXPECT_EQ(ShowingNetwork(), "AdMob");
+}
+
+TEST_F(AdManagerTest, StoreAndMenuWatchButtonsAskForFreeCoinsAndOtherEntriesDoNothing) {
+    Settings::SetInt(GameKeys::UnlockAllCars, 1);
+    Settings::SetInt(GameKeys::UnlockAllLocation, 1);
+    LoadWithAds();
+    rv::GameObject* store = rv::GameObject::Create("CoinStore");
+    auto* purchase = store->AddComponent<CoinPurchase>();
+    auto* watch = store->AddComponent<WatchVideoManager>();
+    Frames(1);
+    EXPECT_EQ(CoinPurchase::Static(), purchase);
+    EXPECT_EQ(Settings::GetInt(GameKeys::UnlockAllGame), 1);
+
+    purchase->GetCoins("Btn_Store_Buy_1000");
+    EXPECT_EQ(ShowingNetwork(), "");
+    EXPECT_EQ(AdManager::rewardCallerName, "");
+    purchase->GetCoins("Btn_Store_Watch_Now");
+    EXPECT_EQ(ShowingNetwork(), "AdMob");
+    EXPECT_EQ(AdManager::rewardCallerName, "freecoins");
+    WatchAndClose();
+    AdManager::rewardCallerName.clear();
+    watch->WatchVideoAds();  // the second network's advert now (AdMob's next one is loading)
+    EXPECT_EQ(ShowingNetwork(), "SecondNetwork");
+    EXPECT_EQ(AdManager::rewardCallerName, "freecoins");
 }
