@@ -43,8 +43,8 @@ void AdMobNetwork::ExecuteInUpdate(std::function<void()> action) { executor_.Pos
 
 void AdMobNetwork::Update(double now) {
     now_ = now;
-    // What the worker raised since the last frame has been posted by now: run it.
-    worker_.WaitIdle();
+    // Paced: what the worker raised since the last frame has been posted by now. Run it.
+    if (config_.pacedDelivery) worker_.WaitIdle();
     executor_.Drain();
     // Hand the answers that are due to the worker, oldest first.
     std::vector<Pending> due;

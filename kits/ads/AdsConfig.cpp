@@ -87,6 +87,7 @@ bool AdsConfig::Parse(const std::string& text, AdsConfig& out, std::string& erro
         return false;
     }
     const bool ok = ReadBool(j, "enabled", c.enabled, error) && ReadBool(j, "offline", c.offline, error) &&
+                    ReadBool(j, "pacedDelivery", c.pacedDelivery, error) &&
                     ReadString(admob, "rewardedUnitId", c.admobRewardedUnitId, error) &&
                     ReadString(admob, "interstitialUnitId", c.admobInterstitialUnitId, error) &&
                     ReadString(second, "gameId", c.secondNetworkGameId, error) &&

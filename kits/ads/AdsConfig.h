@@ -21,6 +21,10 @@ struct NetworkBehaviour {
 struct AdsConfig {
     bool enabled = true;   // false: no network is started at all (the game's --no-ads)
     bool offline = false;  // the simulated device has no connection: loads time out
+    // true: each frame's pump first waits for the networks' threads, so an answer reaches
+    // the game exactly one frame after it is due (reproducible runs). false: the threads run
+    // free and answers arrive whenever they are ready, as on a phone (thread-safety tests).
+    bool pacedDelivery = true;
     std::string admobRewardedUnitId, admobInterstitialUnitId;
     std::string secondNetworkGameId;
     std::string secondNetworkPlacementId = "rewardedVideo";

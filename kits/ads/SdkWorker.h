@@ -2,7 +2,7 @@
 // ad SDK does. Jobs run in the order posted. The SDK's per-frame pump waits for the jobs of
 // the previous frame before it posts new ones, so a result always reaches the game exactly
 // one frame after its moment: runs stay reproducible while the callbacks really come from
-// another thread.
+// another thread. (Without that wait, AdsConfig::pacedDelivery off, the thread runs free.)
 #pragma once
 #include <condition_variable>
 #include <deque>

@@ -118,7 +118,7 @@ void SecondNetwork::Show(const std::string& placementId, SecondNetworkShowListen
 
 void SecondNetwork::Update(double now) {
     now_ = now;
-    worker_.WaitIdle();
+    if (config_.pacedDelivery) worker_.WaitIdle();
     toMain_.Drain();
     std::vector<Pending> due;
     auto split = std::stable_partition(pending_.begin(), pending_.end(), [now](const Pending& p) { return p.due > now; });

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "engine/ui/Text.h"
 #include "game/ads/CoinPurchase.h"
+#include "game/core/CoinBank.h"
 #include "game/ads/WatchVideoManager.h"
 #include "game/ads/KestorDoubleCoin.h"
 #include "game/core/GameKeys.h"
@@ -245,4 +248,36 @@ TEST_F(AdManagerTest, StoreAndMenuWatchButtonsAskForFreeCoinsAndOtherEntriesDoNo
     watch->WatchVideoAds();  // the second network's advert now (AdMob's next one is loading)
     EXPECT_EQ(ShowingNetwork(), "SecondNetwork");
     EXPECT_EQ(AdManager::rewardCallerName, "freecoins");
+}
+
+// The SDK's thread running free (answers whenever they are ready, as on a phone): every
+// reward still changes game state on the main thread only (the TSan run checks this).
+TEST_F(AdManagerTest, WithTheSdkThreadRunningFreeRewardsAreStillPaidOnTheMainThread) {
+    config.pacedDelivery = false;
+    // Frames with a pause each, so the free-running thread gets its turn.
+    auto until = [&](const std::function<bool()>& done) {
+        for (int i = 0; i < 5000 && !done(); ++i) {
+            Frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    };
+    Settings::SetInt(GameKeys::TotalCurrency, 100);
+    AdManager::SetConfig(config);
+    Load();
+    ads = AdBootstrap::EnsureManager();
+    until([&] { return ads->rewardBasedVideo && ads->rewardBasedVideo->CanShowAd(); });
+    ASSERT_TRUE(AdManager::isAdmobInitialized);
+    ads->showRewardedVideoMediation("freecoins");
+    ASSERT_EQ(ShowingNetwork(), "AdMob");
+    Until([&] {
+        auto j = AdvertPage::ShowingJson();
+        return j.is_object() && j["closeShown"] == true;
+    }, 5.0);
+    page()->Close();
+    // Read the reward's state every frame while the SDK thread may still be delivering.
+    until([&] { return CoinBank::Balance() == 600 && !AdManager::CanWatchedReward; });
+    EXPECT_EQ(CoinBank::Balance(), 600);
+    EXPECT_FALSE(AdManager::CanWatchedReward);
+    until([&] { return ads->rewardBasedVideo && ads->rewardBasedVideo->CanShowAd(); });
+    EXPECT_TRUE(ads->rewardBasedVideo && ads->rewardBasedVideo->CanShowAd());
 }

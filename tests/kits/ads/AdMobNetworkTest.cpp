@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -152,4 +153,38 @@ TEST(AdMobNetwork, DestroyedAdvertRaisesNoMoreEvents) {
     surface.End(rv::ads::AdViewEnd::Completed);
     clock.Frames(2);
     EXPECT_EQ(closed, 0);
+}
+
+TEST(AdMobNetwork, RunningFreeTheSdkThreadStillHandsEveryAnswerToTheExecutor) {
+    kitstest::FakeSurface surface;
+    AdsConfig cfg = Config();
+    cfg.pacedDelivery = false;
+    AdMobNetwork net(cfg);
+    Clock clock{net};
+    const auto mainId = std::this_thread::get_id();
+    std::shared_ptr<AdMobAd> held;
+    int rewards = 0, closes = 0;  // main thread only
+    net.LoadRewarded("rewarded-unit", {}, [&](std::shared_ptr<AdMobAd> a, std::optional<AdMobError>) {
+        net.ExecuteInUpdate([&, a] {
+            held = a;
+            held->OnAdFullScreenContentClosed = [&] {
+                net.ExecuteInUpdate([&] {
+                    EXPECT_EQ(std::this_thread::get_id(), mainId);
+                    ++closes;
+                });
+            };
+        });
+    });
+    // Frames with a pause each, so the free-running thread gets its turn.
+    auto frame = [&] {
+        clock.Frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    };
+    for (int i = 0; i < 5000 && !held; ++i) frame();
+    ASSERT_TRUE(held);
+    held->Show([&](const rv::ads::AdMobReward&) { net.ExecuteInUpdate([&] { ++rewards; }); });
+    surface.End(rv::ads::AdViewEnd::Completed);
+    for (int i = 0; i < 5000 && closes == 0; ++i) frame();
+    EXPECT_EQ(rewards, 1);
+    EXPECT_EQ(closes, 1);
 }
