@@ -26,8 +26,11 @@ void AdBootstrap::Install() {
     });
 }
 
-void AdBootstrap::Uninstall() { rv::SceneManager::sceneLoaded.Unsubscribe(&subscriptionKey); }
+void AdBootstrap::Uninstall() {
+    rv::SceneManager::sceneLoaded.Unsubscribe(&subscriptionKey);
+}
 
 void AdBootstrap::ApplyCommandLine(const std::vector<std::string>& switches) {
-    if (std::find(switches.begin(), switches.end(), "--no-ads") != switches.end()) AdManager::SetAdsEnabled(false);
+    if (std::find(switches.begin(), switches.end(), "--no-ads") != switches.end())
+        AdManager::SetAdsEnabled(false);
 }

@@ -61,9 +61,15 @@ const rv::ads::AdsConfig& AdManager::Config() {
     if (!c) c = rv::ads::AdsConfig::LoadFile(rv::Application::dataPath() + "/ads/config.json");
     return *c;
 }
-void AdManager::SetConfig(const rv::ads::AdsConfig& config) { ConfigSlot() = config; }
-void AdManager::SetAdsEnabled(bool on) { AdsOn() = on; }
-bool AdManager::adsEnabled() { return AdsOn() && Config().enabled; }
+void AdManager::SetConfig(const rv::ads::AdsConfig& config) {
+    ConfigSlot() = config;
+}
+void AdManager::SetAdsEnabled(bool on) {
+    AdsOn() = on;
+}
+bool AdManager::adsEnabled() {
+    return AdsOn() && Config().enabled;
+}
 
 AdManager* AdManager::Instance() {
     AdManager* m = rv::SceneSingleton<AdManager>::Instance();
@@ -149,7 +155,9 @@ void AdManager::HandleInitCompleteAction(const rv::ads::AdMobInitStatus&) {
     RequestAdmobRewardBasedVideo();
 }
 
-void AdManager::OnInitializationComplete() { LoadSecondNetworkAd(); }
+void AdManager::OnInitializationComplete() {
+    LoadSecondNetworkAd();
+}
 
 void AdManager::OnInitializationFailed(rv::ads::SecondNetworkInitError error, const std::string& message) {
     rv::Log::Warn("Second network start-up failed: {} - {}", rv::ads::ErrorName(error), message);
@@ -187,8 +195,10 @@ void AdManager::showRewardedVideoMediation(const std::string& callerName) {
 void AdManager::GiveReward() {
     if (rewardCallerName == "freecoins") {
         CanWatchedReward = false;
-        if (auto* timer = RewardedVideoTimeManager::Static()) timer->StartRewardTimer();
-        else RewardedVideoTimeManager::StoreRewardMoment();  // the next menu start counts it down
+        if (auto* timer = RewardedVideoTimeManager::Static())
+            timer->StartRewardTimer();
+        else
+            RewardedVideoTimeManager::StoreRewardMoment();  // the next menu start counts it down
         if (auto* counter = TotalCurrency::Static()) {
             const int balance = CoinBank::Balance();
             TotalCurrency::lerp = 0;
@@ -200,17 +210,23 @@ void AdManager::GiveReward() {
             CoinBank::Add(kFreeCoins);
         }
     } else if (rewardCallerName == "liferevive") {
-        if (auto* gpm = GamePlayManager::Instance()) gpm->LifeReviveGiven();
-        else rv::Log::Warn("AdManager: a revive was paid with no driving scene; ignored");
+        if (auto* gpm = GamePlayManager::Instance())
+            gpm->LifeReviveGiven();
+        else
+            rv::Log::Warn("AdManager: a revive was paid with no driving scene; ignored");
     } else if (rewardCallerName == "doublecoin") {
-        if (auto* dc = KestorDoubleCoin::Static()) dc->DoubleCoinsGiven();
-        else rv::Log::Warn("AdManager: doubled coins were paid with no double-coins panel; ignored");
+        if (auto* dc = KestorDoubleCoin::Static())
+            dc->DoubleCoinsGiven();
+        else
+            rv::Log::Warn("AdManager: doubled coins were paid with no double-coins panel; ignored");
     }
 }
 
 bool AdManager::UpdateRewardVieoAvailableStatus() {
-    if (!isAdmobInitialized) isVideoAvailableToShow = isSecondNetworkRewardedAvailable;
-    else if (rewardBasedVideo && rewardBasedVideo->CanShowAd()) isVideoAvailableToShow = true;
+    if (!isAdmobInitialized)
+        isVideoAvailableToShow = isSecondNetworkRewardedAvailable;
+    else if (rewardBasedVideo && rewardBasedVideo->CanShowAd())
+        isVideoAvailableToShow = true;
     return isVideoAvailableToShow;
 }
 
@@ -227,15 +243,16 @@ void AdManager::RequestAdmobRewardBasedVideo() {
     if (!admob_) return;
     rv::ads::AdMobNetwork* net = admob_.get();
     rv::Handle<AdManager> self(this);
-    net->LoadRewarded(Trimmed(rewardedAdsId), CreateAdRequest(),
-                      [net, self](std::shared_ptr<rv::ads::AdMobAd> ad, std::optional<rv::ads::AdMobError> error) {
-                          net->ExecuteInUpdate([self, ad, error] {
-                              AdManager* m = self.Get();
-                              if (!m || error || !ad) return;  // a failed load is not retried
-                              m->rewardBasedVideo = ad;
-                              m->RegisterEventHandlers(ad);
-                          });
-                      });
+    net->LoadRewarded(
+        Trimmed(rewardedAdsId), CreateAdRequest(),
+        [net, self](std::shared_ptr<rv::ads::AdMobAd> ad, std::optional<rv::ads::AdMobError> error) {
+            net->ExecuteInUpdate([self, ad, error] {
+                AdManager* m = self.Get();
+                if (!m || error || !ad) return;  // a failed load is not retried
+                m->rewardBasedVideo = ad;
+                m->RegisterEventHandlers(ad);
+            });
+        });
 }
 
 void AdManager::RegisterEventHandlers(const std::shared_ptr<rv::ads::AdMobAd>& ad) {
@@ -300,13 +317,15 @@ void AdManager::OnSecondNetworkAdLoaded(const std::string& placementId) {
     UpdateRewardVieoAvailableStatus();
 }
 
-void AdManager::OnSecondNetworkAdFailedToLoad(const std::string& placementId, rv::ads::SecondNetworkLoadError error,
+void AdManager::OnSecondNetworkAdFailedToLoad(const std::string& placementId,
+                                              rv::ads::SecondNetworkLoadError error,
                                               const std::string& message) {
     if (placementId == _adRewardedUnitId) isSecondNetworkRewardedAvailable = false;
     rv::Log::Warn("Error loading Ad Unit {}: {} - {}", placementId, rv::ads::ErrorName(error), message);
 }
 
-void AdManager::OnSecondNetworkShowFailure(const std::string& placementId, rv::ads::SecondNetworkShowError error,
+void AdManager::OnSecondNetworkShowFailure(const std::string& placementId,
+                                           rv::ads::SecondNetworkShowError error,
                                            const std::string& message) {
     rv::Log::Warn("Error showing Ad Unit {}: {} - {}", placementId, rv::ads::ErrorName(error), message);
 }
@@ -314,7 +333,8 @@ void AdManager::OnSecondNetworkShowFailure(const std::string& placementId, rv::a
 void AdManager::OnSecondNetworkShowStart(const std::string&) {}
 void AdManager::OnSecondNetworkShowClick(const std::string&) {}
 
-void AdManager::OnSecondNetworkShowComplete(const std::string& placementId, rv::ads::SecondNetworkCompletion state) {
+void AdManager::OnSecondNetworkShowComplete(const std::string& placementId,
+                                            rv::ads::SecondNetworkCompletion state) {
     if (placementId == _adRewardedUnitId && state == rv::ads::SecondNetworkCompletion::Completed) {
         GiveReward();
         isSecondNetworkRewardedAvailable = false;
@@ -338,24 +358,31 @@ void AdManager::ShowInterstialStartMediation() {
         RequestInterstitial();
     }
 }
-void AdManager::ShowInterstialPauseMediation() { ShowInterstialStartMediation(); }
-void AdManager::ShowJustInterstitial() { ShowInterstialStartMediation(); }
-void AdManager::HideInterstitial() { isAdmobInterstitialShow = false; }
+void AdManager::ShowInterstialPauseMediation() {
+    ShowInterstialStartMediation();
+}
+void AdManager::ShowJustInterstitial() {
+    ShowInterstialStartMediation();
+}
+void AdManager::HideInterstitial() {
+    isAdmobInterstitialShow = false;
+}
 
 void AdManager::RequestInterstitial() {
     if (!admob_) return;
     rv::ads::AdMobNetwork* net = admob_.get();
     rv::Handle<AdManager> self(this);
-    net->LoadInterstitial(interstialAdsId, CreateAdRequest(),
-                          [net, self](std::shared_ptr<rv::ads::AdMobAd> ad, std::optional<rv::ads::AdMobError> error) {
-                              net->ExecuteInUpdate([self, ad, error] {
-                                  AdManager* m = self.Get();
-                                  if (!m || error || !ad) return;
-                                  if (m->interstitial) m->interstitial->Destroy();
-                                  m->interstitial = ad;
-                                  m->RegisterEventHandlers(ad);
-                              });
-                          });
+    net->LoadInterstitial(
+        interstialAdsId, CreateAdRequest(),
+        [net, self](std::shared_ptr<rv::ads::AdMobAd> ad, std::optional<rv::ads::AdMobError> error) {
+            net->ExecuteInUpdate([self, ad, error] {
+                AdManager* m = self.Get();
+                if (!m || error || !ad) return;
+                if (m->interstitial) m->interstitial->Destroy();
+                m->interstitial = ad;
+                m->RegisterEventHandlers(ad);
+            });
+        });
 }
 
 void AdManager::InitializeInterstitial() {

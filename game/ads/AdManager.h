@@ -49,8 +49,8 @@ public:
     // --- Settings of the component (from the configuration) ---------------------------------
     std::string _secondNetworkGameId;
     std::string _adRewardedUnitId = "rewardedVideo";
-    std::string rewardedAdsId;   // trimmed at each use
-    std::string interstialAdsId; // used exactly as configured
+    std::string rewardedAdsId;    // trimmed at each use
+    std::string interstialAdsId;  // used exactly as configured
 
     // --- Held adverts -----------------------------------------------------------------------
     std::shared_ptr<rv::ads::AdMobAd> rewardBasedVideo, interstitial;
@@ -98,7 +98,8 @@ public:
                                     const std::string& message) override;
     void OnSecondNetworkShowStart(const std::string& placementId) override;
     void OnSecondNetworkShowClick(const std::string& placementId) override;
-    void OnSecondNetworkShowComplete(const std::string& placementId, rv::ads::SecondNetworkCompletion state) override;
+    void OnSecondNetworkShowComplete(const std::string& placementId,
+                                     rv::ads::SecondNetworkCompletion state) override;
 
     // The networks (null before start-up, and with adverts off); tests drive them.
     rv::ads::AdMobNetwork* admob() const { return admob_.get(); }

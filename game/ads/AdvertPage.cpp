@@ -26,19 +26,26 @@ AdvertPage* AdvertPage::Create() {
     root->AddComponent<rv::ui::Canvas>()->sortOrder = kSortOrder;
     auto* self = root->AddComponent<AdvertPage>();
 
-    rv::GameObject* pageGo = UiDialogs::Overlay(kit, "AdvertScreen", root->transform(), {0.02f, 0.02f, 0.04f, 1})->gameObject();
+    rv::GameObject* pageGo =
+        UiDialogs::Overlay(kit, "AdvertScreen", root->transform(), {0.02f, 0.02f, 0.04f, 1})->gameObject();
     rv::Transform* p = pageGo->transform();
-    rv::ui::Image* card = kit.PanelBox("AdvertCard", p, UiRect::Centered({0, 20}, {760, 440}), c.panel, kit.style().radii.panel);
+    rv::ui::Image* card = kit.PanelBox("AdvertCard", p, UiRect::Centered({0, 20}, {760, 440}), c.panel,
+                                       kit.style().radii.panel);
     rv::Transform* cp = card->gameObject()->transform();
     kit.PanelBox("AdvertBanner", cp, UiRect::At(UiAnchor::Top, {0, -60}, {700, 90}), c.titleBar, 20);
-    kit.Label("AdvertTitle", cp, UiRect::At(UiAnchor::Top, {0, -60}, {680, 80}), "TEST ADVERT", {48, c.white});
-    self->networkText = kit.Label("AdvertNetwork", cp, UiRect::Centered({0, 40}, {680, 60}), "", {34, c.subtitle});
+    kit.Label("AdvertTitle", cp, UiRect::At(UiAnchor::Top, {0, -60}, {680, 80}), "TEST ADVERT",
+              {48, c.white});
+    self->networkText =
+        kit.Label("AdvertNetwork", cp, UiRect::Centered({0, 40}, {680, 60}), "", {34, c.subtitle});
     self->kindText = kit.Label("AdvertKind", cp, UiRect::Centered({0, -20}, {680, 50}), "", {28, c.subtitle});
-    self->countdownText = kit.Label("Countdown", cp, UiRect::Centered({0, -110}, {680, 90}), "", {64, c.gold});
+    self->countdownText =
+        kit.Label("Countdown", cp, UiRect::Centered({0, -110}, {680, 90}), "", {64, c.gold});
 
-    auto close = UiButtons::Button(kit, "Btn_CloseAd", p, UiRect::At(UiAnchor::TopRight, {-90, -60}, {140, 80}), "CLOSE", c.grey);
+    auto close = UiButtons::Button(kit, "Btn_CloseAd", p,
+                                   UiRect::At(UiAnchor::TopRight, {-90, -60}, {140, 80}), "CLOSE", c.grey);
     UiButtons::OnClick(close.button, [self] { self->Close(); });
-    auto skip = UiButtons::Button(kit, "Btn_SkipAd", p, UiRect::At(UiAnchor::BottomRight, {-120, 70}, {200, 80}), "SKIP", c.grey);
+    auto skip = UiButtons::Button(kit, "Btn_SkipAd", p,
+                                  UiRect::At(UiAnchor::BottomRight, {-120, 70}, {200, 80}), "SKIP", c.grey);
     UiButtons::OnClick(skip.button, [self] { self->Skip(); });
 
     self->page = pageGo;
@@ -76,7 +83,8 @@ nlohmann::json AdvertPage::ShowingJson() {
             {"skipShown", p->skipButton && p->skipButton->activeSelf()}};
 }
 
-bool AdvertPage::Present(const rv::ads::AdShowRequest& request, std::function<void(rv::ads::AdViewEnd)> done) {
+bool AdvertPage::Present(const rv::ads::AdShowRequest& request,
+                         std::function<void(rv::ads::AdViewEnd)> done) {
     if (showing_) return false;
     showing_ = request;
     done_ = std::move(done);
@@ -103,7 +111,8 @@ void AdvertPage::Update() {
 void AdvertPage::ShowCountdown() {
     const auto& s = *showing_;
     const bool over = elapsed_ >= s.seconds;
-    if (countdownText) countdownText->SetText(over ? "" : std::to_string(static_cast<int>(std::ceil(s.seconds - elapsed_))));
+    if (countdownText)
+        countdownText->SetText(over ? "" : std::to_string(static_cast<int>(std::ceil(s.seconds - elapsed_))));
     // Close appears when closing pays: after the whole advert.
     if (closeButton && over != closeButton->activeSelf()) closeButton->SetActive(over);
     const bool skip = s.skippable && !over && elapsed_ >= s.skipAfterSeconds;
@@ -141,6 +150,7 @@ void AdvertPage::OnDestroy() {
 }
 
 const rv::MethodTable& AdvertPage::Methods() const {
-    static const rv::MethodTable table(rv::Behaviour::Methods(), {RV_METHOD(AdvertPage, Close), RV_METHOD(AdvertPage, Skip)});
+    static const rv::MethodTable table(rv::Behaviour::Methods(),
+                                       {RV_METHOD(AdvertPage, Close), RV_METHOD(AdvertPage, Skip)});
     return table;
 }

@@ -28,7 +28,8 @@ public:
     // {"network","adUnit","rewarded","secondsLeft","closeShown","skipShown"} or null.
     static nlohmann::json ShowingJson();
 
-    bool Present(const rv::ads::AdShowRequest& request, std::function<void(rv::ads::AdViewEnd)> done) override;
+    bool Present(const rv::ads::AdShowRequest& request,
+                 std::function<void(rv::ads::AdViewEnd)> done) override;
     void Close();  // the close control: ends a watched advert
     void Skip();   // the skip control
 

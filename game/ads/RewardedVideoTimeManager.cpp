@@ -14,7 +14,9 @@
 #include "game/core/GamePrefs.h"
 #include "game/core/events/RewardEvents.h"
 
-RewardedVideoTimeManager* RewardedVideoTimeManager::Static() { return Cached(); }
+RewardedVideoTimeManager* RewardedVideoTimeManager::Static() {
+    return Cached();
+}
 
 void RewardedVideoTimeManager::ResetStatics() {
     Timerstop = true;
@@ -22,7 +24,9 @@ void RewardedVideoTimeManager::ResetStatics() {
     clock = nullptr;
 }
 
-RewardedVideoTimeManager::Clock::time_point RewardedVideoTimeManager::Now() { return clock ? clock() : Clock::now(); }
+RewardedVideoTimeManager::Clock::time_point RewardedVideoTimeManager::Now() {
+    return clock ? clock() : Clock::now();
+}
 
 std::string RewardedVideoTimeManager::FormatMoment(Clock::time_point t) {
     const std::time_t tt = Clock::to_time_t(t);
@@ -34,13 +38,15 @@ std::string RewardedVideoTimeManager::FormatMoment(Clock::time_point t) {
     return buf;
 }
 
-std::optional<RewardedVideoTimeManager::Clock::time_point> RewardedVideoTimeManager::ParseMoment(const std::string& text) {
+std::optional<RewardedVideoTimeManager::Clock::time_point> RewardedVideoTimeManager::ParseMoment(
+    const std::string& text) {
     int y, mo, d, h, mi, s;
     char tail = 0;
     if (text.size() != 19 ||
         std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c", &y, &mo, &d, &h, &mi, &s, &tail) != 6)
         return std::nullopt;
-    if (y < 1970 || mo < 1 || mo > 12 || d < 1 || d > 31 || h > 23 || mi > 59 || s > 60 || h < 0 || mi < 0 || s < 0)
+    if (y < 1970 || mo < 1 || mo > 12 || d < 1 || d > 31 || h > 23 || mi > 59 || s > 60 || h < 0 || mi < 0 ||
+        s < 0)
         return std::nullopt;
     std::tm local{};
     local.tm_year = y - 1900;
@@ -51,7 +57,8 @@ std::optional<RewardedVideoTimeManager::Clock::time_point> RewardedVideoTimeMana
     local.tm_sec = s;
     local.tm_isdst = -1;
     const std::time_t tt = std::mktime(&local);
-    if (tt == static_cast<std::time_t>(-1) || local.tm_mday != d) return std::nullopt;  // 31 February and such
+    if (tt == static_cast<std::time_t>(-1) || local.tm_mday != d)
+        return std::nullopt;  // 31 February and such
     return Clock::from_time_t(tt);
 }
 
@@ -95,7 +102,8 @@ void RewardedVideoTimeManager::StartRewardTimer() {
     GamePrefs::SetString(GameKeys::Time, FormatMoment(Now()));
     currentTime = Now();
     const auto moment = ParseMoment(GamePrefs::GetString(GameKeys::Time));
-    ts = moment ? std::chrono::duration_cast<std::chrono::seconds>(currentTime - *moment) : std::chrono::seconds(0);
+    ts = moment ? std::chrono::duration_cast<std::chrono::seconds>(currentTime - *moment)
+                : std::chrono::seconds(0);
     rem_time = static_cast<float>(delayTime - ts.count());
     StopAllCoroutines();
     StartCoroutine(DealyTimer());
@@ -106,8 +114,10 @@ rv::Routine RewardedVideoTimeManager::DealyTimer() {
     while (!Timerstop) {
         co_await rv::NextFrame{};
         if (Timerstop) break;
-        if (rem_time > 1) rem_time -= rv::Time::DeltaTime();
-        else stopRewardTimer();
+        if (rem_time > 1)
+            rem_time -= rv::Time::DeltaTime();
+        else
+            stopRewardTimer();
     }
 }
 
@@ -118,12 +128,17 @@ void RewardedVideoTimeManager::stopRewardTimer() {
     if (rv::SceneManager::GetActiveScene().name == "MainMenu") RewardEvents::RewardTimerStop.Raise("");
 }
 
-void RewardedVideoTimeManager::OnDisable() { StopAllCoroutines(); }
+void RewardedVideoTimeManager::OnDisable() {
+    StopAllCoroutines();
+}
 
-void RewardedVideoTimeManager::OnDestroy() { Unregister(this); }
+void RewardedVideoTimeManager::OnDestroy() {
+    Unregister(this);
+}
 
 const rv::MethodTable& RewardedVideoTimeManager::Methods() const {
-    static const rv::MethodTable table(rv::Behaviour::Methods(), {RV_METHOD(RewardedVideoTimeManager, StartRewardTimer),
-                                                                  RV_METHOD(RewardedVideoTimeManager, stopRewardTimer)});
+    static const rv::MethodTable table(rv::Behaviour::Methods(),
+                                       {RV_METHOD(RewardedVideoTimeManager, StartRewardTimer),
+                                        RV_METHOD(RewardedVideoTimeManager, stopRewardTimer)});
     return table;
 }

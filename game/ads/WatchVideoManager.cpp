@@ -40,7 +40,9 @@ void WatchVideoManager::OnDisable() {
     RewardEvents::CheckIfRewaredVideoAvailable.Unsubscribe(this);
 }
 
-void WatchVideoManager::Start() { SetRewardBtn(); }
+void WatchVideoManager::Start() {
+    SetRewardBtn();
+}
 
 void WatchVideoManager::SetRewardBtn() {
     SetShown(Btn_Menu_VideoAvialable, true);
@@ -85,8 +87,10 @@ rv::Routine WatchVideoManager::ShowTimerValue() {
 }
 
 void WatchVideoManager::WatchVideoAds() {
-    if (AdManager* ads = AdManager::Instance()) ads->showRewardedVideoMediation("freecoins");
-    else AdManager::FreeCoinsNoVideo.Raise("freecoins");
+    if (AdManager* ads = AdManager::Instance())
+        ads->showRewardedVideoMediation("freecoins");
+    else
+        AdManager::FreeCoinsNoVideo.Raise("freecoins");
 }
 
 void WatchVideoManager::RateUsGo() {
@@ -96,8 +100,9 @@ void WatchVideoManager::RateUsGo() {
 }
 
 const rv::MethodTable& WatchVideoManager::Methods() const {
-    static const rv::MethodTable table(rv::Behaviour::Methods(), {RV_METHOD(WatchVideoManager, WatchVideoAds),
-                                                                  RV_METHOD(WatchVideoManager, RateUsGo),
-                                                                  RV_METHOD(WatchVideoManager, SetRewardBtn)});
+    static const rv::MethodTable table(
+        rv::Behaviour::Methods(),
+        {RV_METHOD(WatchVideoManager, WatchVideoAds), RV_METHOD(WatchVideoManager, RateUsGo),
+         RV_METHOD(WatchVideoManager, SetRewardBtn)});
     return table;
 }

@@ -8,7 +8,9 @@ namespace rv::ads {
 AdMobAd::AdMobAd(AdMobNetwork& network, Kind kind, std::string unitId)
     : network_(network), kind_(kind), unitId_(std::move(unitId)) {}
 
-bool AdMobAd::CanShowAd() const { return !shown_ && !destroyed_; }
+bool AdMobAd::CanShowAd() const {
+    return !shown_ && !destroyed_;
+}
 
 void AdMobAd::Destroy() {
     destroyed_ = true;
@@ -20,7 +22,8 @@ void AdMobAd::Show(std::function<void(const AdMobReward&)> onReward) {
     auto self = shared_from_this();
     if (!CanShowAd()) {
         network_.worker().Post([self, alive = alive_] {
-            if (*alive && self->OnAdFullScreenContentFailed) self->OnAdFullScreenContentFailed({1, "Ad already shown"});
+            if (*alive && self->OnAdFullScreenContentFailed)
+                self->OnAdFullScreenContentFailed({1, "Ad already shown"});
         });
         return;
     }
@@ -32,11 +35,13 @@ void AdMobAd::Show(std::function<void(const AdMobReward&)> onReward) {
     req.adUnit = unitId_;
     req.rewarded = kind_ == Kind::Rewarded;
     req.seconds = b.advertSeconds;
-    const bool up = !b.failShow && surface &&
-                    surface->Present(req, [self, onReward](AdViewEnd end) { self->Ended(end == AdViewEnd::Completed, onReward); });
+    const bool up = !b.failShow && surface && surface->Present(req, [self, onReward](AdViewEnd end) {
+        self->Ended(end == AdViewEnd::Completed, onReward);
+    });
     if (!up) {
         network_.worker().Post([self, alive = alive_] {
-            if (*alive && self->OnAdFullScreenContentFailed) self->OnAdFullScreenContentFailed({3, "The ad could not be shown"});
+            if (*alive && self->OnAdFullScreenContentFailed)
+                self->OnAdFullScreenContentFailed({3, "The ad could not be shown"});
         });
         return;
     }

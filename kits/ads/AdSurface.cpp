@@ -5,7 +5,11 @@ namespace {
 AdSurface* current = nullptr;
 }
 
-AdSurface* AdSurface::Current() { return current; }
-void AdSurface::SetCurrent(AdSurface* surface) { current = surface; }
+AdSurface* AdSurface::Current() {
+    return current;
+}
+void AdSurface::SetCurrent(AdSurface* surface) {
+    current = surface;
+}
 
 }  // namespace rv::ads

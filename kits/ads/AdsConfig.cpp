@@ -41,7 +41,8 @@ bool ReadFloat(const json& j, const char* key, float lo, float hi, float& out, s
     }
     const double v = j[key].get<double>();
     if (!(v >= lo && v <= hi)) {
-        error = std::string("\"") + key + "\" must be within " + std::to_string(lo) + ".." + std::to_string(hi);
+        error =
+            std::string("\"") + key + "\" must be within " + std::to_string(lo) + ".." + std::to_string(hi);
         return false;
     }
     out = static_cast<float>(v);
@@ -56,12 +57,13 @@ bool ReadNetwork(const json& j, const char* key, NetworkBehaviour& out, std::str
         return false;
     }
     NetworkBehaviour b = out;
-    const bool ok = ReadBool(n, "fill", b.fill, error) && ReadFloat(n, "loadDelay", 0, 60, b.loadDelay, error) &&
-                    ReadBool(n, "failInit", b.failInit, error) && ReadBool(n, "failLoad", b.failLoad, error) &&
-                    ReadBool(n, "failShow", b.failShow, error) &&
-                    ReadFloat(n, "advertSeconds", 0.5f, 120, b.advertSeconds, error) &&
-                    ReadBool(n, "skippable", b.skippable, error) &&
-                    ReadFloat(n, "skipAfterSeconds", 0, 120, b.skipAfterSeconds, error);
+    const bool ok =
+        ReadBool(n, "fill", b.fill, error) && ReadFloat(n, "loadDelay", 0, 60, b.loadDelay, error) &&
+        ReadBool(n, "failInit", b.failInit, error) && ReadBool(n, "failLoad", b.failLoad, error) &&
+        ReadBool(n, "failShow", b.failShow, error) &&
+        ReadFloat(n, "advertSeconds", 0.5f, 120, b.advertSeconds, error) &&
+        ReadBool(n, "skippable", b.skippable, error) &&
+        ReadFloat(n, "skipAfterSeconds", 0, 120, b.skipAfterSeconds, error);
     if (!ok) {
         error = std::string(key) + ": " + error;
         return false;
@@ -72,7 +74,9 @@ bool ReadNetwork(const json& j, const char* key, NetworkBehaviour& out, std::str
 
 }  // namespace
 
-AdsConfig AdsConfig::Defaults() { return AdsConfig{}; }
+AdsConfig AdsConfig::Defaults() {
+    return AdsConfig{};
+}
 
 bool AdsConfig::Parse(const std::string& text, AdsConfig& out, std::string& error) {
     const json j = json::parse(text, nullptr, false);
@@ -92,7 +96,8 @@ bool AdsConfig::Parse(const std::string& text, AdsConfig& out, std::string& erro
                     ReadString(admob, "interstitialUnitId", c.admobInterstitialUnitId, error) &&
                     ReadString(second, "gameId", c.secondNetworkGameId, error) &&
                     ReadString(second, "placementId", c.secondNetworkPlacementId, error) &&
-                    ReadNetwork(j, "admob", c.admob, error) && ReadNetwork(j, "secondNetwork", c.secondNetwork, error);
+                    ReadNetwork(j, "admob", c.admob, error) &&
+                    ReadNetwork(j, "secondNetwork", c.secondNetwork, error);
     if (!ok) return false;
     out = c;
     return true;

@@ -8,29 +8,44 @@ namespace rv::ads {
 
 const char* ErrorName(SecondNetworkInitError e) {
     switch (e) {
-        case SecondNetworkInitError::InternalError: return "INTERNAL_ERROR";
-        case SecondNetworkInitError::InvalidArgument: return "INVALID_ARGUMENT";
-        default: return "UNKNOWN";
+        case SecondNetworkInitError::InternalError:
+            return "INTERNAL_ERROR";
+        case SecondNetworkInitError::InvalidArgument:
+            return "INVALID_ARGUMENT";
+        default:
+            return "UNKNOWN";
     }
 }
 const char* ErrorName(SecondNetworkLoadError e) {
     switch (e) {
-        case SecondNetworkLoadError::InitializeFailed: return "INITIALIZE_FAILED";
-        case SecondNetworkLoadError::InternalError: return "INTERNAL_ERROR";
-        case SecondNetworkLoadError::InvalidArgument: return "INVALID_ARGUMENT";
-        case SecondNetworkLoadError::NoFill: return "NO_FILL";
-        case SecondNetworkLoadError::Timeout: return "TIMEOUT";
-        default: return "UNKNOWN";
+        case SecondNetworkLoadError::InitializeFailed:
+            return "INITIALIZE_FAILED";
+        case SecondNetworkLoadError::InternalError:
+            return "INTERNAL_ERROR";
+        case SecondNetworkLoadError::InvalidArgument:
+            return "INVALID_ARGUMENT";
+        case SecondNetworkLoadError::NoFill:
+            return "NO_FILL";
+        case SecondNetworkLoadError::Timeout:
+            return "TIMEOUT";
+        default:
+            return "UNKNOWN";
     }
 }
 const char* ErrorName(SecondNetworkShowError e) {
     switch (e) {
-        case SecondNetworkShowError::NotInitialized: return "NOT_INITIALIZED";
-        case SecondNetworkShowError::NotReady: return "NOT_READY";
-        case SecondNetworkShowError::VideoPlayerError: return "VIDEO_PLAYER_ERROR";
-        case SecondNetworkShowError::InvalidArgument: return "INVALID_ARGUMENT";
-        case SecondNetworkShowError::AlreadyShowing: return "ALREADY_SHOWING";
-        default: return "INTERNAL_ERROR";
+        case SecondNetworkShowError::NotInitialized:
+            return "NOT_INITIALIZED";
+        case SecondNetworkShowError::NotReady:
+            return "NOT_READY";
+        case SecondNetworkShowError::VideoPlayerError:
+            return "VIDEO_PLAYER_ERROR";
+        case SecondNetworkShowError::InvalidArgument:
+            return "INVALID_ARGUMENT";
+        case SecondNetworkShowError::AlreadyShowing:
+            return "ALREADY_SHOWING";
+        default:
+            return "INTERNAL_ERROR";
     }
 }
 
@@ -38,7 +53,9 @@ SecondNetwork::SecondNetwork(const AdsConfig& config) : config_(config) {}
 
 SecondNetwork::~SecondNetwork() = default;
 
-void SecondNetwork::Deliver(std::function<void()> call) { toMain_.Post(std::move(call)); }
+void SecondNetwork::Deliver(std::function<void()> call) {
+    toMain_.Post(std::move(call));
+}
 
 void SecondNetwork::Initialize(const std::string& gameId, bool, SecondNetworkInitListener* listener) {
     const bool fail = config_.secondNetwork.failInit || gameId.empty();
@@ -50,8 +67,10 @@ void SecondNetwork::Initialize(const std::string& gameId, bool, SecondNetworkIni
                                 initialized_ = !fail;
                                 initFailed_ = fail;
                                 if (!listener) return;
-                                if (fail) listener->OnInitializationFailed(err, message);
-                                else listener->OnInitializationComplete();
+                                if (fail)
+                                    listener->OnInitializationFailed(err, message);
+                                else
+                                    listener->OnInitializationComplete();
                             });
                         }});
 }
@@ -61,19 +80,26 @@ void SecondNetwork::Load(const std::string& placementId, SecondNetworkLoadListen
     bool ok = false;
     SecondNetworkLoadError err = SecondNetworkLoadError::Unknown;
     std::string message;
-    if (!initialized_) err = SecondNetworkLoadError::InitializeFailed, message = "Not initialized";
-    else if (config_.offline) err = SecondNetworkLoadError::Timeout, message = "No connection";
+    if (!initialized_)
+        err = SecondNetworkLoadError::InitializeFailed, message = "Not initialized";
+    else if (config_.offline)
+        err = SecondNetworkLoadError::Timeout, message = "No connection";
     else if (placementId.empty() || placementId != config_.secondNetworkPlacementId)
         err = SecondNetworkLoadError::InvalidArgument, message = "Unknown placement";
-    else if (b.failLoad) err = SecondNetworkLoadError::InternalError, message = "Internal error";
-    else if (!b.fill) err = SecondNetworkLoadError::NoFill, message = "No fill";
-    else ok = true;
+    else if (b.failLoad)
+        err = SecondNetworkLoadError::InternalError, message = "Internal error";
+    else if (!b.fill)
+        err = SecondNetworkLoadError::NoFill, message = "No fill";
+    else
+        ok = true;
     pending_.push_back({now_ + b.loadDelay, [this, listener, placementId, ok, err, message] {
                             Deliver([this, listener, placementId, ok, err, message] {
                                 if (ok) loaded_.insert(placementId);
                                 if (!listener) return;
-                                if (ok) listener->OnSecondNetworkAdLoaded(placementId);
-                                else listener->OnSecondNetworkAdFailedToLoad(placementId, err, message);
+                                if (ok)
+                                    listener->OnSecondNetworkAdLoaded(placementId);
+                                else
+                                    listener->OnSecondNetworkAdFailedToLoad(placementId, err, message);
                             });
                         }});
 }
@@ -99,15 +125,16 @@ void SecondNetwork::Show(const std::string& placementId, SecondNetworkShowListen
     req.skippable = b.skippable;
     req.skipAfterSeconds = b.skipAfterSeconds;
     auto done = [this, listener, placementId](AdViewEnd end) {
-        const SecondNetworkCompletion state =
-            end == AdViewEnd::Completed ? SecondNetworkCompletion::Completed : SecondNetworkCompletion::Skipped;
+        const SecondNetworkCompletion state = end == AdViewEnd::Completed ? SecondNetworkCompletion::Completed
+                                                                          : SecondNetworkCompletion::Skipped;
         worker_.Post([this, listener, placementId, state] {
             Deliver([listener, placementId, state] {
                 if (listener) listener->OnSecondNetworkShowComplete(placementId, state);
             });
         });
     };
-    if (!surface || !surface->Present(req, done)) return fail(SecondNetworkShowError::AlreadyShowing, "Cannot show now");
+    if (!surface || !surface->Present(req, done))
+        return fail(SecondNetworkShowError::AlreadyShowing, "Cannot show now");
     loaded_.erase(placementId);  // a shown placement must be loaded again
     worker_.Post([this, listener, placementId] {
         Deliver([listener, placementId] {
@@ -121,10 +148,12 @@ void SecondNetwork::Update(double now) {
     if (config_.pacedDelivery) worker_.WaitIdle();
     toMain_.Drain();
     std::vector<Pending> due;
-    auto split = std::stable_partition(pending_.begin(), pending_.end(), [now](const Pending& p) { return p.due > now; });
+    auto split = std::stable_partition(pending_.begin(), pending_.end(),
+                                       [now](const Pending& p) { return p.due > now; });
     std::move(split, pending_.end(), std::back_inserter(due));
     pending_.erase(split, pending_.end());
-    std::stable_sort(due.begin(), due.end(), [](const Pending& a, const Pending& b) { return a.due < b.due; });
+    std::stable_sort(due.begin(), due.end(),
+                     [](const Pending& a, const Pending& b) { return a.due < b.due; });
     for (auto& p : due) worker_.Post(std::move(p.work));
 }
 

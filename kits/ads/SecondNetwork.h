@@ -38,8 +38,8 @@ private:
     AdsConfig config_;
     double now_ = 0;
     bool initialized_ = false, initFailed_ = false;  // main thread
-    std::set<std::string> loaded_;                    // placements ready to show (main thread)
-    std::vector<Pending> pending_;                    // main thread
+    std::set<std::string> loaded_;                   // placements ready to show (main thread)
+    std::vector<Pending> pending_;                   // main thread
     MainThreadQueue toMain_;
     SdkWorker worker_;  // last: joined first
 };

@@ -5,8 +5,22 @@
 namespace rv::ads {
 
 enum class SecondNetworkInitError { Unknown, InternalError, InvalidArgument };
-enum class SecondNetworkLoadError { Unknown, InitializeFailed, InternalError, InvalidArgument, NoFill, Timeout };
-enum class SecondNetworkShowError { NotInitialized, NotReady, VideoPlayerError, InvalidArgument, AlreadyShowing, InternalError };
+enum class SecondNetworkLoadError {
+    Unknown,
+    InitializeFailed,
+    InternalError,
+    InvalidArgument,
+    NoFill,
+    Timeout
+};
+enum class SecondNetworkShowError {
+    NotInitialized,
+    NotReady,
+    VideoPlayerError,
+    InvalidArgument,
+    AlreadyShowing,
+    InternalError
+};
 enum class SecondNetworkCompletion { Completed, Skipped, Unknown };
 
 // The SDK's own spelling of each error, as it logs them.
@@ -36,7 +50,8 @@ public:
                                             const std::string& message) = 0;
     virtual void OnSecondNetworkShowStart(const std::string& placementId) = 0;
     virtual void OnSecondNetworkShowClick(const std::string& placementId) = 0;
-    virtual void OnSecondNetworkShowComplete(const std::string& placementId, SecondNetworkCompletion state) = 0;
+    virtual void OnSecondNetworkShowComplete(const std::string& placementId,
+                                             SecondNetworkCompletion state) = 0;
 };
 
 }  // namespace rv::ads

@@ -1,5 +1,3 @@
-#include "game/ads/AdManager.h"
-
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -7,10 +5,11 @@
 #include <thread>
 
 #include "engine/ui/Text.h"
+#include "game/ads/AdManager.h"
 #include "game/ads/CoinPurchase.h"
-#include "game/core/CoinBank.h"
-#include "game/ads/WatchVideoManager.h"
 #include "game/ads/KestorDoubleCoin.h"
+#include "game/ads/WatchVideoManager.h"
+#include "game/core/CoinBank.h"
 #include "game/core/GameKeys.h"
 #include "tests/game/ads/AdsFixture.h"
 
@@ -269,10 +268,12 @@ TEST_F(AdManagerTest, WithTheSdkThreadRunningFreeRewardsAreStillPaidOnTheMainThr
     ASSERT_TRUE(AdManager::isAdmobInitialized);
     ads->showRewardedVideoMediation("freecoins");
     ASSERT_EQ(ShowingNetwork(), "AdMob");
-    Until([&] {
-        auto j = AdvertPage::ShowingJson();
-        return j.is_object() && j["closeShown"] == true;
-    }, 5.0);
+    Until(
+        [&] {
+            auto j = AdvertPage::ShowingJson();
+            return j.is_object() && j["closeShown"] == true;
+        },
+        5.0);
     page()->Close();
     // Read the reward's state every frame while the SDK thread may still be delivering.
     until([&] { return CoinBank::Balance() == 600 && !AdManager::CanWatchedReward; });

@@ -47,10 +47,12 @@ protected:
     }
     // Watches the advert on screen to its end and closes it; a frame more brings the result.
     void WatchAndClose() {
-        Until([&] {
-            auto j = AdvertPage::ShowingJson();
-            return j.is_object() && j["closeShown"] == true;
-        }, 5.0);
+        Until(
+            [&] {
+                auto j = AdvertPage::ShowingJson();
+                return j.is_object() && j["closeShown"] == true;
+            },
+            5.0);
         page()->Close();
         Frames(3);
     }

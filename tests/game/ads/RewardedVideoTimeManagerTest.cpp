@@ -1,5 +1,3 @@
-#include "game/ads/RewardedVideoTimeManager.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -13,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdManager.h"
+#include "game/ads/RewardedVideoTimeManager.h"
 #include "game/ads/WatchVideoManager.h"
 #include "game/core/GameKeys.h"
 #include "game/core/events/RewardEvents.h"
@@ -26,7 +25,8 @@ class CooldownTest : public ::testing::Test {
 protected:
     void SetUp() override {
         rv::Log::SetQuiet(true);
-        engine = std::make_unique<rv::Engine>(rv::EngineOptions{.memorySettings = true, .seed = 1, .seeded = true});
+        engine = std::make_unique<rv::Engine>(
+            rv::EngineOptions{.memorySettings = true, .seed = 1, .seeded = true});
         AdManager::ResetStatics();
         RewardedVideoTimeManager::ResetStatics();
         RewardEvents::Reset();
@@ -46,15 +46,19 @@ protected:
         timer = rv::GameObject::Create("RewardedVideoTimeManager")->AddComponent<RewardedVideoTimeManager>();
         rv::GameObject* wgo = rv::GameObject::Create("WatchVideoManager");
         buttons = wgo->AddComponent<WatchVideoManager>();
-        auto b = [&](const char* n) { return rv::Handle<rv::GameObject>(rv::GameObject::Create(n, wgo->transform())); };
+        auto b = [&](const char* n) {
+            return rv::Handle<rv::GameObject>(rv::GameObject::Create(n, wgo->transform()));
+        };
         buttons->Btn_Store_VideoAvailable = b("Btn_Store_VideoAvailable");
         buttons->Btn_Store_NoAvailable = b("Btn_Store_NoAvailable");
         buttons->Btn_Store_VideoDelay = b("Btn_Store_VideoDelay");
         buttons->Btn_Menu_VideoAvialable = b("Btn_Menu_VideoAvialable");
         buttons->Btn_Menu_NoAvaialable = b("Btn_Menu_NoAvaialable");
         buttons->Btn_Menu_VideoDelay = b("Btn_Menu_VideoDelay");
-        buttons->countdown = rv::GameObject::Create("countdown", wgo->transform())->AddComponent<rv::ui::Text>();
-        buttons->countdownmenu = rv::GameObject::Create("countdownmenu", wgo->transform())->AddComponent<rv::ui::Text>();
+        buttons->countdown =
+            rv::GameObject::Create("countdown", wgo->transform())->AddComponent<rv::ui::Text>();
+        buttons->countdownmenu =
+            rv::GameObject::Create("countdownmenu", wgo->transform())->AddComponent<rv::ui::Text>();
     }
     void LoadMenu() {
         ASSERT_TRUE(rv::SceneManager::LoadImmediately("MainMenu"));
@@ -64,7 +68,9 @@ protected:
         for (int i = 0; i < n; ++i) engine->Tick(1.0 / 60.0);
     }
     static bool On(const rv::Handle<rv::GameObject>& g) { return g && g->activeSelf(); }
-    void Store(Clock::time_point t) { rv::Settings::SetString(GameKeys::Time, RewardedVideoTimeManager::FormatMoment(t)); }
+    void Store(Clock::time_point t) {
+        rv::Settings::SetString(GameKeys::Time, RewardedVideoTimeManager::FormatMoment(t));
+    }
 
     std::unique_ptr<rv::Engine> engine;
     Clock::time_point now;
@@ -79,8 +85,8 @@ TEST(WatchVideoManagerText, CountdownShowsMinutesAndZeroFilledSeconds) {
         float seconds;
         const char* text;
     };
-    for (const Case& c : {Case{125.4f, "02:05"}, Case{119.9f, "01:59"}, Case{9.2f, "00:09"}, Case{600, "010:00"},
-                          Case{0, "00:00"}})
+    for (const Case& c : {Case{125.4f, "02:05"}, Case{119.9f, "01:59"}, Case{9.2f, "00:09"},
+                          Case{600, "010:00"}, Case{0, "00:00"}})
         EXPECT_EQ(WatchVideoManager::CountdownText(c.seconds), c.text) << c.seconds;
 }
 
@@ -121,12 +127,14 @@ TEST_F(CooldownTest, RightAfterARewardTheCountdownShows0159AndTheButtonsReturnWi
 TEST_F(CooldownTest, MenuStartRecomputesTheCooldownFromTheStoredMoment) {
     struct Case {
         const char* what;
-        std::string stored;   // "Time"
-        bool interrupted;     // the flags a cool-down cut short by leaving the menu leaves clear
+        std::string stored;  // "Time"
+        bool interrupted;    // the flags a cool-down cut short by leaving the menu leaves clear
         bool counting;
-        float remaining;      // s, when counting
+        float remaining;  // s, when counting
     };
-    auto at = [&](int secondsFromNow) { return RewardedVideoTimeManager::FormatMoment(now + std::chrono::seconds(secondsFromNow)); };
+    auto at = [&](int secondsFromNow) {
+        return RewardedVideoTimeManager::FormatMoment(now + std::chrono::seconds(secondsFromNow));
+    };
     const std::vector<Case> cases = {
         {"a minute ago", at(-60), true, true, 60},
         {"ran out while away", at(-180), true, false, 0},
@@ -142,8 +150,10 @@ TEST_F(CooldownTest, MenuStartRecomputesTheCooldownFromTheStoredMoment) {
         LoadMenu();
         EXPECT_EQ(RewardedVideoTimeManager::Timerstop, !c.counting);
         EXPECT_EQ(AdManager::CanWatchedReward, !c.counting);
-        if (c.counting) EXPECT_NEAR(RewardedVideoTimeManager::rem_time, c.remaining, 0.1f);
-        else EXPECT_EQ(RewardedVideoTimeManager::rem_time, 0.0f);
+        if (c.counting)
+            EXPECT_NEAR(RewardedVideoTimeManager::rem_time, c.remaining, 0.1f);
+        else
+            EXPECT_EQ(RewardedVideoTimeManager::rem_time, 0.0f);
     }
 }
 

@@ -45,9 +45,10 @@ protected:
 }  // namespace
 
 TEST_F(AdsRun, ACrashIsRevivedByAWatchedAdvert) {
-    const std::string script = R"([{"at":5,"call":"PlayerCar.DisableController"},{"at":6.3,"click":"Btn_Revive"},)" +
-                               DumpStep(9, "advert.json") + R"(,{"at":11.6,"click":"Btn_CloseAd"},)" +
-                               DumpStep(12, "after.json") + R"(,{"at":12.1,"quit":true}])";
+    const std::string script =
+        R"([{"at":5,"call":"PlayerCar.DisableController"},{"at":6.3,"click":"Btn_Revive"},)" +
+        DumpStep(9, "advert.json") + R"(,{"at":11.6,"click":"Btn_CloseAd"},)" + DumpStep(12, "after.json") +
+        R"(,{"at":12.1,"quit":true}])";
     auto r = Run(script, "--scene Level1");
     ASSERT_EQ(r.exitCode, 0) << r.stderrText;
     // The networks count engine time: the same script ends in the same state again.

@@ -1,5 +1,3 @@
-#include "kits/ads/AdMobNetwork.h"
-
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -9,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "kits/ads/AdMobNetwork.h"
 #include "tests/kits/ads/FakeSurface.h"
 
 namespace {

@@ -1,8 +1,8 @@
-#include "kits/ads/AdsConfig.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
+
+#include "kits/ads/AdsConfig.h"
 
 TEST(AdsConfig, ReadsIdsAndEachNetworksBehaviour) {
     rv::ads::AdsConfig c;

@@ -1,11 +1,10 @@
-#include "kits/ads/SecondNetwork.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "kits/ads/SecondNetwork.h"
 #include "tests/kits/ads/FakeSurface.h"
 
 namespace {
@@ -26,10 +25,12 @@ struct Recorder : SecondNetworkInitListener, SecondNetworkLoadListener, SecondNe
         Note(std::string("initFailed ") + ErrorName(e));
     }
     void OnSecondNetworkAdLoaded(const std::string& p) override { Note("loaded " + p); }
-    void OnSecondNetworkAdFailedToLoad(const std::string& p, SecondNetworkLoadError e, const std::string&) override {
+    void OnSecondNetworkAdFailedToLoad(const std::string& p, SecondNetworkLoadError e,
+                                       const std::string&) override {
         Note("loadFailed " + p + " " + ErrorName(e));
     }
-    void OnSecondNetworkShowFailure(const std::string& p, SecondNetworkShowError e, const std::string&) override {
+    void OnSecondNetworkShowFailure(const std::string& p, SecondNetworkShowError e,
+                                    const std::string&) override {
         Note("showFailed " + p + " " + ErrorName(e));
     }
     void OnSecondNetworkShowStart(const std::string& p) override { Note("start " + p); }
@@ -80,7 +81,8 @@ TEST(SecondNetwork, StartLoadShowAndCompletionReachTheListenerOnTheMainThread) {
         clock.Frames(2);
         surface.End(c.end);
         clock.Frames(2);
-        EXPECT_EQ(r.calls, (std::vector<std::string>{"init", "loaded rewardedVideo", "start rewardedVideo", c.complete}));
+        EXPECT_EQ(r.calls, (std::vector<std::string>{"init", "loaded rewardedVideo", "start rewardedVideo",
+                                                     c.complete}));
         EXPECT_TRUE(r.allOnMain);
 
         // A shown placement is spent until it is loaded again.
@@ -104,7 +106,8 @@ TEST(SecondNetwork, FailuresFollowTheConfiguration) {
         {"no game id", [](AdsConfig&) {}, "", "rewardedVideo", "loadFailed rewardedVideo INITIALIZE_FAILED"},
         {"no fill", [](AdsConfig& c) { c.secondNetwork.fill = false; }, "game", "rewardedVideo",
          "loadFailed rewardedVideo NO_FILL"},
-        {"offline", [](AdsConfig& c) { c.offline = true; }, "game", "rewardedVideo", "loadFailed rewardedVideo TIMEOUT"},
+        {"offline", [](AdsConfig& c) { c.offline = true; }, "game", "rewardedVideo",
+         "loadFailed rewardedVideo TIMEOUT"},
         {"unknown placement", [](AdsConfig&) {}, "game", "other", "loadFailed other INVALID_ARGUMENT"},
     };
     for (const Case& c : cases) {
