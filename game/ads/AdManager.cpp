@@ -72,6 +72,8 @@ bool AdManager::adsEnabled() {
 }
 
 AdManager* AdManager::Instance() {
+    if (AdManager* m = Cached()) return m;
+    // Found by a search: from now on it survives scene loads like a registered one.
     AdManager* m = rv::SceneSingleton<AdManager>::Instance();
     if (m && !m->IsDestroyed()) rv::GameObject::DontDestroyOnLoad(m->gameObject());
     return m;
@@ -82,17 +84,16 @@ AdManager* AdManager::Instance() {
 void AdManager::Awake() {
     rv::Time::SetTimeScale(1);
     AdManager* current = rv::SceneSingleton<AdManager>::Cached();
-    if (!current) {
+    registered_ = !current || current == this;
+    if (registered_) {
         Register(this);
-        registered_ = true;
         rv::GameObject::DontDestroyOnLoad(gameObject());
-    } else if (current != this) {
+    } else {
         rv::GameObject::Destroy(gameObject());
     }
-    // Also done by a duplicate that removes itself: its networks start afresh.
+    // Also done by a duplicate that removes itself.
     isSecondNetworkRewardedAvailable = false;
     isAdmobInitialized = false;
-    if (!registered_ && current == this) registered_ = true;
     if (!registered_) return;
 
     const rv::ads::AdsConfig& c = Config();
