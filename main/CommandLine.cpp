@@ -40,6 +40,7 @@ Options:
   --autopilot           let a simple driver play the highway
   --gamepad             report a connected gamepad to the play set-up
   --developer           developer keys in the menu (Q erases every save, P adds coins)
+  --no-ads              no advert at all (every video offer says that none is ready)
   --help                this text
   --version             the version
 )";
@@ -61,7 +62,7 @@ bool CommandLine::Parse(int argc, const char* const* argv, CommandLine& o, std::
         else if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--version") o.version = true;
         else if (a == "--autopilot") o.autopilot = true;
-        else if (a == "--gamepad" || a == "--developer") o.extra.push_back(a);
+        else if (a == "--gamepad" || a == "--developer" || a == "--no-ads") o.extra.push_back(a);
         else if (a == "--data-dir") { if (!value(o.dataDir)) return false; }
         else if (a == "--scene") { if (!value(o.scene)) return false; }
         else if (a == "--script") { if (!value(o.script)) return false; }

@@ -29,6 +29,8 @@
 #include "main/CommandLine.h"
 #include "main/ScenarioRunner.h"
 #include "main/SceneTable.h"
+#include "game/ads/AdBootstrap.h"
+#include "game/scenes/GameStateSection.h"
 #include "game/core/DeveloperMode.h"
 #include "game/menus/GamePlayModeSelection.h"
 #include "game/scenes/LocationScene.h"
@@ -117,6 +119,11 @@ int Run(int argc, char** argv) {
     LocationScene::SetAutopilot(cl.autopilot);
     GamePlayModeSelection::ApplyCommandLine(cl.extra);
     DeveloperMode::ApplyCommandLine(cl.extra);
+    AdBootstrap::ApplyCommandLine(cl.extra);
+    AdBootstrap::Install();  // the ad manager exists from the first scene on
+    // The dump's "game" section (with its "ads") exists in every scene, menus included; the
+    // scenes that add sections of their own (the zombie mode) install theirs over it.
+    GameStateSection::Install();
     std::string first = cl.scene;
     if (first.empty()) {
         if (rv::SceneManager::sceneCountInBuildSettings() == 0) return Fail(3, "no scenes are registered");

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
+#include "game/ads/AdManager.h"
 #include "game/core/GameKeys.h"
 #include "game/core/GamePrefs.h"
 #include "game/core/RunEarnings.h"
@@ -20,6 +21,7 @@ void SetText(const rv::Handle<rv::ui::Text>& t, int value) {
 
 void KestorDoubleCoin::OnEnable() {
     temporyScoreValue = GamePlayManager::totalCoins;
+    doubledPaid = false;
     SetText(SingleScore, temporyScoreValue);
     SetText(DoubleScore, temporyScoreValue * 2);
 }
@@ -37,8 +39,13 @@ void KestorDoubleCoin::WatchVideoDoublCoin() {
     SetText(GameCompleteTotalScore, GamePrefs::TotalCurrency());
     SetShown(DoubleCoinDialouge, false);
     SetShown(finishMenu, true);
-    // No ad manager in the game yet: no video can be shown for "doublecoin".
-    ShowRewardedVideoErrorDialouge();
+    AdManager* ads = AdManager::Instance();
+    if (!ads) {
+        ShowRewardedVideoErrorDialouge();
+        return;
+    }
+    if (ads->NetworkStatsCheck()) ads->showRewardedVideoMediation("doublecoin");
+    else SetShown(WifiErrorDialouge, true);
 }
 
 void KestorDoubleCoin::CancelDialouge() {
@@ -61,9 +68,12 @@ void KestorDoubleCoin::TopScoreCheck() {
         isAchivedNewBest = true;
         GamePrefs::SetInt(GameKeys::BestScore, coins);
     }
-    SetText(GameCompleteEarnScore, isdouble ? temporyScoreValue * 2 : temporyScoreValue);
+    SetText(GameCompleteEarnScore, isdouble || doubledPaid ? temporyScoreValue * 2 : temporyScoreValue);
     if (isAchivedNewBest) SetShown(TopScore, true);
-    if (isdouble) RunEarnings::CreditBonus(coins);
+    if (isdouble) {
+        RunEarnings::CreditBonus(coins);
+        doubledPaid = true;
+    }
     SetText(GameCompleteTotalScore, GamePrefs::TotalCurrency());
     isdouble = false;
 }

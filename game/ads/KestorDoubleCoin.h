@@ -1,7 +1,7 @@
 // The double-coins offer at the end of a phone-screen run that earned coins: the run's
 // coins are credited a second time for a watched video, and the finish menu shows the
-// earnings, the balance and a new-best badge. While the game has no ad manager the watch
-// button shows the reward error.
+// earnings, the balance and a new-best badge. Without an ad manager the watch button shows
+// the reward error.
 #pragma once
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
@@ -21,6 +21,9 @@ public:
     rv::Handle<rv::ui::Text> SingleScore, DoubleScore, GameCompleteEarnScore, GameCompleteTotalScore;
     bool isAchivedNewBest = false;
     int temporyScoreValue = 0;
+    // The doubled amount was credited for this panel: a later cancel step (the advert's
+    // close) keeps showing the doubled earnings that the balance holds.
+    bool doubledPaid = false;
 
     void WatchVideoDoublCoin();
     void CancelDialouge();

@@ -22,6 +22,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/ads/AdManager.h"
+#include "game/ads/AdvertPage.h"
 #include "game/core/GameKeys.h"
 #include "game/core/GamePrefs.h"
 #include "game/core/RunEarnings.h"
@@ -304,6 +306,8 @@ rv::Routine GamePlayManager::FillTimer() {
         co_await rv::WaitForSecondsRealtime{tempfilltime};
         // A revive granted during the wait settles the offer: never end the run after it.
         if (IsRevive) break;
+        // The offer does not run out behind a full-screen advert (it may be paying for it).
+        if (AdvertPage::HoldsGame()) continue;
         if (ChanceTime > 0) {
             ChanceTime -= tempfilltime;
             fillvalue -= tempfill;
@@ -318,9 +322,16 @@ rv::Routine GamePlayManager::FillTimer() {
 }
 
 void GamePlayManager::LifeRewardVideoCall() {
-    // The game has no ad manager yet: a rewarded video can never be shown, so the player
-    // gets the reward error and the offer closes after the error delay.
-    ShowRewardedVideoErrorDialouge();
+    AdManager* ads = AdManager::Instance();
+    if (!ads) {
+        ShowRewardedVideoErrorDialouge();
+        return;
+    }
+    if (ads->NetworkStatsCheck()) {
+        ads->showRewardedVideoMediation("liferevive");
+    } else {
+        ShowError(WifiErrorDialouge.Get());
+    }
 }
 
 void GamePlayManager::ShowRewardedVideoErrorDialouge() { ShowError(RewardErrorDialouge.Get()); }

@@ -1,6 +1,7 @@
 #include "game/menus/MainMenuSceneBuilder.h"
 
 #include "engine/core/GameObject.h"
+#include "game/ads/RewardedVideoTimeManager.h"
 #include "game/app/AppUi.h"
 #include "game/app/StartupScenes.h"
 #include "game/core/events/LoopSounds.h"
@@ -24,6 +25,9 @@ void MainMenuSceneBuilder::Build() {
     counter->firstTimeCash = kFirstTimeCash;
     counter->TotalCurrencytext =
         AppUi::Label("TotalCurrencytext", coins->transform(), {0.5f, 0.5f}, {0, 0}, {260, 60}, "0", 36);
+
+    // The free-coins cool-down counts while the menu runs (and ends here if it ran out away).
+    rv::GameObject::Create("RewardedVideoTimeManager")->AddComponent<RewardedVideoTimeManager>();
 
     NoxButton* play = AppUi::Button("Btn_Play", root, {0.5f, 0.5f}, {0, -40}, {320, 96}, "PLAY");
     // Last under the canvas, so it draws over the menu and takes the touches.

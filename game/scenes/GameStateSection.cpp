@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/StateDump.h"
+#include "game/ads/AdsDumpSection.h"
 #include "game/core/RunState.h"
 #include "game/driving/GamePlayManager.h"
 #include "game/scenes/LocationTraffic.h"
@@ -34,5 +35,6 @@ nlohmann::json GameStateSection::Make() {
     for (const auto& t : LocationTraffic::TrafficCars())
         traffic.push_back({{"name", t.name}, {"active", t.active}, {"position", Vec(t.position)}, {"immobilized", t.immobilized}});
     g["traffic"] = std::move(traffic);
+    g["ads"] = AdsDumpSection();
     return g;
 }

@@ -10,6 +10,6 @@ public:
     static void Install();
     // {"totalCoins","isPaused","isFinished","gameStarted","reviveChances","speedKmh",
     //  "player": {"path","name","position"} | null, "traffic": [{"name","active","position",
-    //  "immobilized"}]}
+    //  "immobilized"}], "ads": AdsDumpSection()}
     static nlohmann::json Make();
 };

@@ -38,7 +38,7 @@ protected:
     }
 
     // A phone run with 5 coins whose first crash at 5 s runs out: the double-coins offer is
-    // up from about 10 s; at 11 s its watch-video button is pressed with no advert to show.
+    // up from about 10 s; at 11 s its watch-video button is pressed with adverts off.
     static std::string ToNoVideoMessage() {
         return R"([{"at":4.5,"call":"ScenarioHooks.AddCoin"},{"at":5,"call":"PlayerCar.DisableController"},)"
                R"({"at":11,"click":"Btn_DoubleCoin"},)";
@@ -66,7 +66,7 @@ TEST_F(HighwayFaults, NoVideoMessageAtTheRunEndClosesAndNeverBlocksTheFinishMenu
         SCOPED_TRACE(c.what);
         auto r = Run(ToNoVideoMessage() + R"({"at":11.2,"dump":")" + (dir / "up.json").string() + R"("},)" + c.steps +
                          DumpStep(13.6, "end.json") + R"(,{"at":13.7,"quit":true}])",
-                     "--scene Level1");
+                     "--scene Level1 --no-ads");
         ASSERT_EQ(r.exitCode, 0) << r.stderrText;
         auto up = ReadDump("up.json");
         ASSERT_TRUE(Shown(up, "Canvas/RewardErrorDialouge"));

@@ -1,0 +1,418 @@
+// The ad manager. AdMob is always preferred, the second network is the fallback. AdMob
+// raises its callbacks on its own thread: each one is handed to AdMob's main-thread executor
+// before it touches a flag, the coin balance or a scene object. The second network calls
+// its listeners on the main thread itself.
+#include "game/ads/AdManager.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/SystemInfo.h"
+#include "game/ads/AdvertPage.h"
+#include "game/ads/KestorDoubleCoin.h"
+#include "game/ads/RewardedVideoTimeManager.h"
+#include "game/core/CoinBank.h"
+#include "game/driving/GamePlayManager.h"
+#include "game/menus/TotalCurrency.h"
+
+namespace {
+
+constexpr int kFreeCoins = 500;
+constexpr int kShadowMemoryMb = 6095;  // more than this: the parking cars show shadows
+
+std::optional<rv::ads::AdsConfig>& ConfigSlot() {
+    static std::optional<rv::ads::AdsConfig> c;
+    return c;
+}
+bool& AdsOn() {
+    static bool on = true;
+    return on;
+}
+
+std::string Trimmed(const std::string& s) {
+    const auto b = s.find_first_not_of(" \t\r\n");
+    if (b == std::string::npos) return "";
+    const auto e = s.find_last_not_of(" \t\r\n");
+    return s.substr(b, e - b + 1);
+}
+
+}  // namespace
+
+// --- Statics ----------------------------------------------------------------------------
+
+void AdManager::ResetStatics() {
+    isSecondNetworkRewardedAvailable = false;
+    ShadowBool = false;
+    isAdmobInitialized = false;
+    isAdmobInterstitialShow = false;
+    CanWatchedReward = true;
+    isVideoAvailableToShow = false;
+    rewardCallerName.clear();
+    FreeCoinsNoVideo.Clear();
+    ConfigSlot().reset();
+    AdsOn() = true;
+}
+
+const rv::ads::AdsConfig& AdManager::Config() {
+    auto& c = ConfigSlot();
+    if (!c) c = rv::ads::AdsConfig::LoadFile(rv::Application::dataPath() + "/ads/config.json");
+    return *c;
+}
+void AdManager::SetConfig(const rv::ads::AdsConfig& config) {
+    ConfigSlot() = config;
+}
+void AdManager::SetAdsEnabled(bool on) {
+    AdsOn() = on;
+}
+bool AdManager::adsEnabled() {
+    return AdsOn() && Config().enabled;
+}
+
+AdManager* AdManager::Instance() {
+    if (AdManager* m = Cached()) return m;
+    // Found by a search: from now on it survives scene loads like a registered one.
+    AdManager* m = rv::SceneSingleton<AdManager>::Instance();
+    if (m && !m->IsDestroyed()) rv::GameObject::DontDestroyOnLoad(m->gameObject());
+    return m;
+}
+
+// --- Start-up ---------------------------------------------------------------------------
+
+void AdManager::Awake() {
+    rv::Time::SetTimeScale(1);
+    AdManager* current = rv::SceneSingleton<AdManager>::Cached();
+    registered_ = !current || current == this;
+    if (registered_) {
+        Register(this);
+        rv::GameObject::DontDestroyOnLoad(gameObject());
+    } else {
+        rv::GameObject::Destroy(gameObject());
+    }
+    // Also done by a duplicate that removes itself.
+    isSecondNetworkRewardedAvailable = false;
+    isAdmobInitialized = false;
+    if (!registered_) return;
+
+    const rv::ads::AdsConfig& c = Config();
+    _secondNetworkGameId = c.secondNetworkGameId;
+    _adRewardedUnitId = c.secondNetworkPlacementId;
+    rewardedAdsId = c.admobRewardedUnitId;
+    interstialAdsId = c.admobInterstitialUnitId;
+    page_ = AdvertPage::Create();
+}
+
+void AdManager::Start() {
+    if (!registered_) return;
+    ShadowBool = rv::SystemInfo::systemMemorySize() > kShadowMemoryMb;
+    if (!adsEnabled()) {
+        rv::Log::Info("AdManager: adverts are off; no ad network is started");
+        return;
+    }
+    admob_ = std::make_unique<rv::ads::AdMobNetwork>(Config());
+    second_ = std::make_unique<rv::ads::SecondNetwork>(Config());
+    Invoke("DelayAdmobInitialize", 0.5f);
+    InitializeAds();
+}
+
+void AdManager::Update() {
+    // The networks count unscaled engine time: an advert pauses the game, not the networks.
+    const double now = rv::Time::UnscaledTime();
+    if (second_) second_->Update(now);
+    if (admob_) admob_->Update(now);
+}
+
+void AdManager::OnDestroy() {
+    // Join the networks' threads before anything their jobs point at goes.
+    rewardBasedVideo.reset();
+    interstitial.reset();
+    admob_.reset();
+    second_.reset();
+    if (auto* page = page_.Get()) rv::GameObject::Destroy(page->gameObject());
+    Unregister(this);
+}
+
+void AdManager::InitializeAds() {
+    if (second_) second_->Initialize(_secondNetworkGameId, false, this);
+}
+
+void AdManager::DelayAdmobInitialize() {
+    if (!admob_) return;
+    rv::ads::AdMobNetwork* net = admob_.get();
+    rv::Handle<AdManager> self(this);
+    // Raised on AdMob's thread.
+    net->Initialize([net, self](const rv::ads::AdMobInitStatus& status) {
+        net->ExecuteInUpdate([self, status] {
+            if (AdManager* m = self.Get()) m->HandleInitCompleteAction(status);
+        });
+    });
+}
+
+void AdManager::HandleInitCompleteAction(const rv::ads::AdMobInitStatus&) {
+    // Already on the main thread (brought here by the executor); the status is not looked at.
+    isAdmobInitialized = true;
+    RequestAdmobRewardBasedVideo();
+}
+
+void AdManager::OnInitializationComplete() {
+    LoadSecondNetworkAd();
+}
+
+void AdManager::OnInitializationFailed(rv::ads::SecondNetworkInitError error, const std::string& message) {
+    rv::Log::Warn("Second network start-up failed: {} - {}", rv::ads::ErrorName(error), message);
+}
+
+// --- Rewarded ---------------------------------------------------------------------------
+
+void AdManager::showRewardedVideoMediation(const std::string& callerName) {
+    rewardCallerName = callerName;
+    if (rewardBasedVideo && rewardBasedVideo->CanShowAd()) {
+        rv::ads::AdMobNetwork* net = admob_.get();
+        rv::Handle<AdManager> self(this);
+        rewardBasedVideo->Show([net, self](const rv::ads::AdMobReward&) {
+            net->ExecuteInUpdate([self] {
+                if (AdManager* m = self.Get()) m->GiveReward();
+            });
+        });
+        return;
+    }
+    if (isSecondNetworkRewardedAvailable && second_) {
+        second_->Show(_adRewardedUnitId, this);
+        isSecondNetworkRewardedAvailable = false;
+        return;
+    }
+    rv::Log::Info("AdManager: no rewarded video ready for {}", callerName);
+    if (callerName == "freecoins") {
+        FreeCoinsNoVideo.Raise(callerName);
+    } else if (callerName == "liferevive") {
+        if (auto* gpm = GamePlayManager::Instance()) gpm->ShowRewardedVideoErrorDialouge();
+    } else if (callerName == "doublecoin") {
+        if (auto* dc = KestorDoubleCoin::Static()) dc->ShowRewardedVideoErrorDialouge();
+    }
+}
+
+void AdManager::GiveReward() {
+    if (rewardCallerName == "freecoins") {
+        CanWatchedReward = false;
+        if (auto* timer = RewardedVideoTimeManager::Static())
+            timer->StartRewardTimer();
+        else
+            RewardedVideoTimeManager::StoreRewardMoment();  // the next menu start counts it down
+        if (auto* counter = TotalCurrency::Static()) {
+            const int balance = CoinBank::Balance();
+            TotalCurrency::lerp = 0;
+            counter->score = balance;
+            counter->scoretemp = balance + kFreeCoins;
+            TotalCurrency::cashCounterBool = true;
+            counter->AddCurrency(kFreeCoins);
+        } else {
+            CoinBank::Add(kFreeCoins);
+        }
+    } else if (rewardCallerName == "liferevive") {
+        if (auto* gpm = GamePlayManager::Instance())
+            gpm->LifeReviveGiven();
+        else
+            rv::Log::Warn("AdManager: a revive was paid with no driving scene; ignored");
+    } else if (rewardCallerName == "doublecoin") {
+        if (auto* dc = KestorDoubleCoin::Static())
+            dc->DoubleCoinsGiven();
+        else
+            rv::Log::Warn("AdManager: doubled coins were paid with no double-coins panel; ignored");
+    }
+}
+
+bool AdManager::UpdateRewardVieoAvailableStatus() {
+    if (!isAdmobInitialized)
+        isVideoAvailableToShow = isSecondNetworkRewardedAvailable;
+    else if (rewardBasedVideo && rewardBasedVideo->CanShowAd())
+        isVideoAvailableToShow = true;
+    return isVideoAvailableToShow;
+}
+
+bool AdManager::NetworkStatsCheck() const {
+    // The simulated networks stand in for the internet: connected unless configured offline.
+    return !Config().offline;
+}
+
+void AdManager::RequestAdmobRewardBasedVideo() {
+    if (rewardBasedVideo) {
+        rewardBasedVideo->Destroy();
+        rewardBasedVideo.reset();
+    }
+    if (!admob_) return;
+    rv::ads::AdMobNetwork* net = admob_.get();
+    rv::Handle<AdManager> self(this);
+    net->LoadRewarded(
+        Trimmed(rewardedAdsId), CreateAdRequest(),
+        [net, self](std::shared_ptr<rv::ads::AdMobAd> ad, std::optional<rv::ads::AdMobError> error) {
+            net->ExecuteInUpdate([self, ad, error] {
+                AdManager* m = self.Get();
+                if (!m || error || !ad) return;  // a failed load is not retried
+                m->rewardBasedVideo = ad;
+                m->RegisterEventHandlers(ad);
+            });
+        });
+}
+
+void AdManager::RegisterEventHandlers(const std::shared_ptr<rv::ads::AdMobAd>& ad) {
+    rv::ads::AdMobNetwork* net = admob_.get();
+    if (!net) return;
+    rv::Handle<AdManager> self(this);
+    // Every event comes from AdMob's thread; even the ones that do nothing are brought to
+    // the main thread first, so a later handler with work in it is safe by construction.
+    auto onMain = [net](std::function<void()> f) { return [net, f] { net->ExecuteInUpdate(f); }; };
+    ad->OnAdPaid = [net](const rv::ads::AdMobAdValue&) { net->ExecuteInUpdate([] {}); };
+    ad->OnAdImpressionRecorded = onMain([] {});
+    ad->OnAdClicked = onMain([] {});
+    ad->OnAdFullScreenContentOpened = onMain([] {});
+    ad->OnAdFullScreenContentFailed = [net](const rv::ads::AdMobError&) { net->ExecuteInUpdate([] {}); };
+    if (ad->kind() == rv::ads::AdMobAd::Kind::Rewarded) {
+        ad->OnAdFullScreenContentClosed = onMain([self] {
+            AdManager* m = self.Get();
+            if (!m) return;
+            if (rewardCallerName == "doublecoin") {
+                if (auto* dc = KestorDoubleCoin::Static()) dc->CancelDialouge();
+            }
+            m->RequestAdmobRewardBasedVideo();
+        });
+    } else {
+        ad->OnAdFullScreenContentClosed = onMain([self] {
+            AdManager* m = self.Get();
+            if (!m) return;
+            isAdmobInterstitialShow = false;
+            if (m->interstitial) {
+                m->interstitial->Destroy();
+                m->interstitial.reset();
+            }
+            m->RequestInterstitial();
+        });
+    }
+}
+
+void AdManager::ShowAdmobRewardedVideoAds() {
+    if (!rewardBasedVideo || !rewardBasedVideo->CanShowAd()) return;
+    rv::ads::AdMobNetwork* net = admob_.get();
+    rv::Handle<AdManager> self(this);
+    rewardBasedVideo->Show([net, self](const rv::ads::AdMobReward&) {
+        net->ExecuteInUpdate([self] {
+            if (AdManager* m = self.Get()) m->GiveReward();
+        });
+    });
+}
+
+void AdManager::ShowSecondNetworkRewardedAd() {
+    if (!isSecondNetworkRewardedAvailable || !second_) return;
+    second_->Show(_adRewardedUnitId, this);
+    isSecondNetworkRewardedAvailable = false;
+}
+
+void AdManager::LoadSecondNetworkAd() {
+    if (second_) second_->Load(_adRewardedUnitId, this);
+}
+
+void AdManager::OnSecondNetworkAdLoaded(const std::string& placementId) {
+    if (placementId != _adRewardedUnitId) return;
+    isSecondNetworkRewardedAvailable = true;
+    UpdateRewardVieoAvailableStatus();
+}
+
+void AdManager::OnSecondNetworkAdFailedToLoad(const std::string& placementId,
+                                              rv::ads::SecondNetworkLoadError error,
+                                              const std::string& message) {
+    if (placementId == _adRewardedUnitId) isSecondNetworkRewardedAvailable = false;
+    rv::Log::Warn("Error loading Ad Unit {}: {} - {}", placementId, rv::ads::ErrorName(error), message);
+}
+
+void AdManager::OnSecondNetworkShowFailure(const std::string& placementId,
+                                           rv::ads::SecondNetworkShowError error,
+                                           const std::string& message) {
+    rv::Log::Warn("Error showing Ad Unit {}: {} - {}", placementId, rv::ads::ErrorName(error), message);
+}
+
+void AdManager::OnSecondNetworkShowStart(const std::string&) {}
+void AdManager::OnSecondNetworkShowClick(const std::string&) {}
+
+void AdManager::OnSecondNetworkShowComplete(const std::string& placementId,
+                                            rv::ads::SecondNetworkCompletion state) {
+    if (placementId == _adRewardedUnitId && state == rv::ads::SecondNetworkCompletion::Completed) {
+        GiveReward();
+        isSecondNetworkRewardedAvailable = false;
+        LoadSecondNetworkAd();
+        return;
+    }
+    if (state == rv::ads::SecondNetworkCompletion::Skipped && placementId == _adRewardedUnitId &&
+        rewardCallerName == "doublecoin") {
+        if (auto* dc = KestorDoubleCoin::Static()) dc->CancelDialouge();
+    }
+}
+
+// --- Interstitials ----------------------------------------------------------------------
+
+void AdManager::ShowInterstialStartMediation() {
+    isAdmobInterstitialShow = true;
+    if (interstitial && interstitial->CanShowAd()) {
+        isAdmobInterstitialShow = false;
+        interstitial->Show();
+    } else {
+        RequestInterstitial();
+    }
+}
+void AdManager::ShowInterstialPauseMediation() {
+    ShowInterstialStartMediation();
+}
+void AdManager::ShowJustInterstitial() {
+    ShowInterstialStartMediation();
+}
+void AdManager::HideInterstitial() {
+    isAdmobInterstitialShow = false;
+}
+
+void AdManager::RequestInterstitial() {
+    if (!admob_) return;
+    rv::ads::AdMobNetwork* net = admob_.get();
+    rv::Handle<AdManager> self(this);
+    net->LoadInterstitial(
+        interstialAdsId, CreateAdRequest(),
+        [net, self](std::shared_ptr<rv::ads::AdMobAd> ad, std::optional<rv::ads::AdMobError> error) {
+            net->ExecuteInUpdate([self, ad, error] {
+                AdManager* m = self.Get();
+                if (!m || error || !ad) return;
+                if (m->interstitial) m->interstitial->Destroy();
+                m->interstitial = ad;
+                m->RegisterEventHandlers(ad);
+            });
+        });
+}
+
+void AdManager::InitializeInterstitial() {
+    if (interstitial) {
+        interstitial->Destroy();
+        interstitial.reset();
+    }
+    RequestInterstitial();
+}
+
+// --- Names and dump ---------------------------------------------------------------------
+
+const rv::MethodTable& AdManager::Methods() const {
+    static const rv::MethodTable table(
+        rv::Behaviour::Methods(),
+        {RV_METHOD(AdManager, DelayAdmobInitialize), RV_METHOD(AdManager, InitializeAds),
+         RV_METHOD(AdManager, RequestAdmobRewardBasedVideo), RV_METHOD(AdManager, ShowAdmobRewardedVideoAds),
+         RV_METHOD(AdManager, ShowSecondNetworkRewardedAd), RV_METHOD(AdManager, LoadSecondNetworkAd),
+         RV_METHOD(AdManager, GiveReward), RV_METHOD(AdManager, ShowInterstialStartMediation),
+         RV_METHOD(AdManager, ShowInterstialPauseMediation), RV_METHOD(AdManager, ShowJustInterstitial),
+         RV_METHOD(AdManager, HideInterstitial), RV_METHOD(AdManager, RequestInterstitial),
+         RV_METHOD(AdManager, InitializeInterstitial), RV_METHOD(AdManager, ShowBanner),
+         RV_METHOD(AdManager, HideBanner), RV_METHOD(AdManager, ShowAdaptiveBanner),
+         RV_METHOD(AdManager, HideAdaptiveBanner), RV_METHOD(AdManager, ShowRectBanner),
+         RV_METHOD(AdManager, HideRectBanner)});
+    return table;
+}
+
+void AdManager::Describe(nlohmann::json& out) const {
+    out["rewardedHeld"] = rewardBasedVideo && rewardBasedVideo->CanShowAd();
+    out["interstitialHeld"] = interstitial && interstitial->CanShowAd();
+}
