@@ -18,6 +18,8 @@ struct ScreenState {
     bool fullScreen = false;
     int refreshRate = 0;
     SDL_Window* window = nullptr;
+    int displayWidth = 1920, displayHeight = 1080;  // headless: what full screen covers
+    int windowedWidth = 0, windowedHeight = 0;      // size before full screen (points / pixels headless)
 };
 ScreenState& S() {
     static ScreenState s;
@@ -94,6 +96,53 @@ Resolution Screen::currentResolution() {
         if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0) return {mode.w, mode.h, mode.refresh_rate};
     }
     return {S().width, S().height, S().refreshRate > 0 ? S().refreshRate : 60};
+}
+
+ViewRect Screen::viewRect() { return Letterbox::Fit(S().width, S().height); }
+
+void Screen::SetFullScreenWindow(bool on) {
+    ScreenState& s = S();
+    if (!Windowed()) {
+        if (on == s.fullScreen) return;
+        if (on) {
+            s.windowedWidth = s.width, s.windowedHeight = s.height;
+            s.width = s.displayWidth, s.height = s.displayHeight;
+        } else if (s.windowedWidth > 0) {
+            s.width = s.windowedWidth, s.height = s.windowedHeight;
+        }
+        s.fullScreen = on;
+        Log::Info("Screen: {} ({} x {})", on ? "full screen" : "windowed", s.width, s.height);
+        return;
+    }
+    const bool isFull = (SDL_GetWindowFlags(s.window) & SDL_WINDOW_FULLSCREEN) != 0;
+    if (!isFull) SDL_GetWindowSize(s.window, &s.windowedWidth, &s.windowedHeight);
+    if (SDL_SetWindowFullscreen(s.window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        Log::Warn("Screen: full screen refused ({})", SDL_GetError());
+        return;
+    }
+    // Some window managers hand back a full-screen window at the display's size.
+    if (!on && s.windowedWidth > 0) SDL_SetWindowSize(s.window, s.windowedWidth, s.windowedHeight);
+    s.fullScreen = on;
+    int dw = 0, dh = 0;
+    SDL_GL_GetDrawableSize(s.window, &dw, &dh);
+    InjectSize(dw, dh);
+    Log::Info("Screen: {} ({} x {})", on ? "full screen" : "windowed", dw, dh);
+}
+
+void Screen::windowedSize(int& w, int& h) {
+    const ScreenState& s = S();
+    w = h = 0;
+    if (!Windowed()) return;
+    if (s.fullScreen || (SDL_GetWindowFlags(s.window) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MINIMIZED))) {
+        w = s.windowedWidth, h = s.windowedHeight;
+        return;
+    }
+    SDL_GetWindowSize(s.window, &w, &h);
+}
+
+void Screen::InjectDisplaySize(int w, int h) {
+    if (w < 1 || h < 1) return;
+    S().displayWidth = w, S().displayHeight = h;
 }
 
 void Screen::AttachWindow(void* sdlWindow) { S().window = static_cast<SDL_Window*>(sdlWindow); }

@@ -5,8 +5,11 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/StateDump.h"
+#include "engine/platform/Letterbox.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Draw2DStore.h"
 #include "engine/render/GlRenderer.h"
@@ -25,6 +28,7 @@ RenderSystem* RenderSystem::Current() { return gCurrent; }
 
 RenderSystem::RenderSystem() {
     gCurrent = this;
+    lastScreen_ = {Screen::width(), Screen::height()};
     RenderSettings::Reset();
     Camera::SetScreenSize(headlessSize_);
     Draw2DStore::Get().screenSize = headlessSize_;
@@ -65,13 +69,20 @@ RenderSystem::~RenderSystem() {
 
 bool RenderSystem::hasContext() const { return gl_ != nullptr; }
 
-glm::ivec2 RenderSystem::targetSize() const { return window_ ? window_->DrawableSize() : headlessSize_; }
+namespace {
+glm::ivec2 GameSize(glm::ivec2 drawable) {
+    const ViewRect r = Letterbox::Fit(drawable.x, drawable.y);
+    return {r.width, r.height};
+}
+}  // namespace
+
+glm::ivec2 RenderSystem::targetSize() const { return GameSize(window_ ? window_->DrawableSize() : headlessSize_); }
 
 void RenderSystem::SetHeadlessSize(glm::ivec2 size) {
     headlessSize_ = glm::clamp(size, glm::ivec2(1), glm::ivec2(kMaxTargetSide));
     if (!window_) {
-        Camera::SetScreenSize(headlessSize_);
-        Draw2DStore::Get().screenSize = headlessSize_;
+        Camera::SetScreenSize(targetSize());
+        Draw2DStore::Get().screenSize = targetSize();
     }
 }
 
@@ -97,7 +108,15 @@ bool RenderSystem::EnsureOffscreen(glm::ivec2 size) {
 }
 
 void RenderSystem::BeginFrame() {
-    // The drawable is read every frame so a resized window needs no event plumbing.
+    // The drawable is read every frame so a resized window needs no event plumbing. A
+    // headless run follows the screen when it changes (a scripted resize, full screen).
+    if (!window_) {
+        const glm::ivec2 screen{Screen::width(), Screen::height()};
+        if (screen != lastScreen_) {
+            lastScreen_ = screen;
+            headlessSize_ = glm::clamp(screen, glm::ivec2(1), glm::ivec2(kMaxTargetSide));
+        }
+    }
     const glm::ivec2 size = targetSize();
     Camera::SetScreenSize(size);
     Draw2DStore::Get().screenSize = size;
@@ -113,16 +132,24 @@ void RenderSystem::Render() {
         }
         return;
     }
+    // A paced idle frame keeps the last picture, unless a screenshot wants this one.
+    const Engine* engine = Engine::Current();
+    if (engine && !engine->drawingThisFrame() && captures_.empty()) return;
     DrawFrame(targetSize(), window_ != nullptr);
 }
 
 void RenderSystem::DrawFrame(glm::ivec2 size, bool present) {
     const long long frames = stats_.frames;
-    gl_->DrawFrame(size, size, Draw2DStore::Get().last(), stats_, present && window_);
+    // A letterboxed window is drawn offscreen at the game's size and copied into its band.
+    const glm::ivec2 drawable = window_ ? window_->DrawableSize() : size;
+    const ViewRect view = Letterbox::Fit(drawable.x, drawable.y);
+    const bool letterboxed = window_ && !Letterbox::IsFull(view, drawable.x, drawable.y);
+    gl_->DrawFrame(size, size, Draw2DStore::Get().last(), stats_, present && window_ && !letterboxed);
     stats_.frames = frames + 1;
     ProcessCaptures();
     if (present && window_) {
-        gl_->Present(window_->DrawableSize());
+        if (letterboxed) gl_->PresentInto(drawable, {view.x, view.y, view.width, view.height});
+        else gl_->Present(drawable);
         window_->SwapBuffers();
     }
 }

@@ -46,7 +46,8 @@ public:
     bool EnsureOffscreen(glm::ivec2 size = {1280, 720});
     bool hasContext() const;
     const std::string& contextError() const { return contextError_; }
-    // The size frames are drawn at: the window's drawable, else the headless size.
+    // The size frames are drawn at: the game's picture in the window's drawable (or in the
+    // headless size), letterboxed when that is portrait.
     glm::ivec2 targetSize() const;
     void SetHeadlessSize(glm::ivec2 size);
 
@@ -73,7 +74,8 @@ private:
     Window* window_ = nullptr;
     std::unique_ptr<OffscreenContext> offscreen_;
     std::unique_ptr<GlRenderer> gl_;
-    glm::ivec2 headlessSize_{1280, 720};
+    glm::ivec2 headlessSize_{1280, 720};  // headless: the pretend drawable
+    glm::ivec2 lastScreen_{0, 0};          // Screen's size when last looked at
     std::string contextError_;
     RenderStats stats_;
     bool triedOffscreen_ = false;

@@ -29,6 +29,7 @@
 #include "game/driving/DrivingRig.h"
 #include "game/driving/MobileButtons.h"
 #include "game/driving/PlayerCrashHook.h"
+#include "game/driving/RunInterruptionPause.h"
 #include "game/menus/GameModeSelection.h"
 #include "kits/vehicle/CarController.h"
 #include "kits/vehicle/ChaseCamera.h"
@@ -85,6 +86,8 @@ void GamePlayManager::Awake() {
     rv::Log::Info("Mode : {}", GamePrefs::GameMode());
     if (GamePrefs::GameMode() == 4) SetShown(destroyGoText, true);
     PlayerCrashHook::Install();
+    // Focus loss, the background and an unplugged pad pause the run through Pause().
+    if (!gameObject()->GetComponent<RunInterruptionPause>()) gameObject()->AddComponent<RunInterruptionPause>();
 }
 
 void GamePlayManager::Start() { StartCoroutine(StartRoutine()); }

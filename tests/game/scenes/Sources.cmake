@@ -9,5 +9,6 @@ list(APPEND GAME_TEST_SOURCES
   e2e/SoundRunTest.cpp
   e2e/GoldenRunTest.cpp
   e2e/StartupChainTest.cpp
+  e2e/DesktopShellTest.cpp
 )
 list(APPEND GAME_TEST_SOURCES scenes/UiSkinTest.cpp)
