@@ -180,6 +180,8 @@ int main(int argc, char** argv) {
             state.hidden = rv::AppEvents::inBackground();
             state.activity = (platform && platform->activity()) || runner->firedLastFrame();
             paced = pacer.Next(state);
+            // The window may have lost its picture (exposed, resized): draw it whole again.
+            if (state.activity) render->RequestRedraw();
         }
         engine.Tick(paced.delta, paced.draw);
         elapsed += paced.delta;

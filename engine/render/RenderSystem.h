@@ -29,6 +29,7 @@ struct RenderStats {
     int quads2D = 0;
     long long triangles = 0;
     long long frames = 0;      // frames drawn by Render() since the system started
+    long long skippedFrames = 0;  // window frames not drawn: a flat picture that had not changed
 };
 
 class RenderSystem : public System {
@@ -65,6 +66,8 @@ public:
     bool FlushCaptures();
 
     const RenderStats& stats() const { return stats_; }
+    // The next Render() draws even an unchanged flat picture (the window was exposed).
+    void RequestRedraw() { redrawRequested_ = true; }
     static RenderSystem* Current();  // the engine's render system, or null
 
 private:
@@ -79,6 +82,8 @@ private:
     std::string contextError_;
     RenderStats stats_;
     bool triedOffscreen_ = false;
+    bool redrawRequested_ = true;
+    uint64_t lastSignature_ = 0;
     struct Capture {
         std::string path;
         int superSize = 1;
