@@ -34,6 +34,7 @@
 #include "engine/render/Window.h"
 #include "engine/ui/UiSystem.h"
 #include "main/CommandLine.h"
+#include "main/HelpTopics.h"
 #include "main/ScenarioRunner.h"
 #include "main/SceneTable.h"
 #include "game/core/DeveloperMode.h"
@@ -66,6 +67,10 @@ int main(int argc, char** argv) {
     if (!app::CommandLine::Parse(argc, argv, cl, error)) return Fail(2, error);
     if (cl.help) {
         std::fputs(app::CommandLine::HelpText().c_str(), stdout);
+        std::fputs(app::HelpTopics::Text(cl.dataDir.empty() ? rv::Settings::DefaultDataDir() : cl.dataDir,
+                                         rv::Application::dataPath())
+                       .c_str(),
+                   stdout);
         return 0;
     }
     if (cl.version) {
