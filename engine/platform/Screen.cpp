@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 
 namespace rv {
@@ -115,13 +117,28 @@ void Screen::SetFullScreenWindow(bool on) {
         return;
     }
     const bool isFull = (SDL_GetWindowFlags(s.window) & SDL_WINDOW_FULLSCREEN) != 0;
-    if (!isFull) SDL_GetWindowSize(s.window, &s.windowedWidth, &s.windowedHeight);
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(s.window));
+    if (!isFull) {
+        SDL_GetWindowSize(s.window, &s.windowedWidth, &s.windowedHeight);
+        // Without a window manager (Xvfb, kiosks) nobody places a full-screen window: it
+        // grows from where it stands, so it is moved to the display's corner first.
+        SDL_Rect r{};
+        if (on && SDL_GetDisplayBounds(display, &r) == 0) {
+            SDL_SetWindowPosition(s.window, r.x, r.y);
+            // The move's own configure report must be in before the size changes, or it
+            // arrives late with the old size and shrinks the window back.
+            SDL_PumpEvents();
+        }
+    }
     if (SDL_SetWindowFullscreen(s.window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         Log::Warn("Screen: full screen refused ({})", SDL_GetError());
         return;
     }
     // Some window managers hand back a full-screen window at the display's size.
-    if (!on && s.windowedWidth > 0) SDL_SetWindowSize(s.window, s.windowedWidth, s.windowedHeight);
+    if (!on && s.windowedWidth > 0) {
+        SDL_SetWindowSize(s.window, s.windowedWidth, s.windowedHeight);
+        SDL_SetWindowPosition(s.window, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+    }
     s.fullScreen = on;
     int dw = 0, dh = 0;
     SDL_GL_GetDrawableSize(s.window, &dw, &dh);
