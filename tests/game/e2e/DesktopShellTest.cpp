@@ -65,6 +65,22 @@ TEST_F(DesktopShell, ThePlayerResumesAfterAFocusPauseAndComingBackDoesNotPauseAg
     EXPECT_EQ(rvtest::CountEvents(r.dump, "app", "focus gained"), 1);
 }
 
+// Closing the game mid-run (the window's close button ends the process the way a quit
+// step does) keeps what earlier runs credited: every write to the store is committed.
+TEST_F(DesktopShell, ClosingMidRunKeepsTheCoinsAlreadyCredited) {
+    // A coin, a crash at 5 s, the revive offer runs out: 5 coins credited by about 10 s;
+    // then a retry at 11 s starts a second run, which is closed in its countdown.
+    auto first = Run(R"([{"at":4.5,"call":"ScenarioHooks.AddCoin"},{"at":5,"call":"PlayerCar.DisableController"},)"
+                     R"({"at":11,"call":"GamePlayManager.Retry"},{"at":14,"quit":true}])",
+                     "--scene Level1 --set TotalCurrency=i:100");
+    ASSERT_EQ(first.exitCode, 0) << first.stderrText;
+    EXPECT_EQ(first.dump["settings"]["TotalCurrency"]["value"], 105);
+    EXPECT_EQ(rvtest::CountEvents(first.dump, "scene", "Level1"), 2);  // closed in the second run
+    auto next = Run(R"([{"at":0.1,"quit":true}])", "--scene Level1");
+    ASSERT_EQ(next.exitCode, 0) << next.stderrText;
+    EXPECT_EQ(next.dump["settings"]["TotalCurrency"]["value"], 105);
+}
+
 // The pause button sits at the top left of the HUD, 64 px in from both edges of the
 // 1280x720 reference screen (92 px across), and scales with the screen: after a full-screen
 // toggle (1920x1080 here) or a resize, a touch where it now is must press it, and a touch
