@@ -37,6 +37,7 @@
 #include "main/HelpTopics.h"
 #include "main/ScenarioRunner.h"
 #include "main/SceneTable.h"
+#include "game/content/art/Icons.h"
 #include "game/core/DeveloperMode.h"
 #include "game/menus/GamePlayModeSelection.h"
 #include "game/scenes/LocationScene.h"
@@ -97,6 +98,7 @@ int main(int argc, char** argv) {
             rv::Log::Error("window: {}", error);
             return Fail(5, "cannot open the game window: " + error + " (use --headless to run without a display)");
         }
+        window->SetIcon(content::Icons::AppIcon(64));
         rv::Screen::AttachWindow(window->handle());
         // Full screen is entered after opening, so leaving it restores the remembered size.
         if (remembered.fullscreen) rv::Screen::SetFullScreenWindow(true);
