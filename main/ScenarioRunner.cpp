@@ -137,8 +137,9 @@ void ScenarioRunner::Fire(const ScenarioStep& s) {
         case K::Plug:
         case K::Unplug: PlugGamepad(s.text, s.kind == K::Plug); break;
         case K::Resize:
-            // The drawable's new size: the renderer, the cameras and the UI follow it.
-            rv::Screen::InjectSize(static_cast<int>(s.vec.x), static_cast<int>(s.vec.y));
+            // A window is resized (leaving full screen); a headless run's drawable takes the
+            // size. The renderer, the cameras and the UI follow it.
+            rv::Screen::SetResolution(static_cast<int>(s.vec.x), static_cast<int>(s.vec.y), false);
             break;
     }
 }
