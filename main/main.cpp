@@ -92,7 +92,6 @@ int main(int argc, char** argv) {
         wo.title = "Roadvane";
         wo.width = remembered.width;
         wo.height = remembered.height;
-
         window = rv::Window::Open(wo, error);
         if (!window) {
             rv::Log::Error("window: {}", error);

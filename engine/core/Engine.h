@@ -36,9 +36,9 @@ public:
         return nullptr;
     }
 
-    // Runs one frame of `realDelta` seconds of real time. With `draw` false every system
-    // still gets its Render call (sound mixes), but the renderer leaves the window as it is
-    // (a paced, idle frame: nothing on screen has changed).
+    // Runs one frame of `realDelta` seconds of real time. With `draw` false (a paced idle
+    // frame: the game is paused) every system still gets its Render call (sound mixes),
+    // but the renderer only draws when the flat parts of the picture (UI, cameras) changed.
     void Tick(double realDelta, bool draw = true);
     bool drawingThisFrame() const { return draw_; }
     void RequestQuit() { quit_ = true; }

@@ -3,6 +3,7 @@
 #include "engine/render/RenderSystem.h"
 
 #include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
@@ -91,7 +92,12 @@ static uint64_t FrameSignature(glm::ivec2 size) {
         const auto* b = static_cast<const unsigned char*>(p);
         for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
     };
-    auto f = [&](float v) { mix(&v, sizeof v); };
+    // Values are compared to 1/1024 (of a pixel, a colour step, a matrix entry): a camera
+    // easing at the pause time scale moves by far less and must not count as a change.
+    auto f = [&](float v) {
+        const int64_t q = std::isfinite(v) ? static_cast<int64_t>(std::llround(static_cast<double>(v) * 1024.0)) : 0;
+        mix(&q, sizeof q);
+    };
     auto v3 = [&](const glm::vec3& v) { f(v.x), f(v.y), f(v.z); };
     auto v4 = [&](const glm::vec4& v) { f(v.x), f(v.y), f(v.z), f(v.w); };
     auto i = [&](int64_t v) { mix(&v, sizeof v); };
@@ -181,21 +187,26 @@ void RenderSystem::Render() {
         }
         return;
     }
-    // A paced idle frame keeps the last picture, unless a screenshot wants this one.
+    // A window frame is skipped when its picture cannot have changed: a flat one (menus,
+    // loading screens: no meshes or particles last frame) whose fingerprint is the last
+    // drawn one's, or a paced idle frame (the game is paused, its 3D world stands still)
+    // whose flat parts (UI, cameras) are unchanged. Software GL spends tens of milliseconds
+    // on every frame otherwise. Screenshots always draw.
     const Engine* engine = Engine::Current();
-    if (engine && !engine->drawingThisFrame() && captures_.empty()) return;
-    // A window showing only flat things (menus, loading screens: no meshes or particles
-    // last frame) is not drawn again while nothing in it changes: software GL spends
-    // tens of milliseconds a frame on a still menu otherwise.
+    const bool idle = engine && !engine->drawingThisFrame();
     const glm::ivec2 size = targetSize();
-    if (window_ && captures_.empty()) {
-        const uint64_t signature = FrameSignature(size);
-        const bool flat = stats_.visibleRenderers == 0 && stats_.particles == 0;
-        if (flat && !redrawRequested_ && signature == lastSignature_) {
-            ++stats_.skippedFrames;
-            return;
+    if (captures_.empty()) {
+        if (!window_) {
+            if (idle) return;
+        } else {
+            const uint64_t signature = FrameSignature(size);
+            const bool flat = stats_.visibleRenderers == 0 && stats_.particles == 0;
+            if ((flat || idle) && !redrawRequested_ && signature == lastSignature_) {
+                ++stats_.skippedFrames;
+                return;
+            }
+            lastSignature_ = signature;
         }
-        lastSignature_ = signature;
     }
     redrawRequested_ = false;
     DrawFrame(size, window_ != nullptr);
