@@ -25,10 +25,12 @@ Script steps (--script, a JSON array; each fires at its "at" in seconds):
   resize [width, height], call "Object.Method", dump (file), quit true
 
 Files and folders:
-  data folder   )" + dataDir + R"(
+  data folder   )" +
+           dataDir + R"(
                 settings.db (coins, cars, choices), window.json (window size, full screen),
                 screenshots
-  assets        )" + assetsDir + R"(
+  assets        )" +
+           assetsDir + R"(
 
 Environment:
   ROADVANE_ASSETS   read the assets from this folder

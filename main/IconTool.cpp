@@ -10,7 +10,8 @@
 
 int main(int argc, char** argv) {
     if (argc != 2 || std::string(argv[1]) == "--help") {
-        std::fputs("Usage: roadvane-icons DIR  (writes DIR/hicolor/<N>x<N>/apps/roadvane.png)\n", argc == 2 ? stdout : stderr);
+        std::fputs("Usage: roadvane-icons DIR  (writes DIR/hicolor/<N>x<N>/apps/roadvane.png)\n",
+                   argc == 2 ? stdout : stderr);
         return argc == 2 ? 0 : 2;
     }
     for (int size : {16, 24, 32, 48, 64, 128, 256, 512}) {

@@ -11,13 +11,20 @@
 
 namespace rv {
 
-enum class AppEventKind { FocusLost, FocusGained, EnteredBackground, EnteredForeground, DeviceAdded, DeviceRemoved };
+enum class AppEventKind {
+    FocusLost,
+    FocusGained,
+    EnteredBackground,
+    EnteredForeground,
+    DeviceAdded,
+    DeviceRemoved
+};
 
 struct AppEvent {
     AppEventKind kind = AppEventKind::FocusLost;
-    std::string device;     // device events: the device's name
-    bool gamepad = false;   // device events: the device is a gamepad (not a plain joystick)
-    int gamepadsLeft = 0;   // device events: gamepads connected after the change
+    std::string device;    // device events: the device's name
+    bool gamepad = false;  // device events: the device is a gamepad (not a plain joystick)
+    int gamepadsLeft = 0;  // device events: gamepads connected after the change
 };
 
 class AppEvents {

@@ -14,11 +14,11 @@
 namespace rv {
 
 struct FramePacerOptions {
-    double targetFps = 60;       // active frames per second
-    double idleFps = 10;         // paused: logic ticks per second (input wakes the wait)
-    double hiddenFps = 4;        // minimised / background
-    double drawHoldSeconds = 0.5; // idle frames keep drawing this long after activity
-    double maxDelta = 0.1;       // longest frame time handed to the engine (s)
+    double targetFps = 60;         // active frames per second
+    double idleFps = 10;           // paused: logic ticks per second (input wakes the wait)
+    double hiddenFps = 4;          // minimised / background
+    double drawHoldSeconds = 0.5;  // idle frames keep drawing this long after activity
+    double maxDelta = 0.1;         // longest frame time handed to the engine (s)
 };
 
 struct FramePacerState {

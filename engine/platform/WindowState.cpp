@@ -10,7 +10,9 @@
 
 namespace rv {
 
-std::string WindowState::PathIn(const std::string& dataDir) { return dataDir + "/window.json"; }
+std::string WindowState::PathIn(const std::string& dataDir) {
+    return dataDir + "/window.json";
+}
 
 WindowState WindowState::Parse(const std::string& text, std::string& error) {
     WindowState s;
@@ -32,8 +34,10 @@ WindowState WindowState::Parse(const std::string& text, std::string& error) {
     side("width", s.width);
     side("height", s.height);
     if (j.contains("fullscreen")) {
-        if (j["fullscreen"].is_boolean()) s.fullscreen = j["fullscreen"].get<bool>();
-        else error = "'fullscreen' is not true or false";
+        if (j["fullscreen"].is_boolean())
+            s.fullscreen = j["fullscreen"].get<bool>();
+        else
+            error = "'fullscreen' is not true or false";
     }
     return s;
 }

@@ -11,7 +11,7 @@ namespace rv {
 struct WindowState {
     static constexpr int kMinSide = 320;    // points
     static constexpr int kMaxSide = 16384;  // points
-    int width = 1280;   // window size while not full screen, points
+    int width = 1280;                       // window size while not full screen, points
     int height = 720;
     bool fullscreen = false;
 

@@ -62,7 +62,8 @@ TEST(FramePacer, ALateFrameStartsAFreshCadenceWithoutCatchUpBursts) {
 TEST(FramePacer, TargetRateFollowsTheGameOrTheDisplayAndFallsBackTo60) {
     FakeTime t;
     rv::FramePacer p = t.Pacer();
-    for (auto [asked, used] : std::vector<std::pair<double, double>>{{30, 30}, {144, 144}, {0, 60}, {-1, 60}}) {
+    for (auto [asked, used] :
+         std::vector<std::pair<double, double>>{{30, 30}, {144, 144}, {0, 60}, {-1, 60}}) {
         p.SetTargetFps(asked);
         EXPECT_EQ(p.targetFps(), used) << asked;
     }

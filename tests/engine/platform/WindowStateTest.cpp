@@ -20,7 +20,7 @@ TEST(Letterbox, PortraitWindowsShowALandscapeBandAndLandscapeOnesTheWholeDrawabl
         {2400, 1080, {0, 0, 2400, 1080}},  // a wide phone: no bars
         {720, 1280, {0, 437, 720, 405}},   // a phone-shaped window: a 16:9 band, centred
         {1, 1000, {0, 499, 1, 1}},
-        {0, -3, {0, 0, 1, 1}},             // nonsense from a back end: one pixel, not a crash
+        {0, -3, {0, 0, 1, 1}},  // nonsense from a back end: one pixel, not a crash
     };
     for (const auto& c : cases) {
         EXPECT_EQ(rv::Letterbox::Fit(c.w, c.h), c.want) << c.w << "x" << c.h;
@@ -45,7 +45,9 @@ TEST(WindowState, RemembersSizeAndFullScreenAndFallsBackOnBadFiles) {
     };
     const Case cases[] = {
         {"garbage", {}, true},
-        {R"({"width": 10, "height": 99999})", {rv::WindowState::kMinSide, rv::WindowState::kMaxSide, false}, true},
+        {R"({"width": 10, "height": 99999})",
+         {rv::WindowState::kMinSide, rv::WindowState::kMaxSide, false},
+         true},
         {R"({"width": "wide", "fullscreen": 1})", {}, true},
         {R"({"height": 800})", {1280, 800, false}, false},
     };

@@ -17,7 +17,9 @@ protected:
     static bool Shown(const json& dump, const std::string& path) {
         return dump["objects"].contains(path) && dump["objects"][path]["active"] == true;
     }
-    static int Logged(const json& dump, const std::string& text) { return rvtest::CountEvents(dump, "log", text); }
+    static int Logged(const json& dump, const std::string& text) {
+        return rvtest::CountEvents(dump, "log", text);
+    }
 };
 
 TEST_F(DesktopShell, LosingTheFocusTheForegroundOrTheLastPadPausesTheRun) {
@@ -33,8 +35,8 @@ TEST_F(DesktopShell, LosingTheFocusTheForegroundOrTheLastPadPausesTheRun) {
         {"app in the background", R"({"at":5,"background":true},)", "", true, "Run paused: background"},
         {"the only pad unplugged", R"({"at":0.1,"plug":"Pad 1"},{"at":5,"unplug":"Pad 1"},)", "", true,
          "Run paused: gamepad removed"},
-        {"one of two pads unplugged", R"({"at":0.1,"gamepads":["Pad 1","Pad 2"]},{"at":5,"unplug":"Pad 2"},)", "",
-         false, ""},
+        {"one of two pads unplugged", R"({"at":0.1,"gamepads":["Pad 1","Pad 2"]},{"at":5,"unplug":"Pad 2"},)",
+         "", false, ""},
         {"focus pause turned off", R"({"at":5,"focus":false},)", "--set PauseOnFocusLoss=i:0", false, ""},
         // The countdown refuses a pause: it is taken when control is handed over...
         {"focus lost in the countdown", R"({"at":1,"focus":false},)", "", true, "Run paused: focus lost"},
@@ -70,9 +72,10 @@ TEST_F(DesktopShell, ThePlayerResumesAfterAFocusPauseAndComingBackDoesNotPauseAg
 TEST_F(DesktopShell, ClosingMidRunKeepsTheCoinsAlreadyCredited) {
     // A coin, a crash at 5 s, the revive offer runs out: 5 coins credited by about 10 s;
     // then a retry at 11 s starts a second run, which is closed in its countdown.
-    auto first = Run(R"([{"at":4.5,"call":"ScenarioHooks.AddCoin"},{"at":5,"call":"PlayerCar.DisableController"},)"
-                     R"({"at":11,"call":"GamePlayManager.Retry"},{"at":14,"quit":true}])",
-                     "--scene Level1 --set TotalCurrency=i:100");
+    auto first =
+        Run(R"([{"at":4.5,"call":"ScenarioHooks.AddCoin"},{"at":5,"call":"PlayerCar.DisableController"},)"
+            R"({"at":11,"call":"GamePlayManager.Retry"},{"at":14,"quit":true}])",
+            "--scene Level1 --set TotalCurrency=i:100");
     ASSERT_EQ(first.exitCode, 0) << first.stderrText;
     EXPECT_EQ(first.dump["settings"]["TotalCurrency"]["value"], 105);
     EXPECT_EQ(rvtest::CountEvents(first.dump, "scene", "Level1"), 2);  // closed in the second run
@@ -97,7 +100,8 @@ TEST_F(DesktopShell, FullScreenAndResizesKeepTouchesOnTheButtonsTheyShow) {
         {"window, where it is", "", 64, 656, true},
         {"F11, where it now is", R"({"at":5,"key":"F11"},)", 96, 984, true},
         {"F11, where it was", R"({"at":5,"key":"F11"},)", 64, 656, false},
-        {"Alt+Enter, where it now is", R"({"at":4.9,"keydown":"LeftAlt"},{"at":5,"key":"Return"},)", 96, 984, true},
+        {"Alt+Enter, where it now is", R"({"at":4.9,"keydown":"LeftAlt"},{"at":5,"key":"Return"},)", 96, 984,
+         true},
         {"F11 twice, back in the window", R"({"at":5,"key":"F11"},{"at":5.2,"key":"F11"},)", 64, 656, true},
         {"portrait window, in the band", R"({"at":5,"resize":[720,1280]},)", 36, 369, true},
         {"portrait window, where it was", R"({"at":5,"resize":[720,1280]},)", 64, 656, false},
