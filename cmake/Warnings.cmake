@@ -24,5 +24,9 @@ if(ROADVANE_TSAN)
   target_compile_options(rv_flags INTERFACE -fsanitize=thread)
   target_link_options(rv_flags INTERFACE -fsanitize=thread)
 endif()
+include(GNUInstallDirs)
+# Where an installed game finds its assets, relative to the executable's folder.
+file(RELATIVE_PATH ROADVANE_ASSETS_FROM_BIN "/prefix/${CMAKE_INSTALL_BINDIR}"
+  "/prefix/${CMAKE_INSTALL_DATADIR}/roadvane/assets")
 target_compile_definitions(rv_flags INTERFACE ROADVANE_VERSION="${PROJECT_VERSION}"
-  ROADVANE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  ROADVANE_SOURCE_DIR="${PROJECT_SOURCE_DIR}" ROADVANE_ASSETS_FROM_BIN="${ROADVANE_ASSETS_FROM_BIN}")

@@ -1,5 +1,8 @@
 #include "main/ScenarioRunner.h"
 
+#include <algorithm>
+
+#include "engine/core/AppEvents.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -7,6 +10,7 @@
 #include "engine/core/StateDump.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Screen.h"
 
 namespace app {
 namespace {
@@ -65,10 +69,31 @@ bool ScenarioRunner::CallByName(const std::string& text) {
     return true;
 }
 
+void ScenarioRunner::PlugGamepad(const std::string& name, bool plugged) {
+    std::vector<std::string> names = rv::Input::GetJoystickNames();
+    auto it = std::find(names.begin(), names.end(), name);
+    if (plugged == (it != names.end())) {
+        rv::Log::Warn("{}: gamepad '{}' is {} connected", plugged ? "plug" : "unplug", name, plugged ? "already" : "not");
+        return;
+    }
+    if (plugged) {
+        // A new pad takes the first slot a removed one left empty, as on the device.
+        auto empty = std::find(names.begin(), names.end(), std::string());
+        if (empty != names.end()) *empty = name;
+        else names.push_back(name);
+    } else {
+        it->clear();
+    }
+    const int left = static_cast<int>(std::count_if(names.begin(), names.end(), [](auto& n) { return !n.empty(); }));
+    rv::Input::InjectJoystickNames(names);
+    rv::AppEvents::Report({plugged ? rv::AppEventKind::DeviceAdded : rv::AppEventKind::DeviceRemoved, name, true, left});
+}
+
 void ScenarioRunner::BeginFrame() {
     for (auto& k : pendingKeyUps_) rv::Input::InjectKey(k, false);
     pendingKeyUps_.clear();
     double now = rv::Time::RealtimeSinceStartup();
+    fired_ = next_ < steps_.size() && steps_[next_].at <= now + 1e-9;
     // A small epsilon: 1/60 steps add up to just under whole seconds.
     while (next_ < steps_.size() && steps_[next_].at <= now + 1e-9) Fire(steps_[next_++]);
 }
@@ -101,6 +126,20 @@ void ScenarioRunner::Fire(const ScenarioStep& s) {
         case K::Dump: rv::StateDump::WriteFile(s.text); break;
         case K::Quit:
             if (s.value > 0 && rv::Engine::Current()) rv::Engine::Current()->RequestQuit();
+            break;
+        // What the platform pump reports in a windowed run, played from the script.
+        case K::Focus:
+            rv::AppEvents::Report({s.value > 0 ? rv::AppEventKind::FocusGained : rv::AppEventKind::FocusLost});
+            break;
+        case K::Background:
+            rv::AppEvents::Report({s.value > 0 ? rv::AppEventKind::EnteredBackground : rv::AppEventKind::EnteredForeground});
+            break;
+        case K::Plug:
+        case K::Unplug: PlugGamepad(s.text, s.kind == K::Plug); break;
+        case K::Resize:
+            // A window is resized (leaving full screen); a headless run's drawable takes the
+            // size. The renderer, the cameras and the UI follow it.
+            rv::Screen::SetResolution(static_cast<int>(s.vec.x), static_cast<int>(s.vec.y), false);
             break;
     }
 }

@@ -15,6 +15,7 @@ public:
     explicit ScenarioRunner(std::vector<ScenarioStep> steps) : steps_(std::move(steps)) {}
     const char* Name() const override { return "ScenarioRunner"; }
     void BeginFrame() override;
+    bool firedLastFrame() const { return fired_; }  // a step fired in the last frame's BeginFrame
     bool Finished() const { return next_ >= steps_.size() && pendingKeyUps_.empty(); }
 
     // Press and release (or hold) the first active pointer target named `name`.
@@ -24,8 +25,10 @@ public:
 
 private:
     void Fire(const ScenarioStep& s);
+    static void PlugGamepad(const std::string& name, bool plugged);
     std::vector<ScenarioStep> steps_;
     size_t next_ = 0;
+    bool fired_ = false;
     std::vector<std::string> pendingKeyUps_;
 };
 

@@ -11,7 +11,8 @@ using nlohmann::json;
 
 namespace {
 const char* const kActions[] = {"click", "press", "release", "key", "keydown", "keyup", "touch",
-                                "axis", "tilt", "gamepads", "call", "dump", "quit"};
+                                "axis", "tilt", "gamepads", "call", "dump", "quit",
+                                "focus", "background", "plug", "unplug", "resize"};
 
 bool ParseStep(const json& j, size_t index, ScenarioStep& s, std::string& error) {
     auto fail = [&](const std::string& msg) {
@@ -28,7 +29,7 @@ bool ParseStep(const json& j, size_t index, ScenarioStep& s, std::string& error)
             if (!action.empty()) return fail("has both '" + action + "' and '" + a + "'; one action per step");
             action = a;
         }
-    if (action.empty()) return fail("has no action (click, press, release, key, keydown, keyup, touch, axis, tilt, gamepads, call, dump, quit)");
+    if (action.empty()) return fail("has no action (click, press, release, key, keydown, keyup, touch, axis, tilt, gamepads, call, dump, quit, focus, background, plug, unplug, resize)");
     const json& v = j[action];
     auto needString = [&](ScenarioStep::Kind k) {
         if (!v.is_string() || v.get<std::string>().empty()) return fail("field '" + action + "' must be a non-empty string");
@@ -51,10 +52,21 @@ bool ParseStep(const json& j, size_t index, ScenarioStep& s, std::string& error)
             return fail("field 'call' must be \"ObjectName.Method\"");
         return true;
     }
-    if (action == "quit") {
-        if (!v.is_boolean()) return fail("field 'quit' must be true or false");
-        s.kind = K::Quit;
+    if (action == "quit" || action == "focus" || action == "background") {
+        if (!v.is_boolean()) return fail("field '" + action + "' must be true or false");
+        s.kind = action == "quit" ? K::Quit : action == "focus" ? K::Focus : K::Background;
         s.value = v.get<bool>() ? 1.0f : 0.0f;
+        return true;
+    }
+    if (action == "plug") return needString(K::Plug);
+    if (action == "unplug") return needString(K::Unplug);
+    if (action == "resize") {
+        if (!v.is_array() || v.size() != 2 || !v[0].is_number_integer() || !v[1].is_number_integer() ||
+            v[0].get<long long>() < 1 || v[1].get<long long>() < 1 || v[0].get<long long>() > 16384 ||
+            v[1].get<long long>() > 16384)
+            return fail("field 'resize' must be [width, height] in pixels, 1..16384");
+        s.kind = K::Resize;
+        s.vec = {v[0].get<float>(), v[1].get<float>(), 0};
         return true;
     }
     if (action == "touch") {

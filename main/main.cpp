@@ -1,6 +1,8 @@
 // roadvane: the game, and its own test and QA tool (headless runs from a script, with a dump).
-// Without --headless it opens a 1280x720 resizable window and runs in real time until the
-// window is closed (or a frame/second limit or the script ends the run); with --headless
+// Without --headless it opens a resizable window (1280x720, or the size and full-screen
+// choice remembered in window.json in the data folder) and runs in real time, paced by the
+// frame pacer, until the window is closed (or a frame/second limit or the script ends the
+// run); with --headless
 // every frame is exactly 1/60 s and nothing touches a display, GPU or sound device, except
 // that --screenshot brings up an offscreen GL context once, after the run, to draw the
 // last frame.
@@ -8,18 +10,25 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <thread>
 
+#include "engine/core/AppEvents.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FramePacer.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Settings.h"
 #include "engine/core/StateDump.h"
+#include "engine/core/Time.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsSystem.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/PlatformSystem.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/WindowShortcuts.h"
+#include "engine/platform/WindowState.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Window.h"
@@ -27,10 +36,12 @@
 #include "engine/ui/StoreNotice.h"
 #include "engine/ui/UiSystem.h"
 #include "main/CommandLine.h"
+#include "main/HelpTopics.h"
 #include "main/ScenarioRunner.h"
 #include "main/SceneTable.h"
 #include "game/ads/AdBootstrap.h"
 #include "game/scenes/GameStateSection.h"
+#include "game/content/art/Icons.h"
 #include "game/core/DeveloperMode.h"
 #include "game/menus/GamePlayModeSelection.h"
 #include "game/scenes/LocationScene.h"
@@ -49,9 +60,9 @@ int Fail(int code, const std::string& reason) {
     return code;
 }
 
-// Longest real frame the windowed loop hands the engine (s): a stall (window dragged,
-// debugger) must not turn into one giant step.
-constexpr double kMaxRealFrame = 0.1;
+// Below this time scale the game counts as paused: the pacer idles (the pause panel sets
+// a time scale of 1e-5, not 0, so routines waiting on game time stay parked).
+constexpr float kIdleTimeScale = 0.01f;
 
 
 int Run(int argc, char** argv) {
@@ -60,6 +71,10 @@ int Run(int argc, char** argv) {
     if (!app::CommandLine::Parse(argc, argv, cl, error)) return Fail(2, error);
     if (cl.help) {
         std::fputs(app::CommandLine::HelpText().c_str(), stdout);
+        std::fputs(app::HelpTopics::Text(cl.dataDir.empty() ? rv::Settings::DefaultDataDir() : cl.dataDir,
+                                         rv::Application::dataPath())
+                       .c_str(),
+                   stdout);
         return 0;
     }
     if (cl.version) {
@@ -72,15 +87,23 @@ int Run(int argc, char** argv) {
 
     // The window comes first: the engine's services size themselves from it.
     std::unique_ptr<rv::Window> window;
+    const std::string windowStatePath =
+        rv::WindowState::PathIn(cl.dataDir.empty() ? rv::Settings::DefaultDataDir() : cl.dataDir);
     if (!cl.headless) {
+        const rv::WindowState remembered = rv::WindowState::Load(windowStatePath);
         rv::WindowOptions wo;
         wo.title = "Roadvane";
+        wo.width = remembered.width;
+        wo.height = remembered.height;
         window = rv::Window::Open(wo, error);
         if (!window) {
             rv::Log::Error("window: {}", error);
             return Fail(5, "cannot open the game window: " + error + " (use --headless to run without a display)");
         }
+        window->SetIcon(content::Icons::AppIcon(64));
         rv::Screen::AttachWindow(window->handle());
+        // Full screen is entered after opening, so leaving it restores the remembered size.
+        if (remembered.fullscreen) rv::Screen::SetFullScreenWindow(true);
         const glm::ivec2 d = window->DrawableSize();
         rv::Screen::InjectSize(d.x, d.y);
     }
@@ -105,6 +128,7 @@ int Run(int argc, char** argv) {
         engine.AddSystem(std::make_unique<rv::PlatformSystem>());
     auto* runner = static_cast<app::ScenarioRunner*>(
         engine.AddSystem(std::make_unique<app::ScenarioRunner>(std::move(steps))));
+    engine.AddSystem(std::make_unique<rv::WindowShortcuts>());
     engine.AddSystem(std::make_unique<rv::PhysicsSystem>());
     engine.AddSystem(std::make_unique<rv::ui::StoreNotice>());
     engine.AddSystem(std::make_unique<rv::ui::UiSystem>());
@@ -147,8 +171,18 @@ int Run(int argc, char** argv) {
     const double dt = 1.0 / 60.0;
     long long frame = 0;
     double elapsed = 0;  // real seconds run so far
+    // The windowed loop keeps to the target rate itself (software GL does not block on
+    // vsync) and idles while paused or hidden; headless frames run back to back.
+    auto* platform = engine.GetSystem<rv::PlatformSystem>();
     using Clock = std::chrono::steady_clock;
-    auto last = Clock::now();
+    const auto t0 = Clock::now();
+    rv::FramePacer pacer([t0] { return std::chrono::duration<double>(Clock::now() - t0).count(); },
+                         [platform](double seconds, bool wakeOnInput) {
+                             if (wakeOnInput && platform) return platform->WaitForInput(seconds);
+                             std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+                             return false;
+                         });
+    pacer.SetTargetFps(rv::Screen::currentResolution().refreshRate);
     for (;;) {
         if (cl.frames && frame >= *cl.frames) break;
         if (cl.seconds && elapsed >= *cl.seconds - 1e-9) break;
@@ -156,17 +190,32 @@ int Run(int argc, char** argv) {
         // With a script and no limit, stop once every step has fired.
         if (!cl.frames && !cl.seconds && runner->Finished() && !cl.script.empty()) break;
         if (!cl.frames && !cl.seconds && cl.script.empty() && cl.headless && frame >= 600) break;
-        double step = dt;
+        rv::PacedFrame paced{dt, true};
         if (!cl.headless) {
-            // Real time between frames; vsync (or the driver) paces the loop.
-            auto now = Clock::now();
-            step = std::clamp(std::chrono::duration<double>(now - last).count(), 0.0, kMaxRealFrame);
-            last = now;
-            if (frame == 0) step = dt;
+            // The game's own target wins over the display's rate.
+            const int target = rv::Application::targetFrameRate();
+            pacer.SetTargetFps(target > 0 ? target : rv::Screen::currentResolution().refreshRate);
+            rv::FramePacerState state;
+            state.idle = rv::Time::TimeScale() < kIdleTimeScale;
+            state.hidden = rv::AppEvents::inBackground();
+            state.activity = (platform && platform->activity()) || runner->firedLastFrame();
+            paced = pacer.Next(state);
+            // The window may have lost its picture (exposed, resized): draw it whole again.
+            if (state.activity) render->RequestRedraw();
         }
-        engine.Tick(step);
-        elapsed += step;
+        engine.Tick(paced.delta, paced.draw);
+        elapsed += paced.delta;
         ++frame;
+    }
+    if (window) {
+        rv::WindowState ws;
+        int w = 0, h = 0;
+        rv::Screen::windowedSize(w, h);
+        const rv::WindowState before = rv::WindowState::Load(windowStatePath);
+        ws.width = w >= rv::WindowState::kMinSide ? w : before.width;
+        ws.height = h >= rv::WindowState::kMinSide ? h : before.height;
+        ws.fullscreen = rv::Screen::fullScreen();
+        if (!(ws == before)) ws.Save(windowStatePath);
     }
     if (!cl.screenshot.empty()) {
         // Draws the final state (with the last frame's UI) through the window's context,

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <random>
 
+#include "engine/core/AppEvents.h"
 #include "engine/core/EventLog.h"
 #include "engine/core/Invoker.h"
 #include "engine/core/Log.h"
@@ -26,6 +27,7 @@ Engine* Engine::Current() { return gCurrent; }
 Engine::Engine(const EngineOptions& options) : options_(options) {
     gCurrent = this;
     Time::Reset();
+    AppEvents::Reset();
     EventLog::Clear();
     Random::Seed(options.seeded ? options.seed : static_cast<uint64_t>(std::random_device{}()));
     dataDir_ = options.dataDir.empty() ? Settings::DefaultDataDir() : options.dataDir;
@@ -61,9 +63,10 @@ System* Engine::AddSystem(std::unique_ptr<System> system) {
 //   5. Start for anything enabled during the steps, then Update
 //   6. routines (frames, seconds, conditions), then delayed calls by name
 //   7. LateUpdate
-//   8. rendering and sound (every system's Render)
+//   8. rendering and sound (every system's Render; an undrawn, paced frame only mixes sound)
 //   9. end of frame: delayed destroys due, destruction, scene loads, EndFrame
-void Engine::Tick(double realDelta) {
+void Engine::Tick(double realDelta, bool draw) {
+    draw_ = draw;
     World& world = World::Get();
     Time::BeginFrame(realDelta);
     for (auto& s : systems_) s->BeginFrame();

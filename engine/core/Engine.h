@@ -36,8 +36,11 @@ public:
         return nullptr;
     }
 
-    // Runs one frame of `realDelta` seconds of real time.
-    void Tick(double realDelta);
+    // Runs one frame of `realDelta` seconds of real time. With `draw` false (a paced idle
+    // frame: the game is paused) every system still gets its Render call (sound mixes),
+    // but the renderer only draws when the flat parts of the picture (UI, cameras) changed.
+    void Tick(double realDelta, bool draw = true);
+    bool drawingThisFrame() const { return draw_; }
     void RequestQuit() { quit_ = true; }
     bool QuitRequested() const { return quit_; }
 
@@ -47,6 +50,7 @@ private:
     std::vector<std::unique_ptr<System>> systems_;
     double fixedAccumulator_ = 0;
     bool quit_ = false;
+    bool draw_ = true;
 };
 
 }  // namespace rv

@@ -23,16 +23,21 @@ void DeviceInput::SetWindowSize(glm::ivec2 windowPoints, glm::ivec2 drawablePixe
     if (windowPoints.x < 1 || windowPoints.y < 1 || drawablePixels.x < 1 || drawablePixels.y < 1) return;
     windowPoints_ = windowPoints;
     drawable_ = drawablePixels;
+    view_ = Letterbox::Fit(drawable_.x, drawable_.y);
 }
 
+// Drawable pixels, flipped, then made relative to the game's (letterboxed) picture: a
+// touch on a bar lands outside the game's screen and hits nothing.
 glm::vec2 DeviceInput::ToScreenPixels(glm::vec2 p) const {
     const glm::vec2 scale = glm::vec2(drawable_) / glm::vec2(windowPoints_);
-    return {p.x * scale.x, static_cast<float>(drawable_.y) - p.y * scale.y};
+    const glm::vec2 d{p.x * scale.x, static_cast<float>(drawable_.y) - p.y * scale.y};
+    return d - glm::vec2(static_cast<float>(view_.x), static_cast<float>(view_.y));
 }
 
 glm::vec2 DeviceInput::FingerToPixels(glm::vec2 n) const {
     n = glm::clamp(n, glm::vec2(0), glm::vec2(1));
-    return {n.x * static_cast<float>(drawable_.x), (1.0f - n.y) * static_cast<float>(drawable_.y)};
+    const glm::vec2 d{n.x * static_cast<float>(drawable_.x), (1.0f - n.y) * static_cast<float>(drawable_.y)};
+    return d - glm::vec2(static_cast<float>(view_.x), static_cast<float>(view_.y));
 }
 
 void DeviceInput::Key(const std::string& name, bool down) {
@@ -134,7 +139,7 @@ void DeviceInput::EndEvents(float dt, bool hasAccelerometer) {
     const float keyTarget = (Input::GetKey("C") ? 1.0f : 0.0f) - (Input::GetKey("Z") ? 1.0f : 0.0f);
     keyTilt_ = MoveTowards(keyTilt_, keyTarget, kTiltKeySpeed * std::max(0.0f, dt));
     if (Input::GetKey("LeftAlt") || Input::GetKey("RightAlt"))
-        tilt_ = std::clamp(mouse_.x / static_cast<float>(drawable_.x) * 2.0f - 1.0f, -1.0f, 1.0f);
+        tilt_ = std::clamp(mouse_.x / static_cast<float>(view_.width) * 2.0f - 1.0f, -1.0f, 1.0f);
     else
         tilt_ = keyTilt_;
     // Only a change is sent, so a resting desktop leaves injected tilt (scripts) alone.

@@ -21,6 +21,7 @@ namespace rv {
 class DeviceInput {
 public:
     // Window size in points and drawable size in pixels (they differ on high-dpi displays).
+    // Positions come out in the pixels of the game's picture (Screen::viewRect()).
     void SetWindowSize(glm::ivec2 windowPoints, glm::ivec2 drawablePixels);
     glm::vec2 ToScreenPixels(glm::vec2 windowPoint) const;
 
@@ -53,6 +54,7 @@ private:
 
     glm::ivec2 windowPoints_{1280, 720};
     glm::ivec2 drawable_{1280, 720};
+    ViewRect view_{0, 0, 1280, 720};  // the game's picture within the drawable
     glm::vec2 mouse_{0};       // last mouse position, screen pixels
     bool mouseTouch_ = false;  // left button down: finger 0 is the mouse
     std::map<int64_t, int> fingers_;  // device finger -> finger id

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "engine/core/AppEvents.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
@@ -213,6 +214,7 @@ bool SdlInput::HandleEvent(const SDL_Event& e) {
             if (empty != devices_->slots.end()) *empty = slot;
             else devices_->slots.push_back(slot);
             PublishNames();
+            AppEvents::Report({AppEventKind::DeviceAdded, slot.name, slot.pad != nullptr, controllerCount()});
             return true;
         }
         case SDL_JOYDEVICEREMOVED: {
@@ -228,8 +230,11 @@ bool SdlInput::HandleEvent(const SDL_Event& e) {
                     device_.ControllerButtonChange(static_cast<ControllerButton>(b), false);
             }
             if (s->joy) SDL_JoystickClose(s->joy);
+            const std::string name = s->name;
+            const bool pad = s->pad != nullptr;
             *s = Devices::Slot{};
             PublishNames();
+            AppEvents::Report({AppEventKind::DeviceRemoved, name, pad, controllerCount()});
             return true;
         }
         case SDL_CONTROLLERDEVICEADDED:

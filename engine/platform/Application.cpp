@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 
 #include "engine/core/Engine.h"
 #include "engine/core/EventLog.h"
@@ -139,9 +140,23 @@ std::string Application::persistentDataPath() {
     return Settings::DefaultDataDir();
 }
 
+// An installed game keeps its assets in share/roadvane/assets beside bin/; a game run
+// from its build folder has none there and uses the source tree's.
+static std::string InstalledAssets() {
+    static const std::string found = [] {
+        std::error_code ec;
+        const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+        if (ec || exe.empty()) return std::string();
+        const std::filesystem::path assets = (exe.parent_path() / ROADVANE_ASSETS_FROM_BIN).lexically_normal();
+        return std::filesystem::is_directory(assets, ec) ? assets.string() : std::string();
+    }();
+    return found;
+}
+
 std::string Application::dataPath() {
     if (!A().dataPath.empty()) return A().dataPath;
     if (const char* env = std::getenv("ROADVANE_ASSETS"); env && *env) return env;
+    if (std::string installed = InstalledAssets(); !installed.empty()) return installed;
     return std::string(ROADVANE_SOURCE_DIR) + "/assets";
 }
 void Application::SetDataPath(const std::string& path) { A().dataPath = path; }

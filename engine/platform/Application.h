@@ -44,7 +44,9 @@ public:
     static void Quit();  // asks the running engine to stop after this frame
 
     static std::string persistentDataPath();  // the engine's data folder (settings, saves)
-    static std::string dataPath();            // the game's assets folder ($ROADVANE_ASSETS or the source tree's)
+    // The game's assets folder: $ROADVANE_ASSETS, else an installed game's
+    // <prefix>/share/roadvane/assets (found from the executable), else the source tree's.
+    static std::string dataPath();
     static void SetDataPath(const std::string& path);
 
     static void Reset();  // overrides and handlers back to defaults (tests)

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include "engine/core/AppEvents.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -42,6 +43,42 @@ void PlatformSystem::RefreshScreen() {
     if (display >= 0 && SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) == 0) Screen::InjectDpi(ddpi);
 }
 
+void PlatformSystem::HandleWindowEvent(int event) {
+    switch (event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESIZED:
+            RefreshScreen();
+            activity_ = true;
+            break;
+        case SDL_WINDOWEVENT_EXPOSED: activity_ = true; break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            // Fingers and the mouse button lifted outside the window never report up.
+            input_->device().ReleaseAll();
+            AppEvents::Report({AppEventKind::FocusLost});
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: AppEvents::Report({AppEventKind::FocusGained}); break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+            input_->device().ReleaseAll();
+            AppEvents::Report({AppEventKind::EnteredBackground});
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            AppEvents::Report({AppEventKind::EnteredForeground});
+            activity_ = true;
+            break;
+        default: break;
+    }
+}
+
+bool PlatformSystem::WaitForInput(double seconds) {
+    if (!videoReady_) return false;
+    const int ms = static_cast<int>(seconds * 1000.0);
+    if (ms <= 0) return false;
+    return SDL_WaitEventTimeout(nullptr, ms) == 1;
+}
+
 void PlatformSystem::BeginFrame() {
     Input::BeginFrame();
     if (!SDL_WasInit(SDL_INIT_VIDEO)) {
@@ -51,6 +88,7 @@ void PlatformSystem::BeginFrame() {
     if (!videoReady_) InitDevices();
     else RefreshScreen();
 
+    activity_ = false;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
@@ -58,13 +96,35 @@ void PlatformSystem::BeginFrame() {
             case SDL_APP_TERMINATING:
                 if (Engine* engine = Engine::Current()) engine->RequestQuit();
                 break;
-            case SDL_APP_WILLENTERBACKGROUND: input_->device().ReleaseAll(); break;
-            case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)
-                    RefreshScreen();
-                // Fingers and the mouse button lifted outside the window never report up.
-                else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
-                    input_->device().ReleaseAll();
+            case SDL_APP_WILLENTERBACKGROUND:
+                input_->device().ReleaseAll();
+                AppEvents::Report({AppEventKind::EnteredBackground});
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                AppEvents::Report({AppEventKind::EnteredForeground});
+                activity_ = true;
+                break;
+            case SDL_WINDOWEVENT: HandleWindowEvent(e.window.event); break;
+            case SDL_MOUSEMOTION:
+                // Moving the mouse over a still picture changes nothing; dragging may.
+                activity_ = activity_ || e.motion.state != 0;
+                input_->HandleEvent(e);
+                break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP:
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+            case SDL_MOUSEWHEEL:
+            case SDL_FINGERDOWN:
+            case SDL_FINGERUP:
+            case SDL_FINGERMOTION:
+            case SDL_CONTROLLERBUTTONDOWN:
+            case SDL_CONTROLLERBUTTONUP:
+            case SDL_CONTROLLERAXISMOTION:
+            case SDL_JOYDEVICEADDED:
+            case SDL_JOYDEVICEREMOVED:
+                activity_ = true;
+                input_->HandleEvent(e);
                 break;
             default: input_->HandleEvent(e); break;
         }

@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 
 namespace rv {
@@ -18,6 +20,8 @@ struct ScreenState {
     bool fullScreen = false;
     int refreshRate = 0;
     SDL_Window* window = nullptr;
+    int displayWidth = 1920, displayHeight = 1080;  // headless: what full screen covers
+    int windowedWidth = 0, windowedHeight = 0;      // size before full screen (points / pixels headless)
 };
 ScreenState& S() {
     static ScreenState s;
@@ -94,6 +98,68 @@ Resolution Screen::currentResolution() {
         if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0) return {mode.w, mode.h, mode.refresh_rate};
     }
     return {S().width, S().height, S().refreshRate > 0 ? S().refreshRate : 60};
+}
+
+ViewRect Screen::viewRect() { return Letterbox::Fit(S().width, S().height); }
+
+void Screen::SetFullScreenWindow(bool on) {
+    ScreenState& s = S();
+    if (!Windowed()) {
+        if (on == s.fullScreen) return;
+        if (on) {
+            s.windowedWidth = s.width, s.windowedHeight = s.height;
+            s.width = s.displayWidth, s.height = s.displayHeight;
+        } else if (s.windowedWidth > 0) {
+            s.width = s.windowedWidth, s.height = s.windowedHeight;
+        }
+        s.fullScreen = on;
+        Log::Info("Screen: {} ({} x {})", on ? "full screen" : "windowed", s.width, s.height);
+        return;
+    }
+    const bool isFull = (SDL_GetWindowFlags(s.window) & SDL_WINDOW_FULLSCREEN) != 0;
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(s.window));
+    if (!isFull) {
+        SDL_GetWindowSize(s.window, &s.windowedWidth, &s.windowedHeight);
+        // Without a window manager (Xvfb, kiosks) nobody places a full-screen window: it
+        // grows from where it stands, so it is moved to the display's corner first.
+        SDL_Rect r{};
+        if (on && SDL_GetDisplayBounds(display, &r) == 0) {
+            SDL_SetWindowPosition(s.window, r.x, r.y);
+            // The move's own configure report must be in before the size changes, or it
+            // arrives late with the old size and shrinks the window back.
+            SDL_PumpEvents();
+        }
+    }
+    if (SDL_SetWindowFullscreen(s.window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        Log::Warn("Screen: full screen refused ({})", SDL_GetError());
+        return;
+    }
+    // Some window managers hand back a full-screen window at the display's size.
+    if (!on && s.windowedWidth > 0) {
+        SDL_SetWindowSize(s.window, s.windowedWidth, s.windowedHeight);
+        SDL_SetWindowPosition(s.window, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+    }
+    s.fullScreen = on;
+    int dw = 0, dh = 0;
+    SDL_GL_GetDrawableSize(s.window, &dw, &dh);
+    InjectSize(dw, dh);
+    Log::Info("Screen: {} ({} x {})", on ? "full screen" : "windowed", dw, dh);
+}
+
+void Screen::windowedSize(int& w, int& h) {
+    const ScreenState& s = S();
+    w = h = 0;
+    if (!Windowed()) return;
+    if (s.fullScreen || (SDL_GetWindowFlags(s.window) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MINIMIZED))) {
+        w = s.windowedWidth, h = s.windowedHeight;
+        return;
+    }
+    SDL_GetWindowSize(s.window, &w, &h);
+}
+
+void Screen::InjectDisplaySize(int w, int h) {
+    if (w < 1 || h < 1) return;
+    S().displayWidth = w, S().displayHeight = h;
 }
 
 void Screen::AttachWindow(void* sdlWindow) { S().window = static_cast<SDL_Window*>(sdlWindow); }

@@ -3,6 +3,8 @@
 // headless runs and tests set it themselves (default 1280 x 720, landscape).
 #pragma once
 
+#include "engine/platform/Letterbox.h"
+
 namespace rv {
 
 enum class ScreenOrientation { Unknown, Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, AutoRotation };
@@ -35,12 +37,25 @@ public:
     // the display mode), otherwise taken as the new screen size.
     static void SetResolution(int width, int height, bool fullscreen, int refreshRate = 0);
     static Resolution currentResolution();
+    // Where the game's picture goes within the drawable (letterboxed on a portrait window);
+    // cameras, the UI and touches work in this rectangle's pixels.
+    static ViewRect viewRect();
+
+    // Desktop full screen: a borderless window covering the display (no mode switch), as
+    // F11 / Alt+Enter toggle it. Without a window the size becomes the display's (1920 x
+    // 1080 unless a back end said otherwise) and leaving restores the windowed size.
+    static void SetFullScreenWindow(bool on);
+    static void ToggleFullScreenWindow() { SetFullScreenWindow(!fullScreen()); }
+    // The window's size in screen points while not full screen (the size to remember),
+    // {0, 0} without a window.
+    static void windowedSize(int& width, int& height);
 
     // Back ends: the platform pump, headless hosts and tests.
     static void AttachWindow(void* sdlWindow);  // the SDL_Window to size; null detaches
     static void* attachedWindow();
     static void InjectSize(int width, int height);  // drawable pixels; values below 1 are refused
     static void InjectDpi(float dpi);
+    static void InjectDisplaySize(int width, int height);  // headless full screen target
     static void Reset();
 };
 

@@ -25,6 +25,7 @@ TextureId Draw2DStore::Create(const Image& image, bool smooth) {
         return 0;
     }
     TextureId id = next_++;
+    ++version;
     Texture& t = textures_[id];
     t.image = image;
     t.smooth = smooth;
@@ -43,6 +44,7 @@ void Draw2DStore::Update(TextureId id, const Image& image) {
     }
     it->second.image = image;
     it->second.dirty = true;
+    ++version;
 }
 
 void Draw2DStore::Release(TextureId id) {
@@ -54,6 +56,7 @@ void Draw2DStore::Release(TextureId id) {
         deadGlNames.push_back(it->second.glName);
     }
     textures_.erase(it);
+    ++version;
 }
 
 Draw2DStore::Texture* Draw2DStore::Find(TextureId id) {

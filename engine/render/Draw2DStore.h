@@ -59,6 +59,7 @@ public:
     void DropPending() { pending_.clear(); }
 
     glm::ivec2 screenSize{1280, 720};
+    uint64_t version = 0;  // bumped by every texture change (the renderer's unchanged-frame test)
 
     // GL names whose deletion waits for the renderer (Release may run without a context).
     std::vector<uint32_t> deadGlNames;

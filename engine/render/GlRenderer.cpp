@@ -568,6 +568,20 @@ void GlRenderer::Present(glm::ivec2 windowSize) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
+void GlRenderer::PresentInto(glm::ivec2 windowSize, glm::ivec4 rect) {
+    if (!frame_.fbo) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, windowSize.x, windowSize.y);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_.fbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, frame_.size.x, frame_.size.y, rect.x, rect.y, rect.x + rect.z, rect.y + rect.w,
+                      GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
 bool GlRenderer::ReadFrame(Image& out) {
     const Target& t = out_ ? *out_ : frame_;
     if (t.size.x <= 0 || t.size.y <= 0 || (&t == &frame_ && !frame_.fbo)) return false;

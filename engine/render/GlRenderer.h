@@ -37,6 +37,9 @@ public:
     // Copies the offscreen frame target to the default framebuffer of `windowSize` (no-op
     // when the frame was drawn into the window).
     void Present(glm::ivec2 windowSize);
+    // Copies the offscreen frame target into `rect` (x, y, width, height; bottom-left
+    // origin) of the default framebuffer, black around it: a letterboxed window.
+    void PresentInto(glm::ivec2 windowSize, glm::ivec4 rect);
     // The last frame target's pixels, row 0 at the top; false for a window frame that has
     // been presented (its back buffer is undefined after the swap).
     bool ReadFrame(Image& out);

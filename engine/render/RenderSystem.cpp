@@ -3,12 +3,19 @@
 #include "engine/render/RenderSystem.h"
 
 #include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/StateDump.h"
+#include "engine/platform/Letterbox.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraEffect.h"
 #include "engine/render/Draw2DStore.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/OffscreenContext.h"
 #include "engine/render/RenderSettings.h"
@@ -25,6 +32,7 @@ RenderSystem* RenderSystem::Current() { return gCurrent; }
 
 RenderSystem::RenderSystem() {
     gCurrent = this;
+    lastScreen_ = {Screen::width(), Screen::height()};
     RenderSettings::Reset();
     Camera::SetScreenSize(headlessSize_);
     Draw2DStore::Get().screenSize = headlessSize_;
@@ -32,15 +40,18 @@ RenderSystem::RenderSystem() {
     // from a plain run without a profiler.
     StateDump::SetSection("render", [this] {
         const RenderStats& s = stats_;
-        return nlohmann::json{{"context", gl_ != nullptr},
-                              {"frames", s.frames},
-                              {"cameras", s.cameras},
-                              {"drawCalls", s.drawCalls},
-                              {"visibleRenderers", s.visibleRenderers},
-                              {"culledRenderers", s.culledRenderers},
-                              {"particles", s.particles},
-                              {"quads2D", s.quads2D},
-                              {"triangles", s.triangles}};
+        nlohmann::json j{{"context", gl_ != nullptr},
+                         {"frames", s.frames},
+                         {"cameras", s.cameras},
+                         {"drawCalls", s.drawCalls},
+                         {"visibleRenderers", s.visibleRenderers},
+                         {"culledRenderers", s.culledRenderers},
+                         {"particles", s.particles},
+                         {"quads2D", s.quads2D},
+                         {"triangles", s.triangles}};
+        // Only windows skip frames; headless dumps stay as they were.
+        if (s.skippedFrames > 0) j["skippedFrames"] = s.skippedFrames;
+        return j;
     });
 }
 
@@ -65,13 +76,68 @@ RenderSystem::~RenderSystem() {
 
 bool RenderSystem::hasContext() const { return gl_ != nullptr; }
 
-glm::ivec2 RenderSystem::targetSize() const { return window_ ? window_->DrawableSize() : headlessSize_; }
+namespace {
+glm::ivec2 GameSize(glm::ivec2 drawable) {
+    const ViewRect r = Letterbox::Fit(drawable.x, drawable.y);
+    return {r.width, r.height};
+}
+}  // namespace
+
+// A fingerprint of what a frame without 3D content shows: the 2D commands, the texture
+// versions, the cameras' clears and matrices, the sky and the target size. Two equal
+// fingerprints draw the same picture (FNV-1a over the values, not the padded structs).
+static uint64_t FrameSignature(glm::ivec2 size) {
+    uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](const void* p, size_t n) {
+        const auto* b = static_cast<const unsigned char*>(p);
+        for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
+    };
+    // Values are compared to 1/1024 (of a pixel, a colour step, a matrix entry): a camera
+    // easing at the pause time scale moves by far less and must not count as a change.
+    auto f = [&](float v) {
+        const int64_t q = std::isfinite(v) ? static_cast<int64_t>(std::llround(static_cast<double>(v) * 1024.0)) : 0;
+        mix(&q, sizeof q);
+    };
+    auto v3 = [&](const glm::vec3& v) { f(v.x), f(v.y), f(v.z); };
+    auto v4 = [&](const glm::vec4& v) { f(v.x), f(v.y), f(v.z), f(v.w); };
+    auto i = [&](int64_t v) { mix(&v, sizeof v); };
+    i(size.x), i(size.y);
+    const Draw2DStore& store = Draw2DStore::Get();
+    i(static_cast<int64_t>(store.version));
+    for (const Draw2DCommand& c : store.last()) {
+        i(static_cast<int64_t>(c.kind)), i(c.texture);
+        v4(c.rect), v4(c.uv), v4(c.color), f(c.degrees);
+    }
+    for (Camera* cam : Camera::AllEnabled()) {
+        i(static_cast<int64_t>(cam->clearFlags));
+        v4(cam->backgroundColor);
+        const glm::mat4 vp = cam->ViewProjection();
+        for (int k = 0; k < 4; ++k) v4(vp[k]);
+        const glm::ivec4 r = cam->PixelRect(size);
+        i(r.x), i(r.y), i(r.z), i(r.w);
+        const CameraEffect* fx = cam->gameObject()->GetComponent<CameraEffect>();
+        i(fx && fx->isActiveAndEnabled() ? 1 : 0);
+    }
+    // Any mesh or particle system that could show makes the picture not flat.
+    int64_t live = 0;
+    for (const MeshRenderer* m : MeshRenderer::All()) live += m->isActiveAndEnabled() ? 1 : 0;
+    for (const ParticleSystem* p : ParticleSystem::All()) live += p->isActiveAndEnabled() ? 1 : 0;
+    i(live);
+    const RenderSettings& rs = RenderSettings::Get();
+    i(rs.fog ? 1 : 0), i(rs.sky ? 1 : 0);
+    v3(rs.ambientLight), v3(rs.fogColor), v3(rs.skyTop), v3(rs.skyHorizon), v3(rs.skyBottom);
+    v3(rs.sunDirection), v3(rs.sunColor), f(rs.sunIntensity), f(rs.sunSize);
+    f(rs.fogStartDistance), f(rs.fogEndDistance);
+    return h;
+}
+
+glm::ivec2 RenderSystem::targetSize() const { return GameSize(window_ ? window_->DrawableSize() : headlessSize_); }
 
 void RenderSystem::SetHeadlessSize(glm::ivec2 size) {
     headlessSize_ = glm::clamp(size, glm::ivec2(1), glm::ivec2(kMaxTargetSide));
     if (!window_) {
-        Camera::SetScreenSize(headlessSize_);
-        Draw2DStore::Get().screenSize = headlessSize_;
+        Camera::SetScreenSize(targetSize());
+        Draw2DStore::Get().screenSize = targetSize();
     }
 }
 
@@ -97,7 +163,15 @@ bool RenderSystem::EnsureOffscreen(glm::ivec2 size) {
 }
 
 void RenderSystem::BeginFrame() {
-    // The drawable is read every frame so a resized window needs no event plumbing.
+    // The drawable is read every frame so a resized window needs no event plumbing. A
+    // headless run follows the screen when it changes (a scripted resize, full screen).
+    if (!window_) {
+        const glm::ivec2 screen{Screen::width(), Screen::height()};
+        if (screen != lastScreen_) {
+            lastScreen_ = screen;
+            headlessSize_ = glm::clamp(screen, glm::ivec2(1), glm::ivec2(kMaxTargetSide));
+        }
+    }
     const glm::ivec2 size = targetSize();
     Camera::SetScreenSize(size);
     Draw2DStore::Get().screenSize = size;
@@ -113,16 +187,44 @@ void RenderSystem::Render() {
         }
         return;
     }
-    DrawFrame(targetSize(), window_ != nullptr);
+    // A window frame is skipped when its picture cannot have changed: a flat one (menus,
+    // loading screens: no meshes or particles last frame) whose fingerprint is the last
+    // drawn one's, or a paced idle frame (the game is paused, its 3D world stands still)
+    // whose flat parts (UI, cameras) are unchanged. Software GL spends tens of milliseconds
+    // on every frame otherwise. Screenshots always draw.
+    const Engine* engine = Engine::Current();
+    const bool idle = engine && !engine->drawingThisFrame();
+    const glm::ivec2 size = targetSize();
+    if (captures_.empty()) {
+        if (!window_) {
+            if (idle) return;
+        } else {
+            const uint64_t signature = FrameSignature(size);
+            const bool flat = stats_.visibleRenderers == 0 && stats_.particles == 0;
+            if ((flat || idle) && !redrawRequested_ && signature == lastSignature_) {
+                ++stats_.skippedFrames;
+                return;
+            }
+            lastSignature_ = signature;
+        }
+    }
+    redrawRequested_ = false;
+    DrawFrame(size, window_ != nullptr);
 }
 
 void RenderSystem::DrawFrame(glm::ivec2 size, bool present) {
-    const long long frames = stats_.frames;
-    gl_->DrawFrame(size, size, Draw2DStore::Get().last(), stats_, present && window_);
+    const long long frames = stats_.frames, skipped = stats_.skippedFrames;
+    // A letterboxed window is drawn offscreen at the game's size and copied into its band.
+    const glm::ivec2 drawable = window_ ? window_->DrawableSize() : size;
+    const ViewRect view = Letterbox::Fit(drawable.x, drawable.y);
+    const bool letterboxed = window_ && !Letterbox::IsFull(view, drawable.x, drawable.y);
+    gl_->DrawFrame(size, size, Draw2DStore::Get().last(), stats_, present && window_ && !letterboxed);
     stats_.frames = frames + 1;
+    stats_.skippedFrames = skipped;
     ProcessCaptures();
     if (present && window_) {
-        gl_->Present(window_->DrawableSize());
+        if (letterboxed) gl_->PresentInto(drawable, {view.x, view.y, view.width, view.height});
+        else gl_->Present(drawable);
         window_->SwapBuffers();
     }
 }
@@ -166,9 +268,10 @@ bool RenderSystem::FlushCaptures() {
         captures_.clear();
         return false;
     }
-    const long long frames = stats_.frames;
+    const long long frames = stats_.frames, skipped = stats_.skippedFrames;
     gl_->DrawFrame(targetSize(), targetSize(), Draw2DStore::Get().last(), stats_);
     stats_.frames = frames;
+    stats_.skippedFrames = skipped;
     return ProcessCaptures();
 }
 

@@ -29,6 +29,7 @@ struct RenderStats {
     int quads2D = 0;
     long long triangles = 0;
     long long frames = 0;      // frames drawn by Render() since the system started
+    long long skippedFrames = 0;  // window frames not drawn: a flat picture that had not changed
 };
 
 class RenderSystem : public System {
@@ -46,7 +47,8 @@ public:
     bool EnsureOffscreen(glm::ivec2 size = {1280, 720});
     bool hasContext() const;
     const std::string& contextError() const { return contextError_; }
-    // The size frames are drawn at: the window's drawable, else the headless size.
+    // The size frames are drawn at: the game's picture in the window's drawable (or in the
+    // headless size), letterboxed when that is portrait.
     glm::ivec2 targetSize() const;
     void SetHeadlessSize(glm::ivec2 size);
 
@@ -64,6 +66,8 @@ public:
     bool FlushCaptures();
 
     const RenderStats& stats() const { return stats_; }
+    // The next Render() draws even an unchanged flat picture (the window was exposed).
+    void RequestRedraw() { redrawRequested_ = true; }
     static RenderSystem* Current();  // the engine's render system, or null
 
 private:
@@ -73,10 +77,13 @@ private:
     Window* window_ = nullptr;
     std::unique_ptr<OffscreenContext> offscreen_;
     std::unique_ptr<GlRenderer> gl_;
-    glm::ivec2 headlessSize_{1280, 720};
+    glm::ivec2 headlessSize_{1280, 720};  // headless: the pretend drawable
+    glm::ivec2 lastScreen_{0, 0};          // Screen's size when last looked at
     std::string contextError_;
     RenderStats stats_;
     bool triedOffscreen_ = false;
+    bool redrawRequested_ = true;
+    uint64_t lastSignature_ = 0;
     struct Capture {
         std::string path;
         int superSize = 1;

@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include "engine/core/Log.h"
+#include "engine/render/Image.h"
 
 namespace rv {
 
@@ -71,5 +72,17 @@ glm::ivec2 Window::DrawableSize() const {
 void Window::MakeCurrent() { SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_)); }
 void Window::SwapBuffers() { SDL_GL_SwapWindow(window_); }
 void Window::SetTitle(const std::string& title) { SDL_SetWindowTitle(window_, title.c_str()); }
+
+void Window::SetIcon(const Image& icon) {
+    if (icon.width < 1 || icon.height < 1 || icon.rgba.size() != static_cast<size_t>(icon.width) * icon.height * 4) return;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(icon.rgba.data()), icon.width, icon.height,
+                                                              32, icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        Log::Warn("window: icon not set ({})", SDL_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window_, surface);  // SDL copies the pixels
+    SDL_FreeSurface(surface);
+}
 
 }  // namespace rv

@@ -11,6 +11,8 @@ struct SDL_Window;
 
 namespace rv {
 
+struct Image;
+
 struct WindowOptions {
     std::string title = "Roadvane";
     int width = 1280;   // window size, screen coordinates
@@ -35,6 +37,8 @@ public:
     void SwapBuffers();
     bool vsync() const { return vsync_; }
     void SetTitle(const std::string& title);
+    // The window's icon (task bars, Alt+Tab) from an RGBA image, row 0 at the top.
+    void SetIcon(const Image& icon);
 
 private:
     Window() = default;

@@ -33,6 +33,7 @@
 #include "game/driving/DrivingRig.h"
 #include "game/driving/MobileButtons.h"
 #include "game/driving/PlayerCrashHook.h"
+#include "game/driving/RunInterruptionPause.h"
 #include "game/menus/GameModeSelection.h"
 #include "kits/vehicle/CarController.h"
 #include "kits/vehicle/ChaseCamera.h"
@@ -76,6 +77,8 @@ void GamePlayManager::Awake() {
     rv::Log::Info("Mode : {}", game_mode::ToInt(GamePrefs::GameMode()));
     if (game_mode::IsShield(GamePrefs::GameMode())) SetShown(destroyGoText, true);
     PlayerCrashHook::Install();
+    // Focus loss, the background and an unplugged pad pause the run through Pause().
+    if (!gameObject()->GetComponent<RunInterruptionPause>()) gameObject()->AddComponent<RunInterruptionPause>();
 }
 
 void GamePlayManager::Start() { StartCoroutine(StartRoutine()); }

@@ -14,6 +14,7 @@ list(APPEND GAME_SOURCES
   driving/NeedleHandler.cpp
   driving/NewLensCorrection.cpp
   driving/PlayerCrashHook.cpp
+  driving/RunInterruptionPause.cpp
   driving/SetMeFalse.cpp
   driving/SetSpecificFalse.cpp
   driving/TriggerEnterCar.cpp

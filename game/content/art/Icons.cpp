@@ -311,6 +311,28 @@ rv::Image Icons::SteeringWheel(int size) {
     return c.Take();
 }
 
+rv::Image Icons::AppIcon(int size) {
+    size = ClampSize(size);
+    ImageCanvas c(size, size);
+    IconPainter p(c);
+    // Tile: dusk sky over a green verge.
+    p.Rect(4, 4, 120, 120, 26, p.Grad(0, 4, ImageCanvas::Hex(0x1f4e9c), 0, 70, ImageCanvas::Hex(0xf39a4b)));
+    p.Circle(64, 62, 16, C(0xffd36b));
+    p.Rect(4, 62, 120, 62, 26, p.Grad(0, 62, ImageCanvas::Hex(0x3f7d3a), 0, 124, ImageCanvas::Hex(0x23502a)));
+    p.Rect(4, 62, 120, 20, 0, p.Grad(0, 62, ImageCanvas::Hex(0x3f7d3a), 0, 82, ImageCanvas::Hex(0x377233)));
+    // The road to the horizon, its edges and the dashed centre line in perspective.
+    p.Poly({{58, 62}, {70, 62}, {112, 124}, {16, 124}}, C(0x2c3038));
+    p.Line(58, 62, 18, 122, 2.5f, C(0xf2f2f2));
+    p.Line(70, 62, 110, 122, 2.5f, C(0xf2f2f2));
+    const float dashes[][2] = {{64, 0}, {70, 1}, {80, 2}, {96, 3}};
+    for (const auto& d : dashes) {
+        const float y = d[0], len = 3 + d[1] * 3, w = 1.5f + d[1];
+        p.Line(64, y, 64, y + len, w, C(0xf2b01e));
+    }
+    p.Star(64, 30, 9, 4, 0, C(0xf2b01e));
+    return c.Take();
+}
+
 rv::Image Icons::ArrowButton(ArrowDir dir, int size) {
     float angle = 0.0f;
     switch (dir) {

@@ -54,6 +54,9 @@ public:
     static rv::Image RainDrop(int size = 32);
     static rv::Image Snowflake(int size = 64);
     static rv::Image Glow(int size = 128);  // white radial falloff, alpha only
+    // The application's icon (desktop launchers, the window): a highway running to a
+    // sunset horizon under the steering wheel's gold star, on a rounded tile.
+    static rv::Image AppIcon(int size = 256);
 
     // Every named sprite at its default size, for previews and lookups by name.
     static std::vector<std::string> Names();

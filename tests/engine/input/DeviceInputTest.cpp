@@ -77,6 +77,18 @@ TEST_F(DeviceInputTest, FingersGetSmallIdsInWindowPixels) {
     for (const auto& t : rv::Input::touches()) EXPECT_EQ(t.phase, rv::TouchPhase::Canceled);
 }
 
+// A portrait window shows the game as a 540x303 band from y = 328 (of 960, bottom left):
+// positions come out in the band's pixels, the bars lie outside the game's screen.
+TEST_F(DeviceInputTest, PortraitWindowPositionsAreInTheLetterboxBand) {
+    dev.SetWindowSize({270, 480}, {540, 960});  // a high-dpi window: 2 pixels per point
+    dev.MouseButton(0, true, {135, 240});       // the window's centre
+    EXPECT_EQ(rv::Input::GetTouch(0).position, glm::vec2(270, 480 - 328));
+    dev.MouseButton(0, false, {135, 240});
+    dev.FingerDown(5, {0.0f, 0.0f});  // top-left corner: above the band
+    EXPECT_EQ(rv::Input::GetTouch(1).position, glm::vec2(0, 960 - 328));
+    EXPECT_GT(rv::Input::GetTouch(1).position.y, 303.0f);
+}
+
 TEST_F(DeviceInputTest, AccelerometerInGInTheScreensFrame) {
     struct Case {
         rv::ScreenOrientation orientation;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/AppEvents.h"
 #include "engine/input/SdlInput.h"
 #include "tests/engine/platform/PlatformFixture.h"
 
@@ -36,6 +37,34 @@ TEST_F(SdlInputTest, HotPlugKeepsNamesInSlots) {
     rv::SdlInput::DetachVirtualGamepad(again);
     sdl.PumpInputEvents();
     sdl.Close();
+}
+
+// Plugging and pulling a pad reports app events the game's run listens to.
+TEST_F(SdlInputTest, HotPlugReportsDeviceEventsWithThePadsLeft) {
+    rv::SdlInput sdl;
+    sdl.Open();
+    sdl.PumpInputEvents();
+    std::vector<rv::AppEvent> seen;
+    int owner = 0;
+    rv::AppEvents::OnAppEvent().Subscribe(&owner, [&](const rv::AppEvent& e) { seen.push_back(e); });
+    const int pad = rv::SdlInput::AttachVirtualGamepad();
+    if (pad < 0) {
+        rv::AppEvents::OnAppEvent().UnsubscribeAll(&owner);
+        GTEST_SKIP() << "SDL offers no virtual joysticks here";
+    }
+    sdl.PumpInputEvents();
+    rv::SdlInput::DetachVirtualGamepad(pad);
+    sdl.PumpInputEvents();
+    rv::AppEvents::OnAppEvent().UnsubscribeAll(&owner);
+    sdl.Close();
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].kind, rv::AppEventKind::DeviceAdded);
+    EXPECT_TRUE(seen[0].gamepad);
+    EXPECT_EQ(seen[0].gamepadsLeft, 1);
+    EXPECT_EQ(seen[1].kind, rv::AppEventKind::DeviceRemoved);
+    EXPECT_EQ(seen[1].device, seen[0].device);
+    EXPECT_TRUE(seen[1].gamepad);
+    EXPECT_EQ(seen[1].gamepadsLeft, 0);
 }
 
 TEST(SdlInput, KeyNames) {

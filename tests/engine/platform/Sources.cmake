@@ -1,1 +1,1 @@
-list(APPEND ENGINE_TEST_SOURCES platform/ApplicationTest.cpp platform/ScreenTest.cpp)
+list(APPEND ENGINE_TEST_SOURCES platform/ApplicationTest.cpp platform/ScreenTest.cpp platform/WindowStateTest.cpp)

@@ -4,4 +4,5 @@ list(APPEND GAME_TEST_SOURCES
   driving/GamePlayManagerTest.cpp
   driving/MobileButtonsTest.cpp
   driving/PropsTest.cpp
+  driving/RunInterruptionPauseTest.cpp
 )

@@ -11,4 +11,5 @@ list(APPEND GAME_TEST_SOURCES
   e2e/SoundRunTest.cpp
   e2e/GoldenRunTest.cpp
   e2e/StartupChainTest.cpp
+  e2e/DesktopShellTest.cpp
 )

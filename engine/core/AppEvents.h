@@ -1,0 +1,44 @@
+// What happens to the application from outside the game: the window losing or gaining the
+// keyboard focus, the app going to the background (minimised, or a phone's home button)
+// and coming back, input devices plugged in or pulled out. The platform pump (or the
+// scenario runner, in a headless run) reports them here; the game listens through the one
+// static event. The last reported state is kept for anyone asking later (the frame pacer
+// sleeps while the app is in the background).
+#pragma once
+#include <string>
+
+#include "engine/core/Event.h"
+
+namespace rv {
+
+enum class AppEventKind {
+    FocusLost,
+    FocusGained,
+    EnteredBackground,
+    EnteredForeground,
+    DeviceAdded,
+    DeviceRemoved
+};
+
+struct AppEvent {
+    AppEventKind kind = AppEventKind::FocusLost;
+    std::string device;    // device events: the device's name
+    bool gamepad = false;  // device events: the device is a gamepad (not a plain joystick)
+    int gamepadsLeft = 0;  // device events: gamepads connected after the change
+};
+
+class AppEvents {
+public:
+    // Raised on the main thread, at the start of a frame (before any Update).
+    static Event<const AppEvent&>& OnAppEvent();
+    // Records the state, logs an "app" event ("focus lost", "device removed: Pad 1", ...)
+    // and raises OnAppEvent. A focus or background report that changes nothing is dropped.
+    static void Report(const AppEvent& event);
+
+    static bool focused();       // true until a focus loss is reported
+    static bool inBackground();  // minimised / hidden / phone app in the background
+    static const char* KindName(AppEventKind kind);
+    static void Reset();  // state back to focused, foreground (tests); listeners stay
+};
+
+}  // namespace rv

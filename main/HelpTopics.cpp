@@ -1,0 +1,45 @@
+#include "main/HelpTopics.h"
+
+namespace app {
+
+std::string HelpTopics::Text(const std::string& dataDir, const std::string& assetsDir) {
+    return R"(
+Keys:
+  Up / W, Down / S      accelerate, brake         Left / Right, A / D   steer
+  Space                 handbrake                 Left Shift            boost
+  Escape                pause / back              Alt + mouse, Z / C    tilt the phone
+  R                     recentre the VR view      G / H                 screenshot (screen size / 5x)
+  F11, Alt+Enter        full screen on and off (a borderless window covering the display)
+  Gamepad: right trigger accelerates, left trigger brakes, left stick steers, Back pauses.
+  With --developer, in the menu: Q erases every save, P adds 100000 coins.
+
+A run pauses by itself when the window loses the focus, when it is minimised and when
+the last gamepad is unplugged; the setting PauseOnFocusLoss=0 (--set PauseOnFocusLoss=i:0
+once, it is remembered) keeps it running when another window takes the focus. The window
+keeps to the display's frame rate and idles while paused or minimised.
+
+Script steps (--script, a JSON array; each fires at its "at" in seconds):
+  click, press, release (object name), key, keydown, keyup (key name), touch [x, y] with
+  "phase" down/move/up and "finger", axis (name) with "value", tilt [x, y, z],
+  gamepads [names], plug / unplug (gamepad name), focus true/false, background true/false,
+  resize [width, height], call "Object.Method", dump (file), quit true
+
+Files and folders:
+  data folder   )" +
+           dataDir + R"(
+                settings.db (coins, cars, choices), window.json (window size, full screen),
+                screenshots
+  assets        )" +
+           assetsDir + R"(
+
+Environment:
+  ROADVANE_ASSETS   read the assets from this folder
+  XDG_DATA_HOME     the data folder is $XDG_DATA_HOME/roadvane (else ~/.local/share/roadvane)
+  ALSOFT_DRIVERS    OpenAL Soft's output (null: silent)
+
+Exit codes: 0 normal end, 2 bad argument or script, 3 unknown scene, 4 a dump or
+screenshot could not be written, 5 no window or renderer.
+)";
+}
+
+}  // namespace app
