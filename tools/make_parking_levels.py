@@ -71,49 +71,64 @@ def solve(w, h, cars, fixed, limit=40000):
 def ramp(i):
     """Lot size, cars, obstacles, hazards and the wanted fewest swipes of level i."""
     boss = i in (5, 15, 25, 30)
-    w = min(4 + i // 5, 8); h = min(5 + i // 4, 10)
-    cars = min(3 + i // 2, 17) + (3 if boss else 0)
-    obstacles = 0 if i < 3 else min(1 + i // 8, 4)
+    w = min(4 + i // 6, 7); h = min(5 + i // 5, 9)
+    cars = min(3 + i // 3, 12) + (2 if boss else 0)
+    obstacles = 0 if i < 3 else min(1 + i // 10, 4)
     hazards = []
     if i >= 10: hazards.append(1)   # the police car from level 10 on
     if i >= 20: hazards.append(2)   # the construction man from level 20 on
     return w, h, cars, obstacles, hazards, boss
 
-def compose(i, rng, tries=4000):
+SOLVER = "build/tools/parking_solver"
+
+def candidate(i, rng):
+    """One random layout of level i (None when the pieces did not fit)."""
     w, h, ncars, nobs, hazards, boss = ramp(i)
-    best = None
-    for _ in range(tries):
-        occ = set(); cars = []; fixed = []; jcars = []; jobs = []
-        def place(size, angle):
-            for _ in range(60):
-                at = [rng.randrange(-3, w + 3), rng.randrange(-3, h + 3)]
-                r = rect(size, at, angle, h)
-                if r[0] < 0 or r[1] < 0 or r[2] > w or r[3] > h: continue
-                cells = {(x, z) for x in range(r[0], r[2]) for z in range(r[1], r[3])}
-                if cells & occ: continue
-                occ.update(cells); return at, r
-            return None, None
-        for k, shop in enumerate(hazards + [0, 3][: max(0, nobs - len(hazards))] + [0] * max(0, nobs - len(hazards) - 2)):
-            size = [1, 2] if shop == 1 else [1, 1]
-            angle = rng.choice([0, 90, 180, 270])
-            at, r = place(size, angle)
-            if at is None: continue
-            fixed.append(r + (shop in HAZARD,)); jobs.append({"at": at, "angle": angle, "size": size, "shop": shop})
-        for k in range(ncars):
-            length = 3 if rng.random() < (0.15 + 0.01 * i) else 2
-            angle = rng.choice([0, 90, 180, 270, -90])
-            at, r = place([1, length], angle)
-            if at is None: continue
-            cars.append(r); jcars.append({"at": at, "angle": angle, "size": [1, length], "shop": rng.randrange(0, 6)})
-        if len(cars) < ncars: continue
-        m = solve(w, h, cars, fixed)
-        if m is None: continue
-        if boss and m > {5: 25, 15: 30, 25: 33, 30: 30}[i] - 3: continue
-        score = m
-        if best is None or score > best[0]:
-            best = (score, {"name": f"L{i + 1}", "size": [w, h], "cars": jcars, "obstacles": jobs, "fewestMoves": m})
-        if best[0] >= len(cars) + min(i // 6, 3): break
-    return best[1]
+    occ = set(); jcars = []; jobs = []
+    def place(size, angle):
+        for _ in range(80):
+            at = [rng.randrange(-3, w + 3), rng.randrange(-3, h + 3)]
+            r = rect(size, at, angle, h)
+            if r[0] < 0 or r[1] < 0 or r[2] > w or r[3] > h: continue
+            cells = {(x, z) for x in range(r[0], r[2]) for z in range(r[1], r[3])}
+            if cells & occ: continue
+            occ.update(cells); return at
+        return None
+    plain = max(0, nobs - len(hazards))
+    for shop in hazards + [0 if k % 2 == 0 else 3 for k in range(plain)]:
+        size = [1, 2] if shop == 1 else [1, 1]
+        angle = rng.choice([0, 90, 180, 270])
+        at = place(size, angle)
+        if at is not None: jobs.append({"at": at, "angle": angle, "size": size, "shop": shop})
+    for k in range(ncars):
+        length = 3 if rng.random() < (0.15 + 0.01 * i) else 2
+        angle = rng.choice([0, 90, 180, 270, -90])
+        at = place([1, length], angle)
+        if at is None: return None
+        jcars.append({"at": at, "angle": angle, "size": [1, length], "shop": rng.randrange(0, 6)})
+    return {"name": f"L{i + 1}", "size": [w, h], "cars": jcars, "obstacles": jobs}
+
+def compose(i, rng, tries):
+    """The hardest of `tries` solvable layouts (within a boss level's budget), by our solver."""
+    import subprocess, tempfile, os
+    boss_budget = {5: 25, 15: 30, 25: 33, 30: 30}.get(i)
+    for attempt in range(20):
+        cands = [c for c in (candidate(i, rng) for _ in range(tries)) if c]
+        for k, c in enumerate(cands): c["name"] = f"C{k}"
+        fd, path = tempfile.mkstemp(suffix=".json"); os.close(fd)
+        json.dump({"levels": cands}, open(path, "w"))
+        res = subprocess.run([SOLVER, "--json", "--limit", "150000", path], capture_output=True, text=True)
+        os.unlink(path)
+        results = json.loads(res.stdout.strip().splitlines()[-1])
+        best = None
+        for r in results:
+            if not r["solved"]: continue
+            if boss_budget and r["moves"] > boss_budget - 4: continue
+            if best is None or r["moves"] > best[0]: best = (r["moves"], cands[int(r["name"][1:])])
+        if best:
+            lvl = best[1]; lvl["name"] = f"L{i + 1}"; lvl["fewestMoves"] = best[0]
+            return lvl
+    raise SystemExit(f"level {i}: no solvable layout")
 
 def main():
     # Each level has its own seed, so levels can be composed apart (in parallel) and alike.
@@ -122,7 +137,7 @@ def main():
         first, last, out = int(args[1]), int(args[2]), args[3]
         levels = []
         for i in range(first, last):
-            levels.append(compose(i, random.Random(1717 + i), 60 if i < 20 else 30))
+            levels.append(compose(i, random.Random(1717 + i), 40))
             print("composed", i, levels[-1]["fewestMoves"], flush=True)
         json.dump(levels, open(out, "w"))
         return
@@ -132,7 +147,7 @@ def main():
         for part in parts: levels += json.load(open(part))
         write(levels, out_path)
         return
-    write([compose(i, random.Random(1717 + i), 60 if i < 20 else 30) for i in range(40)],
+    write([compose(i, random.Random(1717 + i), 40) for i in range(40)],
           args[0] if args else "assets/parking/levels.json")
 
 def write(levels, path):

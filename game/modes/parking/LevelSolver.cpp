@@ -46,6 +46,11 @@ SolveResult LevelSolver::Solve(const Level& level, size_t stateLimit) {
     std::string start(n, '\0');
     for (size_t i = 0; i < n; ++i) start[i] = static_cast<char>(cars[i].alongX ? cars[i].x0 : cars[i].z0);
     std::unordered_map<std::string, int> depth;
+    struct Step {
+        std::string from;
+        int car, dir;
+    };
+    std::unordered_map<std::string, Step> parent;
     std::deque<std::string> queue;
     depth[start] = 0;
     queue.push_back(start);
@@ -71,6 +76,11 @@ SolveResult LevelSolver::Solve(const Level& level, size_t stateLimit) {
         if (empty) {
             r.solved = true;
             r.moves = d;
+            for (std::string at = s; at != start;) {
+                const Step& st = parent.at(at);
+                r.path.insert(r.path.begin(), {st.car, st.dir});
+                at = st.from;
+            }
             return r;
         }
         if (depth.size() > stateLimit) {
@@ -116,7 +126,10 @@ SolveResult LevelSolver::Solve(const Level& level, size_t stateLimit) {
                     if (limit == 0) continue;  // the car only bumps where it stands
                     next[i] = static_cast<char>(static_cast<unsigned char>(s[i]) + dir * limit);
                 }
-                if (depth.emplace(next, d + 1).second) queue.push_back(std::move(next));
+                if (depth.emplace(next, d + 1).second) {
+                    parent[next] = {s, static_cast<int>(i), dir};
+                    queue.push_back(std::move(next));
+                }
             }
         }
     }

@@ -5,6 +5,8 @@
 #pragma once
 #include <cstddef>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/modes/parking/Level.h"
 
@@ -13,6 +15,9 @@ struct SolveResult {
     int moves = -1;          // fewest swipes, when solved
     size_t statesSeen = 0;   // states the search visited
     bool gaveUp = false;     // the state limit was reached first
+    // One shortest solution: per swipe the car's index and its direction (+1 along the
+    // car's world axis, x or z, -1 against it).
+    std::vector<std::pair<int, int>> path;
 };
 
 class LevelSolver {

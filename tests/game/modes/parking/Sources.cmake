@@ -1,0 +1,8 @@
+# Sources of tests/game/modes/parking
+list(APPEND GAME_TEST_SOURCES
+  modes/parking/LevelControllerTest.cpp
+  modes/parking/LevelDatabaseTest.cpp
+  modes/parking/LevelSolverTest.cpp
+  modes/parking/MovableControllerTest.cpp
+  modes/parking/PlacementTest.cpp
+)
