@@ -6,3 +6,6 @@ list(APPEND GAME_TEST_SOURCES
   modes/parking/MovableControllerTest.cpp
   modes/parking/PlacementTest.cpp
 )
+list(APPEND GAME_TEST_SOURCES
+  e2e/ParkingRunTest.cpp
+)
