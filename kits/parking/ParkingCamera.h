@@ -18,7 +18,7 @@ public:
     float menuPitch = 72.0f;
     float menuDistanceScale = 1.12f;
     float screenFractionX = 0.94f;  // share of the width the lot may fill
-    float screenFractionY = 0.70f;  // share of the height (the HUD takes the rest)
+    float screenFractionY = 0.76f;  // share of the height (the HUD takes the rest)
     float blendSeconds = 0.6f;
 
     void SetGameAngle(glm::ivec2 lotSize, bool instant = false);
