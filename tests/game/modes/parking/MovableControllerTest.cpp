@@ -107,3 +107,18 @@ TEST_F(MovableControllerTest, GreyingEndsAtOrJustAboveOneAndStays) {
     Seconds(0.5);
     EXPECT_FLOAT_EQ(car->propertyBlock.GetFloat(MovableController::GRAYSCALE_INTENSITY_ID), g);
 }
+
+TEST_F(MovableControllerTest, TouchingThePoliceCarEndsTheLevelAfterTheBump) {
+    // Car 0 faces up with the police car two cells above it.
+    const std::string lot = R"({"name":"Police","size":[4,6],"cars":[{"at":[1,3],"angle":0,"size":[1,2]},
+      {"at":[3,4],"angle":0,"size":[1,2]}],"obstacles":[{"at":[1,0],"angle":0,"size":[1,1],"shop":1}]})";
+    UseLevels("{\"levels\":[" + lot + "," + lot + "]}");
+    Start(1, 1);
+    const glm::vec3 start = Car(0)->Position();
+    Swipe(0, 0, -200);
+    Seconds(0.5);
+    EXPECT_NEAR(Car(0)->Position().z, start.z + 2.0f, 1e-4f);  // bumped back into the last free cell
+    EXPECT_FALSE(lc().gameOver());
+    Seconds(1.0);
+    EXPECT_TRUE(lc().gameOver());
+}
