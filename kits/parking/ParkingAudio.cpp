@@ -29,7 +29,8 @@ void ParkingAudio::ShortVibration() {
 }
 
 void ParkingAudio::Play(const std::shared_ptr<AudioClip>& clip) {
-    if (!soundOn || !clip || !source_) return;
+    const bool on = soundQuery ? soundQuery() : soundOn;
+    if (!on || !clip || !source_) return;
     source_->PlayOneShot(clip);
 }
 

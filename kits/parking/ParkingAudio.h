@@ -1,5 +1,6 @@
 // The lot's sounds and the short vibration of a swipe or a bump.
 #pragma once
+#include <functional>
 #include <memory>
 
 #include "engine/core/Behaviour.h"
@@ -13,7 +14,8 @@ namespace rv::parking {
 
 class ParkingAudio : public Behaviour {
 public:
-    inline static bool soundOn = true;      // the game's sound switch
+    inline static bool soundOn = true;      // the game's sound switch, when no query is set
+    inline static std::function<bool()> soundQuery;  // the game's live sound switch, if it has one
     inline static bool vibrationOn = true;
     std::shared_ptr<AudioClip> finish, obstacleHit, drivingAway, shortHorn;
 

@@ -92,7 +92,8 @@ void BuildParkingJamModeScene() {
     audio->obstacleHit = game::GameSounds::Get("ObstacleHit");
     audio->drivingAway = game::GameSounds::Get("DrivingAway");
     audio->shortHorn = game::GameSounds::Get("ShortHorn");
-    rv::parking::ParkingAudio::soundOn = rv::Settings::GetInt("Sounds") != 1;
+    // The pause panel's sound button flips the manager's flag mid-level; the lot follows it.
+    rv::parking::ParkingAudio::soundQuery = [] { return GamePlayManager::soundBool; };
 
     GameObject* lcGo = GameObject::Create("LevelController");
     auto* lc = lcGo->AddComponent<LevelController>();
