@@ -136,6 +136,13 @@ void LevelController::SpawnLevel(bool visible) {
         if (auto* po = g->GetComponent<rv::parking::ParkingObstacle>()) po->footprint = size;
         return g;
     }, visible);
+    SpawnCars(visible);
+}
+
+void LevelController::SpawnCars(bool visible) {
+    auto* sp = spawner.Get();
+    if (!sp) return;
+    const Level level = CurrentLevel;
     sp->SpawnCars(static_cast<int>(level.movableObjects.size()), [&](int i) -> rv::parking::ParkingMovable* {
         const MovableObjectData& d = level.movableObjects[static_cast<size_t>(i)];
         const glm::ivec2 size = d.element.fieldElement.size;
@@ -446,19 +453,8 @@ rv::Routine LevelController::ReplayRoutine() {
     if (auto* sp = spawner.Get()) co_await sp->HideCars();
     // The cars come back where the level puts them; the obstacles stay.
     pools_.ReturnAllCars();
+    SpawnCars(false);
     if (auto* sp = spawner.Get()) {
-        const Level level = CurrentLevel;
-        sp->SpawnCars(static_cast<int>(level.movableObjects.size()), [&](int i) -> rv::parking::ParkingMovable* {
-            const MovableObjectData& d = level.movableObjects[static_cast<size_t>(i)];
-            const glm::ivec2 size = d.element.fieldElement.size;
-            rv::GameObject* g = pools_.GetCar(rv::parking::ParkingSkins::PoolKey(d.element.shopIndex, size),
-                                              rv::parking::ParkingSkins::CarModel(d.element.shopIndex, size));
-            auto* m = g ? g->GetComponent<MovableController>() : nullptr;
-            if (!m) return nullptr;
-            g->SetName("Car" + std::to_string(i));
-            m->Init(d, level.size.y);
-            return m;
-        }, false);
         co_await sp->ShowCars();
     }
     gameOver_ = false;

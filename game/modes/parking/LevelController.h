@@ -92,6 +92,7 @@ public:
 
 private:
     void SpawnLevel(bool visible);
+    void SpawnCars(bool visible);
     void StartBounceIn();
     rv::Routine ReplayRoutine();
     rv::Routine GameOverDelayRoutine();

@@ -125,8 +125,14 @@ void MovableController::Init(const MovableObjectData& data, int lotHeight) {
     isCollisionMovement = false;
     isFinishing_ = false;
     isWaiting_ = false;
+    isTilting_ = false;
     road_ = nullptr;
     touching_.clear();
+    // A pooled car may have been put away mid-tilt or mid-nudge: back to its rest pose.
+    if (collidablePart) {
+        collidablePart->SetLocalEulerAngles({0, 90, 0});
+        collidablePart->SetLocalPosition(glm::vec3(0));
+    }
 }
 
 void MovableController::Init(const ::State& s, const MovableObjectData& data) {

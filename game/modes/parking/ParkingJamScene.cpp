@@ -48,11 +48,17 @@ void ApplyLook() {
     r.sunIntensity = 0.9f;
 }
 
-void DressEnvironment(rv::parking::ParkingEnvironment& env, const ParkingHudObjects& hud) {
-    env.winPanel = hud.winPanel;
-    env.winCoinsText = hud.winCoinsText;
-    env.winLevelText = hud.winLevelText;
-}
+// The environment template's dressing: the scene's win panel (held by handles, so a template
+// outliving its scene finds nothing rather than freed objects).
+struct WinPanelRefs {
+    rv::Handle<GameObject> panel;
+    rv::Handle<rv::ui::Text> coins, level;
+    void Dress(rv::parking::ParkingEnvironment& env) const {
+        env.winPanel = panel;
+        env.winCoinsText = coins;
+        env.winLevelText = level;
+    }
+};
 
 }  // namespace
 
@@ -122,7 +128,8 @@ void BuildParkingJamModeScene() {
     t.bossHint = hud.bossHint;
     t.policeHint = hud.policeHint;
     t.constructionHint = hud.constructionHint;
-    rv::parking::ParkingSkins::environmentTemplate = [hud](rv::parking::ParkingEnvironment& env) { DressEnvironment(env, hud); };
+    const WinPanelRefs win{hud.winPanel, hud.winCoinsText, hud.winLevelText};
+    rv::parking::ParkingSkins::environmentTemplate = [win](rv::parking::ParkingEnvironment& env) { win.Dress(env); };
 
     auto* touch = GameObject::Create("ParkingTouchInput")->AddComponent<rv::parking::ParkingTouchInput>();
     rv::parking::ParkingTouchInput::Enabled = false;
