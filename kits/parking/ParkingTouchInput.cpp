@@ -22,9 +22,13 @@ void ParkingTouchInput::Update() {
         else Release();
         return;
     }
-    if (Input::GetMouseButtonDown(0)) Press(Input::mousePosition());
-    else if (Input::GetMouseButton(0) && down_) Drag(Input::mousePosition());
-    else if (down_) Release();
+    // Press and release are the held state's edges, seen here, so a button pressed and
+    // released between two of our frames still counts once.
+    const bool held = Input::GetMouseButton(0) || Input::GetMouseButtonDown(0);
+    if (held && !mouseHeld_) Press(Input::mousePosition());
+    else if (held) Drag(Input::mousePosition());
+    else if (mouseHeld_) Release();
+    mouseHeld_ = held;
 }
 
 void ParkingTouchInput::Press(glm::vec2 p) {

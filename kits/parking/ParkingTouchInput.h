@@ -33,7 +33,7 @@ private:
     void Press(glm::vec2 p);
     void Drag(glm::vec2 p);
     void Release();
-    bool down_ = false, swiped_ = false;
+    bool down_ = false, swiped_ = false, mouseHeld_ = false;
     glm::vec2 pressPoint_{0};
     Handle<ParkingMovable> selected_;
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ParkingFixture.h"
+#include "engine/render/Camera.h"
 #include "kits/parking/ParkingEnvironment.h"
 
 namespace {
@@ -121,4 +122,33 @@ TEST_F(MovableControllerTest, TouchingThePoliceCarEndsTheLevelAfterTheBump) {
     EXPECT_FALSE(lc().gameOver());
     Seconds(1.0);
     EXPECT_TRUE(lc().gameOver());
+}
+
+TEST_F(MovableControllerTest, AMouseDragSwipesTheCarUnderThePointerOncePerPress) {
+    UseLevels(kLot);
+    Start(1, 1);
+    rv::parking::ParkingTouchInput::Enabled = true;
+    MovableController* car = Car(2);  // faces up at the right edge
+    const glm::vec3 s = rv::Camera::main()->WorldToScreenPoint(car->Position() + glm::vec3(0, 0.4f, 0));
+    const glm::vec2 press{s.x, s.y};
+    rv::Input::InjectMouseButton(0, true, press);
+    Frames(1);
+    rv::Input::InjectMouseMove(press + glm::vec2(0, 30));  // under 50 pixels: nothing yet
+    Frames(1);
+    EXPECT_FALSE(car->isMoving);
+    rv::Input::InjectMouseMove(press + glm::vec2(4, 90));  // up the screen
+    Frames(1);
+    EXPECT_TRUE(car->isMoving);
+    EXPECT_EQ(car->movementDirection, glm::vec3(0, 0, 1));
+    rv::Input::InjectMouseButton(0, false, press + glm::vec2(4, 90));
+    Frames(1);
+    // A press on the empty road is a tap on the lot, not a swipe.
+    rv::Input::InjectMouseButton(0, true, {5, 5});
+    Frames(1);
+    rv::Input::InjectMouseMove({5, 200});
+    Frames(1);
+    rv::Input::InjectMouseButton(0, false, {5, 200});
+    Frames(1);
+    EXPECT_FALSE(Car(0)->isMoving);
+    EXPECT_FALSE(Car(1)->isMoving);
 }
