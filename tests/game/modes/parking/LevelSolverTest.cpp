@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "game/modes/parking/LevelController.h"
@@ -35,9 +36,11 @@ TEST(LevelSolver, EveryLevelOfTheGameFileIsSolvableAndBossBudgetsSuffice) {
     rv::Log::SetQuiet(true);
     const LevelDatabase db = LevelDatabase::LoadFile(kFile);
     ASSERT_GE(db.Count(), 40);
+    std::vector<int> moves;
     for (int i = 0; i < db.Count(); ++i) {
         const Level& l = db.levels[static_cast<size_t>(i)];
         const SolveResult r = LevelSolver::Solve(l);
+        moves.push_back(r.moves);
         ASSERT_TRUE(r.solved) << l.name << (r.gaveUp ? " (state limit)" : " cannot be cleared");
         EXPECT_GE(r.moves, static_cast<int>(l.movableObjects.size())) << l.name;
         if (const int budget = LevelController::BossMoves(i)) {
@@ -47,8 +50,8 @@ TEST(LevelSolver, EveryLevelOfTheGameFileIsSolvableAndBossBudgetsSuffice) {
     // Difficulty rises: the last ten levels need more swipes than the first ten.
     int first = 0, last = 0;
     for (int i = 0; i < 10; ++i) {
-        first += LevelSolver::Solve(db.levels[static_cast<size_t>(i)]).moves;
-        last += LevelSolver::Solve(db.levels[static_cast<size_t>(db.Count() - 10 + i)]).moves;
+        first += moves[static_cast<size_t>(i)];
+        last += moves[moves.size() - 10 + static_cast<size_t>(i)];
     }
     EXPECT_GT(last, 2 * first);
 }
