@@ -14,9 +14,9 @@ namespace {
 const std::string kFile = std::string(ROADVANE_SOURCE_DIR) + "/assets/parking/levels.json";
 }
 
-TEST(LevelSolver, FindsTheFewestSwipesIncludingASlideThatMakesRoom) {
+TEST(LevelSolver, FindsTheFewestSwipesWithAShortestOrderAndNeverDrivesIntoAHazard) {
     // Car 0 (row 0, along x, cells 1..2) blocks car 1 (column 1, rows 1..2, facing up).
-    // Car 0 leaves to the left or right in one swipe, then car 1 leaves: 2 swipes.
+    // Car 0 must go first (left or right, one swipe), then car 1 leaves: 2 swipes.
     LevelDatabase db = LevelDatabase::FromText(R"({"levels":[{"name":"A","size":[4,3],"cars":[
       {"at":[2,0],"angle":90,"size":[1,2]},{"at":[1,1],"angle":0,"size":[1,2]}]},
       {"name":"Hazard","size":[3,4],"cars":[{"at":[1,1],"angle":0,"size":[1,2]}],
