@@ -6,6 +6,7 @@
 #include "game/app/StartupScenes.h"
 #include "game/menus/MainMenuSceneBuilder.h"
 #include "game/modes/zombie/ZombieModeScene.h"
+#include "game/modes/parking/ParkingJamScene.h"
 #include "game/scenes/Level1Scene.h"
 #include "game/scenes/Level2Scene.h"
 #include "game/scenes/Level3Scene.h"
@@ -24,6 +25,7 @@ void RegisterScenes() {
     rv::SceneManager::Register("Level3", BuildLevel3Scene);
     rv::SceneManager::Register("Level4", BuildLevel4Scene);
     rv::SceneManager::Register(ZombieModeScene::kName, ZombieModeScene::Build);
+    rv::SceneManager::Register("ParkingJamMode", BuildParkingJamModeScene);
     rv::SceneManager::Register("EngineTest", BuildEngineTestScene);
     rv::SceneManager::Register("VehicleTest", BuildVehicleTestScene);
 }

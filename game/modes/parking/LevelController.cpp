@@ -1,0 +1,495 @@
+// The parking level flow.
+#include "game/modes/parking/LevelController.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "game/driving/GamePlayManager.h"
+#include "game/modes/parking/MovableController.h"
+#include "game/modes/parking/ParkingAdSeam.h"
+#include "game/modes/parking/Placement.h"
+#include "kits/parking/ParkingCamera.h"
+#include "kits/parking/ParkingEnvironment.h"
+#include "kits/parking/ParkingGameFlow.h"
+#include "kits/parking/ParkingHud.h"
+#include "kits/parking/ParkingObstacle.h"
+#include "kits/parking/ParkingSettings.h"
+#include "kits/parking/ParkingSkins.h"
+#include "kits/parking/ParkingSpawner.h"
+#include "kits/parking/ParkingTouchInput.h"
+#include "kits/parking/ParkingTutorial.h"
+#include "kits/parking/Tween.h"
+
+using rv::parking::ParkingSettings;
+using rv::parking::ParkingTouchInput;
+using rv::parking::Tween;
+
+namespace {
+constexpr int kTutorialLevel = 0;  // the database index that teaches the swipe
+}
+
+// --- Tables -------------------------------------------------------------------------------
+
+int LevelController::BossMoves(int id) {
+    switch (id) {
+        case 5: return 25;
+        case 15: return 30;
+        case 25: return 33;
+        case 30: return 30;
+        default: return 0;
+    }
+}
+
+int LevelController::Coins(int cars, int currentLevelId) {
+    int c = 2 * cars;
+    const int p = ((currentLevelId % 2) + 2) % 2;
+    if (c < 15) c = 14 + p;
+    if (c > 25) c = 24 + p;
+    return c;
+}
+
+// --- Life ---------------------------------------------------------------------------------
+
+void LevelController::Awake() { instance = this; }
+
+void LevelController::OnDestroy() {
+    if (instance.Get() == this) instance = nullptr;
+    isReplaying = false;
+    replayRoutine = {};
+}
+
+rv::parking::ParkingSpawner* LevelController::Spawner() {
+    LevelController* lc = Get();
+    return lc ? lc->spawner.Get() : nullptr;
+}
+
+const GameConfigurations& LevelController::Configuration() {
+    LevelController* lc = Get();
+    return lc ? lc->Database().configuration : LevelDatabase::Get().configuration;
+}
+
+const Level* LevelController::LevelAt(int index) const {
+    const Level* l = Database().Get(index);
+    if (!l && Database().Count() > 0) {
+        rv::Log::Warn("Parking level index {} is outside the database ({} levels); playing level 0", index,
+                      Database().Count());
+        ParkingSettings::SetActualLevelID(0);
+        l = Database().Get(0);
+    }
+    return l;
+}
+
+void LevelController::Start() {
+    isReplaying = false;
+    gameOver_ = false;
+    BossLevelCheck();
+    HintCheck();
+    Init();
+    const Level* level = LevelAt(ParkingSettings::ActualLevelID());
+    if (!level) {
+        rv::Log::Error("Parking mode has no playable level");
+        return;
+    }
+    InitLevelWithLogo(*level);
+    if (auto* cam = parkingCamera.Get()) cam->SetMenuAngle(CurrentLevel.size, true);
+    if (auto* h = hud.Get()) {
+        h->SetLevelNumber(ParkingSettings::CurrentLevelID() + 1);
+        h->SetCoins(ParkingSettings::CoinsCountID());
+        h->ShowReplay(false);
+        h->ShowSkip(false);
+    }
+    if (auto* f = flow.Get()) {
+        f->StartStage = true;
+        f->WinStage = false;
+    }
+    if (auto* b = startButton.Get()) b->SetActive(true);
+    rv::Log::Info("Parking level {} (index {}, {}) ready", ParkingSettings::CurrentLevelID() + 1,
+                  ParkingSettings::ActualLevelID(), CurrentLevel.name);
+}
+
+// --- Level set-up ----------------------------------------------------------------------------
+
+void LevelController::Init() {
+    LevelController* lc = Get();
+    if (!lc) return;
+    Environment = rv::parking::ParkingSkins::CreateEnvironment(lc->transform());
+    lc->pools_.InitPools(lc->carsParent, lc->obstaclesParent);
+}
+
+void LevelController::SpawnLevel(bool visible) {
+    pools_.ReturnAllObstacles();
+    pools_.ReturnAllCars();
+    auto* sp = spawner.Get();
+    if (!sp) return;
+    const Level level = CurrentLevel;
+    sp->SpawnObstacles(static_cast<int>(level.obstacles.size()), [&](int i) -> rv::GameObject* {
+        const ObstacleData& o = level.obstacles[static_cast<size_t>(i)];
+        const glm::ivec2 size = o.element.fieldElement.size;
+        rv::GameObject* g = pools_.GetObstacle(rv::parking::ParkingSkins::PoolKey(o.element.shopIndex, size),
+                                               rv::parking::ParkingSkins::ObstacleModel(o.element.shopIndex, size));
+        if (!g) return nullptr;
+        const Placement p = Placement::Of(size, o.position, o.angle, level.size.y);
+        g->transform()->SetPosition(p.position);
+        g->transform()->SetEulerAngles({0, static_cast<float>(o.angle), 0});
+        if (auto* po = g->GetComponent<rv::parking::ParkingObstacle>()) po->footprint = size;
+        return g;
+    }, visible);
+    SpawnCars(visible);
+}
+
+void LevelController::SpawnCars(bool visible) {
+    auto* sp = spawner.Get();
+    if (!sp) return;
+    const Level level = CurrentLevel;
+    sp->SpawnCars(static_cast<int>(level.movableObjects.size()), [&](int i) -> rv::parking::ParkingMovable* {
+        const MovableObjectData& d = level.movableObjects[static_cast<size_t>(i)];
+        const glm::ivec2 size = d.element.fieldElement.size;
+        rv::GameObject* g = pools_.GetCar(rv::parking::ParkingSkins::PoolKey(d.element.shopIndex, size),
+                                          rv::parking::ParkingSkins::CarModel(d.element.shopIndex, size));
+        auto* m = g ? g->GetComponent<MovableController>() : nullptr;
+        if (!m) return nullptr;
+        g->SetName("Car" + std::to_string(i));
+        m->Init(d, level.size.y);
+        return m;
+    }, visible);
+}
+
+void LevelController::StartBounceIn() {
+    if (auto* sp = spawner.Get()) {
+        sp->StartCoroutine(sp->ShowCars());
+        sp->StartCoroutine(sp->ShowObstacles());
+    }
+}
+
+void LevelController::InitLevelWithLogo(const Level& level) {
+    CurrentLevel = level;
+    if (auto* env = Environment.Get()) env->Init(level.size, true);
+    LevelController* lc = Get();
+    if (!lc) return;
+    lc->pools_.ReturnAllObstacles();
+    lc->pools_.ReturnAllCars();
+    if (auto* sp = lc->spawner.Get()) {
+        sp->SpawnCars(0, [](int) { return nullptr; });
+        sp->SpawnObstacles(0, [](int) { return nullptr; });
+    }
+}
+
+void LevelController::InitLevel(const Level& level) {
+    CurrentLevel = level;
+    if (auto* env = Environment.Get()) env->Init(level.size, false);
+    LevelController* lc = Get();
+    if (!lc) return;
+    lc->SpawnLevel(true);
+    if (auto* t = lc->tutorial.Get(); t && lc->spawner)
+        t->Init(rv::parking::ParkingSettings::ActualLevelID() == kTutorialLevel, *lc->spawner);
+}
+
+void LevelController::InitLevelWithTransition(const Level& level) {
+    ParkingTouchInput::Enabled = false;
+    CurrentLevel = level;
+    LevelController* lc = Get();
+    if (auto* env = Environment.Get()) {
+        env->HideWinPanel();
+        env->NewLevelTransition(level.size);
+    }
+    if (!lc) return;
+    lc->gameOver_ = false;
+    lc->won_ = false;
+    lc->SpawnLevel(false);
+    lc->StartBounceIn();
+    if (auto* h = lc->hud.Get()) h->ShowSkip(true);
+    if (auto* cam = lc->parkingCamera.Get()) cam->SetGameAngle(level.size);
+    Tween::DelayedCall(1.0f, [] {
+        ParkingTouchInput::Enabled = true;
+        LevelController* c = Get();
+        if (auto* t = c ? c->tutorial.Get() : nullptr; t && c->spawner)
+            t->Init(ParkingSettings::ActualLevelID() == kTutorialLevel, *c->spawner);
+    }, lc->gameObject());
+}
+
+void LevelController::LoadObstaclesAndCars() {
+    ParkingTouchInput::Enabled = false;
+    if (auto* env = Environment.Get()) env->FirstTap();
+    LevelController* lc = Get();
+    if (!lc) return;
+    lc->gameOver_ = false;
+    lc->won_ = false;
+    lc->SpawnLevel(false);
+    lc->StartBounceIn();
+    Tween::DelayedCall(1.0f, [] {
+        ParkingTouchInput::Enabled = true;
+        LevelController* c = Get();
+        if (auto* t = c ? c->tutorial.Get() : nullptr; t && c->spawner)
+            t->Init(ParkingSettings::ActualLevelID() == kTutorialLevel, *c->spawner);
+    }, lc->gameObject());
+}
+
+void LevelController::ResetEnvironment() {
+    LevelController* lc = Get();
+    if (!lc) return;
+    rv::parking::ParkingEnvironment* old = Environment.Get();
+    rv::parking::ParkingEnvironment* fresh = rv::parking::ParkingSkins::CreateEnvironment(lc->transform());
+    auto* f = lc->flow.Get();
+    if (old && f && (f->StartStage || f->WinStage))
+        fresh->InitFrom(*old);
+    else
+        fresh->Init(CurrentLevel.size, false);
+    if (old) rv::GameObject::Destroy(old->gameObject());
+    Environment = fresh;
+}
+
+// --- Play ---------------------------------------------------------------------------------
+
+void LevelController::OnLotTap() {
+    auto* f = flow.Get();
+    if (!f || GamePlayManager::isPaused) return;
+    if (f->StartStage) {
+        f->StartStage = false;
+        LoadObstaclesAndCars();
+        if (auto* h = hud.Get()) h->ShowSkip(true);
+        if (auto* cam = parkingCamera.Get()) cam->SetGameAngle(CurrentLevel.size);
+        if (auto* b = startButton.Get()) b->SetActive(false);
+    } else if (f->WinStage && won_) {
+        ParkingSettings::SetCoinsCountID(ParkingSettings::CoinsCountID() + pendingCoins_);
+        pendingCoins_ = 0;
+        if (auto* h = hud.Get()) h->SetCoins(ParkingSettings::CoinsCountID());
+        NextLevel(true);
+        BossLevelCheck();
+    }
+}
+
+void LevelController::StartButton() {
+    auto* f = flow.Get();
+    if (!f) return;
+    f->StartStage = false;
+    f->WinStage = false;
+    LoadObstaclesAndCars();
+    if (auto* h = hud.Get()) {
+        h->ShowSkip(true);
+        h->ShowReplay(false);
+    }
+    if (auto* cam = parkingCamera.Get()) cam->SetGameAngle(CurrentLevel.size);
+    if (auto* b = startButton.Get()) b->SetActive(false);
+    if (auto* env = Environment.Get()) env->HideWinPanel();
+    ShowEndDialog(false);
+    // A restart after a game over gets the level's full budget back, as a replay does.
+    BossLevelCheck();
+}
+
+void LevelController::OnSwipe(rv::parking::ParkingMovable* car) {
+    if (auto* t = tutorial.Get(); t && t->OnSwipe(car)) return;
+    MoveStep();
+    if (auto* h = hud.Get(); h && !won_) h->ShowReplay(true);
+}
+
+void LevelController::MoveStep() {
+    auto* h = hud.Get();
+    if (!h || !h->bossLevel) return;
+    h->movesAmount -= 1;
+    h->ShowMoves();
+    if (h->movesAmount < 0) FinishLevelGameOver();
+}
+
+void LevelController::BossLevelCheck() {
+    auto* h = hud.Get();
+    if (!h) return;
+    const int moves = BossMoves(ParkingSettings::ActualLevelID());
+    if (moves > 0) {
+        h->movesAmount = moves;
+        h->bossLevel = true;
+        h->ShowMoves();
+        h->ShowMovesPanel(true);
+        if (auto* t = tutorial.Get()) t->ShowHint(rv::parking::ParkingTutorial::Hint::Boss);
+    } else {
+        h->ShowMovesPanel(false);
+        h->bossLevel = false;
+    }
+}
+
+void LevelController::HintCheck() {
+    auto* t = tutorial.Get();
+    if (!t) return;
+    const int id = ParkingSettings::ActualLevelID();
+    if (id == 10) t->ShowHint(rv::parking::ParkingTutorial::Hint::Police);
+    if (id == 20) t->ShowHint(rv::parking::ParkingTutorial::Hint::ConstructionMan);
+}
+
+void LevelController::NextLevel(bool withTransition) {
+    const int count = Database().Count();
+    const int next = ParkingSettings::CurrentLevelID() + 1;
+    ParkingSettings::SetCurrentLevelID(next);
+    if (next < count) {
+        ParkingSettings::SetActualLevelID(next);
+    } else if (count > 1) {
+        const int previous = ParkingSettings::ActualLevelID();
+        int drawn = previous;
+        while (drawn == previous) drawn = rv::Random::Range(0, count);
+        ParkingSettings::SetActualLevelID(drawn);
+    }
+    if (auto* h = hud.Get()) h->ShowReplay(false);
+    const Level* level = LevelAt(ParkingSettings::ActualLevelID());
+    if (!level) return;
+    if (withTransition) {
+        InitLevelWithTransition(*level);
+        if (auto* h = hud.Get()) h->SetLevelNumber(ParkingSettings::CurrentLevelID() + 1);
+        if (auto* f = flow.Get()) f->WinStage = false;
+    } else {
+        InitLevel(*level);
+    }
+}
+
+void LevelController::ReplayButton() {
+    auto* f = flow.Get();
+    if (f && f->WinStage) {
+        if (auto* h = hud.Get()) h->ShowReplay(false);
+        return;
+    }
+    if (!isReplaying) ReplayLevel();
+    BossLevelCheck();
+}
+
+void LevelController::SkipButton() {
+    LevelController* lc = Get();
+    if (!lc || lc->won_) return;
+    if (auto* sp = spawner.Get()) sp->StartCoroutine(sp->HideCars());
+    // Cars still on their way out must not finish the level a second time.
+    if (auto* sp = spawner.Get())
+        for (int i = 0; i < sp->MovablesCount(); ++i)
+            if (auto* m = dynamic_cast<MovableController*>(sp->GetCar(i))) m->StopAllCoroutines(), m->isMoving = false;
+    ShowEndDialog(false);
+    FinishLevel();
+    if (auto* f = flow.Get()) f->FinishLevel();
+}
+
+void LevelController::MovableFinished(MovableController* car) {
+    LevelController* lc = Get();
+    if (!lc) return;
+    auto* sp = lc->spawner.Get();
+    if (!sp) return;
+    sp->RemoveCar(car);
+    if (sp->IsMovablesEmpty() && !lc->won_ && !lc->gameOver_) {
+        if (auto* f = lc->flow.Get()) f->FinishLevel();
+        FinishLevel();
+    }
+}
+
+void LevelController::FinishLevel() {
+    LevelController* lc = Get();
+    if (!lc) return;
+    lc->won_ = true;
+    ParkingTouchInput::Enabled = false;
+    if (auto* sp = lc->spawner.Get()) sp->StartCoroutine(sp->HideObstacles());
+    auto* env = Environment.Get();
+    if (env) env->BlendToClear();
+    const int coins = Coins(static_cast<int>(CurrentLevel.movableObjects.size()), ParkingSettings::CurrentLevelID());
+    lc->pendingCoins_ = coins;
+    if (env) env->ShowWinPanel(ParkingSettings::CurrentLevelID() + 1, coins);
+    if (auto* h = lc->hud.Get()) {
+        h->ShowReplay(false);
+        h->ShowSkip(false);
+        h->ShowMovesPanel(false);
+    }
+    if (auto* cam = lc->parkingCamera.Get()) cam->SetMenuAngle(CurrentLevel.size);
+    rv::Log::Info("Parking level {} won: {} coins", ParkingSettings::CurrentLevelID() + 1, coins);
+    AdvertCheck();
+}
+
+void LevelController::FinishLevelGameOver() {
+    LevelController* lc = Get();
+    if (!lc || lc->gameOver_ || lc->won_) return;  // one game over per level, none after a win
+    lc->gameOver_ = true;
+    auto* sp = lc->spawner.Get();
+    if (sp) sp->StartCoroutine(sp->HideCars());
+    ParkingTouchInput::Enabled = false;
+    if (sp) sp->StartCoroutine(sp->HideObstacles());
+    if (auto* env = Environment.Get()) env->BlendToClear();
+    if (auto* h = lc->hud.Get()) {
+        h->ShowReplay(false);
+        h->ShowSkip(true);
+    }
+    if (auto* cam = lc->parkingCamera.Get()) cam->SetMenuAngle(CurrentLevel.size);
+    lc->StartCoroutine(lc->GameOverDelayRoutine());
+    rv::Log::Info("Parking level {} lost", ParkingSettings::CurrentLevelID() + 1);
+    AdvertCheck();
+}
+
+rv::Routine LevelController::GameOverDelayRoutine() {
+    co_await rv::WaitForSeconds{1.0f};
+    if (auto* h = hud.Get()) h->ShowMovesPanel(false);
+    ShowEndDialog(true);
+    if (auto* b = startButton.Get()) b->SetActive(true);
+}
+
+void LevelController::ShowEndDialog(bool on) {
+    if (auto* gm = GamePlayManager::Instance(); gm && gm->endDialog) gm->endDialog->SetActive(on);
+}
+
+void LevelController::AdvertCheck() {
+    const int id = ParkingSettings::ActualLevelID();
+    rv::Log::Info("GameController.ActualLevelId : {}", id % 4);
+    if (id % 4 == 3) {
+        rv::Log::Info("ShowAds");
+        ParkingAdSeam::ShowInterstialStartMediation();
+    }
+}
+
+// --- Replay -------------------------------------------------------------------------------
+
+void LevelController::ReplayLevel() {
+    LevelController* lc = Get();
+    if (!lc) return;
+    if (isReplaying) {
+        lc->StopCoroutine(replayRoutine);
+        isReplaying = false;
+    }
+    replayRoutine = lc->StartCoroutine(lc->ReplayRoutine());
+}
+
+rv::Routine LevelController::ReplayRoutine() {
+    isReplaying = true;
+    ParkingTouchInput::Enabled = false;
+    if (auto* sp = spawner.Get()) co_await sp->HideCars();
+    // The cars come back where the level puts them; the obstacles stay.
+    pools_.ReturnAllCars();
+    SpawnCars(false);
+    if (auto* sp = spawner.Get()) {
+        co_await sp->ShowCars();
+    }
+    gameOver_ = false;
+    ParkingTouchInput::Enabled = true;
+    isReplaying = false;
+}
+
+// --- Roads --------------------------------------------------------------------------------
+
+glm::vec3 LevelController::GetFinishPosition(const rv::Transform* road) {
+    auto* env = Environment.Get();
+    return env ? env->GetFinishPosition(road) : glm::vec3(0);
+}
+
+bool LevelController::IsOtherFinishingMovableClose(const MovableController* current) {
+    auto* sp = Spawner();
+    if (!sp || !current) return false;
+    const glm::vec3 f = GetFinishPosition(current->Road());
+    for (int i = 0; i < sp->MovablesCount(); ++i) {
+        auto* car = dynamic_cast<MovableController*>(sp->GetCar(i));
+        if (!car || car == current || !car->IsFinishing() || car->IsWaitingForOtherCarToPass() ||
+            car->Road() != current->Road())
+            continue;
+        const float curToF = glm::length(current->Position() - f), carToF = glm::length(car->Position() - f);
+        if (curToF > carToF + static_cast<float>(car->FootprintLength())) continue;  // well ahead of us
+        if (glm::length(car->Position() - current->Position()) <
+            static_cast<float>(WaitDistance(car->FootprintLength(), current->FootprintLength())))
+            return true;
+    }
+    return false;
+}
+
+const rv::MethodTable& LevelController::Methods() const {
+    static const rv::MethodTable table(rv::Behaviour::Methods(),
+                                       {RV_METHOD(LevelController, StartButton), RV_METHOD(LevelController, ReplayButton),
+                                        RV_METHOD(LevelController, SkipButton), RV_METHOD(LevelController, OnLotTap)});
+    return table;
+}

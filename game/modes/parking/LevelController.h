@@ -1,0 +1,106 @@
+// The parking puzzle's level flow: starting a level (with the logo, directly or with a
+// transition), the first tap, the move budget of boss levels, winning (coins, win panel,
+// next level), game over, replay and skip, and the advert check after every level end.
+// The operations are static, as the lot's services and the cars call them; the component
+// on the "LevelController" object holds the scene's services and runs the timed parts.
+#pragma once
+#include <glm/glm.hpp>
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Handle.h"
+#include "game/modes/parking/Level.h"
+#include "game/modes/parking/LevelDatabase.h"
+#include "kits/parking/ParkingPools.h"
+
+namespace rv::parking {
+class ParkingCamera;
+class ParkingEnvironment;
+class ParkingGameFlow;
+class ParkingHud;
+class ParkingMovable;
+class ParkingSpawner;
+class ParkingTutorial;
+}  // namespace rv::parking
+
+class MovableController;
+
+class LevelController : public rv::Behaviour {
+public:
+    // --- Static state --------------------------------------------------------------------
+    inline static rv::Handle<LevelController> instance;
+    inline static rv::Handle<rv::parking::ParkingEnvironment> Environment;
+    inline static Level CurrentLevel;
+    inline static bool isReplaying = false;
+    inline static rv::RoutineId replayRoutine{};
+    // Boss levels and their move budgets, by database index.
+    static int BossMoves(int actualLevelId);  // 0: not a boss level
+
+    // --- Scene references ----------------------------------------------------------------
+    rv::Handle<rv::parking::ParkingSpawner> spawner;
+    rv::Handle<rv::parking::ParkingHud> hud;
+    rv::Handle<rv::parking::ParkingCamera> parkingCamera;
+    rv::Handle<rv::parking::ParkingTutorial> tutorial;
+    rv::Handle<rv::parking::ParkingGameFlow> flow;
+    rv::Handle<rv::GameObject> startButton;  // "Btn_Start": shown while a level waits for its first tap
+    rv::Transform* carsParent = nullptr;
+    rv::Transform* obstaclesParent = nullptr;
+    const LevelDatabase* database = nullptr;  // null: the game's database
+
+    // --- Operations ----------------------------------------------------------------------
+    static void Init();
+    static void InitLevelWithLogo(const Level& level);
+    static void InitLevel(const Level& level);
+    static void InitLevelWithTransition(const Level& level);
+    static void LoadObstaclesAndCars();
+    static void MovableFinished(MovableController* car);
+    static void FinishLevel();
+    static void FinishLevelGameOver();
+    static void ReplayLevel();
+    static void ResetEnvironment();
+    static glm::vec3 GetFinishPosition(const rv::Transform* road);
+    static bool IsOtherFinishingMovableClose(const MovableController* current);
+    // The wait test's distance for two footprint lengths: half their sum (whole cells) + 10.
+    static int WaitDistance(int lengthA, int lengthB) { return (lengthA + lengthB) / 2 + 10; }
+    // Coins a level with `cars` cars pays at player level `currentLevelId`.
+    static int Coins(int cars, int currentLevelId);
+
+    // The flow's callers: taps on the lot, swipes, the HUD's buttons.
+    void OnLotTap();
+    void OnSwipe(rv::parking::ParkingMovable* car);
+    void StartButton();   // the HUD's start operation
+    void ReplayButton();
+    void SkipButton();
+    void BossLevelCheck();
+    void HintCheck();
+    void NextLevel(bool withTransition);
+    void MoveStep();
+    static void AdvertCheck();
+
+    static LevelController* Get() { return instance.Get(); }
+    static rv::parking::ParkingSpawner* Spawner();
+    static const GameConfigurations& Configuration();
+    const LevelDatabase& Database() const { return database ? *database : LevelDatabase::Get(); }
+    bool gameOver() const { return gameOver_; }
+    int pendingCoins() const { return pendingCoins_; }
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+    const rv::MethodTable& Methods() const override;
+    const char* TypeName() const override { return "LevelController"; }
+
+private:
+    void SpawnLevel(bool visible);
+    void SpawnCars(bool visible);
+    void StartBounceIn();
+    rv::Routine ReplayRoutine();
+    rv::Routine GameOverDelayRoutine();
+    void ShowEndDialog(bool on);
+    const Level* LevelAt(int index) const;
+
+    rv::parking::ParkingPools pools_;
+    bool gameOver_ = false;
+    int pendingCoins_ = 0;  // what the win panel shows, added on the win-screen tap
+    bool won_ = false;
+};

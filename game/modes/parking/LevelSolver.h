@@ -1,0 +1,28 @@
+// Breadth-first search over swipes: the fewest swipes that empty a level's lot. A swipe
+// drives a car along its own axis, either way, until it meets a car or an obstacle (it then
+// stops in the last free cell, as the bump settles it) or the lot edge (it leaves). A swipe
+// that meets a hazard loses the level and is never part of a solution.
+#pragma once
+#include <cstddef>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/modes/parking/Level.h"
+
+struct SolveResult {
+    bool solved = false;
+    int moves = -1;          // fewest swipes, when solved
+    size_t statesSeen = 0;   // states the search visited
+    bool gaveUp = false;     // the state limit was reached first
+    // One shortest solution: per swipe the car's index and its direction (+1 along the
+    // car's world axis, x or z, -1 against it).
+    std::vector<std::pair<int, int>> path;
+};
+
+class LevelSolver {
+public:
+    // Obstacle models that end the level when touched (the police car, the construction man).
+    static bool IsHazard(int obstacleShopIndex);
+    static SolveResult Solve(const Level& level, size_t stateLimit = 2'000'000);
+};

@@ -1,0 +1,32 @@
+// Builds the parking HUD with the game's UI toolkit on its own canvas over the driving
+// scene's: the level plate, the coin counter, the moves-left panel of boss levels, the
+// replay, skip and start buttons, the tutorial hand, the hint panels and the win panel.
+#pragma once
+
+namespace rv {
+class GameObject;
+namespace ui {
+class Text;
+}
+}  // namespace rv
+
+class LevelController;
+
+struct ParkingHudObjects {
+    rv::GameObject* canvas = nullptr;     // "ParkingCanvas"
+    rv::ui::Text* levelText = nullptr;    // "LevelText"
+    rv::ui::Text* coinsText = nullptr;    // "CoinsText"
+    rv::GameObject* movesPanel = nullptr; // "MovesPanel"
+    rv::ui::Text* movesText = nullptr;    // "MovesText"
+    rv::GameObject* replayButton = nullptr, *skipButton = nullptr, *startButton = nullptr;  // "Btn_Replay", ...
+    rv::GameObject* hand = nullptr;       // "TutorialHand"
+    rv::GameObject* bossHint = nullptr, *policeHint = nullptr, *constructionHint = nullptr;
+    rv::GameObject* winPanel = nullptr;   // "WinPanel"
+    rv::ui::Text* winCoinsText = nullptr, *winLevelText = nullptr;
+};
+
+class ParkingHudBuilder {
+public:
+    // The buttons call `lc` (the scene's level controller).
+    static ParkingHudObjects Build(LevelController& lc);
+};

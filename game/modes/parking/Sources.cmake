@@ -1,0 +1,13 @@
+# Sources of game/modes/parking
+list(APPEND GAME_SOURCES
+  modes/parking/GameConfigurations.cpp
+  modes/parking/LevelController.cpp
+  modes/parking/LevelDatabase.cpp
+  modes/parking/LevelSolver.cpp
+  modes/parking/MovableController.cpp
+  modes/parking/ParkingDumpSection.cpp
+  modes/parking/ParkingHudBuilder.cpp
+  modes/parking/ParkingJamScene.cpp
+  modes/parking/ParkingModels.cpp
+  modes/parking/Placement.cpp
+)

@@ -1,0 +1,22 @@
+// The parking kit's saved settings: whole numbers under "settings_" plus the key name.
+#pragma once
+#include <string>
+
+namespace rv::parking {
+
+class ParkingSettings {
+public:
+    static constexpr const char* kPrefix = "settings_";
+    // The level number the player has reached (0-based; grows past the database's size).
+    static int CurrentLevelID();
+    static void SetCurrentLevelID(int v);
+    // The database index of the level being played.
+    static int ActualLevelID();
+    static void SetActualLevelID(int v);
+    // Coins earned in the parking mode.
+    static int CoinsCountID();
+    static void SetCoinsCountID(int v);
+    static std::string Key(const char* name) { return std::string(kPrefix) + name; }
+};
+
+}  // namespace rv::parking

@@ -1,0 +1,82 @@
+// A parking level won by the runner's touch swipes, started with --scene ParkingJamMode on a
+// fresh store (the player's current level is the first): a tap starts the level, each car of
+// the solver's shortest solution is swiped where the first dump shows it, and the level is won,
+// paid on the win-screen tap and followed by the next.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "game/modes/parking/LevelDatabase.h"
+#include "game/modes/parking/LevelSolver.h"
+#include "game/modes/parking/Placement.h"
+#include "tests/main/RunnerFixture.h"
+
+namespace {
+
+class ParkingRunTest : public rvtest::RunnerFixture {};
+
+std::string Touch(double at, int x, int y, const char* phase) {
+    return "{\"at\": " + std::to_string(at) + ", \"touch\": [" + std::to_string(x) + ", " + std::to_string(y) +
+           "], \"phase\": \"" + phase + "\"}";
+}
+
+}  // namespace
+
+TEST_F(ParkingRunTest, TheFirstLevelIsWonBySwipesAndPaysOnTheWinTap) {
+    rv::Log::SetQuiet(true);
+    const LevelDatabase db = LevelDatabase::LoadFile(std::string(ROADVANE_SOURCE_DIR) + "/assets/parking/levels.json");
+    ASSERT_GE(db.Count(), 1);
+    const Level& level = db.levels[0];
+    const SolveResult solution = LevelSolver::Solve(level);
+    ASSERT_TRUE(solution.solved);
+    ASSERT_EQ(solution.moves, static_cast<int>(level.movableObjects.size())) << "every swipe drives a car out";
+
+    // Where the cars show once the level has started.
+    const std::string tap = Touch(0.5, 200, 360, "down") + "," + Touch(0.55, 200, 360, "up");
+    rvtest::RunResult first = Run("[" + tap + "]", "--scene ParkingJamMode --seconds 2");
+    ASSERT_EQ(first.exitCode, 0) << first.stderrText;
+    const auto& p0 = first.dump["game"]["parking"];
+    ASSERT_EQ(p0["currentLevel"], 1);
+    ASSERT_EQ(p0["cars"].size(), level.movableObjects.size());
+
+    // The solver's order, the tutorial car first as the tutorial asks.
+    ASSERT_EQ(solution.path.front().first, 0);
+    std::string script = "[" + tap;
+    double t = 2.0;
+    for (auto [car, sign] : solution.path) {
+        const auto& c = p0["cars"][static_cast<size_t>(car)];
+        const int x = c["screen"][0].get<int>();
+        const int y = c["screen"][1].get<int>();
+        const bool alongX = Placement::AlongX(level.movableObjects[static_cast<size_t>(car)].angle);
+        // Screen y grows upwards, and up the screen is +z on the lot.
+        const int dx = alongX ? 120 * sign : 0, dy = alongX ? 0 : 120 * sign;
+        script += "," + Touch(t, x, y, "down") + "," + Touch(t + 0.05, x + dx / 2, y + dy / 2, "move") + "," +
+                  Touch(t + 0.1, x + dx, y + dy, "move") + "," + Touch(t + 0.15, x + dx, y + dy, "up");
+        t += 0.7;
+    }
+    script += ",{\"at\": " + std::to_string(t + 3.0) + ", \"dump\": \"" + (dir / "won.json").string() + "\"}";
+    script += "," + Touch(t + 3.5, 640, 360, "down") + "," + Touch(t + 3.55, 640, 360, "up");
+    script += ",{\"at\": " + std::to_string(t + 5.0) + ", \"quit\": true}]";
+
+    rvtest::RunResult run = Run(script, "--scene ParkingJamMode");
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    std::ifstream wonFile(dir / "won.json");
+    const nlohmann::json won = nlohmann::json::parse(wonFile, nullptr, false);
+    ASSERT_FALSE(won.is_discarded());
+    const auto& pw = won["game"]["parking"];
+    EXPECT_EQ(pw["won"], true) << pw.dump();
+    EXPECT_EQ(pw["lost"], false);
+    EXPECT_TRUE(pw["cars"].empty()) << pw["cars"].dump();
+    EXPECT_EQ(rvtest::CountEvents(won, "log", "Parking level 1 won: 14 coins"), 1);
+
+    // The win-screen tap paid the coins (3 cars on an even level: 14) and began level 2.
+    const auto& p1 = run.dump["game"]["parking"];
+    EXPECT_EQ(p1["currentLevel"], 2);
+    EXPECT_EQ(p1["levelIndex"], 1);
+    EXPECT_EQ(p1["coins"], 14);
+    EXPECT_EQ(p1["won"], false);
+    EXPECT_EQ(p1["cars"].size(), db.levels[1].movableObjects.size());
+    EXPECT_EQ(run.dump["settings"]["settings_CoinsCountID"]["value"], 14);
+}

@@ -1,0 +1,5 @@
+# Tests of kits/parking
+list(APPEND KITS_TEST_SOURCES
+  parking/ParkingCameraTest.cpp
+  parking/TweenTest.cpp
+)
