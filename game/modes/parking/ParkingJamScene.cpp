@@ -6,20 +6,24 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "engine/core/Log.h"
-#include "engine/core/Settings.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
 #include "game/content/sound/GameSounds.h"
+#include "game/ads/AdManager.h"
+#include "game/core/GameKeys.h"
 #include "game/core/GameMode.h"
-#include "game/driving/DrivingSceneBuilder.h"
+#include "game/core/GamePrefs.h"
+#include "game/core/GameTags.h"
+#include "game/scenes/DrivingSceneBuilder.h"
 #include "game/driving/GamePlayManager.h"
 #include "game/menus/GameModeSelection.h"
 #include "game/modes/parking/LevelController.h"
+#include "game/modes/parking/ParkingAdSeam.h"
 #include "game/modes/parking/ParkingDumpSection.h"
 #include "game/modes/parking/ParkingHudBuilder.h"
 #include "game/modes/parking/ParkingModels.h"
-#include "game/scenes/UiSkin.h"
+#include "game/ui/UiSkin.h"
 #include "kits/parking/ParkingAudio.h"
 #include "kits/parking/ParkingCamera.h"
 #include "kits/parking/ParkingEnvironment.h"
@@ -66,7 +70,13 @@ void BuildParkingJamModeScene() {
     // What the mode card of the menus stores (also when the scene is started directly).
     GameModeSelection::ParkingJam = true;
     GameModeSelection::zombieBool = false;
-    rv::Settings::SetInt("GameMode", game_mode::ToInt(GameMode::ParkingJam));
+    GamePrefs::SetInt(GameKeys::GameMode, game_mode::ToInt(GameMode::ParkingJam));
+    // The level's interstitials and the car shadows come from the ad manager (made with the
+    // first scene, kept across loads); without one the calls stay no-ops.
+    ParkingAdSeam::showInterstitial = [] {
+        if (AdManager* ads = AdManager::Instance()) ads->ShowInterstialStartMediation();
+    };
+    ParkingAdSeam::shadowBool = [] { return AdManager::ShadowBool; };
     rv::vehicle::VehicleTestTrack::EnsurePhysics();
     ApplyLook();
     ParkingModels::Register();
@@ -77,7 +87,7 @@ void BuildParkingJamModeScene() {
     light->intensity = 0.9f;
 
     GameObject* cam = GameObject::Create("ParkingCamera");
-    cam->SetTag("MainCamera");
+    cam->SetTag(GameTags::MainCamera);
     auto* c = cam->AddComponent<rv::Camera>();
     c->fieldOfView = 45.0f;
     cam->AddComponent<rv::AudioListener>();

@@ -92,13 +92,14 @@ TEST_F(LevelControllerTest, ARestartThroughTheHudAfterAGameOverRestoresTheFullBu
 }
 
 TEST_F(LevelControllerTest, LevelIndexThreeAsksForAnInterstitialWonOrLost) {
-    int asked = 0;
-    ParkingAdSeam::showInterstitial = [&asked] { ++asked; };
+    // Counted at the seam: the scene hands each request to the ad manager.
+    const int before = ParkingAdSeam::requests;
+    auto asked = [before] { return ParkingAdSeam::requests - before; };
     UseLevels(Levels(6));
     Start(3);
     lc().SkipButton();  // skipping wins the level
     EXPECT_TRUE(flow().WinStage);
-    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(asked(), 1);
     // Lost: the same level again, ended by a game over.
     ASSERT_TRUE(rv::SceneManager::LoadImmediately("ParkingJamMode"));
     Frames(2);
@@ -106,11 +107,11 @@ TEST_F(LevelControllerTest, LevelIndexThreeAsksForAnInterstitialWonOrLost) {
     Seconds(1.5);
     LevelController::FinishLevelGameOver();
     EXPECT_TRUE(lc().gameOver());
-    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(asked(), 2);
     // Index 2 asks for none.
     rv::parking::ParkingSettings::SetActualLevelID(2);
     LevelController::AdvertCheck();
-    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(asked(), 2);
 }
 
 TEST_F(LevelControllerTest, WinningPaysTheCoinsOnTheWinTapAndGoesOnToTheNextLevel) {
