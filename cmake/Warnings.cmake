@@ -19,6 +19,11 @@ if(ROADVANE_FUZZ)
   endif()
   # Coverage for the fuzzer's guidance in every library; the harnesses link libFuzzer's main.
   target_compile_options(rv_flags INTERFACE -fsanitize=fuzzer-no-link)
+  # clang 14 cannot emit UBSan's function-type check together with coverage in coroutines
+  # ("Cannot represent a difference across sections"); the other UBSan checks stay on.
+  if(ROADVANE_ASAN)
+    target_compile_options(rv_flags INTERFACE -fno-sanitize=function)
+  endif()
 endif()
 if(ROADVANE_TSAN)
   target_compile_options(rv_flags INTERFACE -fsanitize=thread)
