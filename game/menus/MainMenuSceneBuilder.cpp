@@ -68,7 +68,7 @@ void MainMenuSceneBuilder::Build() {
     rv::GameObject* coins = b.kit.PanelBox("CoinPanel", root, UiRect::At(UiAnchor::TopRight, {-190, -56}, {330, 76}),
                                            c.slot, 35)->gameObject();
     // The whole coin plate opens the coin store.
-    b.Button("Btn_CoinBg", coins->transform(), UiRect::Fill(), "", c.ghost);
+    b.Button("Btn_CoinBg", coins->transform(), UiRect::Centered({0, 0}, {330, 76}), "", {1, 1, 1, 0.01f});
     b.kit.Icon(coins->transform(), UiRect::At(UiAnchor::Left, {38, 0}, {52, 52}), "UI_Coin");
     auto* counter = rv::GameObject::Create("TotalCurrency")->AddComponent<TotalCurrency>();
     counter->firstTimeCash = kFirstTimeCash;

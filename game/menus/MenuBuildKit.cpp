@@ -45,6 +45,7 @@ UiButtonParts MenuBuildKit::Button(const std::string& name, rv::Transform* paren
         p.caption->resizeTextMaxSize = p.caption->fontSize;
         p.caption->resizeTextMinSize = 14;
         p.caption->wrap = false;
+        if (!icon) rv::ui::RectTransform::Of(p.caption->gameObject())->sizeDelta = rect.size - glm::vec2(28, 8);
         Tag(p.caption, key);
     }
     return p;

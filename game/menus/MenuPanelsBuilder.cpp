@@ -75,8 +75,11 @@ void MenuPanelsBuilder::MainPanel(MenuBuildKit& b, Transform* root, MainMenu& m)
     // Free coins: the video offer, its caption blinking for attention.
     UiButtonParts video = b.Button("Btn_Menu_VideoAvialable", p, UiRect::At(UiAnchor::TopLeft, {170, -60}, {300, 72}),
                                    "Menu/Button_FreeCoins", c.gold * vec4(0.8f, 0.6f, 0.2f, 1), "UI_Video");
+    // A "+500" badge on its corner blinks for attention.
+    rv::ui::Text* badge = b.kit.Label("Badge", video.transform(), UiRect::At(UiAnchor::TopRight, {-10, -2}, {110, 40}),
+                                      "+500", {.size = 26, .color = c.gold});
     auto* blink = panel->AddComponent<blinkingText>();
-    blink->targettext.push_back(video.caption);
+    blink->targettext.push_back(badge);
     b.Button("Btn_VR Mode", p, UiRect::At(UiAnchor::BottomRight, {-130, 50}, {220, 64}), "Menu/Button_VrMode",
              c.grey);
 }

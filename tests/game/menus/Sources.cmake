@@ -2,3 +2,7 @@
 list(APPEND GAME_TEST_SOURCES
   menus/TotalCurrencyTest.cpp
 )
+list(APPEND GAME_TEST_SOURCES
+  menus/MenuTweenTest.cpp
+  menus/MenuTextsTest.cpp
+)
