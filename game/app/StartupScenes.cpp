@@ -3,6 +3,7 @@
 #include "game/app/AppUi.h"
 #include "game/app/SplashScreen.h"
 #include "game/app/StartScreen.h"
+#include "game/core/SceneTextTranslator.h"
 
 namespace {
 const glm::vec4 kNight{0.05f, 0.07f, 0.14f, 1}, kWhite{1, 1, 1, 1}, kBlack{0, 0, 0, 1};
@@ -23,6 +24,9 @@ void StartupScenes::BuildStartScreen() {
     start->LoadingBar = AppUi::ProgressSlider("LoadingBar", canvas->transform(), {0, -110}, {640, 22});
     start->LoadingPerctange =
         AppUi::Label("LoadingPerctange", canvas->transform(), {0.5f, 0.5f}, {0, -160}, {300, 50}, "0%", 32);
+    AppUi::Label("LoadingText", canvas->transform(), {0.5f, 0.5f}, {0, -60}, {600, 50}, "LOADING", 30);
+    // The stored language shows from the very first screens on.
+    SceneTextTranslator::TagScene();
 }
 
 Loading* StartupScenes::AddLoadingScreen(rv::Transform* canvas, Loading::loadingType type, const std::string& value) {

@@ -121,10 +121,11 @@ void MainMenu::GiveFirstTimeBonus(rv::GameObject* popup) {
     // A second quick press finds the pop-up closed and gives nothing.
     if (!popup || !popup->activeInHierarchy()) return;
     popup->SetActive(false);
+    // The count-up protocol adds the coins itself: the bonus is paid once, not a second
+    // time by a further AddCurrency.
     if (TotalCurrency* counter = TotalCurrency::Static()) {
         counter->CountAdd(Download_Bouns_Coins);
         PlayerSingleShotSound("CoinIncrement");
-        counter->AddCurrency(Download_Bouns_Coins);
     }
 }
 

@@ -5,4 +5,5 @@ list(APPEND GAME_TEST_SOURCES
 list(APPEND GAME_TEST_SOURCES
   menus/MenuTweenTest.cpp
   menus/MenuTextsTest.cpp
+  e2e/MenuNavigationTest.cpp
 )
