@@ -72,6 +72,8 @@ int main(int argc, char** argv) {
     if (!cl.headless) {
         rv::WindowOptions wo;
         wo.title = "Roadvane";
+        wo.width = cl.windowWidth;
+        wo.height = cl.windowHeight;
         window = rv::Window::Open(wo, error);
         if (!window) {
             rv::Log::Error("window: {}", error);
@@ -80,6 +82,8 @@ int main(int argc, char** argv) {
         rv::Screen::AttachWindow(window->handle());
         const glm::ivec2 d = window->DrawableSize();
         rv::Screen::InjectSize(d.x, d.y);
+    } else {
+        rv::Screen::InjectSize(cl.windowWidth, cl.windowHeight);
     }
 
     rv::EngineOptions opts;
