@@ -47,6 +47,8 @@ TEST_F(Runner, BadScriptsAndArgumentsFailWithAReason) {
         {"[]", "--scene NoSuchScene", "unknown scene 'NoSuchScene'", 3},
         {"[]", "--frames lots", "--frames", 2},
         {"[]", "--set Broken", "--set", 2},
+        {"[]", "--window big", "--window", 2},
+        {"[]", "--window 12x7", "--window", 2},
         {"[]", "--bogus", "unknown argument '--bogus'", 2},
     };
     for (const auto& c : cases) {
