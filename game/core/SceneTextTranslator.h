@@ -30,6 +30,7 @@ private:
         std::string key;       // "" when the text has no English match
         std::string shown;     // what this translator last saw or wrote
         std::string language;  // language of `shown`
+        bool oneLine = false;  // the English text fitted its rect on one line
     };
     std::unordered_map<const rv::ui::Text*, Entry> entries_;
     int translated_ = 0;  // texts currently shown translated through a key
