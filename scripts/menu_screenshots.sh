@@ -2,11 +2,12 @@
 # Screenshots of every menu panel in every language, each from a plain launch walked by a
 # scenario script, in a window under Xvfb.
 #   bash scripts/menu_screenshots.sh OUT_DIR [SIZE...]    (default size 1280x720)
+# ROADVANE_EXE names another executable than build/main/roadvane.
 # Writes OUT_DIR/<language code>-<size>/<panel>.png.
 set -euo pipefail
 out=${1:?output folder}; shift
 sizes=("${@:-1280x720}")
-exe="$(cd "$(dirname "$0")/.." && pwd)/build/main/roadvane"
+exe="${ROADVANE_EXE:-$(cd "$(dirname "$0")/.." && pwd)/build/main/roadvane}"
 codes=(en fr ar cn de ja ko pt es)
 locales=(en_US fr_FR ar_SA zh_CN de_DE ja_JP ko_KR pt_BR es_ES)  # a device of each language
 close='{"at":1.0,"click":"Btn_ClosePromo"}'

@@ -18,6 +18,7 @@
 #include "game/menus/MenuPanelsBuilder.h"
 #include "game/menus/MenuStateSection.h"
 #include "game/menus/MenusTweenHolder.h"
+#include "game/menus/SettingDialog.h"
 #include "game/menus/TotalCurrency.h"
 #include "game/scenes/UiSkin.h"
 
@@ -80,6 +81,8 @@ void MainMenuSceneBuilder::Build() {
     MenuPanelsBuilder::Settings(b, root, *menu);
     MenuPanelsBuilder::Dialogs(b, root, *menu);
     MenuPanelsBuilder::LoadingOverlays(b, root, *menu);
+    // Every flush-left or flush-right text of the scene is the settings' to fix in Arabic.
+    if (auto* dialog = menu->SettingPanel.Get()->GetComponent<SettingDialog>()) dialog->arbValGO = b.rtl;
 
     auto* holder = menuGo->AddComponent<MenusTweenHolder>();
     holder->MenuTweens = b.tweens;

@@ -204,14 +204,14 @@ void MenuPanelsBuilder::Settings(MenuBuildKit& b, Transform* root, MainMenu& m) 
     dialog->flagImgGo = b.kit.Icon(p, UiRect::At(UiAnchor::TopRight, {-70, -48}, {72, 36}), "UI_Flag_en", std::nullopt,
                                    "flagImgGo");
     b.Button("Btn_Privacy", p, UiRect::Centered({0, -235}, {320, 72}), "Settings/Button_Privacy", c.grey);
-    dialog->arbValGO = b.rtl;
 }
 
 void MenuPanelsBuilder::Dialogs(MenuBuildKit& b, Transform* root, MainMenu& m) {
     const auto& c = b.kit.colors();
-    auto body = [&](UiDialogParts& d, const std::string& key, float y, float h, const std::string& arg = "") {
+    auto body = [&](UiDialogParts& d, const std::string& key, float y, float h, const std::string& arg = "",
+                    rv::ui::TextAnchor align = rv::ui::TextAnchor::MiddleCenter) {
         rv::ui::Text* t = b.Label("Text", d.body(), UiRect::Centered({0, y}, {d.panel ? rv::ui::RectTransform::Of(d.panel)->sizeDelta.x - 80 : 600, h}),
-                                  key, {.size = 28}, arg);
+                                  key, {.size = 28, .align = align}, arg);
         t->wrap = true;
         return t;
     };
@@ -226,7 +226,8 @@ void MenuPanelsBuilder::Dialogs(MenuBuildKit& b, Transform* root, MainMenu& m) {
     // Privacy (over the settings).
     UiDialogParts privacy = b.Dialog("PrivacyPanel", root, {820, 520}, "Privacy/Title", MainMenu::kPrivacyTween);
     m.PrivacyPanel = privacy.root;
-    body(privacy, "Privacy/Text", 20, 240);
+    // A paragraph reads flush to its language's side: left, or right in Arabic (the fixers).
+    body(privacy, "Privacy/Text", 20, 240, "", rv::ui::TextAnchor::MiddleLeft);
     m.backBtnSetting = b.Button("P.Policy_Panel", privacy.body(), UiRect::Centered({0, -185}, {320, 84}),
                                 "Privacy/Button_Accept", c.green).root;
     // Gamepad dialog of the VR set-up.

@@ -88,6 +88,9 @@ void SettingDialog::LanguageChange(int value) {
         saveLanguage(value);
         rv::loc::RtlTextFixer::sharedSwitch = value;  // 2 (Arabic) fixes, any other stops fixing
         rv::loc::Localization::SetLanguage(code);
+        // Fixers taken earlier stop fixing at once, even where their panel is closed.
+        for (auto& f : arbText)
+            if (auto* fixer = f.Get()) fixer->Refix();
         if (value == GameLanguages::kArabic) {
             arbText.assign(arbValGO.size(), {});
             for (size_t i = 0; i < arbValGO.size(); ++i) {

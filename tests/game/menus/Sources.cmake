@@ -5,5 +5,6 @@ list(APPEND GAME_TEST_SOURCES
 list(APPEND GAME_TEST_SOURCES
   menus/MenuTweenTest.cpp
   menus/MenuTextsTest.cpp
+  menus/MenuWidgetsTest.cpp
   e2e/MenuNavigationTest.cpp
 )
