@@ -14,7 +14,11 @@
 #include "game/core/GameKeys.h"
 #include "game/core/GameLanguages.h"
 #include "game/core/events/NoxEvents.h"
+#include "engine/ui/Slider.h"
+#include "game/menus/ControllerSelection.h"
 #include "game/menus/GameModeSelection.h"
+#include "game/menus/Menus.h"
+#include "game/menus/controlSelection.h"
 #include "game/menus/MainMenuSceneBuilder.h"
 #include "game/menus/MenuLevelManager.h"
 #include "game/menus/SettingDialog.h"
@@ -150,6 +154,43 @@ TEST_F(MenuWidgetsTest, TheLanguageListSwitchesTheMenuAndTheArabicFixers) {
     dialog->LanguageChange(9);
     EXPECT_EQ(rv::Settings::GetInt(GameKeys::LanguageNumber), 0);
     EXPECT_EQ(dialog->flagImgGo->sprite, rv::ui::Sprite::Find("UI_Flag_en"));
+}
+
+TEST_F(MenuWidgetsTest, ControlChoicesStoreAtOnceAndTheModesResetOnEveryStart) {
+    rv::Settings::SetFloat(GameKeys::SteerSpeed, 0.7f);
+    rv::Settings::SetInt(GameKeys::SteerMode, 2);
+    rv::GameObject* loadingScreen = nullptr;
+    controlSelection* controls = nullptr;
+    ControllerSelection* chooser = nullptr;
+    Register("Controls", [&] {
+        controls = rv::GameObject::Create("controlSelection")->AddComponent<controlSelection>();
+        controls->steerSpeed = rv::GameObject::Create("steerSpeed")->AddComponent<rv::ui::Slider>();
+        for (auto* h : {&controls->AutoSelector, &controls->manualSelector, &controls->tiltselector,
+                        &controls->buttonSelector, &controls->steerselector})
+            *h = rv::GameObject::Create("Selector");
+        chooser = rv::GameObject::Create("ControllerSelection")->AddComponent<ControllerSelection>();
+        loadingScreen = rv::GameObject::Create("LoadingScreen");
+        loadingScreen->SetActive(false);
+        chooser->LoadingScreen = loadingScreen;
+    });
+    Load("Controls");
+    EXPECT_FLOAT_EQ(controls->steerSpeed->value(), 0.7f);  // kept
+    EXPECT_EQ(rv::Settings::GetInt(GameKeys::SteerMode), 0);  // reset
+    EXPECT_TRUE(controls->tiltselector->activeSelf());
+    EXPECT_FALSE(controls->steerselector->activeSelf());
+    controls->SelectThrottleMode(1);
+    EXPECT_TRUE(controls->manualSelector->activeSelf());
+    EXPECT_FALSE(controls->AutoSelector->activeSelf());
+    controls->SelectSteerMode(7);  // stored, highlights untouched
+    EXPECT_EQ(rv::Settings::GetInt(GameKeys::SteerMode), 7);
+    EXPECT_TRUE(controls->tiltselector->activeSelf());
+    // Tilt or touch: stored, then the loading screen and no back action.
+    NoxButton::ButtonDown.Raise("SomethingElse");
+    EXPECT_FALSE(loadingScreen->activeSelf());
+    NoxButton::ButtonDown.Raise("TouchMode");
+    EXPECT_EQ(rv::Settings::GetInt(GameKeys::Controller), 1);
+    EXPECT_TRUE(loadingScreen->activeSelf());
+    EXPECT_EQ(Menus::currentMenu, MenuStates::loading);
 }
 
 }  // namespace
