@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/events/NoxButton.h"
 #include "game/core/events/NoxTweener.h"
+#include "game/ui/UiIconCaption.h"
 #include "kits/localization/Localization.h"
 #include "kits/localization/LocalizedText.h"
 #include "kits/localization/RtlTextFixer.h"
@@ -47,6 +48,7 @@ UiButtonParts MenuBuildKit::Button(const std::string& name, rv::Transform* paren
         p.caption->wrap = false;
         if (!icon) rv::ui::RectTransform::Of(p.caption->gameObject())->sizeDelta = rect.size - glm::vec2(28, 8);
         Tag(p.caption, key);
+        UiIconCaption::Follow(kit, p);  // icon and caption stay one group in every language
     }
     return p;
 }
