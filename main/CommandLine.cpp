@@ -37,6 +37,7 @@ Options:
   --dump FILE           write a JSON dump of the state at exit
   --screenshot FILE     write a PNG of the last frame at exit
   --seed N              seed the random source, for a reproducible run
+  --window WxH          window size (headless: the screen size), default 1280x720
   --autopilot           let a simple driver play the highway
   --gamepad             report a connected gamepad to the play set-up
   --developer           developer keys in the menu (Q erases every save, P adds coins)
@@ -83,6 +84,17 @@ bool CommandLine::Parse(int argc, const char* const* argv, CommandLine& o, std::
             if (!value(v)) return false;
             if (!ParseInteger(v, n) || n < 0) { error = "--seed needs a whole number, got '" + v + "'"; return false; }
             o.seed = static_cast<unsigned long long>(n);
+        } else if (a == "--window") {
+            if (!value(v)) return false;
+            const auto x = v.find('x');
+            long long w = 0, h = 0;
+            if (x == std::string::npos || !ParseInteger(v.substr(0, x), w) || !ParseInteger(v.substr(x + 1), h) ||
+                w < 160 || h < 120 || w > 7680 || h > 4320) {
+                error = "--window needs a size such as 1280x720 (160x120 to 7680x4320), got '" + v + "'";
+                return false;
+            }
+            o.windowWidth = static_cast<int>(w), o.windowHeight = static_cast<int>(h);
+            o.windowSet = true;
         } else if (a == "--set") {
             if (!value(v)) return false;
             auto eq = v.find('=');

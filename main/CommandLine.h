@@ -23,6 +23,8 @@ struct CommandLine {
     std::optional<double> seconds;
     std::optional<unsigned long long> seed;
     bool autopilot = false;
+    int windowWidth = 1280, windowHeight = 720;  // --window WxH: window (or headless screen) size
+    bool windowSet = false;                      // --window was given
     std::vector<std::string> extra;  // switches handed to later layers ("--gamepad")
 
     // Parses argv; on a bad argument returns false with a one-line reason in `error`.

@@ -4,7 +4,7 @@
 #include "main/scenes/EngineTestScene.h"
 #include "main/scenes/VehicleTestScene.h"
 #include "game/app/StartupScenes.h"
-#include "game/menus/MainMenuSceneBuilder.h"
+#include "game/scenes/MainMenuSceneBuilder.h"
 #include "game/modes/zombie/ZombieModeScene.h"
 #include "game/modes/parking/ParkingJamScene.h"
 #include "game/scenes/Level1Scene.h"

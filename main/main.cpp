@@ -93,8 +93,9 @@ int Run(int argc, char** argv) {
         const rv::WindowState remembered = rv::WindowState::Load(windowStatePath);
         rv::WindowOptions wo;
         wo.title = "Roadvane";
-        wo.width = remembered.width;
-        wo.height = remembered.height;
+        // --window wins over the size remembered from the last session.
+        wo.width = cl.windowSet ? cl.windowWidth : remembered.width;
+        wo.height = cl.windowSet ? cl.windowHeight : remembered.height;
         window = rv::Window::Open(wo, error);
         if (!window) {
             rv::Log::Error("window: {}", error);
@@ -106,6 +107,8 @@ int Run(int argc, char** argv) {
         if (remembered.fullscreen) rv::Screen::SetFullScreenWindow(true);
         const glm::ivec2 d = window->DrawableSize();
         rv::Screen::InjectSize(d.x, d.y);
+    } else {
+        rv::Screen::InjectSize(cl.windowWidth, cl.windowHeight);
     }
 
     rv::EngineOptions opts;

@@ -13,7 +13,7 @@
 #include "game/app/StartupScenes.h"
 #include "game/content/sound/GameSounds.h"
 #include "game/core/events/NoxEvents.h"
-#include "game/menus/MainMenuSceneBuilder.h"
+#include "game/scenes/MainMenuSceneBuilder.h"
 
 namespace {
 

@@ -69,7 +69,17 @@ nlohmann::json StateDump::Make() {
                   {"message", store.statusMessage()},
                   {"pendingWrites", store.pendingWrites()},
                   {"movedAside", store.movedAsidePath()}};
-    for (auto& [k, fn] : Sections()) d[k] = fn();
+    // Plain keys first, then "parent.child" keys into their parent's object, so a layer can
+    // add a sub-section ("game.menus") whoever installs the parent, and in either order.
+    for (auto& [k, fn] : Sections())
+        if (k.find('.') == std::string::npos) d[k] = fn();
+    for (auto& [k, fn] : Sections()) {
+        const auto dot = k.find('.');
+        if (dot == std::string::npos) continue;
+        nlohmann::json& parent = d[k.substr(0, dot)];
+        if (!parent.is_object()) parent = nlohmann::json::object();
+        parent[k.substr(dot + 1)] = fn();
+    }
     return d;
 }
 

@@ -10,7 +10,8 @@ namespace rv {
 class StateDump {
 public:
     using Section = std::function<nlohmann::json()>;
-    // A top-level key filled when a dump is made (replaces one of the same name).
+    // A top-level key filled when a dump is made (replaces one of the same name). A key
+    // "parent.child" fills one member of the top-level object "parent" (made if absent).
     static void SetSection(const std::string& key, Section section);
     static void RemoveSection(const std::string& key);
     static nlohmann::json Make();

@@ -15,6 +15,7 @@
 #include "game/ads/KestorDoubleCoin.h"
 #include "game/ads/RewardedVideoTimeManager.h"
 #include "game/core/CoinBank.h"
+#include "game/core/RewardedVideoSeam.h"
 #include "game/driving/GamePlayManager.h"
 #include "game/menus/TotalCurrency.h"
 
@@ -88,6 +89,15 @@ void AdManager::Awake() {
     if (registered_) {
         Register(this);
         rv::GameObject::DontDestroyOnLoad(gameObject());
+        // The driving scene asks for its videos through the seam.
+        RewardedVideoSeam::networkConnected = [] {
+            AdManager* m = AdManager::Cached();
+            return m && m->NetworkStatsCheck();
+        };
+        RewardedVideoSeam::showRewardedVideo = [](const std::string& caller) {
+            if (AdManager* m = AdManager::Cached()) m->showRewardedVideoMediation(caller);
+        };
+        RewardedVideoSeam::advertHoldsGame = [] { return AdvertPage::HoldsGame(); };
     } else {
         rv::GameObject::Destroy(gameObject());
     }
@@ -131,6 +141,7 @@ void AdManager::OnDestroy() {
     admob_.reset();
     second_.reset();
     if (auto* page = page_.Get()) rv::GameObject::Destroy(page->gameObject());
+    if (registered_) RewardedVideoSeam::Clear();
     Unregister(this);
 }
 

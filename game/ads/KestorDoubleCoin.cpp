@@ -4,7 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
-#include "game/ads/AdManager.h"
+#include "game/core/RewardedVideoSeam.h"
 #include "game/core/GameKeys.h"
 #include "game/core/GamePrefs.h"
 #include "game/core/RunEarnings.h"
@@ -39,12 +39,11 @@ void KestorDoubleCoin::WatchVideoDoublCoin() {
     SetText(GameCompleteTotalScore, GamePrefs::TotalCurrency());
     SetShown(DoubleCoinDialouge, false);
     SetShown(finishMenu, true);
-    AdManager* ads = AdManager::Instance();
-    if (!ads) {
+    if (!RewardedVideoSeam::Available()) {
         ShowRewardedVideoErrorDialouge();
         return;
     }
-    if (ads->NetworkStatsCheck()) ads->showRewardedVideoMediation("doublecoin");
+    if (RewardedVideoSeam::Connected()) RewardedVideoSeam::Show("doublecoin");
     else SetShown(WifiErrorDialouge, true);
 }
 

@@ -5,6 +5,5 @@ list(APPEND GAME_SOURCES
   app/StartScreen.cpp
   app/Loading.cpp
   app/DontDestroy.cpp
-  app/AppUi.cpp
   app/StartupScenes.cpp
 )

@@ -14,6 +14,7 @@
 #include "game/ui/UiKit.h"
 
 using rv::Transform;
+#include "game/core/SceneTextTranslator.h"
 
 namespace {
 // A title or a figure on a start-up screen: bold with a soft shadow.
@@ -79,6 +80,9 @@ void StartupScenes::BuildStartScreen() {
     start->levelName = kMenu;
     start->LoadingBar = ProgressSlider(kit, "LoadingBar", canvas, {0, -110}, {640, 22});
     start->LoadingPerctange = ScreenLabel(kit, "LoadingPerctange", canvas, {0, -160}, {300, 50}, "0%", 32);
+    ScreenLabel(kit, "LoadingText", canvas, {0, -60}, {600, 50}, "LOADING", 30);
+    // The stored language shows from the very first screens on.
+    SceneTextTranslator::TagScene();
 }
 
 Loading* StartupScenes::AddLoadingScreen(Transform* canvas, Loading::loadingType type,

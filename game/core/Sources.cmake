@@ -6,6 +6,10 @@ list(APPEND GAME_SOURCES
   core/RunEarnings.cpp
   core/CoinBank.cpp
   core/DeveloperMode.cpp
+  core/GameLanguages.cpp
+  core/SceneTextTranslator.cpp
+  core/events/NoxEase.cpp
+  core/events/NoxTweener.cpp
   core/events/NoxEvents.cpp
   core/events/RewardEvents.cpp
   core/events/Nox.cpp

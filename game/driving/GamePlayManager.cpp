@@ -22,11 +22,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/ads/AdManager.h"
-#include "game/ads/AdvertPage.h"
 #include "game/core/GameKeys.h"
 #include "game/core/GamePrefs.h"
 #include "game/core/RunEarnings.h"
+#include "game/core/RewardedVideoSeam.h"
 #include "game/core/RunState.h"
 #include "game/core/RunTuning.h"
 #include "game/driving/CountdownGraphical.h"
@@ -310,7 +309,7 @@ rv::Routine GamePlayManager::FillTimer() {
         // A revive granted during the wait settles the offer: never end the run after it.
         if (IsRevive) break;
         // The offer does not run out behind a full-screen advert (it may be paying for it).
-        if (AdvertPage::HoldsGame()) continue;
+        if (RewardedVideoSeam::AdvertHoldsGame()) continue;
         if (ChanceTime > 0) {
             ChanceTime -= tempfilltime;
             fillvalue -= tempfill;
@@ -325,13 +324,12 @@ rv::Routine GamePlayManager::FillTimer() {
 }
 
 void GamePlayManager::LifeRewardVideoCall() {
-    AdManager* ads = AdManager::Instance();
-    if (!ads) {
+    if (!RewardedVideoSeam::Available()) {
         ShowRewardedVideoErrorDialouge();
         return;
     }
-    if (ads->NetworkStatsCheck()) {
-        ads->showRewardedVideoMediation("liferevive");
+    if (RewardedVideoSeam::Connected()) {
+        RewardedVideoSeam::Show("liferevive");
     } else {
         ShowError(WifiErrorDialouge.Get());
     }

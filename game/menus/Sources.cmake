@@ -3,5 +3,18 @@ list(APPEND GAME_SOURCES
   menus/GameModeSelection.cpp
   menus/GamePlayModeSelection.cpp
   menus/TotalCurrency.cpp
-  menus/MainMenuSceneBuilder.cpp
+  menus/OpenMenuPanel.cpp
+  menus/MainMenu.cpp
+  menus/MenuBackButton.cpp
+  menus/MenuForward.cpp
+  menus/SettingDialog.cpp
+  menus/ControllerSelection.cpp
+  menus/controlSelection.cpp
+  menus/MenuLevelManager.cpp
+  menus/MenusTweenHolder.cpp
+  menus/blinkingText.cpp
+  menus/Tutorial.cpp
+  menus/MenuStateSection.cpp
+  menus/MenuBuildKit.cpp
+  menus/MenuPanelsBuilder.cpp
 )

@@ -13,6 +13,7 @@
 #include "game/core/GameKeys.h"
 #include "game/core/GamePrefs.h"
 #include "game/core/GameTags.h"
+#include "game/core/SceneTextTranslator.h"
 #include "game/scenes/CameraRigs.h"
 #include "game/scenes/DrivingSceneBuilder.h"
 #include "game/scenes/CockpitRig.h"
@@ -109,6 +110,8 @@ LocationSceneObjects LocationScene::Build(content::Location location) {
         if (rv::GameObject* g = rv::GameObject::Find(path)) vrHud->phoneOnly.emplace_back(g);
     rv::GameObject::Create("ScenarioHooks")->AddComponent<ScenarioHooks>();
     GameStateSection::Install();
+    // Every text of the driving scene in the chosen language.
+    SceneTextTranslator::TagScene();
     rv::Log::Info("Location scene built: {}", static_cast<int>(location));
     return o;
 }

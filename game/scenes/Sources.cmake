@@ -19,6 +19,7 @@ list(APPEND GAME_SOURCES
   scenes/LocationLook.cpp
   scenes/LocationLooks.cpp
   scenes/LocationScene.cpp
+  scenes/MainMenuSceneBuilder.cpp
   scenes/LocationTraffic.cpp
   scenes/PausePanelBuilder.cpp
   scenes/PlayerCarBuilder.cpp

@@ -5,6 +5,7 @@ list(APPEND GAME_SOURCES
   ui/UiControls.cpp
   ui/UiDialogs.cpp
   ui/UiHud.cpp
+  ui/UiIconCaption.cpp
   ui/UiKit.cpp
   ui/UiPanelArt.cpp
   ui/UiSkin.cpp

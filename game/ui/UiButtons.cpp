@@ -29,7 +29,7 @@ UiButtonParts UiButtons::Button(const UiKit& kit, const std::string& name, Trans
     p.root = kit.Box(name, parent, rect);
     p.background = art.sprite ? kit.AddImage(p.root, color, art.sprite)
                               : kit.AddPanel(p.root, color, std::min(size.y * 0.5f, s.radii.buttonMax));
-    p.button = p.root->AddComponent<rv::ui::Button>();
+    p.button = art.make ? art.make(p.root) : p.root->AddComponent<rv::ui::Button>();
     p.button->targetGraphic = p.background;
     const bool both = art.icon && !caption.empty();
     const float iconSize = (both ? size.y : std::min(size.x, size.y)) * s.button.iconScale;
@@ -50,7 +50,8 @@ UiButtonParts UiButtons::Button(const UiKit& kit, const std::string& name, Trans
 }
 
 UiButtonParts UiButtons::Round(const UiKit& kit, const std::string& name, Transform* parent, glm::vec2 anchor,
-                               glm::vec2 position, const std::string& caption, const std::string& icon) {
+                               glm::vec2 position, const std::string& caption, const std::string& icon,
+                               UiMakeButton make) {
     const UiStyle& s = kit.style();
     const glm::vec2 size = s.round.size;
     UiButtonParts p;
@@ -59,7 +60,7 @@ UiButtonParts UiButtons::Round(const UiKit& kit, const std::string& name, Transf
     const rv::ui::Sprite* glyph = rv::ui::Sprite::Find(icon);
     p.background = kit.AddImage(p.root, disc ? s.colors.roundButton : s.colors.roundButtonPlain,
                                 disc ? "UI_Round" : nullptr);
-    p.button = p.root->AddComponent<rv::ui::Button>();
+    p.button = make ? make(p.root) : p.root->AddComponent<rv::ui::Button>();
     p.button->targetGraphic = p.background;
     if (glyph && disc) {
         p.icon = kit.ImageBox("Icon", p.transform(), UiRect::Centered({0, 0}, size * s.round.iconScale),

@@ -28,9 +28,13 @@ struct UiButtonParts {
 
 // A push button's art: a background sprite (null: a rounded panel, corners half the height
 // up to the style's buttonMax) and an optional icon sprite.
+// `make` adds the button component (a derived button, such as the menus' announcing
+// NoxButton); null adds a plain rv::ui::Button.
+using UiMakeButton = rv::ui::Button* (*)(rv::GameObject* root);
 struct UiButtonArt {
     const char* sprite = nullptr;
     const char* icon = nullptr;
+    UiMakeButton make = nullptr;
 };
 
 struct UiTouchParts {
@@ -51,7 +55,7 @@ public:
     // sprites are registered, else a dark square with the caption.
     static UiButtonParts Round(const UiKit& kit, const std::string& name, rv::Transform* parent,
                                glm::vec2 anchor, glm::vec2 position, const std::string& caption,
-                               const std::string& icon);
+                               const std::string& icon, UiMakeButton make = nullptr);
     // A hold-down driving control: art keeps its aspect; a caption (touch-caption font) sits
     // on tinted discs. Unset colour: the style's touch tint.
     static UiTouchParts Touch(const UiKit& kit, const std::string& name, rv::Transform* parent,

@@ -24,7 +24,7 @@ UiCardParts UiCards::Card(const UiKit& kit, const std::string& name, Transform* 
     UiCardParts p;
     p.root = kit.Box(name, parent, rect);
     p.background = kit.AddPanel(p.root, card.color.value_or(s.colors.panel), k.radius);
-    p.button = p.root->AddComponent<rv::ui::Button>();
+    p.button = card.make ? card.make(p.root) : p.root->AddComponent<rv::ui::Button>();
     p.button->targetGraphic = p.background;
     Transform* t = p.root->transform();
     const float rows = k.titleHeight + (card.price.empty() ? 0 : k.priceHeight);

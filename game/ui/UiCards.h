@@ -13,6 +13,7 @@ struct UiCard {
     std::string price;              // empty: no price row
     bool locked = false;
     std::optional<glm::vec4> color;  // the card's tint; unset: the style's panel colour
+    UiMakeButton make = nullptr;     // the button component (null: a plain rv::ui::Button)
 };
 
 struct UiCardParts {

@@ -38,7 +38,7 @@ std::vector<UiButtonParts> UiDialogs::ButtonRow(const UiKit& kit, Transform* par
     for (size_t i = 0; i < buttons.size(); ++i) {
         const UiRowButton& b = buttons[i];
         const UiRect at = UiRect::Centered({first + pitch * static_cast<float>(i), y}, size);
-        out.push_back(UiButtons::Button(kit, b.name, parent, at, b.caption, b.color, {.icon = b.icon}));
+        out.push_back(UiButtons::Button(kit, b.name, parent, at, b.caption, b.color, {.icon = b.icon, .make = b.make}));
     }
     return out;
 }

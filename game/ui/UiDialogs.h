@@ -24,6 +24,7 @@ struct UiRowButton {
     std::string caption;
     glm::vec4 color{1};
     const char* icon = nullptr;
+    UiMakeButton make = nullptr;
 };
 
 class UiDialogs {

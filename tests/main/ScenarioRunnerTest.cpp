@@ -55,6 +55,8 @@ TEST_F(Runner, BadScriptsAndArgumentsFailWithAReason) {
         {"[]", "--set K=f:1e999", "--set K", 2},
         {"[]", "--set K=f:nan", "--set K", 2},
         {"[]", "--set K=i:2147483648", "--set K", 2},
+        {"[]", "--window big", "--window", 2},
+        {"[]", "--window 12x7", "--window", 2},
         {"[]", "--bogus", "unknown argument '--bogus'", 2},
     };
     for (const auto& c : cases) {

@@ -15,6 +15,7 @@
 #include "game/core/GameMode.h"
 #include "game/core/GamePrefs.h"
 #include "game/core/GameTags.h"
+#include "game/core/SceneTextTranslator.h"
 #include "game/scenes/DrivingSceneBuilder.h"
 #include "game/driving/GamePlayManager.h"
 #include "game/menus/GameModeSelection.h"
@@ -152,6 +153,7 @@ void BuildParkingJamModeScene() {
     };
 
     ParkingDumpSection::Install();
+    SceneTextTranslator::TagScene();  // the HUD and dialogs in the chosen language
     (void)driving;
     rv::Log::Info("Parking scene built");
 }

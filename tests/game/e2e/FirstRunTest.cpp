@@ -6,7 +6,11 @@ namespace {
 
 using FirstRun = rvtest::RunnerFixture;
 
-constexpr const char* kPlayFromMenu = R"([{"at":1.5,"click":"Btn_Play"},{"at":3,"quit":true}])";
+// Play, a mode, the garage's choice, the city, phone play: the loading overlay then
+// starts the city.
+constexpr const char* kPlayFromMenu =
+    R"([{"at":1.0,"click":"Btn_Next"},{"at":1.2,"click":"Btn_Mode0"},{"at":1.4,"click":"Btn_GarageNext"},)"
+    R"({"at":1.6,"click":"Btn_Location0"},{"at":1.8,"click":"Btn_PhonePlay"},{"at":4,"quit":true}])";
 
 TEST_F(FirstRun, PlainLaunchPlaysTheCityFromTheMenuInTheChaseViewOnce) {
     auto first = Run(kPlayFromMenu, "");

@@ -35,20 +35,24 @@ TEST_F(StartupChain, APlainStartReachesTheMenuWithItsCoinsAndMusic) {
     EXPECT_GT(menuAt, startAt);
 }
 
-TEST_F(StartupChain, PlayGoesThroughTheLoadingScreenToTheCity) {
+TEST_F(StartupChain, PlayGoesThroughTheLoadingOverlayToTheCity) {
     const std::string dump = (dir / "loading.json").string();
-    auto r = Run(R"([{"at":1.5,"click":"Btn_Play"},{"at":1.55,"dump":")" + dump +
-                     R"("},{"at":3,"quit":true}])",
+    auto r = Run(R"([{"at":1.0,"click":"Btn_Next"},{"at":1.2,"click":"Btn_Mode0"},{"at":1.4,"click":"Btn_GarageNext"},)"
+                 R"({"at":1.6,"click":"Btn_Location0"},{"at":1.8,"click":"Btn_PhonePlay"},{"at":2.2,"dump":")" +
+                     dump + R"("},{"at":4,"quit":true}])",
                  "");
     ASSERT_EQ(r.exitCode, 0) << r.stderrText;
     EXPECT_EQ(r.dump["scene"], "Level1");
-    EXPECT_EQ(rvtest::CountEvents(r.dump, "sound", "Click"), 1);
+    // Every press clicks; the play button's menu adds its own click.
+    EXPECT_EQ(rvtest::CountEvents(r.dump, "sound", "Click"), 6);
     std::ifstream in(dump);
     auto mid = nlohmann::json::parse(in, nullptr, false);
     ASSERT_TRUE(mid.is_object());
     EXPECT_EQ(mid["scene"], "MainMenu");
-    EXPECT_TRUE(mid["objects"]["Canvas/LoadingScreen"]["active"].get<bool>());
-    const std::string shown = mid["objects"]["Canvas/LoadingScreen/loadinTextCount"]["text"];
+    EXPECT_TRUE(mid["objects"]["Canvas/NonVRLoading"]["active"].get<bool>());
+    EXPECT_TRUE(mid["game"]["menus"]["isLevelLoading"].get<bool>());
+    EXPECT_EQ(mid["game"]["menus"]["currentMenu"], 2);
+    const std::string shown = mid["objects"]["Canvas/NonVRLoading/NonVRLoadingPercentage"]["text"];
     EXPECT_EQ(shown.back(), '%');
 }
 

@@ -2,3 +2,9 @@
 list(APPEND GAME_TEST_SOURCES
   menus/TotalCurrencyTest.cpp
 )
+list(APPEND GAME_TEST_SOURCES
+  menus/MenuTweenTest.cpp
+  menus/MenuTextsTest.cpp
+  menus/MenuWidgetsTest.cpp
+  e2e/MenuNavigationTest.cpp
+)

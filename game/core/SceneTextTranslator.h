@@ -1,0 +1,37 @@
+// Translates a scene's texts that were written in English by their builders or by code at
+// run time ("PAUSED", "GO!"): every frame, each Text that carries no LocalizedText tag and
+// whose text is exactly the English text of a vocabulary key shows that key's text in the
+// current language instead, and follows later language switches. Texts with no such
+// English text (numbers, times, names) are left as they are.
+#pragma once
+#include <string>
+#include <unordered_map>
+
+#include "engine/core/Behaviour.h"
+
+namespace rv::ui {
+class Text;
+}
+
+class SceneTextTranslator : public rv::Behaviour {
+public:
+    // Loads the vocabularies if needed and adds the translator ("SceneTextTranslator") to
+    // the scene being built; a second call in one scene adds nothing. Returns it.
+    static SceneTextTranslator* TagScene();
+    // One pass over the scene's texts now (also run every late update).
+    void TranslateAll();
+    int translatedCount() const { return translated_; }
+
+    void LateUpdate() override;
+    const char* TypeName() const override { return "SceneTextTranslator"; }
+
+private:
+    struct Entry {
+        std::string key;       // "" when the text has no English match
+        std::string shown;     // what this translator last saw or wrote
+        std::string language;  // language of `shown`
+        bool oneLine = false;  // the English text fitted its rect on one line
+    };
+    std::unordered_map<const rv::ui::Text*, Entry> entries_;
+    int translated_ = 0;  // texts currently shown translated through a key
+};

@@ -1,0 +1,204 @@
+#include "game/menus/MainMenu.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Settings.h"
+#include "engine/platform/Application.h"
+#include "game/app/StartScreen.h"
+#include "game/core/GameKeys.h"
+#include "game/core/GameLanguages.h"
+#include "game/core/events/NoxEvents.h"
+#include "game/menus/Menus.h"
+#include "game/menus/OpenMenuPanel.h"
+#include "game/menus/TotalCurrency.h"
+#include "kits/localization/Localization.h"
+#include "kits/localization/RtlTextFixer.h"
+
+namespace {
+rv::GameObject* G(const MainMenu::Panel& p) { return p.Get(); }
+void Show(const MainMenu::Panel& p, bool on) {
+    if (auto* g = p.Get()) g->SetActive(on);
+}
+bool Up(const MainMenu::Panel& p) { return p.Get() && p.Get()->activeInHierarchy(); }
+}  // namespace
+
+void MainMenu::Awake() {
+    // Vertical sync off, 60 fps: the engine has no vsync switch of its own; the frame rate cap rules.
+    rv::Application::SetTargetFrameRate(60);
+}
+
+void MainMenu::Start() {
+    Static = this;
+    IsPopupShow = false;
+    if (rv::Settings::HasKey(GameKeys::FirstTime)) {
+        Menus::currentMenu = MenuStates::MainMenu;
+        Show(PrivacyPanel, false);
+        if (StartScreen::PromoadsShow && G(MenuPopUpPromotion)) {
+            Show(MenuPopUpPromotion, true);
+            IsPopupShow = true;
+        }
+    } else {
+        rv::Settings::SetInt(GameKeys::FirstTime, 1);
+        rv::Settings::SetInt(GameKeys::ControllerType, 0);
+        rv::Settings::SetInt(GameKeys::VrMode, 0);
+        Show(VrBool ? FirstTime_VR_Mode : FirstTime_Bouns, true);
+        const rv::SystemLanguage device = rv::Application::systemLanguage();
+        const LanguageChoice choice = GameLanguages::FirstStartLanguage(device);
+        rv::Log::Info("First start: device language {} -> '{}' ({})", rv::SystemLanguageName(device), choice.code,
+                      choice.number);
+        rv::Settings::SetInt(GameKeys::LanguageNumber, choice.number);
+        rv::loc::RtlTextFixer::sharedSwitch = choice.number;
+        rv::loc::Localization::SetLanguage(choice.code);
+    }
+    const bool vr = rv::Settings::GetInt(GameKeys::VrMode) != 0;
+    Show(vrTickBtn, vr);
+    Show(nonVrTickBtn, !vr);
+}
+
+void MainMenu::OnEnable() {
+    isLevelLoading = false;
+    NoxEvents::VRModeChange.Subscribe(this, [this](const std::string& s) { VRModeCahange(s); });
+    Nox::OnEnable();
+}
+
+void MainMenu::OnDisable() {
+    NoxEvents::VRModeChange.Unsubscribe(this);
+    Nox::OnDisable();
+}
+
+void MainMenu::OnDestroy() {
+    if (Static.Get() == this) Static = nullptr;
+}
+
+void MainMenu::OnButtonClick(const std::string& sender) {
+    if (sender == "Btn_Next") {
+        Menus::Set(MenuStates::GameModeSelectionPanel, MenuStates::MainMenu);
+        OpenMenuPanel(G(GameModeSelectionPanel), kModeTween);
+        CloseMenuPanel(G(MainMenu_Panel));
+        PlayerSingleShotSound("Click");
+    } else if (sender == "Btn_Share") {
+        Menus::Set(MenuStates::CarSelectionsPanel, MenuStates::MainMenu);
+        PlayerSingleShotSound("Scroll");
+        OpenMenuPanel(G(CarSelectionPanel), kGarageTween);
+        CloseMenuPanel(G(MainMenu_Panel));
+    } else if (sender == "Btn_Option") {
+        Menus::currentMenu = MenuStates::SettingPanel;
+        PlayerSingleShotSound("Scroll");
+        OpenMenuPanel(G(SettingPanel), kSettingTween);
+        CloseMenuPanel(G(MainMenu_Panel));
+    } else if (sender == "Btn_Exit") {
+        Menus::currentMenu = MenuStates::QuitPanel;
+        PlayerSingleShotSound("Scroll");
+        OpenMenuPanel(G(QuitPanel_Normal), kQuitTween);
+        CloseMenuPanel(G(MainMenu_Panel));
+    } else if (sender == "Btn_Privacy") {
+        Menus::Set(MenuStates::PrivacyPanel, MenuStates::SettingPanel);
+        if (!G(PrivacyPanel)) return;
+        if (G(PrivacyPanel)->activeSelf()) {
+            NoxEvents::PlayMenuTween.Raise(kPrivacyTween);
+            return;
+        }
+        Show(PrivacyPanel, true);
+        Show(backBtnSetting, true);
+    } else if (sender == "Btn_CoinBg" || sender == "Btn_CoinStore") {
+        cashMethod();
+    } else if (sender == "Btn_Menu_VideoAvialable") {
+        Show(Reward_Offer, true);
+    } else if (sender == "Btn_VR Mode") {
+        NoxEvents::VRModeChange.Raise("");
+    } else if (sender == "RateUS_Btn") {
+        if (rv::Application::platform() == rv::RuntimePlatform::Android)
+            rv::Application::OpenURL(rateStorePage + "?id=" + rv::Application::identifier());
+    } else if (sender == "Download_Bouns") {
+        PlayerSingleShotSound("DownloadReward");
+        GiveFirstTimeBonus(G(FirstTime_Bouns));
+    } else if (sender == "FirtTime_VRMode") {
+        GiveFirstTimeBonus(G(FirstTime_VR_Mode));
+    }
+}
+
+void MainMenu::GiveFirstTimeBonus(rv::GameObject* popup) {
+    // A second quick press finds the pop-up closed and gives nothing.
+    if (!popup || !popup->activeInHierarchy()) return;
+    popup->SetActive(false);
+    // The count-up protocol adds the coins itself: the bonus is paid once, not a second
+    // time by a further AddCurrency.
+    if (TotalCurrency* counter = TotalCurrency::Static()) {
+        counter->CountAdd(Download_Bouns_Coins);
+        PlayerSingleShotSound("CoinIncrement");
+    }
+}
+
+void MainMenu::cashMethod() {
+    const int from = Menus::currentMenu;
+    switch (from) {
+        case MenuStates::MainMenu:
+            Menus::Set(MenuStates::CoinStorePanel, from);
+            PlayerSingleShotSound("Scroll");
+            OpenMenuPanel(G(CoinStorePanel), kStoreTween);
+            CloseMenuPanel(G(MainMenu_Panel));
+            break;
+        case MenuStates::CarSelectionsPanel:
+            Menus::Set(MenuStates::CoinStorePanel, from);
+            OpenMenuPanel(G(CoinStorePanel), kStoreTween);
+            CloseMenuPanel(G(CarSelectionPanel));
+            break;
+        case MenuStates::LocationSelectionPanel:
+            Menus::Set(MenuStates::CoinStorePanel, from);
+            OpenMenuPanel(G(CoinStorePanel), kStoreTween);
+            CloseMenuPanel(G(LocationSelectionPanel));
+            break;
+        case MenuStates::GameModeSelectionPanel:
+            Menus::Set(MenuStates::CoinStorePanel, from);
+            OpenMenuPanel(G(CoinStorePanel), kStoreTween);
+            CloseMenuPanel(G(GameModeSelectionPanel));
+            break;
+        case MenuStates::GameMode:
+            Menus::Set(MenuStates::CoinStorePanel, from);
+            if (G(CoinStorePanel) && G(CoinStorePanel)->activeSelf()) NoxEvents::PlayMenuTween.Raise(kStoreTween);
+            else Show(CoinStorePanel, true);
+            CloseMenuPanel(G(gameModeGo));
+            break;
+        case MenuStates::GameModeStatus:
+            Menus::Set(MenuStates::CoinStorePanel, from);
+            OpenMenuPanel(G(CoinStorePanel), kStoreTween);
+            CloseMenuPanel(G(GamePadDialogue));
+            break;
+        default: break;
+    }
+}
+
+void MainMenu::VRModeCahange(const std::string&) { rv::Log::Warn("VR Mode Change From Main Menu"); }
+
+void MainMenu::ClosePopUpPromoAds() {
+    if (!Up(MenuPopUpPromotion)) return;
+    Show(MenuPopUpPromotion, false);
+    IsPopupShow = false;
+}
+
+void MainMenu::ShowRewardOffer() {
+    PlayerSingleShotSound("Click");
+    Show(Reward_Offer, true);
+}
+
+void MainMenu::DisableRewardOffer() {
+    PlayerSingleShotSound("Click");
+    Show(Reward_Offer, false);
+}
+
+void MainMenu::WatchRewardforCoins() {
+    Show(Reward_Offer, false);
+    // The advert networks answer through the hub; with none listening no video can be shown.
+    if (NoxEvents::showVideo.HasListeners()) NoxEvents::showVideo.Raise("freecoins");
+    else ShowRewardedVideoErrorDialouge();
+}
+
+void MainMenu::ShowRewardedVideoErrorDialouge() { Show(ErrorMessageWatchVideoMenu, true); }
+
+const rv::MethodTable& MainMenu::Methods() const {
+    static const rv::MethodTable table(
+        Nox::Methods(), {RV_METHOD(MainMenu, cashMethod), RV_METHOD(MainMenu, ClosePopUpPromoAds),
+                         RV_METHOD(MainMenu, ShowRewardOffer), RV_METHOD(MainMenu, DisableRewardOffer),
+                         RV_METHOD(MainMenu, WatchRewardforCoins), RV_METHOD(MainMenu, ShowRewardedVideoErrorDialouge)});
+    return table;
+}

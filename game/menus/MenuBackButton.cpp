@@ -1,0 +1,143 @@
+#include "game/menus/MenuBackButton.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Scrollbar.h"
+#include "game/core/events/NoxEvents.h"
+#include "game/menus/MainMenu.h"
+#include "game/menus/Menus.h"
+#include "game/menus/OpenMenuPanel.h"
+
+namespace {
+bool Up(const MainMenu::Panel& p) { return p.Get() && p.Get()->activeInHierarchy(); }
+}  // namespace
+
+void MenuBackButton::Start() {
+    Instance = this;
+    Menus::currentMenu = MenuStates::MainMenu;
+}
+
+void MenuBackButton::OnEnable() {
+    Nox::OnEnable();
+    NoxEvents::OnBackButtonPress.Subscribe(this, [this](const std::string& s) { onBackButtonPress(s); });
+}
+
+void MenuBackButton::OnDisable() {
+    Nox::OnDisable();
+    NoxEvents::OnBackButtonPress.Unsubscribe(this);
+}
+
+void MenuBackButton::OnDestroy() {
+    if (Instance.Get() == this) Instance = nullptr;
+}
+
+bool MenuBackButton::BackKeyAllowed() {
+    if (MainMenu::isLevelLoading || MainMenu::IsPopupShow) return false;
+    MainMenu* m = MainMenu::Static.Get();
+    if (!m) return true;
+    return !Up(m->PrivacyPanel) && !Up(m->FirstTime_Bouns) && !Up(m->Reward_Offer);
+}
+
+void MenuBackButton::Update() {
+    if (!rv::Input::GetKeyUp("Escape")) return;
+    if (!BackKeyAllowed()) return;
+    onBackButtonPress("");
+    PlayerSingleShotSound("Click");
+}
+
+void MenuBackButton::OnButtonClick(const std::string& sender) {
+    if (sender == "In_AppBack") {
+        onBackButtonPress(sender);
+        return;
+    }
+    static const char* const kBackButtons[] = {"Btn_Back_CoinStore",         "Btn_Back_ModeSelection",
+                                               "Btn_Back_CarGarage",         "Btn_Back_LocationSelection",
+                                               "Btn_Back_SettingPanel",      "Btn_Back_GameMode",
+                                               "P.Policy_Panel",             "GDPR_Yes"};
+    for (const char* name : kBackButtons)
+        if (sender == name) {
+            onBackButtonPress(sender);
+            PlayerSingleShotSound("Click");
+            return;
+        }
+}
+
+void MenuBackButton::NormalizedValue(rv::ui::Scrollbar* scroll) {
+    if (scroll) scroll->SetValue(0);
+}
+
+void MenuBackButton::onBackButtonPress(const std::string&) {
+    MainMenu* m = MainMenu::Static.Get();
+    if (!m) return;
+    auto open = [](const MainMenu::Panel& p, const char* tween) { OpenMenuPanel(p.Get(), tween); };
+    auto close = [](const MainMenu::Panel& p) { CloseMenuPanel(p.Get()); };
+    switch (Menus::currentMenu) {
+        case MenuStates::MainMenu:
+            Menus::currentMenu = MenuStates::QuitPanel;
+            open(m->QuitPanel_Normal, MainMenu::kQuitTween);
+            close(m->MainMenu_Panel);
+            break;
+        case MenuStates::CarSelectionsPanel:
+            Menus::currentMenu = MenuStates::GameModeSelectionPanel;
+            NormalizedValue(CarSelectionScroll.Get());
+            open(m->GameModeSelectionPanel, MainMenu::kModeTween);
+            close(m->CarSelectionPanel);
+            break;
+        case MenuStates::QuitPanel:
+            Menus::currentMenu = MenuStates::MainMenu;
+            open(m->MainMenu_Panel, MainMenu::kMainMenuTween);
+            close(m->QuitPanel_Normal);
+            break;
+        case MenuStates::LocationSelectionPanel:
+            Menus::currentMenu = MenuStates::CarSelectionsPanel;
+            NormalizedValue(LevelTypeScroll.Get());
+            open(m->CarSelectionPanel, MainMenu::kGarageTween);
+            close(m->LocationSelectionPanel);
+            break;
+        case MenuStates::GameModeSelectionPanel:
+            Menus::currentMenu = MenuStates::MainMenu;
+            NormalizedValue(GameModeScroll.Get());
+            open(m->MainMenu_Panel, MainMenu::kMainMenuTween);
+            close(m->GameModeSelectionPanel);
+            break;
+        case MenuStates::CoinStorePanel: {
+            const int prev = Menus::previousMenu;
+            switch (prev) {
+                case MenuStates::MainMenu: open(m->MainMenu_Panel, MainMenu::kMainMenuTween); break;
+                case MenuStates::CarSelectionsPanel: open(m->CarSelectionPanel, MainMenu::kGarageTween); break;
+                case MenuStates::LocationSelectionPanel:
+                    open(m->LocationSelectionPanel, MainMenu::kLocationTween);
+                    break;
+                case MenuStates::GameModeSelectionPanel: open(m->GameModeSelectionPanel, MainMenu::kModeTween); break;
+                case MenuStates::GameMode: open(m->gameModeGo, MainMenu::kPlaySetupTween); break;
+                case MenuStates::GameModeStatus: open(m->GamePadDialogue, MainMenu::kGamepadTween); break;
+                default: return;  // no way back known: the store stays open
+            }
+            if (prev != MenuStates::GameMode && prev != MenuStates::GameModeStatus) NormalizedValue(StoreScroll.Get());
+            Menus::currentMenu = prev;
+            close(m->CoinStorePanel);
+            break;
+        }
+        case MenuStates::PrivacyPanel:
+            Menus::currentMenu =
+                Menus::previousMenu == MenuStates::SettingPanel ? MenuStates::SettingPanel : MenuStates::MainMenu;
+            close(m->PrivacyPanel);
+            break;
+        case MenuStates::SettingPanel:
+            Menus::currentMenu = MenuStates::MainMenu;
+            open(m->MainMenu_Panel, MainMenu::kMainMenuTween);
+            close(m->SettingPanel);
+            break;
+        case MenuStates::GameMode:
+            Menus::currentMenu = MenuStates::LocationSelectionPanel;
+            if (auto* g = m->LocationSelectionPanel.Get()) g->SetActive(true);
+            close(m->gameModeGo);
+            break;
+        case MenuStates::GameModeStatus:
+            Menus::currentMenu = MenuStates::GameMode;
+            close(m->GamePadDialogue);
+            if (auto* g = m->gameModeGo.Get()) g->SetActive(true);
+            break;
+        default: break;
+    }
+}

@@ -1,0 +1,297 @@
+// Layout is in canvas units of the 1280x720 reference; panels fill the screen and keep
+// their contents centred, so wider or taller screens only add margin.
+#include "game/menus/MenuPanelsBuilder.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/core/events/NoxButton.h"
+#include "game/core/events/NoxEvents.h"
+#include "engine/ui/RectTransform.h"
+#include "game/core/GameLanguages.h"
+#include "game/menus/MainMenu.h"
+#include "kits/localization/Localization.h"
+#include "game/menus/MenuBuildKit.h"
+#include "game/menus/MenuLevelManager.h"
+#include "game/menus/SettingDialog.h"
+#include "game/menus/blinkingText.h"
+#include "game/ui/UiCards.h"
+#include "game/ui/UiControls.h"
+#include "kits/localization/LocalizedText.h"
+
+using rv::GameObject;
+using rv::Transform;
+using glm::vec2;
+using glm::vec4;
+
+namespace {
+const vec4 kWhite{1};
+
+UiCardParts Card(MenuBuildKit& b, const std::string& name, Transform* parent, const UiRect& rect,
+                 const std::string& key, const char* picture, const std::string& price, vec4 tint,
+                 const std::string& arg = "") {
+    UiCard c{.title = rv::loc::Localization::Get(key), .picture = picture, .price = price, .locked = false,
+             .color = tint, .make = &MenuBuildKit::MakeNox};
+    UiCardParts p = UiCards::Card(b.kit, name, parent, rect, c);
+    b.Tag(p.title, key, arg);
+    if (p.title) p.title->resizeTextForBestFit = true, p.title->resizeTextMaxSize = p.title->fontSize,
+                 p.title->resizeTextMinSize = 14, p.title->wrap = false;
+    return p;
+}
+}  // namespace
+
+void MenuPanelsBuilder::MainPanel(MenuBuildKit& b, Transform* root, MainMenu& m) {
+    const auto& c = b.kit.colors();
+    GameObject* panel = b.kit.Fill("MainMenu_Panel", root);
+    m.MainMenu_Panel = panel;
+    Transform* p = panel->transform();
+    rv::ui::Text* title = b.kit.Label("Title", p, UiRect::At(UiAnchor::Top, {0, -150}, {1000, 130}), "ROADVANE",
+                                      {.size = 110, .color = c.gold});
+    b.Pop(title->gameObject(), MainMenu::kMainMenuTween, 0.7f);
+    b.Label("Tagline", p, UiRect::At(UiAnchor::Top, {0, -235}, {900, 44}), "Menu/Tagline",
+            {.size = 28, .color = c.subtitle});
+    UiButtonParts play = b.Button("Btn_Next", p, UiRect::Centered({0, -10}, {420, 120}), "Common/Button_Play",
+                                  c.green, "UI_Play");
+    if (play.caption) play.caption->fontSize = 48, play.caption->resizeTextMaxSize = 48;
+    b.Pop(play.root, MainMenu::kMainMenuTween, 0.6f);
+    // The row of secondary buttons under the play button.
+    struct Row {
+        const char* name;
+        const char* key;
+        const char* icon;
+        vec4 color;
+    };
+    const Row row[] = {{"Btn_Share", "Menu/Button_Garage", "UI_Wheel", c.blue},
+                       {"Btn_Option", "Menu/Button_Settings", "UI_Settings", c.grey},
+                       {"RateUS_Btn", "Menu/Button_Rate", "UI_StarsOn", c.grey},
+                       {"Btn_Exit", "Menu/Button_Quit", "UI_Back", c.red}};
+    for (int i = 0; i < 4; ++i) {
+        UiButtonParts bp = b.Button(row[i].name, p, UiRect::Centered({-375.0f + 250.0f * i, -185}, {230, 84}),
+                                    row[i].key, row[i].color, row[i].icon);
+        b.Slide(bp.root, MainMenu::kMainMenuTween, {0, -80}, 0.04f * i);
+    }
+    // Free coins: the video offer, its caption blinking for attention.
+    UiButtonParts video = b.Button("Btn_Menu_VideoAvialable", p, UiRect::At(UiAnchor::TopLeft, {170, -60}, {300, 72}),
+                                   "Menu/Button_FreeCoins", c.gold * vec4(0.8f, 0.6f, 0.2f, 1), "UI_Video");
+    // A "+500" badge on its corner blinks for attention.
+    rv::ui::Text* badge = b.kit.Label("Badge", video.transform(), UiRect::At(UiAnchor::TopRight, {-10, -2}, {110, 40}),
+                                      "+500", {.size = 26, .color = c.gold});
+    auto* blink = panel->AddComponent<blinkingText>();
+    blink->targettext.push_back(badge);
+    b.Button("Btn_VR Mode", p, UiRect::At(UiAnchor::BottomRight, {-130, 50}, {220, 64}), "Menu/Button_VrMode",
+             c.grey);
+}
+
+void MenuPanelsBuilder::ListPanels(MenuBuildKit& b, Transform* root, MainMenu& m) {
+    const auto& c = b.kit.colors();
+    // Mode selection: one card per mode.
+    GameObject* modes = b.Panel("GameModeSelectionPanel", root, "Modes/Title", "Btn_Back_ModeSelection",
+                                MainMenu::kModeTween);
+    m.GameModeSelectionPanel = modes;
+    Transform* mb = modes->transform()->Find("Body");
+    const char* modeKeys[] = {"Modes/OneWay", "Modes/TwoWay", "Modes/Shield", "Modes/Zombie", "Modes/Parking"};
+    const vec4 modeTints[] = {c.blue, c.green, c.gold * vec4(0.85f, 0.7f, 0.3f, 1), c.red, c.grey};
+    const char* modeIcons[] = {"UI_ArrowUp", "UI_ArrowDown", "UI_ControlOn", "UI_Retry", "UI_Lock"};
+    for (int i = 0; i < 5; ++i)
+        Card(b, "Btn_Mode" + std::to_string(i), mb, UiRect::Centered({-480.0f + 240.0f * i, 10}, {220, 300}),
+             modeKeys[i], modeIcons[i], "", modeTints[i] * vec4(0.7f, 0.7f, 0.7f, 1));
+
+    // Garage: the car preview with arrows, then on to the locations.
+    GameObject* garage = b.Panel("CarSelectionPanel", root, "Garage/Title", "Btn_Back_CarGarage", MainMenu::kGarageTween);
+    m.CarSelectionPanel = garage;
+    Transform* gb = garage->transform()->Find("Body");
+    Card(b, "CarPreview", gb, UiRect::Centered({0, 40}, {560, 360}), "Garage/Car", "UI_Wheel", "", c.panel, "1");
+    b.Round("Btn_CarPrev", gb, UiAnchor::Center, {-360, 40}, "UI_ArrowLeft");
+    b.Round("Btn_CarNext", gb, UiAnchor::Center, {360, 40}, "UI_ArrowRight");
+    b.Button("Btn_GarageNext", gb, UiRect::Centered({0, -220}, {360, 90}), "Common/Button_Select", c.green, "UI_Play");
+    b.Button("Btn_CoinStore", gb, UiRect::At(UiAnchor::BottomRight, {-150, 60}, {240, 70}), "Store/Title", c.gold * vec4(0.8f, 0.6f, 0.2f, 1), "UI_Coin");
+
+    // Locations: four cards.
+    GameObject* locs = b.Panel("LocationSelectionPanel", root, "Locations/Title", "Btn_Back_LocationSelection",
+                               MainMenu::kLocationTween);
+    m.LocationSelectionPanel = locs;
+    Transform* lb = locs->transform()->Find("Body");
+    const char* locKeys[] = {"Locations/City", "Locations/Snow", "Locations/Desert", "Locations/Forest"};
+    const vec4 locTints[] = {{0.25f, 0.3f, 0.45f, 1}, {0.55f, 0.65f, 0.8f, 1}, {0.75f, 0.55f, 0.3f, 1},
+                             {0.2f, 0.45f, 0.25f, 1}};
+    for (int i = 0; i < 4; ++i)
+        Card(b, "Btn_Location" + std::to_string(i), lb, UiRect::Centered({-450.0f + 300.0f * i, 10}, {270, 320}),
+             locKeys[i], "UI_Home", "", locTints[i]);
+
+    // Coin store: packs and the video offer.
+    GameObject* store = b.Panel("CoinStorePanel", root, "Store/Title", "Btn_Back_CoinStore", MainMenu::kStoreTween);
+    m.CoinStorePanel = store;
+    Transform* sb = store->transform()->Find("Body");
+    const int packs[] = {1000, 5000, 20000};
+    for (int i = 0; i < 3; ++i)
+        Card(b, "Btn_Pack" + std::to_string(i), sb, UiRect::Centered({-420.0f + 280.0f * i, 10}, {250, 320}),
+             "Store/Pack", "UI_Coin", i == 0 ? "0.99" : i == 1 ? "3.99" : "9.99", c.panel, std::to_string(packs[i]));
+    Card(b, "Btn_Menu_VideoAvialable", sb, UiRect::Centered({420, 10}, {250, 320}), "Store/WatchVideo", "UI_Video",
+         "", c.green * vec4(0.6f, 0.6f, 0.6f, 1));
+
+    // Play set-up: phone screen or VR viewer, with the tick of the last choice.
+    GameObject* setup = b.Panel("GameModePanel", root, "PlaySetup/Title", "Btn_Back_GameMode", MainMenu::kPlaySetupTween);
+    m.gameModeGo = setup;
+    Transform* pb = setup->transform()->Find("Body");
+    UiCardParts phone = Card(b, "Btn_PhonePlay", pb, UiRect::Centered({-220, 10}, {380, 340}), "PlaySetup/Phone",
+                             "UI_ControlTilt", "", c.blue * vec4(0.7f, 0.7f, 0.7f, 1));
+    UiCardParts vr = Card(b, "Btn_VrPlay", pb, UiRect::Centered({220, 10}, {380, 340}), "PlaySetup/Vr", "UI_Camera", "",
+                          c.grey);
+    m.nonVrTickBtn = b.kit.Icon(phone.root->transform(), UiRect::At(UiAnchor::TopRight, {-34, -34}, {52, 52}),
+                                "UI_ControlOn", std::nullopt, "nonVrTickBtn")->gameObject();
+    m.vrTickBtn = b.kit.Icon(vr.root->transform(), UiRect::At(UiAnchor::TopRight, {-34, -34}, {52, 52}),
+                             "UI_ControlOn", std::nullopt, "vrTickBtn")->gameObject();
+    b.Button("Btn_CoinStore", pb, UiRect::At(UiAnchor::BottomRight, {-150, 60}, {240, 70}), "Store/Title", c.gold * vec4(0.8f, 0.6f, 0.2f, 1), "UI_Coin");
+}
+
+void MenuPanelsBuilder::Settings(MenuBuildKit& b, Transform* root, MainMenu& m) {
+    const auto& c = b.kit.colors();
+    UiDialogParts d = b.Dialog("SettingPanel", root, {1000, 620}, "Settings/Title", MainMenu::kSettingTween);
+    m.SettingPanel = d.root;
+    Transform* p = d.body();
+    b.Round("Btn_Back_SettingPanel", p, UiAnchor::TopLeft, {56, -48}, "UI_Back");
+    auto* dialog = d.root->AddComponent<SettingDialog>();
+    // Sound and music switches.
+    auto sw = [&](const char* name, const char* key, const char* sprite, float x) {
+        UiButtonParts bp = b.Button(name, p, UiRect::Centered({x, 120}, {96, 96}), "", c.slot, sprite);
+        b.Label("Caption", p, UiRect::Centered({x, 50}, {200, 36}), key, {.size = 24, .color = c.subtitle});
+        if (bp.icon) bp.icon->rectTransform()->sizeDelta = {78, 78};
+        return bp;
+    };
+    UiButtonParts sound = sw("Btn_Sound", "Settings/Sound", "UI_SoundOn", -330);
+    UiButtonParts music = sw("Btn_Music", "Settings/Music", "UI_MusicOn", -170);
+    dialog->soundImg = sound.icon;
+    dialog->musicImg = music.icon;
+    UiButtons::OnClick(sound.button, [dialog] { dialog->soundButtonClick(); });
+    UiButtons::OnClick(music.button, [dialog] { dialog->musicButonClick(); });
+    // Steering choice.
+    b.Label("SteeringCaption", p, UiRect::Centered({240, 195}, {420, 36}), "Settings/Steering",
+            {.size = 24, .color = c.subtitle});
+    std::vector<UiChoice> choices = {{"BtnArrow", "ArrowImg", rv::loc::Localization::Get("Settings/Arrows"), "UI_ControlArrows"},
+                                     {"BtnSteering", "SteeringImg", rv::loc::Localization::Get("Settings/Wheel"), "UI_ControlSteering"},
+                                     {"BtnTilt", "TiltImg", rv::loc::Localization::Get("Settings/Tilt"), "UI_ControlTilt"}};
+    auto row = UiControls::ChoiceRow(b.kit, p, 115, {130, 118}, 140, choices);
+    const char* keys[] = {"Settings/Arrows", "Settings/Wheel", "Settings/Tilt"};
+    for (int i = 0; i < 3; ++i) {
+        b.Tag(row[i].button.caption, keys[i]);
+        UiRect::Centered({100.0f + 140.0f * i, 115}, {130, 118}).ApplyTo(*rv::ui::RectTransform::Of(row[i].button.root));
+        UiButtons::OnClick(row[i].button.button, [dialog, i] { dialog->ControllerTypeSet(i); });
+    }
+    dialog->BtnArrow = row[0].button.button;
+    dialog->BtnSteering = row[1].button.button;
+    dialog->ArrowImg = row[0].mark;
+    dialog->SteeringImg = row[1].mark;
+    dialog->TiltImg = row[2].mark;
+    // Language list: nine flags, each with its language's own name.
+    b.Label("LanguageCaption", p, UiRect::Centered({0, -20}, {600, 36}), "Settings/Language",
+            {.size = 24, .color = c.subtitle});
+    static const char* const kOwnNames[] = {"English", "Français", "العربية", "中文", "Deutsch",
+                                            "日本語", "한국어", "Português", "Español"};
+    for (int i = 0; i < 9; ++i) {
+        const std::string code = GameLanguages::CodeOf(i);
+        const float x = -420.0f + 105.0f * i;
+        UiButtonParts lang = b.Button("Lang_" + std::to_string(i), p, UiRect::Centered({x, -95}, {96, 110}), "", c.slot);
+        rv::GameObject* mark = b.kit.PanelBox("Mark", lang.transform(), UiRect::Centered({0, 0}, {96, 110}), c.gold * vec4(1, 1, 1, 0.9f), 18)->gameObject();
+        mark->GetComponent<rv::ui::Image>()->raycastTarget = false;
+        b.kit.Icon(lang.transform(), UiRect::Centered({0, 14}, {80, 40}), ("UI_Flag_" + code).c_str(), std::nullopt, "Flag");
+        b.kit.Label("Name", lang.transform(), UiRect::Centered({0, -32}, {94, 30}), kOwnNames[i], {.size = 17})->resizeTextForBestFit = true;
+        dialog->languageMarks.push_back(mark);
+        dialog->flagList.push_back("UI_Flag_" + code);
+        UiButtons::OnClick(lang.button, [dialog, i] { dialog->LanguageChange(i); });
+    }
+    dialog->flagImgGo = b.kit.Icon(p, UiRect::At(UiAnchor::TopRight, {-70, -48}, {72, 36}), "UI_Flag_en", std::nullopt,
+                                   "flagImgGo");
+    b.Button("Btn_Privacy", p, UiRect::Centered({0, -235}, {320, 72}), "Settings/Button_Privacy", c.grey);
+}
+
+void MenuPanelsBuilder::Dialogs(MenuBuildKit& b, Transform* root, MainMenu& m) {
+    const auto& c = b.kit.colors();
+    auto body = [&](UiDialogParts& d, const std::string& key, float y, float h, const std::string& arg = "",
+                    rv::ui::TextAnchor align = rv::ui::TextAnchor::MiddleCenter) {
+        rv::ui::Text* t = b.Label("Text", d.body(), UiRect::Centered({0, y}, {d.panel ? rv::ui::RectTransform::Of(d.panel)->sizeDelta.x - 80 : 600, h}),
+                                  key, {.size = 28, .align = align}, arg);
+        t->wrap = true;
+        return t;
+    };
+    // Quit.
+    UiDialogParts quit = b.Dialog("QuitPanel_Normal", root, {720, 420}, "Quit/Title", MainMenu::kQuitTween);
+    m.QuitPanel_Normal = quit.root;
+    body(quit, "Quit/Text", 30, 100);
+    UiButtonParts yes = b.Button("Btn_QuitYes", quit.body(), UiRect::Centered({-150, -120}, {260, 84}), "Common/Button_Yes", c.red);
+    static_cast<NoxButton*>(yes.button)->SelectedButtonType = NoxButton::ButtonType::ApplicationQuit;
+    UiButtonParts no = b.Button("Btn_QuitNo", quit.body(), UiRect::Centered({150, -120}, {260, 84}), "Common/Button_No", c.green);
+    UiButtons::OnClick(no.button, [] { NoxEvents::OnBackButtonPress.Raise(""); });
+    // Privacy (over the settings).
+    UiDialogParts privacy = b.Dialog("PrivacyPanel", root, {820, 520}, "Privacy/Title", MainMenu::kPrivacyTween);
+    m.PrivacyPanel = privacy.root;
+    // A paragraph reads flush to its language's side: left, or right in Arabic (the fixers).
+    body(privacy, "Privacy/Text", 20, 240, "", rv::ui::TextAnchor::MiddleLeft);
+    m.backBtnSetting = b.Button("P.Policy_Panel", privacy.body(), UiRect::Centered({0, -185}, {320, 84}),
+                                "Privacy/Button_Accept", c.green).root;
+    // Gamepad dialog of the VR set-up.
+    UiDialogParts pad = b.Dialog("GamePadDialogue", root, {760, 440}, "Gamepad/Title", MainMenu::kGamepadTween);
+    m.GamePadDialogue = pad.root;
+    body(pad, "Gamepad/Text", 40, 110);
+    b.Button("Btn_UseGamepad", pad.body(), UiRect::Centered({-170, -110}, {300, 84}), "Gamepad/Button_Gamepad", c.green, "UI_Play");
+    b.Button("Btn_UseTilt", pad.body(), UiRect::Centered({170, -110}, {300, 84}), "Gamepad/Button_Tilt", c.blue, "UI_ControlTilt");
+    b.Round("In_AppBack", pad.body(), UiAnchor::TopLeft, {50, -42}, "UI_Back");
+    // First-start bonus pop-ups.
+    const std::string coins = std::to_string(m.Download_Bouns_Coins);
+    UiDialogParts bonus = b.Dialog("FirstTime_Bouns", root, {720, 440}, "Bonus/Title", "FirstTimeBonus");
+    m.FirstTime_Bouns = bonus.root;
+    b.kit.Icon(bonus.body(), UiRect::Centered({0, 70}, {90, 90}), "UI_Coin");
+    body(bonus, "Bonus/Text", -30, 90, coins);
+    b.Button("Download_Bouns", bonus.body(), UiRect::Centered({0, -140}, {320, 84}), "Bonus/Button_Collect", c.green, "UI_Coin");
+    UiDialogParts vrBonus = b.Dialog("FirstTime_VR_Mode", root, {720, 440}, "Bonus/Title", "FirstTimeVrBonus");
+    m.FirstTime_VR_Mode = vrBonus.root;
+    b.kit.Icon(vrBonus.body(), UiRect::Centered({0, 70}, {90, 90}), "UI_Coin");
+    body(vrBonus, "Bonus/VrText", -30, 90, coins);
+    b.Button("FirtTime_VRMode", vrBonus.body(), UiRect::Centered({0, -140}, {320, 84}), "Bonus/Button_Collect", c.green, "UI_Coin");
+    // Reward offer and its error.
+    UiDialogParts offer = b.Dialog("Reward_Offer", root, {700, 420}, "Reward/Title", "RewardOffer");
+    m.Reward_Offer = offer.root;
+    b.kit.Icon(offer.body(), UiRect::Centered({0, 60}, {90, 90}), "UI_Video");
+    body(offer, "Reward/Text", -30, 70);
+    MainMenu* menu = &m;
+    UiButtons::OnClick(b.Button("Btn_WatchReward", offer.body(), UiRect::Centered({-150, -130}, {270, 84}), "Store/WatchVideo", c.green, "UI_Video").button,
+                       [menu] { menu->WatchRewardforCoins(); });
+    UiButtons::OnClick(b.Button("Btn_CloseReward", offer.body(), UiRect::Centered({150, -130}, {270, 84}), "Common/Button_Close", c.grey).button,
+                       [menu] { menu->DisableRewardOffer(); });
+    UiDialogParts error = b.Dialog("ErrorMessageWatchVideoMenu", root, {640, 320}, "Game/Sorry", "ErrorMessage");
+    m.ErrorMessageWatchVideoMenu = error.root;
+    body(error, "Reward/NoVideo", 10, 70);
+    rv::GameObject* errorRoot = error.root;
+    UiButtons::OnClick(b.Button("Btn_ErrorOk", error.body(), UiRect::Centered({0, -95}, {240, 76}), "Common/Button_Ok", c.blue).button,
+                       [errorRoot] { errorRoot->SetActive(false); });
+    // Cross promotion.
+    UiDialogParts promo = b.Dialog("MenuPopUpPromotion", root, {720, 460}, "Promo/Title", "Promotion");
+    m.MenuPopUpPromotion = promo.root;
+    b.kit.Icon(promo.body(), UiRect::Centered({0, 75}, {100, 100}), "UI_Lock");
+    body(promo, "Promo/Text", -30, 90);
+    auto* get = static_cast<NoxButton*>(b.Button("Btn_PromoGet", promo.body(), UiRect::Centered({-150, -150}, {270, 84}), "Promo/Button_Get", c.green).button);
+    get->SelectedButtonType = NoxButton::ButtonType::PramoteGame;
+    UiButtons::OnClick(b.Button("Btn_ClosePromo", promo.body(), UiRect::Centered({150, -150}, {270, 84}), "Common/Button_Close", c.grey).button,
+                       [menu] { menu->ClosePopUpPromoAds(); });
+}
+
+void MenuPanelsBuilder::LoadingOverlays(MenuBuildKit& b, Transform* root, MainMenu& m) {
+    const auto& c = b.kit.colors();
+    for (int vr = 0; vr < 2; ++vr) {
+        rv::ui::Image* cover = UiDialogs::Overlay(b.kit, vr ? "VRLoading" : "NonVRLoading", root, {0.03f, 0.05f, 0.1f, 0.97f});
+        GameObject* o = cover->gameObject();
+        b.kit.Label("Title", o->transform(), UiRect::Centered({0, 120}, {900, 120}), "ROADVANE", {.size = 90, .color = c.gold});
+        b.Label("Loading", o->transform(), UiRect::Centered({0, 10}, {600, 60}), "Common/Loading", {.size = 40});
+        UiProgressParts bar = UiControls::ProgressBar(b.kit, "NonVRLoadingBar", o->transform(), UiRect::Centered({0, -80}, {640, 36}), false);
+        auto* slider = bar.root->AddComponent<rv::ui::Slider>();
+        slider->SetInteractable(false);
+        rv::ui::Text* pct = b.kit.Label("NonVRLoadingPercentage", o->transform(), UiRect::Centered({0, -140}, {300, 50}), "0%", {.size = 32});
+        auto* mgr = o->AddComponent<MenuLevelManager>();
+        mgr->NonVRLoadingBar = slider;
+        mgr->NonVRLoadingPercentage = pct;
+        mgr->barFill = bar.fill;
+        o->SetActive(false);
+        (vr ? m.VRLoading : m.NonVRLoading) = o;
+    }
+}

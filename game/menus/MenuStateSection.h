@@ -1,0 +1,11 @@
+// The dump's "game.menus": where the player is in the menus, the modal flags and the UI
+// language. Installed by the menu scene; stays for the rest of the run.
+#pragma once
+#include <nlohmann/json.hpp>
+
+class MenuStateSection {
+public:
+    static void Install();
+    // {"currentMenu","previousMenu","IsPopupShow","isLevelLoading","language"}
+    static nlohmann::json Make();
+};

@@ -1,0 +1,14 @@
+#include "game/menus/OpenMenuPanel.h"
+
+#include "engine/core/GameObject.h"
+#include "game/core/events/NoxEvents.h"
+
+void OpenMenuPanel(rv::GameObject* panel, const std::string& tweenName) {
+    if (!panel) return;
+    if (panel->activeSelf()) NoxEvents::PlayMenuTween.Raise(tweenName);
+    else panel->SetActive(true);
+}
+
+void CloseMenuPanel(rv::GameObject* panel) {
+    if (panel) panel->SetActive(false);
+}

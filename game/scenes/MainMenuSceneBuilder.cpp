@@ -1,0 +1,95 @@
+#include "game/scenes/MainMenuSceneBuilder.h"
+
+#include "engine/core/GameObject.h"
+#include "game/ads/RewardedVideoTimeManager.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+#include "game/content/art/Icons.h"
+#include "game/core/GameLanguages.h"
+#include "game/core/SceneTextTranslator.h"
+#include "game/core/GameTags.h"
+#include "game/core/events/LoopSounds.h"
+#include "game/core/events/SoundController.h"
+#include "game/menus/MainMenu.h"
+#include "game/menus/MenuBackButton.h"
+#include "game/menus/MenuBuildKit.h"
+#include "game/menus/MenuForward.h"
+#include "game/menus/MenuPanelsBuilder.h"
+#include "game/menus/MenuStateSection.h"
+#include "game/menus/MenusTweenHolder.h"
+#include "game/menus/SettingDialog.h"
+#include "game/menus/TotalCurrency.h"
+#include "game/ui/UiSkin.h"
+
+void MainMenuSceneBuilder::RegisterSprites() {
+    UiSkin::Install();
+    for (const std::string& code : GameLanguages::Codes()) {
+        const std::string name = "UI_Flag_" + code;
+        if (!rv::ui::Sprite::Find(name)) rv::ui::Sprite::Create(name, content::Icons::Flag(code, 128));
+    }
+}
+
+void MainMenuSceneBuilder::Build() {
+    GameLanguages::EnsureLoaded();
+    RegisterSprites();
+    MenuStateSection::Install();
+
+    rv::GameObject* sound = rv::GameObject::Create("SoundController");
+    auto* player = sound->AddComponent<SoundController>();
+    player->UseGameSounds();
+    player->AddGameLoop(LoopSounds::MainMenuMusic, 0.45f);
+
+    rv::GameObject* cam = rv::GameObject::Create("Main Camera");
+    cam->SetTag(GameTags::MainCamera);
+    cam->AddComponent<rv::Camera>();
+    rv::GameObject* canvas = rv::GameObject::Create("Canvas");
+    canvas->AddComponent<rv::ui::Canvas>();
+    rv::Transform* root = canvas->transform();
+
+    MenuBuildKit b;
+    const auto& c = b.kit.colors();
+    // A night-blue backdrop with a road running into the distance.
+    b.kit.ImageBox("Background", root, UiRect::Fill(), {0.06f, 0.09f, 0.2f, 1})->raycastTarget = false;
+    b.kit.ImageBox("Horizon", root, UiRect{{0, 0}, {1, 0.45f}, {0.5f, 0.5f}, {0, 0}, {0, 0}},
+                   {0.1f, 0.14f, 0.27f, 1})->raycastTarget = false;
+    b.kit.ImageBox("Glow", root, UiRect::At(UiAnchor::Center, {0, 40}, {1400, 700}), {0.35f, 0.5f, 1, 0.18f}, "UI_Glow")
+        ->raycastTarget = false;
+
+    rv::GameObject* menuGo = rv::GameObject::Create("MainMenu");
+    auto* menu = menuGo->AddComponent<MainMenu>();
+    menu->Download_Bouns_Coins = 300;
+    menuGo->AddComponent<MenuBackButton>();
+    menuGo->AddComponent<MenuForward>();
+
+    MenuPanelsBuilder::MainPanel(b, root, *menu);
+    MenuPanelsBuilder::ListPanels(b, root, *menu);
+
+    // The coin balance, over every panel but the dialogs.
+    rv::GameObject* coins = b.kit.PanelBox("CoinPanel", root, UiRect::At(UiAnchor::TopRight, {-190, -56}, {330, 76}),
+                                           c.slot, 35)->gameObject();
+    // The whole coin plate opens the coin store.
+    b.Button("Btn_CoinBg", coins->transform(), UiRect::Centered({0, 0}, {330, 76}), "", {1, 1, 1, 0.01f});
+    b.kit.Icon(coins->transform(), UiRect::At(UiAnchor::Left, {38, 0}, {52, 52}), "UI_Coin");
+    auto* counter = rv::GameObject::Create("TotalCurrency")->AddComponent<TotalCurrency>();
+    counter->firstTimeCash = kFirstTimeCash;
+    counter->TotalCurrencytext = b.kit.Label("TotalCurrencytext", coins->transform(), UiRect::Centered({0, 0}, {170, 60}),
+                                             "0", {.size = 36, .color = c.gold});
+    b.kit.Label("Plus", coins->transform(), UiRect::At(UiAnchor::Right, {-36, 0}, {50, 50}), "+",
+                {.size = 44, .color = c.green});
+
+    // The free-coins cool-down counts while the menu runs (and ends here if it ran out away).
+    rv::GameObject::Create("RewardedVideoTimeManager")->AddComponent<RewardedVideoTimeManager>();
+
+    MenuPanelsBuilder::Settings(b, root, *menu);
+    MenuPanelsBuilder::Dialogs(b, root, *menu);
+    MenuPanelsBuilder::LoadingOverlays(b, root, *menu);
+    // Every flush-left or flush-right text of the scene is the settings' to fix in Arabic.
+    if (auto* dialog = menu->SettingPanel.Get()->GetComponent<SettingDialog>()) dialog->arbValGO = b.rtl;
+
+    auto* holder = menuGo->AddComponent<MenusTweenHolder>();
+    holder->MenuTweens = b.tweens;
+    SceneTextTranslator::TagScene();
+}

@@ -1,0 +1,150 @@
+// Vocabularies live for the whole process: texts of every scene read them, and a language
+// switch in the menu holds for the driving scenes after it.
+#include "kits/localization/Localization.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/core/Log.h"
+#include "engine/ui/TextShaper.h"
+
+namespace rv::loc {
+
+namespace {
+
+struct State {
+    std::map<std::string, Localization::Vocabulary> words;
+    std::map<std::string, std::string> reverse;  // fallback text -> key
+    std::set<std::pair<std::string, std::string>> reported;  // (code, key) already logged
+    std::set<std::string> rightToLeft;
+    std::string language = "en";
+    std::string fallback = "en";
+};
+
+State& S() {
+    static State s;
+    return s;
+}
+
+void RebuildReverse() {
+    State& s = S();
+    s.reverse.clear();
+    auto it = s.words.find(s.fallback);
+    if (it == s.words.end()) return;
+    for (const auto& [key, text] : it->second) s.reverse.emplace(text, key);  // first key wins
+}
+
+void Flatten(const nlohmann::json& j, const std::string& prefix, Localization::Vocabulary& out, int& bad) {
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        const std::string key = prefix.empty() ? it.key() : prefix + "/" + it.key();
+        if (it->is_string()) out[key] = it->get<std::string>();
+        else if (it->is_object()) Flatten(*it, key, out, bad);
+        else ++bad;
+    }
+}
+
+}  // namespace
+
+bool Localization::Parse(const std::string& jsonText, Vocabulary& out, const std::string& source) {
+    nlohmann::json j = nlohmann::json::parse(jsonText, nullptr, false);
+    if (j.is_discarded() || !j.is_object()) {
+        Log::Warn("Localization: {} is not a JSON object of texts; its vocabulary stays empty", source);
+        return false;
+    }
+    int bad = 0;
+    Flatten(j, "", out, bad);
+    if (bad > 0) Log::Warn("Localization: {} has {} entries that are neither text nor group; skipped", source, bad);
+    return true;
+}
+
+int Localization::LoadFolder(const std::string& dir, const std::vector<std::string>& codes) {
+    int read = 0;
+    for (const std::string& code : codes) {
+        const std::string path = dir + "/" + code + ".json";
+        std::ifstream in(path);
+        Vocabulary words;
+        if (!in) {
+            Log::Warn("Localization: no vocabulary file {}; '{}' falls back to '{}'", path, code, Fallback());
+        } else {
+            std::stringstream ss;
+            ss << in.rdbuf();
+            if (Parse(ss.str(), words, path)) ++read;
+        }
+        SetVocabulary(code, std::move(words));
+    }
+    return read;
+}
+
+void Localization::SetVocabulary(const std::string& code, Vocabulary words) {
+    S().words[code] = std::move(words);
+    if (code == S().fallback) RebuildReverse();
+}
+
+const Localization::Vocabulary* Localization::VocabularyOf(const std::string& code) {
+    auto it = S().words.find(code);
+    return it == S().words.end() ? nullptr : &it->second;
+}
+
+std::vector<std::string> Localization::Codes() {
+    std::vector<std::string> out;
+    for (const auto& [code, w] : S().words) out.push_back(code);
+    return out;
+}
+
+bool Localization::SetLanguage(const std::string& code) {
+    if (!VocabularyOf(code)) {
+        Log::Warn("Localization: no vocabulary for language '{}'; staying in '{}'", code, S().language);
+        return false;
+    }
+    S().language = code;
+    rv::ui::TextShaper::SetLanguage(code);
+    LanguageChanged.Raise(code);
+    return true;
+}
+
+const std::string& Localization::Language() { return S().language; }
+
+void Localization::SetFallback(const std::string& code) {
+    S().fallback = code;
+    RebuildReverse();
+}
+const std::string& Localization::Fallback() { return S().fallback; }
+
+void Localization::SetRightToLeftCodes(std::set<std::string> codes) { S().rightToLeft = std::move(codes); }
+bool Localization::IsRightToLeft(const std::string& code) { return S().rightToLeft.count(code) > 0; }
+
+bool Localization::Has(const std::string& code, const std::string& key) {
+    const Vocabulary* v = VocabularyOf(code);
+    return v && v->count(key) > 0;
+}
+
+std::string Localization::Get(const std::string& key) {
+    State& s = S();
+    if (const Vocabulary* v = VocabularyOf(s.language)) {
+        auto it = v->find(key);
+        if (it != v->end()) return it->second;
+    }
+    const Vocabulary* fb = VocabularyOf(s.fallback);
+    auto it = fb ? fb->find(key) : Vocabulary::const_iterator{};
+    const bool inFallback = fb && it != fb->end();
+    if (s.reported.insert({s.language, key}).second) {
+        if (inFallback)
+            Log::Warn("Localization: '{}' has no text for '{}'; showing the '{}' text", s.language, key, s.fallback);
+        else
+            Log::Warn("Localization: no language has a text for '{}'; showing the key", key);
+    }
+    return inFallback ? it->second : key;
+}
+
+std::string Localization::KeyOfFallbackText(const std::string& text) {
+    auto it = S().reverse.find(text);
+    return it == S().reverse.end() ? std::string() : it->second;
+}
+
+void Localization::Reset() {
+    S() = State{};
+    LanguageChanged.Clear();
+}
+
+}  // namespace rv::loc

@@ -1,0 +1,6 @@
+# Sources of kits/localization
+list(APPEND KITS_SOURCES
+  localization/Localization.cpp
+  localization/LocalizedText.cpp
+  localization/RtlTextFixer.cpp
+)

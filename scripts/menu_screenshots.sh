@@ -1,0 +1,57 @@
+#!/bin/bash
+# Screenshots of every menu panel in every language, each from a plain launch walked by a
+# scenario script, in a window under Xvfb.
+#   bash scripts/menu_screenshots.sh OUT_DIR [SIZE...]    (default size 1280x720)
+# ROADVANE_EXE names another executable than build/main/roadvane.
+# Writes OUT_DIR/<language code>-<size>/<panel>.png.
+set -euo pipefail
+out=${1:?output folder}; shift
+sizes=("${@:-1280x720}")
+exe="${ROADVANE_EXE:-$(cd "$(dirname "$0")/.." && pwd)/build/main/roadvane}"
+codes=(en fr ar cn de ja ko pt es)
+locales=(en_US fr_FR ar_SA zh_CN de_DE ja_JP ko_KR pt_BR es_ES)  # a device of each language
+close='{"at":1.0,"click":"Btn_ClosePromo"}'
+clicks() {  # names -> script steps 0.2 s apart from 1.2 s, then quit
+    local at=1.0 s="[$close"
+    for c in "$@"; do at=$(echo "$at + 0.2" | bc); s+=",{\"at\":$at,\"click\":\"$c\"}"; done
+    echo "$s,{\"at\":$(echo "$at + 1.4" | bc),\"quit\":true}]"
+}
+to_setup=(Btn_Next Btn_Mode0 Btn_GarageNext Btn_Location0)
+declare -A panels=(
+    [main]="$(clicks)"
+    [modes]="$(clicks Btn_Next)"
+    [garage]="$(clicks Btn_Share)"
+    [locations]="$(clicks Btn_Share Btn_GarageNext)"
+    [playsetup]="$(clicks "${to_setup[@]}")"
+    [gamepad]="$(clicks "${to_setup[@]}" Btn_VrPlay)"
+    [store]="$(clicks Btn_CoinBg)"
+    [settings]="$(clicks Btn_Option)"
+    [privacy]="$(clicks Btn_Option Btn_Privacy)"
+    [quit]="$(clicks Btn_Exit)"
+    [reward]="$(clicks Btn_Menu_VideoAvialable)"
+    [noVideo]="$(clicks Btn_Menu_VideoAvialable Btn_WatchReward)"
+    [promo]='[{"at":2.2,"quit":true}]'
+    [loading]="[$close,{\"at\":1.2,\"click\":\"Btn_Next\"},{\"at\":1.4,\"click\":\"Btn_Mode0\"},{\"at\":1.6,\"click\":\"Btn_GarageNext\"},{\"at\":1.8,\"click\":\"Btn_Location0\"},{\"at\":2.0,\"click\":\"Btn_PhonePlay\"},{\"at\":2.6,\"quit\":true}]"
+)
+for size in "${sizes[@]}"; do
+    for n in "${!codes[@]}"; do
+        dir="$out/${codes[$n]}-$size"
+        mkdir -p "$dir"
+        for panel in "${!panels[@]}"; do
+            tmp=$(mktemp -d)
+            echo "${panels[$panel]}" > "$tmp/s.json"
+            extra=()
+            [ "$panel" = bonus ] || extra=(--set FirstTime=i:1)
+            LP_NUM_THREADS=2 xvfb-run -a -s "-screen 0 ${size}x24" "$exe" --window "$size" --data-dir "$tmp/data" "${extra[@]}" \
+                --set LanguageNumber=i:$n --set TotalCurrency=i:1250 --set ONETIMECASH=i:1 \
+                --seconds 8 --script "$tmp/s.json" --screenshot "$dir/$panel.png" >/dev/null 2>&1 || echo "failed: $dir/$panel"
+            rm -rf "$tmp"
+        done
+        # The first start's bonus pop-up, on a device of that language.
+        tmp=$(mktemp -d)
+        echo '[{"at":2.2,"quit":true}]' > "$tmp/s.json"
+        LANGUAGE= LC_ALL="${locales[$n]}.UTF-8" LP_NUM_THREADS=2 xvfb-run -a -s "-screen 0 ${size}x24" "$exe" --window "$size" --data-dir "$tmp/data" \
+            --seconds 8 --script "$tmp/s.json" --screenshot "$dir/bonus.png" >/dev/null 2>&1 || echo "failed: $dir/bonus"
+        rm -rf "$tmp"
+    done
+done

@@ -1,0 +1,4 @@
+# Tests of kits/localization
+list(APPEND KITS_TEST_SOURCES
+  localization/LocalizationTest.cpp
+)
