@@ -1,1 +1,1 @@
-list(APPEND ENGINE_TEST_SOURCES core/LifecycleTest.cpp core/RoutineTest.cpp core/EventTest.cpp core/SettingsStoreTest.cpp core/EventLogTest.cpp core/SceneManagerTest.cpp core/TransformTest.cpp)
+list(APPEND ENGINE_TEST_SOURCES core/JsonFileTest.cpp core/LifecycleTest.cpp core/RoutineTest.cpp core/EventTest.cpp core/SettingsStoreTest.cpp core/EventLogTest.cpp core/SceneManagerTest.cpp core/TransformTest.cpp)
