@@ -19,9 +19,10 @@ if(ROADVANE_FUZZ)
   endif()
   # Coverage for the fuzzer's guidance in every library; the harnesses link libFuzzer's main.
   target_compile_options(rv_flags INTERFACE -fsanitize=fuzzer-no-link)
-  # clang 14 cannot emit UBSan's function-type check together with coverage in coroutines
-  # ("Cannot represent a difference across sections"); the other UBSan checks stay on.
-  if(ROADVANE_ASAN)
+  # clang 14 cannot emit UBSan's function-type check next to the fuzzer's coverage tables in
+  # some units ("Cannot represent a difference across sections", game/core/events/NoxButton.cpp);
+  # that one check is left out of the fuzzing build, every other sanitizer check stays.
+  if(ROADVANE_ASAN AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 15)
     target_compile_options(rv_flags INTERFACE -fno-sanitize=function)
   endif()
 endif()

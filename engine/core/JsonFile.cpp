@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <glm/gtc/type_ptr.hpp>
 #include <sstream>
 
 namespace rv {
@@ -34,6 +35,14 @@ std::optional<nlohmann::json> JsonFile::Parse(std::string_view text, std::string
         error = std::string("not valid JSON: ") + e.what();
         return std::nullopt;
     }
+}
+
+std::optional<nlohmann::json> JsonFile::ParseObject(std::string_view text, std::string& error) {
+    std::string why;
+    std::optional<nlohmann::json> j = Parse(text, why);
+    if (j && j->is_object()) return j;
+    error = j ? "not a JSON object" : "not a JSON object (" + why + ")";
+    return std::nullopt;
 }
 
 bool JsonFile::InRange(double x, double lo, double hi) {
@@ -79,6 +88,67 @@ bool JsonFile::ReadInt(const nlohmann::json& obj, const char* key, long long lo,
         return false;
     }
     out = static_cast<int>(v);
+    return true;
+}
+
+bool JsonFile::ReadBool(const nlohmann::json& obj, const char* key, bool& out, std::string& error) {
+    auto it = obj.find(key);
+    if (it == obj.end()) return true;
+    if (!it->is_boolean()) {
+        error = std::string(key) + " is not true or false";
+        return false;
+    }
+    out = it->get<bool>();
+    return true;
+}
+
+namespace {
+// `v` as `n` numbers each in lo..hi (a limit passed within the slack gives the limit).
+bool Numbers(const nlohmann::json& v, size_t n, double lo, double hi, float* out) {
+    if (!v.is_array() || v.size() != n) return false;
+    for (size_t i = 0; i < n; ++i)
+        if (!v[i].is_number() || !JsonFile::InRange(v[i].get<double>(), lo, hi)) return false;
+    for (size_t i = 0; i < n; ++i) out[i] = static_cast<float>(std::clamp(v[i].get<double>(), lo, hi));
+    return true;
+}
+}  // namespace
+
+bool JsonFile::ReadVec2(const nlohmann::json& obj, const char* key, double lo, double hi, glm::vec2& out,
+                        std::string& error) {
+    auto it = obj.find(key);
+    if (it == obj.end()) return true;
+    glm::vec2 v{0};
+    if (!Numbers(*it, 2, lo, hi, glm::value_ptr(v))) {
+        error = fmt::format("{} is not [x, y] with each in {}..{}", key, lo, hi);
+        return false;
+    }
+    out = v;
+    return true;
+}
+
+bool JsonFile::ReadVec3(const nlohmann::json& obj, const char* key, double lo, double hi, glm::vec3& out,
+                        std::string& error) {
+    auto it = obj.find(key);
+    if (it == obj.end()) return true;
+    glm::vec3 v{0};
+    if (!Numbers(*it, 3, lo, hi, glm::value_ptr(v))) {
+        error = fmt::format("{} is not [x, y, z] with each in {}..{}", key, lo, hi);
+        return false;
+    }
+    out = v;
+    return true;
+}
+
+bool JsonFile::ReadColor(const nlohmann::json& obj, const char* key, glm::vec4& out, std::string& error) {
+    auto it = obj.find(key);
+    if (it == obj.end()) return true;
+    glm::vec4 c{1};
+    const size_t n = it->is_array() ? it->size() : 0;
+    if ((n != 3 && n != 4) || !Numbers(*it, n, 0.0, 1.0, glm::value_ptr(c))) {
+        error = std::string(key) + " is not [r, g, b] or [r, g, b, a] with channels 0..1";
+        return false;
+    }
+    out = c;
     return true;
 }
 

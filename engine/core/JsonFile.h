@@ -3,6 +3,7 @@
 // file and the field and fall back to the built-in values. A loader writes only its own
 // field list and checks; the read/reject/fall-back skeleton lives here.
 #pragma once
+#include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -18,6 +19,9 @@ public:
     static bool ReadText(const std::string& path, std::string& text, std::string& error);
     // Parses without throwing; nullopt (with the parser's reason in `error`) on bad JSON.
     static std::optional<nlohmann::json> Parse(std::string_view text, std::string& error);
+    // As Parse, and the document must be an object; otherwise nullopt with `error` starting
+    // "not a JSON object" (followed by the parser's reason when the text is not JSON at all).
+    static std::optional<nlohmann::json> ParseObject(std::string_view text, std::string& error);
 
     // Whether `x` lies in lo..hi. Limits are written as the documented decimals; a float
     // limit (0.1f is 0.100000001...) must not reject the document's own boundary value 0.1,
@@ -30,8 +34,18 @@ public:
                            std::string& error);
     static bool ReadInt(const nlohmann::json& obj, const char* key, long long lo, long long hi, int& out,
                         std::string& error);
+    // Present must be true or false.
+    static bool ReadBool(const nlohmann::json& obj, const char* key, bool& out, std::string& error);
+    // Present must be an array of exactly 2 (3) numbers, each in lo..hi.
+    static bool ReadVec2(const nlohmann::json& obj, const char* key, double lo, double hi, glm::vec2& out,
+                         std::string& error);
+    static bool ReadVec3(const nlohmann::json& obj, const char* key, double lo, double hi, glm::vec3& out,
+                         std::string& error);
+    // Present must be [r, g, b] (opaque: alpha 1) or [r, g, b, a], each channel 0..1.
+    static bool ReadColor(const nlohmann::json& obj, const char* key, glm::vec4& out, std::string& error);
 
-    // Reads `path` and hands its text to `parse(text, out, error)`; on a missing file, a
+    // Reads `path` and hands its text to `parse(text, out, error)`, with `out` starting as a
+    // copy of `fallback` (so a parser may fill in only what the file names); on a missing file, a
     // parse fault or an exception, logs one line ("<what>: '<path>' ...; using <fallbackName>")
     // and returns `fallback`.
     template <class T, class ParseFn>
@@ -42,7 +56,7 @@ public:
             Log::Warn("{}: cannot read '{}' ({}); using {}", what, path, error, fallbackName);
             return fallback;
         }
-        T out;
+        T out = fallback;
         bool ok = false;
         try {
             ok = parse(text, out, error);

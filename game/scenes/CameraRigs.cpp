@@ -4,8 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "engine/core/JsonFile.h"
 #include "engine/platform/Application.h"
-#include "game/scenes/SceneDataFile.h"
 
 namespace {
 std::optional<CameraRigs>& Cached() {
@@ -15,7 +15,8 @@ std::optional<CameraRigs>& Cached() {
 
 // The object `key` of `j`, or an empty one when absent; false when it is not an object.
 bool Group(const nlohmann::json& j, const char* key, nlohmann::json& out, std::string& error) {
-    out = j.contains(key) ? j[key] : nlohmann::json::object();
+    auto it = j.find(key);
+    out = it != j.end() ? *it : nlohmann::json::object();
     if (out.is_object()) return true;
     error = std::string(key) + ": not an object";
     return false;
@@ -23,26 +24,25 @@ bool Group(const nlohmann::json& j, const char* key, nlohmann::json& out, std::s
 }  // namespace
 
 bool CameraRigs::Parse(const std::string& jsonText, CameraRigs& out, std::string& error) {
-    using F = SceneDataFile;
-    nlohmann::json j, chase, cockpit;
-    if (!F::ParseObject(jsonText, j, error) || !Group(j, "chase", chase, error) ||
-        !Group(j, "cockpit", cockpit, error))
-        return false;
+    using F = rv::JsonFile;
+    const std::optional<nlohmann::json> j = F::ParseObject(jsonText, error);
+    nlohmann::json chase, cockpit;
+    if (!j || !Group(*j, "chase", chase, error) || !Group(*j, "cockpit", cockpit, error)) return false;
     CameraRigs r = out;
     std::string e;
     if (!F::ReadVec3(chase, "position", -1000, 1000, r.chase.position, e) ||
-        !F::ReadFloat(chase, "fieldOfView", 1, 179, r.chase.fieldOfView, e) ||
-        !F::ReadFloat(chase, "depth", -100, 100, r.chase.depth, e) ||
-        !F::ReadFloat(chase, "distance", 0.1f, 100, r.chase.distance, e) ||
-        !F::ReadFloat(chase, "height", -20, 50, r.chase.height, e) ||
-        !F::ReadFloat(chase, "lookHeight", -20, 50, r.chase.lookHeight, e)) {
+        !F::ReadNumber(chase, "fieldOfView", 1, 179, r.chase.fieldOfView, e) ||
+        !F::ReadNumber(chase, "depth", -100, 100, r.chase.depth, e) ||
+        !F::ReadNumber(chase, "distance", 0.1, 100, r.chase.distance, e) ||
+        !F::ReadNumber(chase, "height", -20, 50, r.chase.height, e) ||
+        !F::ReadNumber(chase, "lookHeight", -20, 50, r.chase.lookHeight, e)) {
         error = "chase." + e;
         return false;
     }
-    if (!F::ReadFloat(cockpit, "fieldOfView", 1, 179, r.cockpit.fieldOfView, e) ||
-        !F::ReadFloat(cockpit, "nearClip", 0.001f, 10, r.cockpit.nearClip, e) ||
-        !F::ReadFloat(cockpit, "secondEyeNearClip", 0.001f, 10, r.cockpit.secondEyeNearClip, e) ||
-        !F::ReadFloat(cockpit, "secondEyeDepth", -100, 100, r.cockpit.secondEyeDepth, e)) {
+    if (!F::ReadNumber(cockpit, "fieldOfView", 1, 179, r.cockpit.fieldOfView, e) ||
+        !F::ReadNumber(cockpit, "nearClip", 0.001, 10, r.cockpit.nearClip, e) ||
+        !F::ReadNumber(cockpit, "secondEyeNearClip", 0.001, 10, r.cockpit.secondEyeNearClip, e) ||
+        !F::ReadNumber(cockpit, "secondEyeDepth", -100, 100, r.cockpit.secondEyeDepth, e)) {
         error = "cockpit." + e;
         return false;
     }
@@ -51,7 +51,7 @@ bool CameraRigs::Parse(const std::string& jsonText, CameraRigs& out, std::string
 }
 
 CameraRigs CameraRigs::LoadFile(const std::string& path) {
-    return SceneDataFile::LoadOr(path, "Camera rigs", CameraRigs{}, Parse);
+    return rv::JsonFile::Load(path, "Camera rigs", &CameraRigs::Parse, CameraRigs{}, "the built-in values");
 }
 
 const CameraRigs& CameraRigs::Get() {

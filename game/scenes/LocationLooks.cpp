@@ -4,9 +4,9 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "engine/core/JsonFile.h"
 #include "engine/platform/Application.h"
 #include "game/content/meshes/SceneryMeshes.h"
-#include "game/scenes/SceneDataFile.h"
 
 using content::Location;
 using content::SceneryMeshes;
@@ -24,19 +24,19 @@ bool ParseLook(const nlohmann::json& j, const std::string& name, LocationLook& k
         error = name + ": not an object";
         return false;
     }
-    using F = SceneDataFile;
+    using F = rv::JsonFile;
     LocationLook l = k;
     std::string e;
     const bool ok =
         F::ReadVec3(j, "skyTop", 0, 1, l.skyTop, e) && F::ReadVec3(j, "skyHorizon", 0, 1, l.skyHorizon, e) &&
         F::ReadVec3(j, "skyBottom", 0, 1, l.skyBottom, e) &&
         F::ReadVec3(j, "fogColor", 0, 1, l.fogColor, e) &&
-        F::ReadFloat(j, "fogStart", 0, 10000, l.fogStart, e) &&
-        F::ReadFloat(j, "fogEnd", 0, 10000, l.fogEnd, e) && F::ReadVec3(j, "ambient", 0, 1, l.ambient, e) &&
+        F::ReadNumber(j, "fogStart", 0, 10000, l.fogStart, e) &&
+        F::ReadNumber(j, "fogEnd", 0, 10000, l.fogEnd, e) && F::ReadVec3(j, "ambient", 0, 1, l.ambient, e) &&
         F::ReadVec3(j, "sunColor", 0, 1, l.sunColor, e) &&
-        F::ReadFloat(j, "sunIntensity", 0, 8, l.sunIntensity, e) &&
+        F::ReadNumber(j, "sunIntensity", 0, 8, l.sunIntensity, e) &&
         F::ReadVec3(j, "sunEuler", -360, 360, l.sunEuler, e) && F::ReadBool(j, "tunnels", l.tunnels, e);
-    if (ok && l.fogEnd <= l.fogStart) e = "fogEnd: not beyond fogStart";
+    if (ok && l.fogEnd <= l.fogStart) e = "fogEnd is not beyond fogStart";
     if (!ok || !e.empty()) {
         error = name + "." + e;
         return false;
@@ -98,8 +98,9 @@ LocationLooks::Looks LocationLooks::BuiltIns() {
 }
 
 bool LocationLooks::Parse(const std::string& jsonText, Looks& out, std::string& error) {
-    nlohmann::json j;
-    if (!SceneDataFile::ParseObject(jsonText, j, error)) return false;
+    const std::optional<nlohmann::json> parsed = rv::JsonFile::ParseObject(jsonText, error);
+    if (!parsed) return false;
+    const nlohmann::json& j = *parsed;
     for (const auto& [key, value] : j.items()) {
         bool known = false;
         for (const char* n : kNames) known = known || key == n;
@@ -109,14 +110,16 @@ bool LocationLooks::Parse(const std::string& jsonText, Looks& out, std::string& 
         }
     }
     Looks looks = out;
-    for (size_t i = 0; i < looks.size(); ++i)
-        if (j.contains(kNames[i]) && !ParseLook(j[kNames[i]], kNames[i], looks[i], error)) return false;
+    for (size_t i = 0; i < looks.size(); ++i) {
+        auto it = j.find(kNames[i]);
+        if (it != j.end() && !ParseLook(*it, kNames[i], looks[i], error)) return false;
+    }
     out = looks;
     return true;
 }
 
 LocationLooks::Looks LocationLooks::LoadFile(const std::string& path) {
-    return SceneDataFile::LoadOr(path, "Location looks", BuiltIns(), Parse);
+    return rv::JsonFile::Load(path, "Location looks", &LocationLooks::Parse, BuiltIns(), "the built-in values");
 }
 
 const LocationLooks::Looks& LocationLooks::Get() {

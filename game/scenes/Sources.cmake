@@ -26,7 +26,6 @@ list(APPEND GAME_SOURCES
   scenes/RateUsBuilder.cpp
   scenes/RoadsideScenery.cpp
   scenes/RunDialogsBuilder.cpp
-  scenes/SceneDataFile.cpp
   scenes/ScenarioHooks.cpp
   scenes/TrafficPoolBuilder.cpp
   scenes/TrafficSceneBuilder.cpp

@@ -5,13 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <sstream>
 
-#include "engine/core/Log.h"
+#include "engine/core/JsonFile.h"
 #include "engine/platform/Application.h"
 
 namespace {
@@ -20,15 +18,12 @@ std::optional<HeadingAssist>& Cached() {
     return cached;
 }
 
+// The file's own wording of a fault ("<key> is not a number in lo..hi"), kept for its readers.
 bool ReadFloat(const nlohmann::json& j, const char* key, float lo, float hi, float& out, std::string& error) {
-    if (!j.contains(key)) return true;
-    const float v = j[key].is_number() ? j[key].get<float>() : std::nanf("");
-    if (!(v >= lo && v <= hi)) {
-        error = fmt::format("{} is not a number in {}..{}", key, lo, hi);
-        return false;
-    }
-    out = v;
-    return true;
+    std::string why;
+    if (rv::JsonFile::ReadNumber(j, key, lo, hi, out, why)) return true;
+    error = fmt::format("{} is not a number in {}..{}", key, lo, hi);
+    return false;
 }
 
 // e^-5 < 1%: five time constants fit in the settle time.
@@ -42,20 +37,12 @@ float HeadingAssist::TurnBackRate(float yawRad) const {
 }
 
 bool HeadingAssist::Parse(const std::string& jsonText, HeadingAssist& out, std::string& error) {
-    nlohmann::json j = nlohmann::json::parse(jsonText, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
-        error = "not a JSON object";
-        return false;
-    }
+    const std::optional<nlohmann::json> parsed = rv::JsonFile::ParseObject(jsonText, error);
+    if (!parsed) return false;
+    const nlohmann::json& j = *parsed;
     HeadingAssist a = Defaults();
-    if (j.contains("enabled")) {
-        if (!j["enabled"].is_boolean()) {
-            error = "enabled is not true or false";
-            return false;
-        }
-        a.enabled = j["enabled"].get<bool>();
-    }
-    if (!ReadFloat(j, "settleSeconds", 0.1f, 2.0f, a.settleSeconds, error) ||
+    if (!rv::JsonFile::ReadBool(j, "enabled", a.enabled, error) ||
+        !ReadFloat(j, "settleSeconds", 0.1f, 2.0f, a.settleSeconds, error) ||
         !ReadFloat(j, "releaseDeadZone", 0.0f, 0.5f, a.releaseDeadZone, error) ||
         !ReadFloat(j, "maxTurnRateDeg", 10.0f, 720.0f, a.maxTurnRateDeg, error) ||
         !ReadFloat(j, "minSpeedKmh", 0.0f, 200.0f, a.minSpeedKmh, error))
@@ -65,20 +52,7 @@ bool HeadingAssist::Parse(const std::string& jsonText, HeadingAssist& out, std::
 }
 
 HeadingAssist HeadingAssist::LoadFile(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) {
-        rv::Log::Warn("HeadingAssist: cannot read {}; using the built-in values", path);
-        return Defaults();
-    }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    HeadingAssist a;
-    std::string error;
-    if (!Parse(ss.str(), a, error)) {
-        rv::Log::Error("HeadingAssist: {} is bad ({}); using the built-in values", path, error);
-        return Defaults();
-    }
-    return a;
+    return rv::JsonFile::Load(path, "HeadingAssist", &HeadingAssist::Parse, Defaults(), "the built-in values");
 }
 
 const HeadingAssist& HeadingAssist::Get() {

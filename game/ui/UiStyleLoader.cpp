@@ -2,14 +2,12 @@
 // and listing them cannot drift apart.
 #include "game/ui/UiStyleLoader.h"
 
-#include <cmath>
-#include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
-#include <sstream>
+#include <optional>
 #include <string>
 
-#include "engine/core/Log.h"
+#include "engine/core/JsonFile.h"
 
 namespace {
 
@@ -114,45 +112,22 @@ std::vector<Field> Fields(UiStyle& s) {
     return f;
 }
 
-bool InRange(const nlohmann::json& v, float lo, float hi, float& out) {
-    if (!v.is_number()) return false;
-    const double d = v.get<double>();
-    if (!std::isfinite(d) || d < lo || d > hi) return false;
-    out = static_cast<float>(d);
-    return true;
-}
-
-// Reads one value into a scratch copy of the member; false when it does not fit the field.
-bool Read(const Field& f, const nlohmann::json& v) {
+// Reads the value `key` of `obj` into the field's member; false when it does not fit the field.
+bool Read(const Field& f, const nlohmann::json& obj, const char* key) {
+    using F = rv::JsonFile;
+    std::string why;  // the sheet names the fault by its whole key path instead
     switch (f.kind) {
         case Kind::Bool:
-            if (!v.is_boolean()) return false;
-            *static_cast<bool*>(f.member) = v.get<bool>();
-            return true;
-        case Kind::Int: {
-            float x = 0;
-            if (!v.is_number_integer() || !InRange(v, f.lo, f.hi, x)) return false;
-            *static_cast<int*>(f.member) = static_cast<int>(x);
-            return true;
-        }
+            return F::ReadBool(obj, key, *static_cast<bool*>(f.member), why);
+        case Kind::Int:
+            return F::ReadInt(obj, key, static_cast<long long>(f.lo), static_cast<long long>(f.hi),
+                              *static_cast<int*>(f.member), why);
         case Kind::Float:
-            return InRange(v, f.lo, f.hi, *static_cast<float*>(f.member));
-        case Kind::Vec2: {
-            glm::vec2 p{0};
-            if (!v.is_array() || v.size() != 2 || !InRange(v[0], f.lo, f.hi, p.x) ||
-                !InRange(v[1], f.lo, f.hi, p.y))
-                return false;
-            *static_cast<glm::vec2*>(f.member) = p;
-            return true;
-        }
-        case Kind::Color: {
-            glm::vec4 c{1};
-            if (!v.is_array() || (v.size() != 3 && v.size() != 4)) return false;
-            for (size_t i = 0; i < v.size(); ++i)
-                if (!InRange(v[i], 0, 1, c[static_cast<int>(i)])) return false;
-            *static_cast<glm::vec4*>(f.member) = c;
-            return true;
-        }
+            return F::ReadNumber(obj, key, f.lo, f.hi, *static_cast<float*>(f.member), why);
+        case Kind::Vec2:
+            return F::ReadVec2(obj, key, f.lo, f.hi, *static_cast<glm::vec2*>(f.member), why);
+        case Kind::Color:
+            return F::ReadColor(obj, key, *static_cast<glm::vec4*>(f.member), why);
     }
     return false;
 }
@@ -189,7 +164,7 @@ bool Apply(const nlohmann::json& j, const std::string& prefix, std::vector<Field
             error = "unknown key '" + path + "'";
             return false;
         }
-        if (!Read(*field, *it)) {
+        if (!Read(*field, j, it.key().c_str())) {
             error = fmt::format("'{}' is not {}", path, Expected(field->kind));
             if (field->kind != Kind::Bool && field->kind != Kind::Color)
                 error += fmt::format(" in {}..{}", field->lo, field->hi);
@@ -207,33 +182,17 @@ double Tidy(float v) {
 }  // namespace
 
 bool UiStyleLoader::Parse(const std::string& jsonText, UiStyle& out, std::string& error) {
-    const nlohmann::json j = nlohmann::json::parse(jsonText, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
-        error = "not a JSON object";
-        return false;
-    }
+    const std::optional<nlohmann::json> j = rv::JsonFile::ParseObject(jsonText, error);
+    if (!j) return false;
     UiStyle s;  // the built-in values, overwritten by what the file gives
     std::vector<Field> fields = Fields(s);
-    if (!Apply(j, "", fields, error)) return false;
+    if (!Apply(*j, "", fields, error)) return false;
     out = s;
     return true;
 }
 
 UiStyle UiStyleLoader::LoadFile(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) {
-        rv::Log::Warn("UiStyle: cannot read {}; using the built-in style", path);
-        return {};
-    }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    UiStyle s;
-    std::string error;
-    if (!Parse(ss.str(), s, error)) {
-        rv::Log::Error("UiStyle: {} is bad ({}); using the built-in style", path, error);
-        return {};
-    }
-    return s;
+    return rv::JsonFile::Load(path, "UiStyle", &UiStyleLoader::Parse, UiStyle{}, "the built-in style");
 }
 
 nlohmann::json UiStyleLoader::ToJson(const UiStyle& style) {

@@ -2,12 +2,13 @@
 // value never mixes with good ones.
 #include "game/modes/zombie/ZombieTuning.h"
 
-#include <fstream>
+#include <algorithm>
+#include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
-#include <sstream>
+#include <optional>
 
-#include "engine/core/Log.h"
+#include "engine/core/JsonFile.h"
 #include "engine/platform/Application.h"
 
 namespace {
@@ -16,34 +17,23 @@ std::unique_ptr<ZombieTuning>& Cached() {
     return c;
 }
 
-bool ReadFloat(const nlohmann::json& j, const char* key, float lo, float hi, float& out, std::string& error) {
-    if (!j.contains(key)) return true;
-    if (!j[key].is_number()) {
-        error = std::string(key) + " is not a number";
-        return false;
-    }
-    const float v = j[key].get<float>();
-    if (!(v >= lo && v <= hi)) {
-        error = std::string(key) + " is outside its range";
-        return false;
-    }
-    out = v;
-    return true;
-}
+constexpr double kFloatMax = std::numeric_limits<float>::max();
 
 bool ReadList(const nlohmann::json& j, const char* key, std::vector<float>& out, std::string& error) {
-    if (!j.contains(key)) return true;
-    if (!j[key].is_array() || j[key].empty()) {
+    auto it = j.find(key);
+    if (it == j.end()) return true;
+    if (!it->is_array() || it->empty()) {
         error = std::string(key) + " is not a list of numbers";
         return false;
     }
     std::vector<float> v;
-    for (const auto& e : j[key]) {
-        if (!e.is_number()) {
+    for (const auto& e : *it) {
+        // A number past the float range would not survive the conversion.
+        if (!e.is_number() || !rv::JsonFile::InRange(e.get<double>(), -kFloatMax, kFloatMax)) {
             error = std::string(key) + " holds a value that is not a number";
             return false;
         }
-        v.push_back(e.get<float>());
+        v.push_back(static_cast<float>(std::clamp(e.get<double>(), -kFloatMax, kFloatMax)));
     }
     out = std::move(v);
     return true;
@@ -68,11 +58,9 @@ ZombieTuning ZombieTuning::Defaults() {
 }
 
 bool ZombieTuning::Parse(const std::string& jsonText, ZombieTuning& out, std::string& error) {
-    const nlohmann::json j = nlohmann::json::parse(jsonText, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
-        error = "not a JSON object";
-        return false;
-    }
+    const std::optional<nlohmann::json> parsed = rv::JsonFile::ParseObject(jsonText, error);
+    if (!parsed) return false;
+    const nlohmann::json& j = *parsed;
     ZombieTuning t = Defaults();
     if (j.contains("stages")) {
         if (!j["stages"].is_array() || j["stages"].empty()) {
@@ -86,10 +74,10 @@ bool ZombieTuning::Parse(const std::string& jsonText, ZombieTuning& out, std::st
                 return false;
             }
             Stage st;
-            if (!ReadFloat(s, "fromMetres", 0.0f, 1e7f, st.fromMetres, error) ||
-                !ReadFloat(s, "zombieEvery", 0.2f, 60.0f, st.zombieEvery, error) ||
-                !ReadFloat(s, "carEvery", 0.0f, 120.0f, st.carEvery, error) ||
-                !ReadFloat(s, "explosionEvery", 0.0f, 120.0f, st.explosionEvery, error))
+            if (!rv::JsonFile::ReadNumber(s, "fromMetres", 0.0f, 1e7f, st.fromMetres, error) ||
+                !rv::JsonFile::ReadNumber(s, "zombieEvery", 0.2f, 60.0f, st.zombieEvery, error) ||
+                !rv::JsonFile::ReadNumber(s, "carEvery", 0.0f, 120.0f, st.carEvery, error) ||
+                !rv::JsonFile::ReadNumber(s, "explosionEvery", 0.0f, 120.0f, st.explosionEvery, error))
                 return false;
             if (!IntervalOk(st.carEvery, 0.5f, true) || !IntervalOk(st.explosionEvery, 0.5f, true)) {
                 error = "a stage's carEvery or explosionEvery is below 0.5 s";
@@ -106,11 +94,11 @@ bool ZombieTuning::Parse(const std::string& jsonText, ZombieTuning& out, std::st
             return false;
         }
     }
-    if (!ReadFloat(j, "ringStartDelay", 0.0f, 60.0f, t.ringStartDelay, error) ||
-        !ReadFloat(j, "roadsideStartDistance", 0.0f, 500.0f, t.roadsideStartDistance, error) ||
-        !ReadFloat(j, "walkSpeed", 0.0f, 10.0f, t.walkSpeed, error) ||
-        !ReadFloat(j, "runSpeed", 0.0f, 20.0f, t.runSpeed, error) ||
-        !ReadFloat(j, "deadBodyForce", 0.0f, 2000.0f, t.deadBodyForce, error) ||
+    if (!rv::JsonFile::ReadNumber(j, "ringStartDelay", 0.0f, 60.0f, t.ringStartDelay, error) ||
+        !rv::JsonFile::ReadNumber(j, "roadsideStartDistance", 0.0f, 500.0f, t.roadsideStartDistance, error) ||
+        !rv::JsonFile::ReadNumber(j, "walkSpeed", 0.0f, 10.0f, t.walkSpeed, error) ||
+        !rv::JsonFile::ReadNumber(j, "runSpeed", 0.0f, 20.0f, t.runSpeed, error) ||
+        !rv::JsonFile::ReadNumber(j, "deadBodyForce", 0.0f, 2000.0f, t.deadBodyForce, error) ||
         !ReadList(j, "speedBounds", t.speedBounds, error) || !ReadList(j, "triggerDistances", t.triggerDistances, error))
         return false;
     if (t.speedBounds.size() != t.triggerDistances.size()) {
@@ -132,20 +120,7 @@ bool ZombieTuning::Parse(const std::string& jsonText, ZombieTuning& out, std::st
 }
 
 ZombieTuning ZombieTuning::LoadFile(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) {
-        rv::Log::Warn("ZombieTuning: cannot read {}; using the built-in values", path);
-        return Defaults();
-    }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    ZombieTuning t;
-    std::string error;
-    if (!Parse(ss.str(), t, error)) {
-        rv::Log::Error("ZombieTuning: {} is bad ({}); using the built-in values", path, error);
-        return Defaults();
-    }
-    return t;
+    return rv::JsonFile::Load(path, "ZombieTuning", &ZombieTuning::Parse, Defaults(), "the built-in values");
 }
 
 const ZombieTuning& ZombieTuning::Get() {

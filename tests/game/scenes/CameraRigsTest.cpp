@@ -72,6 +72,22 @@ TEST(CameraRigs, ABadValueRefusesTheWholeFile) {
     }
 }
 
+TEST(CameraRigs, TheLimitsThemselvesAreAccepted) {
+    // 0.1 and 0.001 lie just under the floats 0.1f and 0.001f; the file's decimals must pass.
+    CameraRigs r;
+    std::string error;
+    ASSERT_TRUE(CameraRigs::Parse(R"({"chase": {"distance": 0.1, "fieldOfView": 179},
+                                      "cockpit": {"nearClip": 0.001, "secondEyeNearClip": 10, "fieldOfView": 1}})",
+                                  r, error))
+        << error;
+    EXPECT_EQ(r.chase.distance, 0.1f);
+    EXPECT_EQ(r.chase.fieldOfView, 179.0f);
+    EXPECT_EQ(r.cockpit.nearClip, 0.001f);
+    EXPECT_EQ(r.cockpit.secondEyeNearClip, 10.0f);
+    EXPECT_EQ(r.cockpit.fieldOfView, 1.0f);
+    EXPECT_FALSE(CameraRigs::Parse(R"({"chase": {"distance": 0.0999}})", r, error));
+}
+
 TEST(CameraRigs, ABadOrMissingFileGivesTheBuiltInRigsWithOneLogLine) {
     rv::Log::SetQuiet(true);
     const std::string bad = testing::TempDir() + "/rigs_" + std::to_string(std::rand()) + ".json";

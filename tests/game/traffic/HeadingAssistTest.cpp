@@ -56,6 +56,13 @@ TEST_F(HeadingAssistTest, MissingOrBrokenFilesAreLoggedAndGiveTheBuiltInValues) 
     EXPECT_TRUE(rv::EventLog::Contains("log", "settleSeconds is not a number in 0.1..2"));
 }
 
+TEST_F(HeadingAssistTest, ANumberPastTheFloatRangeIsRefused) {
+    HeadingAssist a;
+    std::string error;
+    EXPECT_FALSE(HeadingAssist::Parse(R"({"maxTurnRateDeg": 1e300})", a, error));
+    EXPECT_EQ(error, "maxTurnRateDeg is not a number in 10..720");
+}
+
 TEST_F(HeadingAssistTest, TurnBackRateOpposesTheHeadingAndIsCapped) {
     HeadingAssist a;  // settles in 0.5 s: a time constant of 0.1 s, at most 180 degrees/s
     EXPECT_FLOAT_EQ(a.TurnBackRate(0.0f), 0.0f);

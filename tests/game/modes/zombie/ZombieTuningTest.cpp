@@ -96,4 +96,15 @@ TEST(ZombieTuning, AGoodFileIsTakenWhole) {
     EXPECT_EQ(t.runSpeed, 4.0f);
 }
 
+TEST(ZombieTuning, ANumberPastTheFloatRangeIsRefused) {
+    // Such a number has no float value; it must not turn into an endless speed bound.
+    for (const char* text : {R"({"speedBounds": [35, 1e39], "triggerDistances": [30, 50]})",
+                             R"({"speedBounds": [-1e300], "triggerDistances": [30]})", R"({"walkSpeed": 1e300})"}) {
+        ZombieTuning t;
+        std::string error;
+        EXPECT_FALSE(ZombieTuning::Parse(text, t, error)) << text;
+        EXPECT_FALSE(error.empty()) << text;
+    }
+}
+
 }  // namespace
