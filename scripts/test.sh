@@ -32,7 +32,9 @@ echo "== 4/4 threaded tests under TSan (clang)"
 unset ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS
 CC=clang CXX=clang++ cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DROADVANE_TESTS=ON \
   -DROADVANE_TSAN=ON -DROADVANE_WARNINGS_AS_ERRORS=OFF
-cmake --build build-tsan -j"$JOBS" --target engine_tests
-TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$SUPP/tsan.supp" \
-  build-tsan/tests/engine/engine_tests --gtest_filter="$(cat scripts/sanitizers/threaded-tests.txt)"
+cmake --build build-tsan -j"$JOBS" --target engine_tests kits_tests
+export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$SUPP/tsan.supp"
+build-tsan/tests/engine/engine_tests --gtest_filter="$(cat scripts/sanitizers/threaded-tests.txt)"
+# The simulated ad networks answer from their own threads.
+build-tsan/tests/kits/kits_tests --gtest_filter="$(cat scripts/sanitizers/threaded-kit-tests.txt)" --gtest_repeat=5
 echo "== all passed"
