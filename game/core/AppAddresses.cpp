@@ -70,7 +70,7 @@ AppAddresses AppAddresses::Defaults() {
     a.quitPromoLinks = {"market://details?id=com.roadvane.parking", "market://details?id=com.roadvane.offroad"};
     a.storeHost = "https://play.google.com";
     a.feedbackAddress = "feedback@roadvane.example";
-    a.promotedApps = {{"com.roadvane.parking", "UI_Wheel", {0.25f, 0.55f, 0.95f, 1}, "market://details?id=com.roadvane.parking",
+    a.promotedApps = {{"com.roadvane.parking", "UI_Wheel", {1, 1, 1, 1}, "market://details?id=com.roadvane.parking",
                        "market://details?id=com.roadvane.parking"}};
     return a;
 }

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "game/ads/KestorCrossPromotion.h"
@@ -38,6 +39,8 @@ void ConsentDialog(MenuBuildKit& b, Transform* root, const AppAddresses& a) {
     rv::ui::Text* text = b.Label("Text", d.body(), UiRect::Centered({0, 55}, {740, 200}), "Consent/Text",
                                  {.size = 28});
     text->wrap = true;
+    // Opaque: on a first start the welcome bonus waits underneath and must not show through.
+    if (d.panelImage) d.panelImage->color.a = 1;
     // The two links, then the answer. Neither answer is a back step of the menu.
     UiButtons::OnClick(b.Button("GDPR_Privacy", d.body(), UiRect::Centered({-190, -95}, {330, 64}), "Privacy/Title",
                                 c.grey).button,
@@ -59,16 +62,18 @@ void QuitPanel(MenuBuildKit& b, MainMenu& m, const AppAddresses& a) {
     auto* exit = quit->AddComponent<ExitGame>();
     exit->Quit_Promo_link1 = a.quitPromoLinks[0];
     exit->Quit_Promo_link2 = a.quitPromoLinks[1];
-    // Two promoted games under the dialog, the first two apps' pictures.
+    // Two promoted games under the dialog, the first two apps' pictures; the dialog moves
+    // up to make room for them on a 720-high screen.
     Transform* body = quit->transform()->Find("Panel");
     if (!body) return;
-    b.Label("MoreGames", body, UiRect::Centered({0, -250}, {400, 36}), "Promo/Title",
+    if (auto* rt = rv::ui::RectTransform::Of(body->gameObject())) rt->anchoredPosition.y += 55;
+    b.Label("MoreGames", body, UiRect::Centered({0, -245}, {400, 36}), "Promo/Title",
             {.size = 24, .color = b.kit.colors().subtitle});
     for (int i = 0; i < 2; ++i) {
         const PromotedApp& app = a.promotedApps[static_cast<size_t>(i) % a.promotedApps.size()];
         const PromotionPicture pic = Picture(app);
         UiButtonParts p = b.Button(i == 0 ? "Quit_Promo_Game_01" : "Quit_Promo_Game_02", body,
-                                   UiRect::Centered({-75.0f + 150.0f * i, -335}, {120, 120}), "", b.kit.colors().slot,
+                                   UiRect::Centered({-70.0f + 140.0f * i, -330}, {110, 110}), "", b.kit.colors().grey,
                                    pic.sprite.c_str());
         if (p.icon) p.icon->color = pic.color;
     }
@@ -87,7 +92,7 @@ void CrossPromotionParts(MenuBuildKit& b, Transform* root, MainMenu& m, const Ap
     if (GameObject* panel = m.MainMenu_Panel.Get()) {
         const PromotionPicture first = cross->MenuPromtionImages.front();
         UiButtonParts p = b.Button("Btn_MenuPromotion", panel->transform(),
-                                   UiRect::At(UiAnchor::BottomLeft, {90, 90}, {120, 120}), "", b.kit.colors().slot,
+                                   UiRect::At(UiAnchor::BottomLeft, {90, 90}, {120, 120}), "", b.kit.colors().grey,
                                    first.sprite.c_str());
         if (p.icon) p.icon->color = first.color;
         cross->MenuPromotion = p.icon;
@@ -119,10 +124,10 @@ void MenuShellBuilder::Build(MenuBuildKit& b, Transform* root, MainMenu& m) {
     QuitPanel(b, m, a);
     CrossPromotionParts(b, root, m, a);
 
-    // The version, small in the main menu's bottom corner.
+    // The version, small at the foot of the main menu.
     if (GameObject* panel = m.MainMenu_Panel.Get()) {
         rv::ui::Text* label = b.kit.Label("versionNumber", panel->transform(),
-                                          UiRect::At(UiAnchor::BottomLeft, {260, 30}, {200, 30}), "",
+                                          UiRect::At(UiAnchor::Bottom, {0, 30}, {200, 30}), "",
                                           {.size = 20, .color = b.kit.colors().subtitle});
         auto* version = label->gameObject()->AddComponent<KestorApplicationVersion>();
         version->versionNumber = label;
