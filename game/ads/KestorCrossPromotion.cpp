@@ -17,7 +17,8 @@ void KestorCrossPromotion::Start() { InvokeRepeating("ShowMenuPromotion", kPictu
 
 void KestorCrossPromotion::OnDestroy() {
     Unregister(this);
-    MainMenu::popUpPromotionShown = {};
+    // A menu scene loaded before this one went keeps its own hook.
+    if (!Cached()) MainMenu::popUpPromotionShown = {};
 }
 
 void KestorCrossPromotion::ResetStatics() {
