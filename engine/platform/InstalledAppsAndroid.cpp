@@ -26,8 +26,10 @@ std::string TakeException(JNIEnv* env) {
         if (env->ExceptionCheck()) env->ExceptionClear();
         if (message) {
             const char* chars = env->GetStringUTFChars(message, nullptr);
-            if (chars) text = chars;
-            env->ReleaseStringUTFChars(message, chars);
+            if (chars) {
+                text = chars;
+                env->ReleaseStringUTFChars(message, chars);
+            }
             env->DeleteLocalRef(message);
         }
     }
