@@ -40,7 +40,7 @@ Options:
   --window WxH          window size (headless: the screen size), default 1280x720
   --autopilot           let a simple driver play the highway
   --gamepad             report a connected gamepad to the play set-up
-  --developer           developer keys in the menu (Q erases every save, P adds coins)
+  --developer           developer keys in the menu (Q, D erase every save, P adds coins)
   --no-ads              no advert at all (every video offer says that none is ready)
   --help                this text
   --version             the version

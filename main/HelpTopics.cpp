@@ -11,7 +11,8 @@ Keys:
   R                     recentre the VR view      G / H                 screenshot (screen size / 5x)
   F11, Alt+Enter        full screen on and off (a borderless window covering the display)
   Gamepad: right trigger accelerates, left trigger brakes, left stick steers, Back pauses.
-  With --developer, in the menu: Q erases every save, P adds 100000 coins.
+  With --developer, in the menu: Q or D erases every save, P adds 100000 coins,
+  A relabels the tagline (a localization check).
 
 A run pauses by itself when the window loses the focus, when it is minimised and when
 the last gamepad is unplugged; the setting PauseOnFocusLoss=0 (--set PauseOnFocusLoss=i:0

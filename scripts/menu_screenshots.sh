@@ -41,17 +41,22 @@ for size in "${sizes[@]}"; do
             tmp=$(mktemp -d)
             echo "${panels[$panel]}" > "$tmp/s.json"
             extra=()
-            [ "$panel" = bonus ] || extra=(--set FirstTime=i:1)
+            [ "$panel" = bonus ] || extra=(--set FirstTime=i:1 --set FirsTime=i:1)
             LP_NUM_THREADS=2 xvfb-run -a -s "-screen 0 ${size}x24" "$exe" --window "$size" --data-dir "$tmp/data" "${extra[@]}" \
                 --set LanguageNumber=i:$n --set TotalCurrency=i:1250 --set ONETIMECASH=i:1 \
                 --seconds 8 --script "$tmp/s.json" --screenshot "$dir/$panel.png" >/dev/null 2>&1 || echo "failed: $dir/$panel"
             rm -rf "$tmp"
         done
-        # The first start's bonus pop-up, on a device of that language.
-        tmp=$(mktemp -d)
-        echo '[{"at":2.2,"quit":true}]' > "$tmp/s.json"
-        LANGUAGE= LC_ALL="${locales[$n]}.UTF-8" LP_NUM_THREADS=2 xvfb-run -a -s "-screen 0 ${size}x24" "$exe" --window "$size" --data-dir "$tmp/data" \
-            --seconds 8 --script "$tmp/s.json" --screenshot "$dir/bonus.png" >/dev/null 2>&1 || echo "failed: $dir/bonus"
-        rm -rf "$tmp"
+        # The first start on a device of that language: the consent dialog over the bonus
+        # pop-up, and the bonus pop-up once the consent is given.
+        for shot in consent bonus; do
+            tmp=$(mktemp -d)
+            echo '[{"at":2.2,"quit":true}]' > "$tmp/s.json"
+            consent=()
+            [ "$shot" = bonus ] && consent=(--set FirsTime=i:1)
+            LANGUAGE= LC_ALL="${locales[$n]}.UTF-8" LP_NUM_THREADS=2 xvfb-run -a -s "-screen 0 ${size}x24" "$exe" --window "$size" --data-dir "$tmp/data" \
+                "${consent[@]}" --seconds 8 --script "$tmp/s.json" --screenshot "$dir/$shot.png" >/dev/null 2>&1 || echo "failed: $dir/$shot"
+            rm -rf "$tmp"
+        done
     done
 done

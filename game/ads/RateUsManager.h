@@ -18,6 +18,7 @@ public:
     rv::Handle<rv::GameObject> feedBackBtn;  // leads to the feedback mail
     rv::Handle<rv::ui::Text> statusText;
     rv::Handle<rv::ui::Image> starFillingValue;
+    // Set by the builder from assets/app/addresses.json.
     std::string feedbackAddress = "feedback@roadvane.example";
     std::string storeHost = "https://play.google.com";
 

@@ -5,6 +5,9 @@ list(APPEND GAME_SOURCES
   ads/AdsDumpSection.cpp
   ads/AdvertPage.cpp
   ads/CoinPurchase.cpp
+  ads/CrossPromotion.cpp
+  ads/KestorCrossPromotion.cpp
+  ads/PromotionCycle.cpp
   ads/KestorDoubleCoin.cpp
   ads/KestorSelfDisable.cpp
   ads/RateUsManager.cpp

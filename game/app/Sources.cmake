@@ -5,5 +5,11 @@ list(APPEND GAME_SOURCES
   app/StartScreen.cpp
   app/Loading.cpp
   app/DontDestroy.cpp
+  app/ExitGame.cpp
+  app/GDPRManager.cpp
+  app/KestorApplicationVersion.cpp
+  app/QualityManager.cpp
+  app/ScreenResolution.cpp
+  app/test.cpp
   app/StartupScenes.cpp
 )

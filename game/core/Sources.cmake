@@ -5,6 +5,7 @@ list(APPEND GAME_SOURCES
   core/RunTuning.cpp
   core/RunEarnings.cpp
   core/CoinBank.cpp
+  core/AppAddresses.cpp
   core/DeveloperMode.cpp
   core/GameLanguages.cpp
   core/SceneTextTranslator.cpp

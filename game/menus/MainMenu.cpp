@@ -36,6 +36,7 @@ void MainMenu::Start() {
         if (StartScreen::PromoadsShow && G(MenuPopUpPromotion)) {
             Show(MenuPopUpPromotion, true);
             IsPopupShow = true;
+            if (popUpPromotionShown) popUpPromotionShown();
         }
     } else {
         rv::Settings::SetInt(GameKeys::FirstTime, 1);

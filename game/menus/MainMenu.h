@@ -3,6 +3,7 @@
 // store entry from any panel, and the reward offer. Every menu reaches the panels through
 // MainMenu::Static.
 #pragma once
+#include <functional>
 #include <string>
 
 #include "engine/core/Handle.h"
@@ -45,6 +46,9 @@ public:
 
     // The store page of "RateUS_Btn": an app-details page taking the identifier as "id".
     inline static std::string rateStorePage = "https://play.google.com/store/apps/details";
+    // Picks the promotion pop-up's picture each time the pop-up opens; the cross promotion
+    // (above the menus) sets it while it lives. Unset: the pop-up keeps its picture.
+    inline static std::function<void()> popUpPromotionShown;
 
     void cashMethod();
     void VRModeCahange(const std::string& sender);

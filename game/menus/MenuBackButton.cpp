@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Scrollbar.h"
+#include "game/app/GDPRManager.h"
 #include "game/core/events/NoxEvents.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/Menus.h"
@@ -33,6 +34,8 @@ void MenuBackButton::OnDestroy() {
 
 bool MenuBackButton::BackKeyAllowed() {
     if (MainMenu::isLevelLoading || MainMenu::IsPopupShow) return false;
+    // The consent dialog waits for its answer.
+    if (GDPRManager* consent = GDPRManager::Static(); consent && consent->DialogShown()) return false;
     MainMenu* m = MainMenu::Static.Get();
     if (!m) return true;
     return !Up(m->PrivacyPanel) && !Up(m->FirstTime_Bouns) && !Up(m->Reward_Offer);
@@ -50,10 +53,12 @@ void MenuBackButton::OnButtonClick(const std::string& sender) {
         onBackButtonPress(sender);
         return;
     }
-    static const char* const kBackButtons[] = {"Btn_Back_CoinStore",         "Btn_Back_ModeSelection",
-                                               "Btn_Back_CarGarage",         "Btn_Back_LocationSelection",
-                                               "Btn_Back_SettingPanel",      "Btn_Back_GameMode",
-                                               "P.Policy_Panel",             "GDPR_Yes"};
+    // Not "GDPR_Yes": accepting the consent over the main menu would also step back from
+    // it and open the quit panel.
+    static const char* const kBackButtons[] = {"Btn_Back_CoinStore",    "Btn_Back_ModeSelection",
+                                               "Btn_Back_CarGarage",    "Btn_Back_LocationSelection",
+                                               "Btn_Back_SettingPanel", "Btn_Back_GameMode",
+                                               "P.Policy_Panel"};
     for (const char* name : kBackButtons)
         if (sender == name) {
             onBackButtonPress(sender);

@@ -219,10 +219,9 @@ void MenuPanelsBuilder::Dialogs(MenuBuildKit& b, Transform* root, MainMenu& m) {
     UiDialogParts quit = b.Dialog("QuitPanel_Normal", root, {720, 420}, "Quit/Title", MainMenu::kQuitTween);
     m.QuitPanel_Normal = quit.root;
     body(quit, "Quit/Text", 30, 100);
-    UiButtonParts yes = b.Button("Btn_QuitYes", quit.body(), UiRect::Centered({-150, -120}, {260, 84}), "Common/Button_Yes", c.red);
-    static_cast<NoxButton*>(yes.button)->SelectedButtonType = NoxButton::ButtonType::ApplicationQuit;
-    UiButtonParts no = b.Button("Btn_QuitNo", quit.body(), UiRect::Centered({150, -120}, {260, 84}), "Common/Button_No", c.green);
-    UiButtons::OnClick(no.button, [] { NoxEvents::OnBackButtonPress.Raise(""); });
+    // The panel's ExitGame (added with the app shell) answers both buttons by name.
+    b.Button("Btn_Yes_QuitPanel", quit.body(), UiRect::Centered({-150, -120}, {260, 84}), "Common/Button_Yes", c.red);
+    b.Button("Btn_No_QuitPanel", quit.body(), UiRect::Centered({150, -120}, {260, 84}), "Common/Button_No", c.green);
     // Privacy (over the settings).
     UiDialogParts privacy = b.Dialog("PrivacyPanel", root, {820, 520}, "Privacy/Title", MainMenu::kPrivacyTween);
     m.PrivacyPanel = privacy.root;
@@ -268,7 +267,8 @@ void MenuPanelsBuilder::Dialogs(MenuBuildKit& b, Transform* root, MainMenu& m) {
     // Cross promotion.
     UiDialogParts promo = b.Dialog("MenuPopUpPromotion", root, {720, 460}, "Promo/Title", "Promotion");
     m.MenuPopUpPromotion = promo.root;
-    b.kit.Icon(promo.body(), UiRect::Centered({0, 75}, {100, 100}), "UI_Lock");
+    // The promoted app's picture; the cross promotion picks it each time the pop-up opens.
+    b.kit.Icon(promo.body(), UiRect::Centered({0, 75}, {100, 100}), "UI_Lock", std::nullopt, "MenuPopUpPromotionImage");
     body(promo, "Promo/Text", -30, 90);
     auto* get = static_cast<NoxButton*>(b.Button("Btn_PromoGet", promo.body(), UiRect::Centered({-150, -150}, {270, 84}), "Promo/Button_Get", c.green).button);
     get->SelectedButtonType = NoxButton::ButtonType::PramoteGame;

@@ -18,6 +18,7 @@
 #include "game/menus/MenuBuildKit.h"
 #include "game/menus/MenuForward.h"
 #include "game/menus/MenuPanelsBuilder.h"
+#include "game/scenes/MenuShellBuilder.h"
 #include "game/menus/MenuStateSection.h"
 #include "game/menus/MenusTweenHolder.h"
 #include "game/menus/SettingDialog.h"
@@ -86,6 +87,7 @@ void MainMenuSceneBuilder::Build() {
     MenuPanelsBuilder::Settings(b, root, *menu);
     MenuPanelsBuilder::Dialogs(b, root, *menu);
     MenuPanelsBuilder::LoadingOverlays(b, root, *menu);
+    MenuShellBuilder::Build(b, root, *menu);
     // Every flush-left or flush-right text of the scene is the settings' to fix in Arabic.
     if (auto* dialog = menu->SettingPanel.Get()->GetComponent<SettingDialog>()) dialog->arbValGO = b.rtl;
 

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/ads/RateUsManager.h"
+#include "game/core/AppAddresses.h"
 #include "game/ui/UiDialogs.h"
 
 using rv::GameObject;
@@ -20,6 +21,8 @@ RateUsDialog RateUsBuilder::Build(const UiKit& kit, Transform* root) {
     r.RateUsDialouge = d.root;
     r.rateUsManager = d.root->AddComponent<RateUsManager>();
     RateUsManager& ru = *r.rateUsManager;
+    ru.feedbackAddress = AppAddresses::Get().feedbackAddress;
+    ru.storeHost = AppAddresses::Get().storeHost;
     Transform* up = d.body();
     // Five star icons; the gold row over the empty one is filled to the chosen star.
     const UiRect stars = UiRect::Centered({0, 55}, {500, 125});

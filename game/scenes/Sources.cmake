@@ -20,6 +20,7 @@ list(APPEND GAME_SOURCES
   scenes/LocationLooks.cpp
   scenes/LocationScene.cpp
   scenes/MainMenuSceneBuilder.cpp
+  scenes/MenuShellBuilder.cpp
   scenes/LocationTraffic.cpp
   scenes/PausePanelBuilder.cpp
   scenes/PlayerCarBuilder.cpp

@@ -1,1 +1,2 @@
-list(APPEND ENGINE_TEST_SOURCES platform/ApplicationTest.cpp platform/ScreenTest.cpp platform/WindowStateTest.cpp)
+list(APPEND ENGINE_TEST_SOURCES platform/ApplicationTest.cpp platform/ScreenTest.cpp platform/WindowStateTest.cpp
+  platform/InstalledAppsTest.cpp)

@@ -1,4 +1,6 @@
 # Sources of tests/game/app
 list(APPEND GAME_TEST_SOURCES
   app/StartupTest.cpp
+  app/AppShellTest.cpp
+  e2e/AppShellRunTest.cpp
 )

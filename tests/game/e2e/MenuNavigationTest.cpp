@@ -46,7 +46,7 @@ TEST_F(MenuNavigation, EveryStateStepsBackAlongItsPath) {
     const std::vector<Case> cases = {
         {"main -> quit", {"Esc"}, 3, 0, "QuitPanel_Normal", "MainMenu_Panel"},
         {"quit -> main", {"Esc", "Esc"}, 0, 0, "MainMenu_Panel", "QuitPanel_Normal"},
-        {"quit's no button", {"Btn_Exit", "Btn_QuitNo"}, 0, 0, "MainMenu_Panel", "QuitPanel_Normal"},
+        {"quit's no button", {"Btn_Exit", "Btn_No_QuitPanel"}, 0, 0, "MainMenu_Panel", "QuitPanel_Normal"},
         {"modes -> main", {"Btn_Next", "Btn_Back_ModeSelection"}, 0, 0, "MainMenu_Panel", "GameModeSelectionPanel"},
         {"garage -> modes, even from the main menu", {"Btn_Share", "Esc"}, 5, 0, "GameModeSelectionPanel",
          "CarSelectionPanel"},
@@ -76,7 +76,7 @@ TEST_F(MenuNavigation, EveryStateStepsBackAlongItsPath) {
         {"reward offer holds the key", {"Btn_Menu_VideoAvialable", "Esc"}, 0, 0, "Reward_Offer", "QuitPanel_Normal"},
     };
     for (const Case& c : cases) {
-        auto r = Run(Script(c.steps), "--set FirstTime=i:1");
+        auto r = Run(Script(c.steps), "--set FirstTime=i:1 --set FirsTime=i:1");
         ASSERT_EQ(r.exitCode, 0) << c.what << "\n" << r.stderrText;
         const auto& m = r.dump["game"]["menus"];
         EXPECT_EQ(m["currentMenu"], c.current) << c.what;
@@ -90,7 +90,7 @@ TEST_F(MenuNavigation, EveryStateStepsBackAlongItsPath) {
 
 TEST_F(MenuNavigation, TheBackKeyWaitsWhilePopUpsAreUpOrALevelLoads) {
     // The promotion pop-up of a later start.
-    auto promo = Run(Script({"Esc"}, false), "--set FirstTime=i:1");
+    auto promo = Run(Script({"Esc"}, false), "--set FirstTime=i:1 --set FirsTime=i:1");
     ASSERT_EQ(promo.exitCode, 0) << promo.stderrText;
     EXPECT_TRUE(promo.dump["game"]["menus"]["IsPopupShow"].get<bool>());
     EXPECT_EQ(promo.dump["game"]["menus"]["currentMenu"], 0);
@@ -103,7 +103,7 @@ TEST_F(MenuNavigation, TheBackKeyWaitsWhilePopUpsAreUpOrALevelLoads) {
     EXPECT_FALSE(Active(first.dump, "QuitPanel_Normal"));
     EXPECT_EQ(first.dump["settings"]["TotalCurrency"]["value"], 500 + 300);
     // A level loading behind the overlay.
-    auto loading = Run(Script(Then(kToPlaySetup, {"Btn_PhonePlay", "Esc"})), "--set FirstTime=i:1");
+    auto loading = Run(Script(Then(kToPlaySetup, {"Btn_PhonePlay", "Esc"})), "--set FirstTime=i:1 --set FirsTime=i:1");
     ASSERT_EQ(loading.exitCode, 0) << loading.stderrText;
     EXPECT_EQ(loading.dump["scene"], "MainMenu");
     EXPECT_TRUE(loading.dump["game"]["menus"]["isLevelLoading"].get<bool>());
@@ -142,7 +142,7 @@ TEST_F(MenuNavigation, TheSettingsSwitchesHoldInTheNextDrivingScene) {
                                                "Btn_Back_SettingPanel"};
     std::string script = Script(Then(Then(settings, kToPlaySetup), {"Btn_PhonePlay"}));
     script.replace(script.rfind(R"("at":)"), std::string::npos, R"("at":8.5,"quit":true}])");
-    auto r = Run(script, "--set FirstTime=i:1");
+    auto r = Run(script, "--set FirstTime=i:1 --set FirsTime=i:1");
     ASSERT_EQ(r.exitCode, 0) << r.stderrText;
     ASSERT_EQ(r.dump["scene"], "Level1");
     EXPECT_EQ(r.dump["settings"]["Sounds"]["value"], 1);

@@ -1,0 +1,3 @@
+#include "game/app/QualityManager.h"
+
+const char* QualityManager::TypeName() const { return "QualityManager"; }

@@ -1,0 +1,11 @@
+// Holds the scene's optional effects object for the quality settings; it does nothing itself.
+#pragma once
+#include "engine/core/Behaviour.h"
+#include "engine/core/Handle.h"
+
+class QualityManager : public rv::Behaviour {
+public:
+    rv::Handle<rv::GameObject> Effects;
+
+    const char* TypeName() const override;
+};
