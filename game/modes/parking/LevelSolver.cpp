@@ -137,6 +137,7 @@ SolveResult LevelSolver::Solve(const Level& level, size_t stateLimit) {
             return r;
         }
         r.path.clear();
+        r.statesSeen = 0;
     }
     std::unordered_map<std::string, int> depth;
     struct Step {

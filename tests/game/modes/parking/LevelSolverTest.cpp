@@ -76,6 +76,27 @@ TEST(LevelSolver, RatesTheCarsBlockedAtTheStartAndTheDepthOfTheChain) {
     EXPECT_EQ(r.path[1].first, 3);
     EXPECT_EQ(r.path[2].first, 1);
     EXPECT_EQ(r.path[3].first, 2);
+
+    // No car can leave at the start: car 0 (row 1, cone on its left) slides one cell right
+    // to let car 1 out upwards, which frees car 3, then car 2, then car 0. Five swipes for
+    // four cars; the slide is a round of its own.
+    //   ....+..
+    //   +Hh.W..
+    //   .V..w..
+    //   .v..Yy+
+    //   .+.....
+    db = LevelDatabase::FromText(R"({"levels":[{"name":"Slide","size":[7,5],"cars":[
+      {"at":[1,1],"angle":270,"size":[1,2]},{"at":[1,2],"angle":0,"size":[1,2]},{"at":[4,1],"angle":0,"size":[1,2]},
+      {"at":[4,3],"angle":270,"size":[1,2]}],"obstacles":[{"at":[4,0],"size":[1,1]},{"at":[0,1],"size":[1,1]},
+      {"at":[6,3],"size":[1,1]},{"at":[1,4],"size":[1,1]}]}]})");
+    ASSERT_EQ(db.Count(), 1);
+    const Difficulty slide = LevelSolver::Rate(db.levels[0]);
+    EXPECT_EQ(slide.blockedAtStart, 4);
+    EXPECT_EQ(slide.chainDepth, 5);
+    const SolveResult slid = LevelSolver::Solve(db.levels[0]);
+    EXPECT_EQ(slid.moves, 5);
+    ASSERT_EQ(slid.path.size(), 5u);
+    EXPECT_EQ(slid.path[0], std::make_pair(0, 1));
 }
 
 TEST(LevelSolver, TheGameFileGrowsHarderWithBossLevelsTheHardestAroundThem) {
