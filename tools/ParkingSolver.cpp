@@ -4,6 +4,9 @@
 //
 //   parking_solver [--limit STATES] [--json] FILE
 //
+// --json prints one array, per level also "path": a shortest solution as [car, direction]
+// pairs (direction +1 along the car's world axis, x or z, -1 against it).
+//
 // Exit code 0 when every level loaded and is solvable, 1 when one is not, 2 for bad usage.
 #include <cstdio>
 #include <cstdlib>
@@ -41,7 +44,7 @@ int main(int argc, char** argv) {
         if (json)
             out.push_back({{"name", level.name}, {"solved", r.solved}, {"moves", r.moves}, {"gaveUp", r.gaveUp},
                            {"cars", level.movableObjects.size()}, {"blocked", d.blockedAtStart}, {"depth", d.chainDepth},
-                           {"states", r.statesSeen}});
+                           {"states", r.statesSeen}, {"path", r.path}});
         else if (r.solved)
             std::printf("%s: %d moves (%zu cars, %d blocked at start, chain depth %d, %zu states)\n", level.name.c_str(),
                         r.moves, level.movableObjects.size(), d.blockedAtStart, d.chainDepth, r.statesSeen);
