@@ -7,7 +7,8 @@ Every level there is a picture of its lot, one text line a row (row 0 on top):
   a   a car cell; one letter a car, a straight line of cells one wide. The capital letter
       is the car's nose: `A` over `a` faces up, `a` over `A` faces down, `aA` faces right,
       `Aa` faces left. Cars are written in letter order, so car `a` is the level's first car
-      (the tutorial's car on the first level).
+      (the tutorial's car on the first level). Lots of more than 26 cars go on with Greek
+      letters (any letter with a capital form will do).
   +   cone          =   barrel
   !!  police car (two cells in a line; touching it loses)
   &   construction man (touching him loses)
