@@ -1,7 +1,11 @@
 // parking_solver: checks every level of a parking level file with the breadth-first search
-// over swipes and prints, per level, the fewest swipes that clear it.
+// over swipes and prints, per level, the fewest swipes that clear it, the cars blocked at the
+// start and the depth of the blocking chain (LevelSolver::Rate).
 //
 //   parking_solver [--limit STATES] [--json] FILE
+//
+// --json prints one array, per level also "path": a shortest solution as [car, direction]
+// pairs (direction +1 along the car's world axis, x or z, -1 against it).
 //
 // Exit code 0 when every level loaded and is solvable, 1 when one is not, 2 for bad usage.
 #include <cstdio>
@@ -35,13 +39,15 @@ int main(int argc, char** argv) {
     bool allGood = db.Count() > 0;
     for (const Level& level : db.levels) {
         const SolveResult r = LevelSolver::Solve(level, limit);
+        const Difficulty d = r.solved ? LevelSolver::Rate(level, limit) : Difficulty{};
         allGood = allGood && r.solved;
         if (json)
             out.push_back({{"name", level.name}, {"solved", r.solved}, {"moves", r.moves}, {"gaveUp", r.gaveUp},
-                           {"cars", level.movableObjects.size()}, {"states", r.statesSeen}});
+                           {"cars", level.movableObjects.size()}, {"blocked", d.blockedAtStart}, {"depth", d.chainDepth},
+                           {"states", r.statesSeen}, {"path", r.path}});
         else if (r.solved)
-            std::printf("%s: %d moves (%zu cars, %zu states)\n", level.name.c_str(), r.moves, level.movableObjects.size(),
-                        r.statesSeen);
+            std::printf("%s: %d moves (%zu cars, %d blocked at start, chain depth %d, %zu states)\n", level.name.c_str(),
+                        r.moves, level.movableObjects.size(), d.blockedAtStart, d.chainDepth, r.statesSeen);
         else
             std::printf("%s: %s\n", level.name.c_str(), r.gaveUp ? "gave up (state limit)" : "NOT SOLVABLE");
     }

@@ -20,9 +20,21 @@ struct SolveResult {
     std::vector<std::pair<int, int>> path;
 };
 
+// How hard a level is, beyond its fewest swipes.
+struct Difficulty {
+    bool rated = false;      // false when the level cannot be cleared (or the search gave up)
+    int cars = 0;
+    int blockedAtStart = 0;  // cars that cannot drive out either way at the start
+    // Rounds of the blocking chain: in a round every car with a free way out leaves at once;
+    // a round where none can leave slides one car instead. 1 = no car waits for another.
+    int chainDepth = 0;
+    size_t statesSeen = 0;
+};
+
 class LevelSolver {
 public:
     // Obstacle models that end the level when touched (the police car, the construction man).
     static bool IsHazard(int obstacleShopIndex);
     static SolveResult Solve(const Level& level, size_t stateLimit = 2'000'000);
+    static Difficulty Rate(const Level& level, size_t stateLimit = 2'000'000);
 };

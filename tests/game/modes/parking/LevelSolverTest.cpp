@@ -56,6 +56,94 @@ TEST(LevelSolver, EveryLevelOfTheGameFileIsSolvableAndBossBudgetsSuffice) {
     EXPECT_GT(last, 2 * first);
 }
 
+TEST(LevelSolver, RatesTheCarsBlockedAtTheStartAndTheDepthOfTheChain) {
+    // Column 1 holds three cars over a cone: only the top one can leave, then the next.
+    // Car 3 on row 4 is free both ways. Blocked at the start: cars 1 and 2; three rounds.
+    LevelDatabase db = LevelDatabase::FromText(R"({"levels":[{"name":"Stack","size":[3,7],"cars":[
+      {"at":[1,0],"angle":0,"size":[1,2]},{"at":[1,2],"angle":0,"size":[1,2]},{"at":[1,4],"angle":0,"size":[1,2]},
+      {"at":[2,6],"angle":90,"size":[1,1]}],"obstacles":[{"at":[1,6],"size":[1,1],"shop":0}]}]})");
+    ASSERT_EQ(db.Count(), 1);
+    const Difficulty d = LevelSolver::Rate(db.levels[0]);
+    ASSERT_TRUE(d.rated);
+    EXPECT_EQ(d.cars, 4);
+    EXPECT_EQ(d.blockedAtStart, 2);
+    EXPECT_EQ(d.chainDepth, 3);
+    const SolveResult r = LevelSolver::Solve(db.levels[0]);
+    EXPECT_EQ(r.moves, 4);
+    // Round by round: the free cars 0 and 3, then 1, then 2.
+    ASSERT_EQ(r.path.size(), 4u);
+    EXPECT_EQ(r.path[0].first, 0);
+    EXPECT_EQ(r.path[1].first, 3);
+    EXPECT_EQ(r.path[2].first, 1);
+    EXPECT_EQ(r.path[3].first, 2);
+
+    // No car can leave at the start: car 0 (row 1, cone on its left) slides one cell right
+    // to let car 1 out upwards, which frees car 3, then car 2, then car 0. Five swipes for
+    // four cars; the slide is a round of its own.
+    //   ....+..
+    //   +Hh.W..
+    //   .V..w..
+    //   .v..Yy+
+    //   .+.....
+    db = LevelDatabase::FromText(R"({"levels":[{"name":"Slide","size":[7,5],"cars":[
+      {"at":[1,1],"angle":270,"size":[1,2]},{"at":[1,2],"angle":0,"size":[1,2]},{"at":[4,1],"angle":0,"size":[1,2]},
+      {"at":[4,3],"angle":270,"size":[1,2]}],"obstacles":[{"at":[4,0],"size":[1,1]},{"at":[0,1],"size":[1,1]},
+      {"at":[6,3],"size":[1,1]},{"at":[1,4],"size":[1,1]}]}]})");
+    ASSERT_EQ(db.Count(), 1);
+    const Difficulty slide = LevelSolver::Rate(db.levels[0]);
+    EXPECT_EQ(slide.blockedAtStart, 4);
+    EXPECT_EQ(slide.chainDepth, 5);
+    const SolveResult slid = LevelSolver::Solve(db.levels[0]);
+    EXPECT_EQ(slid.moves, 5);
+    ASSERT_EQ(slid.path.size(), 5u);
+    EXPECT_EQ(slid.path[0], std::make_pair(0, 1));
+}
+
+TEST(LevelSolver, TheGameFileGrowsHarderWithBossLevelsTheHardestAroundThem) {
+    rv::Log::SetQuiet(true);
+    const LevelDatabase db = LevelDatabase::LoadFile(kFile);
+    ASSERT_GE(db.Count(), 40);
+    std::vector<Difficulty> rated;
+    for (const Level& l : db.levels) {
+        rated.push_back(LevelSolver::Rate(l));
+        ASSERT_TRUE(rated.back().rated) << l.name;
+    }
+    // The first level teaches: one car waits for one other.
+    EXPECT_EQ(rated[0].blockedAtStart, 1);
+    EXPECT_EQ(rated[0].chainDepth, 2);
+    int lastDepth = 0;
+    for (size_t i = 0; i < rated.size(); ++i) {
+        const std::string& name = db.levels[i].name;
+        EXPECT_GE(rated[i].blockedAtStart, 1) << name << ": no car waits for another";
+        const int budget = LevelController::BossMoves(static_cast<int>(i));
+        if (budget == 0) {
+            // Ordinary levels never get easier than the ordinary level before them.
+            EXPECT_GE(rated[i].chainDepth, lastDepth) << name;
+            lastDepth = rated[i].chainDepth;
+            continue;
+        }
+        // A boss level is deeper than the level before it and at least as deep as any level
+        // two either side; its budget leaves a few spare swipes, not many.
+        EXPECT_GT(rated[i].chainDepth, lastDepth) << name;
+        for (size_t j = i >= 2 ? i - 2 : 0; j <= i + 2 && j < rated.size(); ++j)
+            EXPECT_GE(rated[i].chainDepth, rated[j].chainDepth) << name << " against " << db.levels[j].name;
+        const SolveResult r = LevelSolver::Solve(db.levels[i]);
+        EXPECT_GE(budget - r.moves, 1) << name;
+        EXPECT_LE(budget - r.moves, 3) << name;
+    }
+    EXPECT_GT(rated.back().chainDepth, 3 * rated[0].chainDepth);
+    // The hazards arrive with their hints: the police car on level index 10, the construction
+    // man on 20, neither earlier.
+    auto first = [&](int shop) {
+        for (size_t i = 0; i < db.levels.size(); ++i)
+            for (const auto& o : db.levels[i].obstacles)
+                if (o.element.shopIndex == shop) return static_cast<int>(i);
+        return -1;
+    };
+    EXPECT_EQ(first(1), 10);
+    EXPECT_EQ(first(2), 20);
+}
+
 TEST(LevelSolver, TheSolverToolPassesTheGameFile) {
     const std::string cmd = std::string(PARKING_SOLVER_EXE) + " '" + kFile + "' > /dev/null";
     EXPECT_EQ(std::system(cmd.c_str()), 0);
