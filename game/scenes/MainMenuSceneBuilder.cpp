@@ -1,5 +1,8 @@
 #include "game/scenes/MainMenuSceneBuilder.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "game/ads/RewardedVideoTimeManager.h"
 #include "engine/render/Camera.h"
@@ -16,7 +19,8 @@
 #include "game/menus/MainMenu.h"
 #include "game/menus/MenuBackButton.h"
 #include "game/menus/MenuBuildKit.h"
-#include "game/menus/MenuForward.h"
+#include "game/scenes/LocationLooks.h"
+#include "game/menus/MenuCatalog.h"
 #include "game/menus/MenuPanelsBuilder.h"
 #include "game/menus/MenuStateSection.h"
 #include "game/menus/MenusTweenHolder.h"
@@ -24,11 +28,46 @@
 #include "game/menus/TotalCurrency.h"
 #include "game/ui/UiSkin.h"
 
+namespace {
+uint8_t Byte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+// Sky from the look's gradient, the land in the look's ground colour, and the road running
+// to the horizon with its centre line; 256x128.
+rv::Image PaintLocation(int index) {
+    const LocationLook& look = LocationLooks::Get()[static_cast<size_t>(std::clamp(index, 0, 3))];
+    const int w = 256, h = 128, horizon = 58;
+    rv::Image img(w, h);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            glm::vec3 col;
+            if (y < horizon) {
+                col = glm::mix(look.skyTop, look.skyHorizon, static_cast<float>(y) / horizon);
+            } else {
+                const float t = static_cast<float>(y - horizon) / (h - horizon);  // 0 at the horizon
+                col = glm::mix(look.fogColor, look.skyBottom, std::min(1.0f, t * 2.5f));
+                const float half = 4.0f + t * 70.0f;
+                const float dx = std::abs(static_cast<float>(x) - w * 0.5f);
+                if (dx < half) col = glm::mix(look.fogColor, glm::vec3(0.22f, 0.23f, 0.25f), std::min(1.0f, t * 3));
+                if (dx < 0.6f + t * 2.5f && static_cast<int>(t * 24) % 2 == 0) col = glm::vec3(0.95f, 0.9f, 0.6f);
+            }
+            uint8_t* p = img.At(x, y);
+            p[0] = Byte(col.r), p[1] = Byte(col.g), p[2] = Byte(col.b), p[3] = 255;
+        }
+    }
+    return img;
+}
+}  // namespace
+
 void MainMenuSceneBuilder::RegisterSprites() {
     UiSkin::Install();
     for (const std::string& code : GameLanguages::Codes()) {
         const std::string name = "UI_Flag_" + code;
         if (!rv::ui::Sprite::Find(name)) rv::ui::Sprite::Create(name, content::Icons::Flag(code, 128));
+    }
+    // A picture of each location for its card, painted from the location's look.
+    for (int i = 0; i < static_cast<int>(MenuCatalog::Locations().size()); ++i) {
+        const std::string name = "UI_Location" + std::to_string(i);
+        if (!rv::ui::Sprite::Find(name)) rv::ui::Sprite::Create(name, PaintLocation(i));
     }
 }
 
@@ -62,7 +101,6 @@ void MainMenuSceneBuilder::Build() {
     auto* menu = menuGo->AddComponent<MainMenu>();
     menu->Download_Bouns_Coins = 300;
     menuGo->AddComponent<MenuBackButton>();
-    menuGo->AddComponent<MenuForward>();
 
     MenuPanelsBuilder::MainPanel(b, root, *menu);
     MenuPanelsBuilder::ListPanels(b, root, *menu);
