@@ -33,11 +33,11 @@ rv::GameObject* GarageTurntable::BuildStage(GarageTurntable& t, int carCount) {
     stage->transform()->SetPosition({0, -500, 0});
     rv::GameObject* cam = rv::GameObject::Create("GarageCamera");
     cam->transform()->SetParent(stage->transform(), false);
-    cam->transform()->SetLocalPosition({0, 1.9f, -7.2f});
-    cam->transform()->SetLocalRotation(glm::quat(glm::radians(glm::vec3(12, 0, 0))));
+    cam->transform()->SetLocalPosition({0, 2.6f, -9.6f});
+    cam->transform()->SetLocalRotation(glm::quat(glm::radians(glm::vec3(13, 0, 0))));
     auto* c = cam->AddComponent<rv::Camera>();
     c->depth = 1;
-    c->fieldOfView = 38;
+    c->fieldOfView = 34;
     c->clearFlags = rv::CameraClearFlags::SolidColor;
     c->backgroundColor = {0.06f, 0.09f, 0.2f, 1};
     rv::GameObject* sun = rv::GameObject::Create("GarageLight");
@@ -49,7 +49,8 @@ rv::GameObject* GarageTurntable::BuildStage(GarageTurntable& t, int carCount) {
     table->transform()->SetParent(stage->transform(), false);
     t.turntable = table;
     rv::MeshBuilder disc;
-    disc.AddBox({0, -0.08f, 0}, {5.6f, 0.16f, 5.6f}, {0.2f, 0.24f, 0.36f, 1});
+    disc.AddCylinder({0, -0.1f, 0}, 3.1f, 0.2f, 48, rv::Axis::Y, {0.16f, 0.19f, 0.3f, 1});
+    disc.AddCylinder({0, -0.26f, 0}, 3.3f, 0.12f, 48, rv::Axis::Y, {0.55f, 0.45f, 0.15f, 1});
     MeshObject("Platform", table->transform(), disc.ToMeshData(), rv::Material::Create(rv::ShaderKind::Lit));
     const auto lit = rv::Material::Create(rv::ShaderKind::Lit, glm::vec4(1), "GarageCar");
     for (int i = 0; i < carCount; ++i) {

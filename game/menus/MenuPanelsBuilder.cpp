@@ -130,9 +130,12 @@ void MenuPanelsBuilder::ListPanels(MenuBuildKit& b, Transform* root, MainMenu& m
         UiCardParts p = UiCards::Card(b.kit, MenuCardName::Of("CarCard", static_cast<int>(i)), gb,
                                       UiRect::Centered({0, 20}, {600, 420}), card);
         if (p.lock) {
-            // The lock sits in the corner so the car stays in view.
-            if (auto* shade = p.lock->GetComponent<rv::ui::Image>()) shade->color = vec4(0, 0, 0, 0.15f);
+            // A clear card over the 3D car: the lock sits in its corner so the car stays in view.
+            if (auto* shade = p.lock->GetComponent<rv::ui::Image>()) shade->color = vec4(0);
+            if (auto* icon = p.lock->transform()->Find("Icon"))
+                UiRect::At(UiAnchor::TopRight, {-50, -50}, {64, 64}).ApplyTo(*rv::ui::RectTransform::Of(icon->gameObject()));
         }
+        if (p.background) p.background->color = vec4(0);
         cars->AllPlayers.push_back({carList[i].name, carList[i].price, 0, p.lock, p.priceRow});
         table->cards.push_back(p.root);
     }

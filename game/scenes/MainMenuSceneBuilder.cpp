@@ -21,6 +21,7 @@
 #include "game/menus/MenuBuildKit.h"
 #include "game/scenes/LocationLooks.h"
 #include "game/menus/MenuCatalog.h"
+#include "game/menus/GarageTurntable.h"
 #include "game/menus/MenuPanelsBuilder.h"
 #include "game/menus/MenuStateSection.h"
 #include "game/menus/MenusTweenHolder.h"
@@ -91,11 +92,13 @@ void MainMenuSceneBuilder::Build() {
     MenuBuildKit b;
     const auto& c = b.kit.colors();
     // A night-blue backdrop with a road running into the distance.
-    b.kit.ImageBox("Background", root, UiRect::Fill(), {0.06f, 0.09f, 0.2f, 1})->raycastTarget = false;
-    b.kit.ImageBox("Horizon", root, UiRect{{0, 0}, {1, 0.45f}, {0.5f, 0.5f}, {0, 0}, {0, 0}},
-                   {0.1f, 0.14f, 0.27f, 1})->raycastTarget = false;
-    b.kit.ImageBox("Glow", root, UiRect::At(UiAnchor::Center, {0, 40}, {1400, 700}), {0.35f, 0.5f, 1, 0.18f}, "UI_Glow")
-        ->raycastTarget = false;
+    rv::ui::Image* backdrop[] = {
+        b.kit.ImageBox("Background", root, UiRect::Fill(), {0.06f, 0.09f, 0.2f, 1}),
+        b.kit.ImageBox("Horizon", root, UiRect{{0, 0}, {1, 0.45f}, {0.5f, 0.5f}, {0, 0}, {0, 0}},
+                       {0.1f, 0.14f, 0.27f, 1}),
+        b.kit.ImageBox("Glow", root, UiRect::At(UiAnchor::Center, {0, 40}, {1400, 700}), {0.35f, 0.5f, 1, 0.18f},
+                       "UI_Glow")};
+    for (rv::ui::Image* img : backdrop) img->raycastTarget = false;
 
     rv::GameObject* menuGo = rv::GameObject::Create("MainMenu");
     auto* menu = menuGo->AddComponent<MainMenu>();
@@ -104,6 +107,9 @@ void MainMenuSceneBuilder::Build() {
 
     MenuPanelsBuilder::MainPanel(b, root, *menu);
     MenuPanelsBuilder::ListPanels(b, root, *menu);
+    // The garage's 3D show room replaces the flat backdrop while the garage is up.
+    if (auto* table = menu->CarSelectionPanel.Get()->GetComponent<GarageTurntable>())
+        for (rv::ui::Image* img : backdrop) table->backdrop.push_back(img->gameObject());
 
     // The coin balance, over every panel but the dialogs.
     rv::GameObject* coins = b.kit.PanelBox("CoinPanel", root, UiRect::At(UiAnchor::TopRight, {-190, -56}, {330, 76}),
