@@ -8,4 +8,5 @@ list(APPEND GAME_TEST_SOURCES
   menus/MenuWidgetsTest.cpp
   menus/RunChoiceTest.cpp
   e2e/MenuNavigationTest.cpp
+  e2e/RunChoiceRunTest.cpp
 )
