@@ -65,7 +65,7 @@ bool MenuCatalog::Parse(const std::string& text, const char* listName, std::vect
 }
 
 std::vector<MenuCatalogItem> MenuCatalog::DefaultCars() {
-    return {{"Hatch", 0}, {"Sedan", 2000}, {"Muscle", 5000}, {"Sport", 10000}, {"Super", 20000}};
+    return {{"Cars/Hatch", 0}, {"Cars/Sedan", 2000}, {"Cars/Muscle", 5000}, {"Cars/Sport", 10000}, {"Cars/Super", 20000}};
 }
 
 std::vector<MenuCatalogItem> MenuCatalog::DefaultLocations() {

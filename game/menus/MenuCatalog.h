@@ -7,7 +7,7 @@
 #include <vector>
 
 struct MenuCatalogItem {
-    std::string name;  // a car's name, or a location's vocabulary key
+    std::string name;  // the vocabulary key of the car's or the location's name
     int price = 0;     // coins, 0..10,000,000
 };
 

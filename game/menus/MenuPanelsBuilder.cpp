@@ -125,7 +125,7 @@ void MenuPanelsBuilder::ListPanels(MenuBuildKit& b, Transform* root, MainMenu& m
     const auto& carList = MenuCatalog::Cars();
     GarageTurntable::BuildStage(*table, static_cast<int>(carList.size()));
     for (size_t i = 0; i < carList.size(); ++i) {
-        UiCard card{.title = carList[i].name, .picture = nullptr, .price = std::to_string(carList[i].price),
+        UiCard card{.title = rv::loc::Localization::Get(carList[i].name), .picture = nullptr, .price = std::to_string(carList[i].price),
                     .locked = true, .color = vec4(0, 0, 0, 0.01f), .make = &MenuBuildKit::MakeNox};
         UiCardParts p = UiCards::Card(b.kit, MenuCardName::Of("CarCard", static_cast<int>(i)), gb,
                                       UiRect::Centered({0, 20}, {600, 420}), card);
@@ -136,6 +136,8 @@ void MenuPanelsBuilder::ListPanels(MenuBuildKit& b, Transform* root, MainMenu& m
                 UiRect::At(UiAnchor::TopRight, {-50, -50}, {64, 64}).ApplyTo(*rv::ui::RectTransform::Of(icon->gameObject()));
         }
         if (p.background) p.background->color = vec4(0);
+        b.Tag(p.title, carList[i].name);
+        if (p.priceRow) rv::ui::RectTransform::Of(p.priceRow)->sizeDelta.x = 240;
         cars->AllPlayers.push_back({carList[i].name, carList[i].price, 0, p.lock, p.priceRow});
         table->cards.push_back(p.root);
     }
