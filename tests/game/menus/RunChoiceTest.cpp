@@ -22,6 +22,7 @@
 #include "game/menus/MenuCardName.h"
 #include "game/menus/MenuCatalog.h"
 #include "game/menus/MenuLevelManager.h"
+#include "game/menus/videoUnlockLevel.h"
 #include "game/menus/Menus.h"
 #include "game/scenes/MainMenuSceneBuilder.h"
 #include "tests/game/core/events/SceneFixture.h"
@@ -281,6 +282,38 @@ TEST_F(RunChoiceTest, BadCataloguesAreRejectedWhole) {
         EXPECT_FALSE(MenuCatalog::Parse(text, "cars", out, error)) << text;
         EXPECT_FALSE(error.empty()) << text;
     }
+}
+
+TEST_F(RunChoiceTest, TheVideoUnlockPanelNamesTheNextLevelAndMovesOnWhenWatched) {
+    videoUnlockLevel* panel = nullptr;
+    rv::GameObject* levels = nullptr;
+    Register("Video", [&] {
+        levels = rv::GameObject::Create("LevelSelMenu");
+        levels->SetActive(false);
+        rv::GameObject* g = rv::GameObject::Create("VideoUnlock");
+        g->SetActive(false);
+        panel = g->AddComponent<videoUnlockLevel>();
+        panel->infoText = rv::GameObject::Create("Info")->AddComponent<rv::ui::Text>();
+        panel->infoText->SetText("Unlock ##### now");
+        panel->buttonText = rv::GameObject::Create("Caption")->AddComponent<rv::ui::Text>();
+        panel->LevelSelMenu = levels;
+    });
+    Load("Video");
+    panel->gameObject()->SetActive(true);
+    EXPECT_EQ(panel->buttonText->text, "Not Available NOW");  // nothing answers the question
+    EXPECT_EQ(panel->infoText->text, "Unlock Level_2 now");
+    panel->OnVideoWatched();
+    EXPECT_EQ(rv::Settings::GetInt("Level_2"), 3);
+    EXPECT_EQ(rv::Settings::GetString("nextLevel"), "Level_3");
+    EXPECT_TRUE(levels->activeSelf());
+    EXPECT_FALSE(panel->gameObject()->activeSelf());
+    EXPECT_EQ(panel->infoText->text, "Unlock ##### now");  // the placeholder is back
+    // A stored name without a number unlocks nothing and is kept.
+    rv::Settings::SetString("nextLevel", "Level_x");
+    panel->gameObject()->SetActive(true);
+    panel->OnVideoWatched();
+    EXPECT_EQ(rv::Settings::GetString("nextLevel"), "Level_x");
+    EXPECT_FALSE(rv::Settings::HasKey("Level_x"));
 }
 
 }  // namespace
