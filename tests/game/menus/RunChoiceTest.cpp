@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Settings.h"
 #include "engine/input/Input.h"
+#include "engine/input/SdlInput.h"
 #include "engine/ui/Text.h"
 #include "game/content/meshes/CarMeshes.h"
 #include "game/core/CoinBank.h"
@@ -222,6 +223,39 @@ TEST_F(RunChoiceTest, TheGamepadTestFollowsTheJoystickNames) {
     play->nextBtnClick();
     EXPECT_FALSE(GamePlayModeSelection::gamePadConnectBool);
     EXPECT_TRUE(Up(play->headTickBtn));
+}
+
+// A pad plugged in through SDL's own hot-plug path counts at the next press; pulled out, its
+// empty slot counts as none.
+TEST_F(RunChoiceTest, AHotPluggedPadCountsAtTheNextPress) {
+    Load("MainMenu");
+    rv::Settings::SetInt(GameKeys::VrMode, 1);
+    MainMenu::Static->gameModeGo->SetActive(true);
+    auto* play = MainMenu::Static->gameModeGo->GetComponent<GamePlayModeSelection>();
+    play->nextBtnClick();
+    rv::SdlInput sdl;
+    sdl.Open();
+    sdl.PumpInputEvents();
+    if (!rv::Input::GetJoystickNames().empty()) {
+        sdl.Close();
+        GTEST_SKIP() << "a real joystick is connected";
+    }
+    const int pad = rv::SdlInput::AttachVirtualGamepad();
+    if (pad < 0) {
+        sdl.Close();
+        GTEST_SKIP() << "SDL offers no virtual joysticks here";
+    }
+    sdl.PumpInputEvents();
+    play->PlayWithGamePad();
+    EXPECT_TRUE(GamePlayModeSelection::gamePadConnectBool);
+    EXPECT_EQ(play->lastStatus, "GAMEPAD CONNECTED");
+    rv::SdlInput::DetachVirtualGamepad(pad);
+    sdl.PumpInputEvents();
+    play->PlayWithOutGamePad();
+    play->PlayWithGamePad();
+    EXPECT_FALSE(GamePlayModeSelection::gamePadConnectBool);
+    EXPECT_EQ(play->lastStatus, "GAMEPAD NOT CONNECTED");
+    sdl.Close();
 }
 
 TEST_F(RunChoiceTest, StoredIndexesOutOfRangeReadAsTheNearestValidOne) {
