@@ -12,7 +12,9 @@
 #include "game/menus/OpenMenuPanel.h"
 #include "game/menus/TotalCurrency.h"
 
-void CarSelection::Awake() { GamePrefs::SetInt(KeyOf(0).c_str(), 1); }
+void CarSelection::Awake() {
+    GamePrefs::SetInt(KeyOf(0).c_str(), 1);
+}
 
 void CarSelection::OnEnable() {
     Nox::OnEnable();
@@ -24,7 +26,8 @@ void CarSelection::OnEnable() {
 void CarSelection::Start() {
     Static = this;
     if (GamePrefs::IsSet(GameKeys::UnlockAllCars))
-        for (size_t i = 0; i < AllPlayers.size(); ++i) GamePrefs::SetInt(KeyOf(static_cast<int>(i)).c_str(), 1);
+        for (size_t i = 0; i < AllPlayers.size(); ++i)
+            GamePrefs::SetInt(KeyOf(static_cast<int>(i)).c_str(), 1);
     UpdateCarStatuts();
 }
 
@@ -98,7 +101,8 @@ void CarSelection::Update() {
 void CarSelection::OpenLocationSeletionPanel() {
     MainMenu* m = MainMenu::Static.Get();
     if (!m) return;
-    if (auto* back = m->gameObject()->GetComponent<MenuBackButton>()) back->NormalizedValue(back->CarSelectionScroll.Get());
+    if (auto* back = m->gameObject()->GetComponent<MenuBackButton>())
+        back->NormalizedValue(back->CarSelectionScroll.Get());
     Menus::Set(MenuStates::LocationSelectionPanel, MenuStates::CarSelectionsPanel);
     OpenMenuPanel(m->LocationSelectionPanel.Get(), MainMenu::kLocationTween);
     CloseMenuPanel(m->CarSelectionPanel.Get());

@@ -16,8 +16,8 @@ class GameObject;
 // One car of the garage.
 struct players {
     std::string Name;
-    int Price = 0;  // coins
-    int Coinx = 0;  // not read
+    int Price = 0;                         // coins
+    int Coinx = 0;                         // not read
     rv::Handle<rv::GameObject> LockImage;  // shown while the car is not owned
     rv::Handle<rv::GameObject> BuyButton;  // shown while the car is not owned (the price row)
 };

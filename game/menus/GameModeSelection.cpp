@@ -54,7 +54,8 @@ void GameModeSelection::LoadLevelSelectionPanel() {
     zombieBool = false;
     MainMenu* m = MainMenu::Static.Get();
     if (!m) return;
-    if (auto* back = m->gameObject()->GetComponent<MenuBackButton>()) back->NormalizedValue(back->GameModeScroll.Get());
+    if (auto* back = m->gameObject()->GetComponent<MenuBackButton>())
+        back->NormalizedValue(back->GameModeScroll.Get());
     Menus::Set(MenuStates::CarSelectionsPanel, MenuStates::GameModeSelectionPanel);
     OpenMenuPanel(m->CarSelectionPanel.Get(), MainMenu::kGarageTween);
     CloseMenuPanel(m->GameModeSelectionPanel.Get());
@@ -68,4 +69,6 @@ void GameModeSelection::ZombieModeLoad() {
     if (auto* o = m->NonVRLoading.Get()) o->SetActive(true);
 }
 
-void GameModeSelection::ParkingJamModeLoad() { ZombieModeLoad(); }
+void GameModeSelection::ParkingJamModeLoad() {
+    ZombieModeLoad();
+}

@@ -14,8 +14,8 @@ class GameObject;
 
 // One mode of the list.
 struct GameModes {
-    std::string GameModeName;  // not read
-    int HighScoreValue = 0;    // not read
+    std::string GameModeName;                  // not read
+    int HighScoreValue = 0;                    // not read
     rv::Handle<rv::GameObject> SelecterImage;  // highlight of the chosen mode
 };
 

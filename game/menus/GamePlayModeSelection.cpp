@@ -22,7 +22,8 @@ void GamePlayModeSelection::ApplyCommandLine(const std::vector<std::string>& swi
     rv::Log::Info("Play set-up: gamepad chosen for VR play (--gamepad)");
 }
 
-GamePlayModeSelection::PadStatus GamePlayModeSelection::JudgeJoysticks(const std::vector<std::string>& names) {
+GamePlayModeSelection::PadStatus GamePlayModeSelection::JudgeJoysticks(
+    const std::vector<std::string>& names) {
     if (names.empty()) return {-1, "Gamepad DisConnected"};
     if (names.size() >= 2) return {1, "GAMEPAD CONNECTED"};
     // Some phones report their touch screen's input device as the only joystick.
@@ -31,17 +32,23 @@ GamePlayModeSelection::PadStatus GamePlayModeSelection::JudgeJoysticks(const std
     return {1, "GAMEPAD CONNECTED"};
 }
 
-void GamePlayModeSelection::Awake() { Static = this; }
+void GamePlayModeSelection::Awake() {
+    Static = this;
+}
 void GamePlayModeSelection::OnDestroy() {
     if (Static.Get() == this) Static = nullptr;
 }
-void GamePlayModeSelection::OnEnable() { ShowStoredChoice(); }
+void GamePlayModeSelection::OnEnable() {
+    ShowStoredChoice();
+}
 
 void GamePlayModeSelection::Choose(rv::ui::Image* button, bool chosen) const {
     if (button) button->color = chosen ? colorSelected : colorUnSelected;
 }
 
-void GamePlayModeSelection::Click() { NoxEvents::PlaySingleShotSound.Raise("Click"); }
+void GamePlayModeSelection::Click() {
+    NoxEvents::PlaySingleShotSound.Raise("Click");
+}
 
 void GamePlayModeSelection::SetStatus(const char* text) {
     // The status lines in the player's language ("GAMEPAD CONNECTED" in English).

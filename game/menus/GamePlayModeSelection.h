@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Handle.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Handle.h"
 #include "glm/vec4.hpp"
 
 namespace rv {

@@ -60,7 +60,8 @@ rv::GameObject* GarageTurntable::BuildStage(GarageTurntable& t, int carCount) {
         MeshObject("Body", car->transform(), std::move(model.body), lit);
         MeshObject("Details", car->transform(), std::move(model.details), lit);
         for (int w = 0; w < 4; ++w) {
-            rv::GameObject* wheel = MeshObject("Wheel" + std::to_string(w), car->transform(), model.wheel, lit);
+            rv::GameObject* wheel =
+                MeshObject("Wheel" + std::to_string(w), car->transform(), model.wheel, lit);
             wheel->transform()->SetLocalPosition(model.wheelPositions[static_cast<size_t>(w)]);
         }
         car->SetActive(false);
@@ -99,9 +100,10 @@ void GarageTurntable::OnDisable() {
 
 void GarageTurntable::Update() {
     if (auto* t = turntable.Get())
-        t->transform()->SetLocalRotation(t->transform()->localRotation() *
-                                         glm::angleAxis(glm::radians(degreesPerSecond * rv::Time::UnscaledDeltaTime()),
-                                                        glm::vec3(0, 1, 0)));
+        t->transform()->SetLocalRotation(
+            t->transform()->localRotation() *
+            glm::angleAxis(glm::radians(degreesPerSecond * rv::Time::UnscaledDeltaTime()),
+                           glm::vec3(0, 1, 0)));
 }
 
 void GarageTurntable::OnButtonClick(const std::string& sender) {

@@ -15,11 +15,11 @@ class GameObject;
 
 class GarageTurntable : public Nox {
 public:
-    rv::Handle<rv::GameObject> stage;            // camera, light, platform and the cars
-    std::vector<rv::Handle<rv::GameObject>> cars;   // one model per car, index = car index
-    std::vector<rv::Handle<rv::GameObject>> cards;  // "CarCard" + index, one shown at a time
+    rv::Handle<rv::GameObject> stage;                  // camera, light, platform and the cars
+    std::vector<rv::Handle<rv::GameObject>> cars;      // one model per car, index = car index
+    std::vector<rv::Handle<rv::GameObject>> cards;     // "CarCard" + index, one shown at a time
     std::vector<rv::Handle<rv::GameObject>> backdrop;  // the menu's flat backdrop, hidden here
-    rv::Handle<rv::GameObject> turntable;       // the platform the shown car turns on
+    rv::Handle<rv::GameObject> turntable;              // the platform the shown car turns on
     float degreesPerSecond = 30.0f;
     int shown = 0;  // the car on display
 

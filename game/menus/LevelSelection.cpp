@@ -12,14 +12,17 @@
 #include "game/menus/OpenMenuPanel.h"
 #include "game/menus/TotalCurrency.h"
 
-void LevelSelection::Awake() { GamePrefs::SetInt(KeyOf(0).c_str(), 1); }
+void LevelSelection::Awake() {
+    GamePrefs::SetInt(KeyOf(0).c_str(), 1);
+}
 
 void LevelSelection::OnEnable() {
     Nox::OnEnable();
     Static = this;
     goOnIn_ = -1;
     if (GamePrefs::IsSet(GameKeys::UnlockAllLocation))
-        for (size_t i = 0; i < LocationTypes.size(); ++i) GamePrefs::SetInt(KeyOf(static_cast<int>(i)).c_str(), 1);
+        for (size_t i = 0; i < LocationTypes.size(); ++i)
+            GamePrefs::SetInt(KeyOf(static_cast<int>(i)).c_str(), 1);
     UpdateLocationStatuts();
 }
 
@@ -104,7 +107,9 @@ void LevelSelection::LoadingGame() {
     gameObject()->SetActive(true);
     MainMenu* m = MainMenu::Static.Get();
     if (!m) return;
-    if (auto* back = m->gameObject()->GetComponent<MenuBackButton>()) back->NormalizedValue(back->LevelTypeScroll.Get());
+    if (auto* back = m->gameObject()->GetComponent<MenuBackButton>())
+        back->NormalizedValue(back->LevelTypeScroll.Get());
     Menus::currentMenu = MenuStates::loading;
-    if (auto* overlay = (GamePrefs::VrMode() ? m->VRLoading : m->NonVRLoading).Get()) overlay->SetActive(true);
+    if (auto* overlay = (GamePrefs::VrMode() ? m->VRLoading : m->NonVRLoading).Get())
+        overlay->SetActive(true);
 }

@@ -28,7 +28,9 @@ const std::vector<MenuCatalogItem>& LoadOnce(const char* file, const char* listN
 }
 }  // namespace
 
-const std::vector<MenuCatalogItem>& MenuCatalog::Cars() { return LoadOnce("garage.json", "cars", DefaultCars); }
+const std::vector<MenuCatalogItem>& MenuCatalog::Cars() {
+    return LoadOnce("garage.json", "cars", DefaultCars);
+}
 const std::vector<MenuCatalogItem>& MenuCatalog::Locations() {
     return LoadOnce("locations.json", "locations", DefaultLocations);
 }
@@ -50,7 +52,8 @@ bool MenuCatalog::Parse(const std::string& text, const char* listName, std::vect
     for (size_t i = 0; i < list.size(); ++i) {
         const auto& e = list[i];
         MenuCatalogItem item;
-        if (!e.is_object() || !e.contains("name") || !e["name"].is_string() || e["name"].get<std::string>().empty()) {
+        if (!e.is_object() || !e.contains("name") || !e["name"].is_string() ||
+            e["name"].get<std::string>().empty()) {
             error = fmt::format("{}[{}].name is not a text", listName, i);
             return false;
         }
@@ -65,9 +68,16 @@ bool MenuCatalog::Parse(const std::string& text, const char* listName, std::vect
 }
 
 std::vector<MenuCatalogItem> MenuCatalog::DefaultCars() {
-    return {{"Cars/Hatch", 0}, {"Cars/Sedan", 2000}, {"Cars/Muscle", 5000}, {"Cars/Sport", 10000}, {"Cars/Super", 20000}};
+    return {{"Cars/Hatch", 0},
+            {"Cars/Sedan", 2000},
+            {"Cars/Muscle", 5000},
+            {"Cars/Sport", 10000},
+            {"Cars/Super", 20000}};
 }
 
 std::vector<MenuCatalogItem> MenuCatalog::DefaultLocations() {
-    return {{"Locations/City", 0}, {"Locations/Snow", 3000}, {"Locations/Desert", 6000}, {"Locations/Forest", 9000}};
+    return {{"Locations/City", 0},
+            {"Locations/Snow", 3000},
+            {"Locations/Desert", 6000},
+            {"Locations/Forest", 9000}};
 }

@@ -50,7 +50,8 @@ void videoUnlockLevel::OnVideoWatched() {
     const char* last = nextLevel.data() + nextLevel.size();
     const auto [end, ec] = std::from_chars(first, last, n);
     if (bar == std::string::npos || ec != std::errc() || end != last || n < 0 || n == INT32_MAX) {
-        rv::Log::Warn("videoUnlockLevel: \"nextLevel\" = '{}' is not Level_<number>; nothing unlocked", nextLevel);
+        rv::Log::Warn("videoUnlockLevel: \"nextLevel\" = '{}' is not Level_<number>; nothing unlocked",
+                      nextLevel);
         BackToLevels();
         return;
     }

@@ -21,8 +21,8 @@ protected:
         return nlohmann::json::parse(in, nullptr, false);
     }
     static std::string Touch(double at, int x, int y, const char* phase) {
-        return "{\"at\": " + std::to_string(at) + ", \"touch\": [" + std::to_string(x) + ", " + std::to_string(y) +
-               "], \"phase\": \"" + phase + "\"}";
+        return "{\"at\": " + std::to_string(at) + ", \"touch\": [" + std::to_string(x) + ", " +
+               std::to_string(y) + "], \"phase\": \"" + phase + "\"}";
     }
 };
 
@@ -63,13 +63,15 @@ TEST_F(RunChoiceRun, ABoughtCarDrivesLevel2AndTheRunsCoinsShowInTheMenu) {
     EXPECT_EQ(r.dump["game"]["menus"]["currentMenu"], 0);
     EXPECT_TRUE(r.dump["objects"]["Canvas/MainMenu_Panel"]["active"].get<bool>());
     EXPECT_EQ(r.dump["settings"]["TotalCurrency"]["value"], afterPurchase + earned);
-    EXPECT_EQ(r.dump["objects"]["Canvas/CoinPanel/TotalCurrencytext"]["text"], std::to_string(afterPurchase + earned));
+    EXPECT_EQ(r.dump["objects"]["Canvas/CoinPanel/TotalCurrencytext"]["text"],
+              std::to_string(afterPurchase + earned));
 }
 
 TEST_F(RunChoiceRun, TheZombieCardLoadsTheZombieRunAtOnceEvenInVrPlay) {
-    auto r = Run(R"([{"at":1.0,"click":"Btn_ClosePromo"},{"at":1.2,"click":"Btn_Next"},{"at":1.4,"click":"ModeCard5"},)"
-                 R"({"at":9,"quit":true}])",
-                 "--seconds 12 --set FirstTime=i:1 --set VrMode=i:1 --autopilot");
+    auto r = Run(
+        R"([{"at":1.0,"click":"Btn_ClosePromo"},{"at":1.2,"click":"Btn_Next"},{"at":1.4,"click":"ModeCard5"},)"
+        R"({"at":9,"quit":true}])",
+        "--seconds 12 --set FirstTime=i:1 --set VrMode=i:1 --autopilot");
     ASSERT_EQ(r.exitCode, 0) << r.stderrText;
     EXPECT_EQ(r.dump["scene"], "ZombieMode");
     EXPECT_TRUE(r.dump["game"]["menus"]["zombieBool"].get<bool>());
@@ -96,8 +98,9 @@ TEST_F(RunChoiceRun, TheParkingCardLoadsTheParkingLevelWhichTakesASwipe) {
     for (int d : {-1, 1}) {
         for (bool alongX : {true, false}) {
             const int dx = alongX ? 120 * d : 0, dy = alongX ? 0 : 120 * d;
-            script += "," + Touch(t, x, y, "down") + "," + Touch(t + 0.05, x + dx / 2, y + dy / 2, "move") + "," +
-                      Touch(t + 0.1, x + dx, y + dy, "move") + "," + Touch(t + 0.15, x + dx, y + dy, "up");
+            script += "," + Touch(t, x, y, "down") + "," + Touch(t + 0.05, x + dx / 2, y + dy / 2, "move") +
+                      "," + Touch(t + 0.1, x + dx, y + dy, "move") + "," +
+                      Touch(t + 0.15, x + dx, y + dy, "up");
             t += 0.8;
         }
     }
@@ -105,7 +108,33 @@ TEST_F(RunChoiceRun, TheParkingCardLoadsTheParkingLevelWhichTakesASwipe) {
                       "--seconds 20 --set FirstTime=i:1");
     ASSERT_EQ(swiped.exitCode, 0) << swiped.stderrText;
     EXPECT_EQ(swiped.dump["scene"], "ParkingJamMode");
-    EXPECT_LT(swiped.dump["game"]["parking"]["cars"].size(), cars.size()) << swiped.dump["game"]["parking"].dump();
+    EXPECT_LT(swiped.dump["game"]["parking"]["cars"].size(), cars.size())
+        << swiped.dump["game"]["parking"].dump();
+}
+
+TEST_F(RunChoiceRun, VrPlayGoesThroughTheGamepadDialogToTheVrOverlay) {
+    const std::string script =
+        R"([{"at":1.0,"click":"Btn_ClosePromo"},{"at":1.2,"click":"Btn_Next"},{"at":1.4,"click":"ModeCard1"},)"
+        R"({"at":1.7,"click":"CarCard0"},{"at":2.0,"click":"LocationCard0"},{"at":2.3,"click":"Btn_VrPlay"},)"
+        R"({"at":2.6,"click":"Btn_UseGamepad"},{"at":2.9,"click":"Btn_GamepadGo"},)" +
+        DumpStep(3.1, "loading.json") + R"(,{"at":6,"quit":true}])";
+    struct Case {
+        const char* args;
+        bool gamepad;  // the dialog's gamepad press found a pad
+    };
+    // Headless runs see no joysticks; --gamepad stands in for a connected pad.
+    for (const Case& c : {Case{"", false}, Case{"--gamepad", true}}) {
+        auto r = Run(script, std::string("--seconds 8 --set FirstTime=i:1 ") + c.args);
+        ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+        const auto loading = ReadDump("loading.json");
+        ASSERT_TRUE(loading.is_object());
+        EXPECT_TRUE(loading["objects"]["Canvas/VRLoading"]["active"].get<bool>()) << c.args;
+        EXPECT_FALSE(loading["objects"]["Canvas/NonVRLoading"]["active"].get<bool>()) << c.args;
+        EXPECT_EQ(loading["game"]["menus"]["GameMode"], 1);
+        EXPECT_EQ(loading["game"]["menus"]["gamePadConnectBool"], c.gamepad) << c.args;
+        EXPECT_EQ(r.dump["scene"], "Level1") << c.args;
+        EXPECT_EQ(r.dump["settings"]["VrMode"]["value"], 1);
+    }
 }
 
 }  // namespace

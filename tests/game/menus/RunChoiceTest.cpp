@@ -23,8 +23,8 @@
 #include "game/menus/MenuCardName.h"
 #include "game/menus/MenuCatalog.h"
 #include "game/menus/MenuLevelManager.h"
-#include "game/menus/videoUnlockLevel.h"
 #include "game/menus/Menus.h"
+#include "game/menus/videoUnlockLevel.h"
 #include "game/scenes/MainMenuSceneBuilder.h"
 #include "tests/game/core/events/SceneFixture.h"
 
@@ -296,21 +296,24 @@ TEST_F(RunChoiceTest, CardNamesCarryTheirIndex) {
     for (int i = 0; i < static_cast<int>(MenuCatalog::Cars().size()); ++i)
         EXPECT_NE(rv::GameObject::FindIncludingInactive("CarCard" + std::to_string(i)), nullptr) << i;
     for (int i = 0; i < static_cast<int>(MenuCatalog::Locations().size()); ++i)
-        EXPECT_NE(rv::GameObject::FindIncludingInactive("LocationCard" + std::to_string(i)), nullptr)
-            << i;
+        EXPECT_NE(rv::GameObject::FindIncludingInactive("LocationCard" + std::to_string(i)), nullptr) << i;
     for (int id : {0, 1, 4, 5, 6})
-        EXPECT_NE(rv::GameObject::FindIncludingInactive("ModeCard" + std::to_string(id)), nullptr)
-            << id;
+        EXPECT_NE(rv::GameObject::FindIncludingInactive("ModeCard" + std::to_string(id)), nullptr) << id;
 }
 
 TEST_F(RunChoiceTest, BadCataloguesAreRejectedWhole) {
     std::vector<MenuCatalogItem> out;
     std::string error;
-    EXPECT_TRUE(MenuCatalog::Parse(R"({"cars":[{"name":"A","price":0},{"name":"B","price":10}]})", "cars", out, error));
+    EXPECT_TRUE(MenuCatalog::Parse(R"({"cars":[{"name":"A","price":0},{"name":"B","price":10}]})", "cars",
+                                   out, error));
     EXPECT_EQ(out.size(), 2u);
     EXPECT_EQ(out[1].price, 10);
-    const char* bad[] = {R"({"cars":[]})", R"({"cars":[{"name":"A","price":-1}]})", R"({"cars":[{"price":5}]})",
-                         R"({"locations":[{"name":"A"}]})", R"([1,2])", "not json"};
+    const char* bad[] = {R"({"cars":[]})",
+                         R"({"cars":[{"name":"A","price":-1}]})",
+                         R"({"cars":[{"price":5}]})",
+                         R"({"locations":[{"name":"A"}]})",
+                         R"([1,2])",
+                         "not json"};
     for (const char* text : bad) {
         error.clear();
         EXPECT_FALSE(MenuCatalog::Parse(text, "cars", out, error)) << text;
