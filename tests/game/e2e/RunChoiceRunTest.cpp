@@ -137,4 +137,18 @@ TEST_F(RunChoiceRun, VrPlayGoesThroughTheGamepadDialogToTheVrOverlay) {
     }
 }
 
+TEST_F(RunChoiceRun, RetryReloadsTheChosenRun) {
+    const std::string script =
+        R"([{"at":1.0,"click":"Btn_ClosePromo"},{"at":1.2,"click":"Btn_Next"},{"at":1.4,"click":"ModeCard0"},)"
+        R"({"at":1.7,"click":"CarCard0"},{"at":2.0,"click":"LocationCard0"},{"at":2.3,"click":"Btn_PhonePlay"},)"
+        R"({"at":8,"call":"ScenarioHooks.AddCoin"},{"at":9,"call":"GamePlayManager.MissionEnd"},)"
+        R"({"at":11,"click":"Btn_Single"},{"at":11.5,"click":"Btn_Retry"},{"at":12.5,"quit":true}])";
+    auto r = Run(script, "--seconds 15 --set FirstTime=i:1");
+    ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+    EXPECT_EQ(r.dump["scene"], "Level1");
+    EXPECT_FALSE(r.dump["game"]["isFinished"].get<bool>());
+    EXPECT_EQ(r.dump["game"]["totalCoins"], 0);
+    EXPECT_EQ(rvtest::CountEvents(r.dump, "scene", "Level1"), 2) << "loaded from the menu, then again";
+}
+
 }  // namespace
