@@ -104,7 +104,13 @@ void MenuPanelsBuilder::ListPanels(MenuBuildKit& b, Transform* root, MainMenu& m
     const int modeIds[] = {0, 1, 4, 5, 6};
     const char* modeKeys[] = {"Modes/OneWay", "Modes/TwoWay", "Modes/Shield", "Modes/Zombie", "Modes/Parking"};
     const vec4 modeTints[] = {c.blue, c.green, c.gold * vec4(0.85f, 0.7f, 0.3f, 1), c.red, c.grey};
-    const char* modeIcons[] = {"UI_ArrowUp", "UI_ArrowDown", "UI_ControlOn", "UI_Retry", "UI_Lock"};
+    // The shield and parking signs are painted by the scene builder; the toolkit's icons
+    // stand in when they are not there.
+    auto sign = [](const char* painted, const char* fallback) {
+        return rv::ui::Sprite::Find(painted) ? painted : fallback;
+    };
+    const char* modeIcons[] = {"UI_ArrowUp", "UI_ArrowDown", sign("UI_ModeShield", "UI_ControlOn"), "UI_Retry",
+                               sign("UI_ModeParking", "UI_Home")};
     for (int i = 0; i < 5; ++i) {
         UiCardParts card = Card(b, MenuCardName::Of("ModeCard", modeIds[i]), mb,
                                 UiRect::Centered({-480.0f + 240.0f * i, 10}, {220, 300}), modeKeys[i], modeIcons[i],

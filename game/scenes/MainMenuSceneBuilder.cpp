@@ -57,6 +57,38 @@ rv::Image PaintLocation(int index) {
     }
     return img;
 }
+// Mode card signs, 128x128: a parking sign (white P on blue) and a shield.
+rv::Image PaintModeSign(bool parking) {
+    const int n = 128;
+    rv::Image img(n, n);
+    for (int y = 0; y < n; ++y) {
+        for (int x = 0; x < n; ++x) {
+            uint8_t* p = img.At(x, y);
+            const float u = (x + 0.5f) / n - 0.5f, v = (y + 0.5f) / n - 0.5f;  // -0.5..0.5, v down
+            glm::vec4 col(0);
+            if (parking) {
+                const bool plate = std::max(std::abs(u), std::abs(v)) < 0.42f;
+                // The P: a stem and a bowl (a ring cut to its right half).
+                const bool stem = u > -0.2f && u < -0.07f && v > -0.28f && v < 0.3f;
+                const float r = std::hypot(u + 0.07f, v + 0.1f);
+                const bool bowl = u > -0.07f && r < 0.2f && r > 0.08f;
+                const bool bar = u > -0.2f && u < -0.07f && ((v > -0.3f && v < -0.18f) || (v > -0.02f && v < 0.1f));
+                if (plate) col = {0.12f, 0.35f, 0.85f, 1};
+                if (plate && (stem || bowl || bar)) col = {1, 1, 1, 1};
+            } else {
+                // A shield: straight top, sides curving to a point at the bottom.
+                const float half = v < 0 ? 0.36f : 0.36f * std::sqrt(std::max(0.0f, 1 - (v / 0.44f) * (v / 0.44f)));
+                if (v > -0.38f && v < 0.44f && std::abs(u) < half) {
+                    col = {0.95f, 0.75f, 0.2f, 1};
+                    if (std::abs(u) < half - 0.06f && v > -0.32f && v < 0.38f) col = {0.2f, 0.55f, 0.9f, 1};
+                    if (std::abs(u) < 0.04f && v > -0.32f && v < 0.36f) col = {1, 1, 1, 1};
+                }
+            }
+            p[0] = Byte(col.r), p[1] = Byte(col.g), p[2] = Byte(col.b), p[3] = Byte(col.a);
+        }
+    }
+    return img;
+}
 }  // namespace
 
 void MainMenuSceneBuilder::RegisterSprites() {
@@ -65,6 +97,8 @@ void MainMenuSceneBuilder::RegisterSprites() {
         const std::string name = "UI_Flag_" + code;
         if (!rv::ui::Sprite::Find(name)) rv::ui::Sprite::Create(name, content::Icons::Flag(code, 128));
     }
+    if (!rv::ui::Sprite::Find("UI_ModeParking")) rv::ui::Sprite::Create("UI_ModeParking", PaintModeSign(true));
+    if (!rv::ui::Sprite::Find("UI_ModeShield")) rv::ui::Sprite::Create("UI_ModeShield", PaintModeSign(false));
     // A picture of each location for its card, painted from the location's look.
     for (int i = 0; i < static_cast<int>(MenuCatalog::Locations().size()); ++i) {
         const std::string name = "UI_Location" + std::to_string(i);
