@@ -158,9 +158,6 @@ int Run(int argc, char** argv) {
     }
     if (!first.empty() && rv::SceneManager::BuildIndexOf(first) < 0) return Fail(3, "unknown scene '" + first + "'");
 
-    // A plain launch leads through the menu to a run; until the menus' phone-play choice
-    // exists, its first-run camera rule is applied here (explicit --set values win).
-    if (first.empty()) GamePlayModeSelection::FirstPhoneRunCamera();
     for (auto& s : cl.sets) {
         if (s.type == 'i') rv::Settings::SetInt(s.key, static_cast<int>(s.integer));
         else if (s.type == 'f') rv::Settings::SetFloat(s.key, s.number);

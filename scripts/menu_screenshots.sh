@@ -16,12 +16,12 @@ clicks() {  # names -> script steps 0.2 s apart from 1.2 s, then quit
     for c in "$@"; do at=$(echo "$at + 0.2" | bc); s+=",{\"at\":$at,\"click\":\"$c\"}"; done
     echo "$s,{\"at\":$(echo "$at + 1.4" | bc),\"quit\":true}]"
 }
-to_setup=(Btn_Next Btn_Mode0 Btn_GarageNext Btn_Location0)
+to_setup=(Btn_Next ModeCard0 CarCard0 LocationCard0)
 declare -A panels=(
     [main]="$(clicks)"
     [modes]="$(clicks Btn_Next)"
     [garage]="$(clicks Btn_Share)"
-    [locations]="$(clicks Btn_Share Btn_GarageNext)"
+    [locations]="$(clicks Btn_Share CarCard0)"
     [playsetup]="$(clicks "${to_setup[@]}")"
     [gamepad]="$(clicks "${to_setup[@]}" Btn_VrPlay)"
     [store]="$(clicks Btn_CoinBg)"
@@ -31,7 +31,7 @@ declare -A panels=(
     [reward]="$(clicks Btn_Menu_VideoAvialable)"
     [noVideo]="$(clicks Btn_Menu_VideoAvialable Btn_WatchReward)"
     [promo]='[{"at":2.2,"quit":true}]'
-    [loading]="[$close,{\"at\":1.2,\"click\":\"Btn_Next\"},{\"at\":1.4,\"click\":\"Btn_Mode0\"},{\"at\":1.6,\"click\":\"Btn_GarageNext\"},{\"at\":1.8,\"click\":\"Btn_Location0\"},{\"at\":2.0,\"click\":\"Btn_PhonePlay\"},{\"at\":2.6,\"quit\":true}]"
+    [loading]="[$close,{\"at\":1.2,\"click\":\"Btn_Next\"},{\"at\":1.4,\"click\":\"ModeCard0\"},{\"at\":1.6,\"click\":\"CarCard0\"},{\"at\":1.8,\"click\":\"LocationCard0\"},{\"at\":2.0,\"click\":\"Btn_PhonePlay\"},{\"at\":2.6,\"quit\":true}]"
 )
 for size in "${sizes[@]}"; do
     for n in "${!codes[@]}"; do

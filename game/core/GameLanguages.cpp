@@ -4,6 +4,7 @@
 #include "engine/core/Settings.h"
 #include "engine/platform/Application.h"
 #include "game/core/GameKeys.h"
+#include "game/core/GamePrefs.h"
 #include "kits/localization/Localization.h"
 #include "kits/localization/RtlTextFixer.h"
 
@@ -58,11 +59,8 @@ void GameLanguages::EnsureLoaded() {
 }
 
 void GameLanguages::ApplyStored() {
-    const int number = rv::Settings::GetInt(GameKeys::LanguageNumber);
-    std::string code = CodeOf(number);
-    if (code.empty()) {
-        rv::Log::Warn("Languages: stored LanguageNumber {} is out of range; showing English", number);
-        code = "en";
-    }
+    // A stored number out of range reads as the nearest language (one log line).
+    std::string code = CodeOf(GamePrefs::NearestIndex(GameKeys::LanguageNumber, static_cast<int>(Codes().size())));
+    if (code.empty()) code = "en";
     rv::loc::Localization::SetLanguage(code);
 }

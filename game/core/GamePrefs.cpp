@@ -1,10 +1,14 @@
 // Typed access to the game's keys over the engine's settings store.
 #include "game/core/GamePrefs.h"
 
+#include <algorithm>
 #include <climits>
+#include <map>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
+#include "game/content/meshes/CarMeshes.h"
 #include "game/core/GameKeys.h"
 
 int GamePrefs::GetInt(const char* key, int def) { return rv::Settings::GetInt(key, def); }
@@ -34,7 +38,22 @@ bool GamePrefs::VrMode() { return IsSet(GameKeys::VrMode); }
 int GamePrefs::ControllerType() { return GetInt(GameKeys::ControllerType); }
 int GamePrefs::CameraStatus() { return GetInt(GameKeys::CameraStatus); }
 void GamePrefs::SetCameraStatus(int status) { SetInt(GameKeys::CameraStatus, status); }
-int GamePrefs::CurrentCar() { return GetInt(GameKeys::CurrentCar); }
+int GamePrefs::CurrentCar() { return NearestIndex(GameKeys::CurrentCar, content::CarMeshes::PlayerCarCount()); }
+
+int GamePrefs::NearestIndex(const char* key, int count) {
+    const int stored = GetInt(key);
+    const int nearest = std::clamp(stored, 0, std::max(0, count - 1));
+    if (nearest != stored) {
+        // Said once per key and value, not once per reader per frame.
+        static std::map<std::string, int> reported;
+        auto [it, fresh] = reported.try_emplace(key, stored);
+        if (fresh || it->second != stored) {
+            it->second = stored;
+            rv::Log::Warn("\"{}\" = {} is not one of 0..{}; reading it as {}", key, stored, count - 1, nearest);
+        }
+    }
+    return nearest;
+}
 bool GamePrefs::PlayerVolumeMuted() { return IsSet(GameKeys::PlayerVolume); }
 bool GamePrefs::SoundsOff() { return IsSet(GameKeys::Sounds); }
 bool GamePrefs::MusicOff() { return IsSet(GameKeys::BG); }

@@ -30,7 +30,12 @@ public:
     static int ControllerType();       // 0 arrows, 1 wheel, 2 tilt (stored value, unclamped)
     static int CameraStatus();         // 0 cockpit, 1 chase
     static void SetCameraStatus(int status);
-    static int CurrentCar();           // index into the player cars (stored value, unchecked)
+    // Index into the player cars: a stored value out of 0..count-1 reads as the nearest
+    // valid one (logged once per value).
+    static int CurrentCar();
+    // A stored index read against a list of `count` entries: out of range reads as the
+    // nearest valid index, with one log line per key and value.
+    static int NearestIndex(const char* key, int count);
     static bool PlayerVolumeMuted();   // "PlayerVolume" == 1
     static bool SoundsOff();           // "Sounds" == 1
     static bool MusicOff();            // "BG" == 1

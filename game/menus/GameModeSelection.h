@@ -1,12 +1,40 @@
-// The mode selection of the menus. For now it carries the process-wide flags the gameplay
-// scenes read: whether the chosen run is the zombie mode or the parking puzzle.
+// The mode selection: the modes' cards ("ModeCard" + mode id). A traffic mode is stored under
+// "GameMode" and goes on to the garage; the zombie (5) and parking (6) cards raise their
+// process-wide flag and load their scene at once through the phone loading overlay.
 #pragma once
-#include "engine/core/Behaviour.h"
+#include <string>
+#include <vector>
 
-class GameModeSelection : public rv::Behaviour {
+#include "engine/core/Handle.h"
+#include "game/core/events/Nox.h"
+
+namespace rv {
+class GameObject;
+}
+
+// One mode of the list.
+struct GameModes {
+    std::string GameModeName;                  // not read
+    int HighScoreValue = 0;                    // not read
+    rv::Handle<rv::GameObject> SelecterImage;  // highlight of the chosen mode
+};
+
+class GameModeSelection : public Nox {
 public:
     inline static bool zombieBool = false;  // the zombie card was chosen
     inline static bool ParkingJam = false;  // the parking-puzzle card was chosen
 
+    std::vector<GameModes> AllGameModes;  // index = mode id
+    int currentID = 0;
+
+    void SelectMode(int id);
+    void SelectModeTWO(int id) { SelectMode(id); }
+    void OneWayTwoWay(int id);
+    void LoadLevelSelectionPanel();
+    void ZombieModeLoad();
+    void ParkingJamModeLoad();
+
+    void Start() override;
+    void OnButtonClick(const std::string& sender) override;
     const char* TypeName() const override { return "GameModeSelection"; }
 };

@@ -13,16 +13,19 @@
 #include "game/menus/GameModeSelection.h"
 #include "game/menus/GamePlayModeSelection.h"
 #include "game/menus/MainMenu.h"
+#include "game/menus/MenuCatalog.h"
+#include "game/core/GamePrefs.h"
 
 std::string MenuLevelManager::SceneToLoad() {
     if (GameModeSelection::zombieBool) return "ZombieMode";
     if (GameModeSelection::ParkingJam) return "ParkingJamMode";
-    return "Level" + std::to_string(rv::Settings::GetInt(GameKeys::CurrentLocation) + 1);
+    const int count = static_cast<int>(MenuCatalog::Locations().size());
+    return "Level" + std::to_string(GamePrefs::NearestIndex(GameKeys::CurrentLocation, count) + 1);
 }
 
 void MenuLevelManager::OnEnable() {
     MainMenu::isLevelLoading = true;
-    GamePlayModeSelection::FirstPhoneRunCamera();
+    GamePrefs::ChooseFirstRunCamera();  // the first run starts in the chase view
     shown_ = 0;
     released_ = false;
     if (auto* bar = NonVRLoadingBar.Get()) bar->SetValueWithoutNotify(0);

@@ -14,6 +14,14 @@
 #include "game/menus/MainMenu.h"
 #include "kits/localization/Localization.h"
 #include "game/menus/MenuBuildKit.h"
+#include "game/menus/CarSelection.h"
+#include "game/menus/GameModeSelection.h"
+#include "game/menus/GamePlayModeSelection.h"
+#include "game/menus/GarageTurntable.h"
+#include "game/menus/LevelSelection.h"
+#include "game/menus/MenuCardName.h"
+#include "game/menus/MenuCatalog.h"
+#include "engine/ui/Sprite.h"
 #include "game/menus/MenuLevelManager.h"
 #include "game/menus/SettingDialog.h"
 #include "game/menus/blinkingText.h"
@@ -86,39 +94,85 @@ void MenuPanelsBuilder::MainPanel(MenuBuildKit& b, Transform* root, MainMenu& m)
 
 void MenuPanelsBuilder::ListPanels(MenuBuildKit& b, Transform* root, MainMenu& m) {
     const auto& c = b.kit.colors();
-    // Mode selection: one card per mode.
+    // Mode selection: one card per mode, named by its mode id (2 and 3 play as 0).
     GameObject* modes = b.Panel("GameModeSelectionPanel", root, "Modes/Title", "Btn_Back_ModeSelection",
                                 MainMenu::kModeTween);
     m.GameModeSelectionPanel = modes;
+    auto* modeSel = modes->AddComponent<GameModeSelection>();
+    modeSel->AllGameModes.resize(7);
     Transform* mb = modes->transform()->Find("Body");
+    const int modeIds[] = {0, 1, 4, 5, 6};
     const char* modeKeys[] = {"Modes/OneWay", "Modes/TwoWay", "Modes/Shield", "Modes/Zombie", "Modes/Parking"};
     const vec4 modeTints[] = {c.blue, c.green, c.gold * vec4(0.85f, 0.7f, 0.3f, 1), c.red, c.grey};
-    const char* modeIcons[] = {"UI_ArrowUp", "UI_ArrowDown", "UI_ControlOn", "UI_Retry", "UI_Lock"};
-    for (int i = 0; i < 5; ++i)
-        Card(b, "Btn_Mode" + std::to_string(i), mb, UiRect::Centered({-480.0f + 240.0f * i, 10}, {220, 300}),
-             modeKeys[i], modeIcons[i], "", modeTints[i] * vec4(0.7f, 0.7f, 0.7f, 1));
+    // The shield and parking signs are painted by the scene builder; the toolkit's icons
+    // stand in when they are not there.
+    auto sign = [](const char* painted, const char* fallback) {
+        return rv::ui::Sprite::Find(painted) ? painted : fallback;
+    };
+    const char* modeIcons[] = {"UI_ArrowUp", "UI_ArrowDown", sign("UI_ModeShield", "UI_ControlOn"), "UI_Retry",
+                               sign("UI_ModeParking", "UI_Home")};
+    for (int i = 0; i < 5; ++i) {
+        UiCardParts card = Card(b, MenuCardName::Of("ModeCard", modeIds[i]), mb,
+                                UiRect::Centered({-480.0f + 240.0f * i, 10}, {220, 300}), modeKeys[i], modeIcons[i],
+                                "", modeTints[i] * vec4(0.7f, 0.7f, 0.7f, 1));
+        rv::ui::Image* mark = b.kit.PanelBox("SelecterImage", card.root->transform(),
+                                             UiRect::Centered({0, -160}, {160, 10}), c.gold, 5);
+        mark->raycastTarget = false;
+        modeSel->AllGameModes[static_cast<size_t>(modeIds[i])].SelecterImage = mark->gameObject();
+    }
 
-    // Garage: the car preview with arrows, then on to the locations.
+    // Garage: the shown car turns on its platform behind the panel; its card carries name,
+    // price and lock, and the arrows browse.
     GameObject* garage = b.Panel("CarSelectionPanel", root, "Garage/Title", "Btn_Back_CarGarage", MainMenu::kGarageTween);
     m.CarSelectionPanel = garage;
     Transform* gb = garage->transform()->Find("Body");
-    Card(b, "CarPreview", gb, UiRect::Centered({0, 40}, {560, 360}), "Garage/Car", "UI_Wheel", "", c.panel, "1");
-    b.Round("Btn_CarPrev", gb, UiAnchor::Center, {-360, 40}, "UI_ArrowLeft");
-    b.Round("Btn_CarNext", gb, UiAnchor::Center, {360, 40}, "UI_ArrowRight");
-    b.Button("Btn_GarageNext", gb, UiRect::Centered({0, -220}, {360, 90}), "Common/Button_Select", c.green, "UI_Play");
+    auto* cars = garage->AddComponent<CarSelection>();
+    auto* table = garage->AddComponent<GarageTurntable>();
+    const auto& carList = MenuCatalog::Cars();
+    GarageTurntable::BuildStage(*table, static_cast<int>(carList.size()));
+    for (size_t i = 0; i < carList.size(); ++i) {
+        UiCard card{.title = rv::loc::Localization::Get(carList[i].name), .picture = nullptr, .price = std::to_string(carList[i].price),
+                    .locked = true, .color = vec4(0, 0, 0, 0.01f), .make = &MenuBuildKit::MakeNox};
+        UiCardParts p = UiCards::Card(b.kit, MenuCardName::Of("CarCard", static_cast<int>(i)), gb,
+                                      UiRect::Centered({0, 20}, {600, 420}), card);
+        if (p.lock) {
+            // A clear card over the 3D car: the lock sits in its corner so the car stays in view.
+            if (auto* shade = p.lock->GetComponent<rv::ui::Image>()) shade->color = vec4(0);
+            if (auto* icon = p.lock->transform()->Find("Icon"))
+                UiRect::At(UiAnchor::TopRight, {-50, -50}, {64, 64}).ApplyTo(*rv::ui::RectTransform::Of(icon->gameObject()));
+        }
+        if (p.background) p.background->color = vec4(0);
+        b.Tag(p.title, carList[i].name);
+        if (p.priceRow) rv::ui::RectTransform::Of(p.priceRow)->sizeDelta.x = 240;
+        cars->AllPlayers.push_back({carList[i].name, carList[i].price, 0, p.lock, p.priceRow});
+        table->cards.push_back(p.root);
+    }
+    b.Round("Btn_CarPrev", gb, UiAnchor::Center, {-380, 40}, "UI_ArrowLeft");
+    b.Round("Btn_CarNext", gb, UiAnchor::Center, {380, 40}, "UI_ArrowRight");
+    b.Label("Hint", gb, UiRect::Centered({0, -250}, {700, 40}), "Garage/Hint", {.size = 26, .color = c.subtitle});
     b.Button("Btn_CoinStore", gb, UiRect::At(UiAnchor::BottomRight, {-150, 60}, {240, 70}), "Store/Title", c.gold * vec4(0.8f, 0.6f, 0.2f, 1), "UI_Coin");
 
-    // Locations: four cards.
+    // Locations: a card with a picture of each, locked ones with their price.
     GameObject* locs = b.Panel("LocationSelectionPanel", root, "Locations/Title", "Btn_Back_LocationSelection",
                                MainMenu::kLocationTween);
     m.LocationSelectionPanel = locs;
     Transform* lb = locs->transform()->Find("Body");
-    const char* locKeys[] = {"Locations/City", "Locations/Snow", "Locations/Desert", "Locations/Forest"};
-    const vec4 locTints[] = {{0.25f, 0.3f, 0.45f, 1}, {0.55f, 0.65f, 0.8f, 1}, {0.75f, 0.55f, 0.3f, 1},
-                             {0.2f, 0.45f, 0.25f, 1}};
-    for (int i = 0; i < 4; ++i)
-        Card(b, "Btn_Location" + std::to_string(i), lb, UiRect::Centered({-450.0f + 300.0f * i, 10}, {270, 320}),
-             locKeys[i], "UI_Home", "", locTints[i]);
+    auto* levels = locs->AddComponent<LevelSelection>();
+    const auto& locList = MenuCatalog::Locations();
+    const float step = 1200.0f / static_cast<float>(locList.size());
+    for (size_t i = 0; i < locList.size(); ++i) {
+        const std::string picture = "UI_Location" + std::to_string(i);
+        UiCard card{.title = rv::loc::Localization::Get(locList[i].name),
+                    .picture = rv::ui::Sprite::Find(picture) ? picture.c_str() : "UI_Home",
+                    .price = std::to_string(locList[i].price), .locked = true, .color = c.panel,
+                    .make = &MenuBuildKit::MakeNox};
+        UiCardParts p = UiCards::Card(b.kit, MenuCardName::Of("LocationCard", static_cast<int>(i)), lb,
+                                      UiRect::Centered({-600.0f + step * (static_cast<float>(i) + 0.5f), 10},
+                                                       {step - 30, 340}), card);
+        b.Tag(p.title, locList[i].name);
+        if (p.picture) rv::ui::RectTransform::Of(p.picture->gameObject())->sizeDelta = {step - 60, 170};
+        levels->LocationTypes.push_back({locList[i].name, locList[i].price, p.lock, p.priceRow});
+    }
 
     // Coin store: packs and the video offer.
     GameObject* store = b.Panel("CoinStorePanel", root, "Store/Title", "Btn_Back_CoinStore", MainMenu::kStoreTween);
@@ -134,15 +188,29 @@ void MenuPanelsBuilder::ListPanels(MenuBuildKit& b, Transform* root, MainMenu& m
     // Play set-up: phone screen or VR viewer, with the tick of the last choice.
     GameObject* setup = b.Panel("GameModePanel", root, "PlaySetup/Title", "Btn_Back_GameMode", MainMenu::kPlaySetupTween);
     m.gameModeGo = setup;
+    levels->playSetup = setup;
+    auto* play = setup->AddComponent<GamePlayModeSelection>();
+    play->lvlSelection = levels;
+    play->gameModeGo = setup;
     Transform* pb = setup->transform()->Find("Body");
     UiCardParts phone = Card(b, "Btn_PhonePlay", pb, UiRect::Centered({-220, 10}, {380, 340}), "PlaySetup/Phone",
-                             "UI_ControlTilt", "", c.blue * vec4(0.7f, 0.7f, 0.7f, 1));
+                             "UI_ControlTilt", "", vec4(1));
     UiCardParts vr = Card(b, "Btn_VrPlay", pb, UiRect::Centered({220, 10}, {380, 340}), "PlaySetup/Vr", "UI_Camera", "",
-                          c.grey);
+                          vec4(1));
+    play->colorSelected = c.blue * vec4(0.8f, 0.8f, 0.8f, 1);
+    play->colorUnSelected = c.grey * vec4(0.7f, 0.7f, 0.7f, 1);
+    play->nonVrBtn = phone.background;
+    play->vrBtn = vr.background;
+    if (phone.background) phone.background->color = play->colorUnSelected;
+    if (vr.background) vr.background->color = play->colorUnSelected;
     m.nonVrTickBtn = b.kit.Icon(phone.root->transform(), UiRect::At(UiAnchor::TopRight, {-34, -34}, {52, 52}),
                                 "UI_ControlOn", std::nullopt, "nonVrTickBtn")->gameObject();
     m.vrTickBtn = b.kit.Icon(vr.root->transform(), UiRect::At(UiAnchor::TopRight, {-34, -34}, {52, 52}),
                              "UI_ControlOn", std::nullopt, "vrTickBtn")->gameObject();
+    play->nonVrTickBtn = m.nonVrTickBtn;
+    play->vrTickBtn = m.vrTickBtn;
+    UiButtons::OnClick(phone.button, [play] { play->nonVrGameModeBtnClick(), play->nextBtnClick(); });
+    UiButtons::OnClick(vr.button, [play] { play->vrGameModeBtnClick(), play->nextBtnClick(); });
     b.Button("Btn_CoinStore", pb, UiRect::At(UiAnchor::BottomRight, {-150, 60}, {240, 70}), "Store/Title", c.gold * vec4(0.8f, 0.6f, 0.2f, 1), "UI_Coin");
 }
 
@@ -229,12 +297,34 @@ void MenuPanelsBuilder::Dialogs(MenuBuildKit& b, Transform* root, MainMenu& m) {
     body(privacy, "Privacy/Text", 20, 240, "", rv::ui::TextAnchor::MiddleLeft);
     m.backBtnSetting = b.Button("P.Policy_Panel", privacy.body(), UiRect::Centered({0, -185}, {320, 84}),
                                 "Privacy/Button_Accept", c.green).root;
-    // Gamepad dialog of the VR set-up.
-    UiDialogParts pad = b.Dialog("GamePadDialogue", root, {760, 440}, "Gamepad/Title", MainMenu::kGamepadTween);
+    // Gamepad dialog of the VR set-up: head tilt (the default each time it opens) or a
+    // connected gamepad, then the run.
+    UiDialogParts pad = b.Dialog("GamePadDialogue", root, {820, 480}, "Gamepad/Title", MainMenu::kGamepadTween);
     m.GamePadDialogue = pad.root;
-    body(pad, "Gamepad/Text", 40, 110);
-    b.Button("Btn_UseGamepad", pad.body(), UiRect::Centered({-170, -110}, {300, 84}), "Gamepad/Button_Gamepad", c.green, "UI_Play");
-    b.Button("Btn_UseTilt", pad.body(), UiRect::Centered({170, -110}, {300, 84}), "Gamepad/Button_Tilt", c.blue, "UI_ControlTilt");
+    body(pad, "Gamepad/Text", 110, 70);
+    GamePlayModeSelection* play = m.gameModeGo.Get()->GetComponent<GamePlayModeSelection>();
+    play->GamePadDialogue = pad.root;
+    UiButtonParts usePad = b.Button("Btn_UseGamepad", pad.body(), UiRect::Centered({170, 10}, {300, 84}),
+                                    "Gamepad/Button_Gamepad", c.grey, "UI_Play");
+    UiButtonParts useTilt = b.Button("Btn_UseTilt", pad.body(), UiRect::Centered({-170, 10}, {300, 84}),
+                                     "Gamepad/Button_Tilt", c.grey, "UI_ControlTilt");
+    play->gamePadVrBtn = usePad.background;
+    play->headTiltBtn = useTilt.background;
+    play->gamepadTickBtn = b.kit.Icon(usePad.transform(), UiRect::At(UiAnchor::TopRight, {-8, -8}, {40, 40}),
+                                      "UI_ControlOn", std::nullopt, "gamepadTickBtn")->gameObject();
+    play->headTickBtn = b.kit.Icon(useTilt.transform(), UiRect::At(UiAnchor::TopRight, {-8, -8}, {40, 40}),
+                                   "UI_ControlOn", std::nullopt, "headTickBtn")->gameObject();
+    UiButtons::OnClick(usePad.button, [play] { play->PlayWithGamePad(); });
+    UiButtons::OnClick(useTilt.button, [play] { play->PlayWithOutGamePad(); });
+    play->gamePadStatusText = b.kit.Label("gamePadStatusText", pad.body(), UiRect::Centered({0, -65}, {700, 40}),
+                                          "", {.size = 26, .color = c.subtitle});
+    rv::ui::Text* none = b.Label("noGamePadConnect", pad.body(), UiRect::Centered({0, -100}, {700, 36}),
+                                 "Gamepad/NotFound", {.size = 24, .color = c.red});
+    play->noGamePadConnect = none->gameObject();
+    none->gameObject()->SetActive(false);
+    UiButtonParts go = b.Button("Btn_GamepadGo", pad.body(), UiRect::Centered({0, -170}, {320, 84}),
+                                "Common/Button_Play", c.green, "UI_Play");
+    UiButtons::OnClick(go.button, [play] { play->nextBtnClick2(); });
     b.Round("In_AppBack", pad.body(), UiAnchor::TopLeft, {50, -42}, "UI_Back");
     // First-start bonus pop-ups.
     const std::string coins = std::to_string(m.Download_Bouns_Coins);

@@ -1,7 +1,12 @@
 #include "game/menus/MenuStateSection.h"
 
 #include "engine/core/StateDump.h"
+#include "game/core/GameKeys.h"
+#include "game/core/GamePrefs.h"
+#include "game/menus/GameModeSelection.h"
+#include "game/menus/GamePlayModeSelection.h"
 #include "game/menus/MainMenu.h"
+#include "game/menus/MenuLevelManager.h"
 #include "game/menus/Menus.h"
 #include "kits/localization/Localization.h"
 
@@ -12,5 +17,14 @@ nlohmann::json MenuStateSection::Make() {
             {"previousMenu", Menus::previousMenu},
             {"IsPopupShow", MainMenu::IsPopupShow},
             {"isLevelLoading", MainMenu::isLevelLoading},
-            {"language", rv::loc::Localization::Language()}};
+            {"language", rv::loc::Localization::Language()},
+            // The run being chosen: mode card, car, location and the play choice.
+            {"GameMode", GamePrefs::GetInt(GameKeys::GameMode)},
+            {"CurrentCar", GamePrefs::GetInt(GameKeys::CurrentCar)},
+            {"CurrentLocation", GamePrefs::GetInt(GameKeys::CurrentLocation)},
+            {"zombieBool", GameModeSelection::zombieBool},
+            {"ParkingJam", GameModeSelection::ParkingJam},
+            {"VrMode", GamePrefs::VrMode()},
+            {"gamePadConnectBool", GamePlayModeSelection::gamePadConnectBool},
+            {"sceneToLoad", MenuLevelManager::SceneToLoad()}};
 }

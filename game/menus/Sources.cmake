@@ -6,7 +6,11 @@ list(APPEND GAME_SOURCES
   menus/OpenMenuPanel.cpp
   menus/MainMenu.cpp
   menus/MenuBackButton.cpp
-  menus/MenuForward.cpp
+  menus/MenuCatalog.cpp
+  menus/CarSelection.cpp
+  menus/LevelSelection.cpp
+  menus/GarageTurntable.cpp
+  menus/videoUnlockLevel.cpp
   menus/SettingDialog.cpp
   menus/ControllerSelection.cpp
   menus/controlSelection.cpp

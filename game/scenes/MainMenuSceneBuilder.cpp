@@ -1,5 +1,8 @@
 #include "game/scenes/MainMenuSceneBuilder.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "game/ads/RewardedVideoTimeManager.h"
 #include "engine/render/Camera.h"
@@ -16,7 +19,9 @@
 #include "game/menus/MainMenu.h"
 #include "game/menus/MenuBackButton.h"
 #include "game/menus/MenuBuildKit.h"
-#include "game/menus/MenuForward.h"
+#include "game/scenes/LocationLooks.h"
+#include "game/menus/MenuCatalog.h"
+#include "game/menus/GarageTurntable.h"
 #include "game/menus/MenuPanelsBuilder.h"
 #include "game/scenes/MenuShellBuilder.h"
 #include "game/menus/MenuStateSection.h"
@@ -25,11 +30,80 @@
 #include "game/menus/TotalCurrency.h"
 #include "game/ui/UiSkin.h"
 
+namespace {
+uint8_t Byte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+// Sky from the look's gradient, the land in the look's ground colour, and the road running
+// to the horizon with its centre line; 256x128.
+rv::Image PaintLocation(int index) {
+    const LocationLook& look = LocationLooks::Get()[static_cast<size_t>(std::clamp(index, 0, 3))];
+    const int w = 256, h = 128, horizon = 58;
+    rv::Image img(w, h);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            glm::vec3 col;
+            if (y < horizon) {
+                col = glm::mix(look.skyTop, look.skyHorizon, static_cast<float>(y) / horizon);
+            } else {
+                const float t = static_cast<float>(y - horizon) / (h - horizon);  // 0 at the horizon
+                col = glm::mix(look.fogColor, look.skyBottom, std::min(1.0f, t * 2.5f));
+                const float half = 4.0f + t * 70.0f;
+                const float dx = std::abs(static_cast<float>(x) - w * 0.5f);
+                if (dx < half) col = glm::mix(look.fogColor, glm::vec3(0.22f, 0.23f, 0.25f), std::min(1.0f, t * 3));
+                if (dx < 0.6f + t * 2.5f && static_cast<int>(t * 24) % 2 == 0) col = glm::vec3(0.95f, 0.9f, 0.6f);
+            }
+            uint8_t* p = img.At(x, y);
+            p[0] = Byte(col.r), p[1] = Byte(col.g), p[2] = Byte(col.b), p[3] = 255;
+        }
+    }
+    return img;
+}
+// Mode card signs, 128x128: a parking sign (white P on blue) and a shield.
+rv::Image PaintModeSign(bool parking) {
+    const int n = 128;
+    rv::Image img(n, n);
+    for (int y = 0; y < n; ++y) {
+        for (int x = 0; x < n; ++x) {
+            uint8_t* p = img.At(x, y);
+            const float u = (x + 0.5f) / n - 0.5f, v = (y + 0.5f) / n - 0.5f;  // -0.5..0.5, v down
+            glm::vec4 col(0);
+            if (parking) {
+                const bool plate = std::max(std::abs(u), std::abs(v)) < 0.42f;
+                // The P: a stem and a bowl (a ring cut to its right half).
+                const bool stem = u > -0.2f && u < -0.07f && v > -0.28f && v < 0.3f;
+                const float r = std::hypot(u + 0.07f, v + 0.1f);
+                const bool bowl = u > -0.07f && r < 0.2f && r > 0.08f;
+                const bool bar = u > -0.2f && u < -0.07f && ((v > -0.3f && v < -0.18f) || (v > -0.02f && v < 0.1f));
+                if (plate) col = {0.12f, 0.35f, 0.85f, 1};
+                if (plate && (stem || bowl || bar)) col = {1, 1, 1, 1};
+            } else {
+                // A shield: straight top, sides curving to a point at the bottom.
+                const float half = v < 0 ? 0.36f : 0.36f * std::sqrt(std::max(0.0f, 1 - (v / 0.44f) * (v / 0.44f)));
+                if (v > -0.38f && v < 0.44f && std::abs(u) < half) {
+                    col = {0.95f, 0.75f, 0.2f, 1};
+                    if (std::abs(u) < half - 0.06f && v > -0.32f && v < 0.38f) col = {0.2f, 0.55f, 0.9f, 1};
+                    if (std::abs(u) < 0.04f && v > -0.32f && v < 0.36f) col = {1, 1, 1, 1};
+                }
+            }
+            p[0] = Byte(col.r), p[1] = Byte(col.g), p[2] = Byte(col.b), p[3] = Byte(col.a);
+        }
+    }
+    return img;
+}
+}  // namespace
+
 void MainMenuSceneBuilder::RegisterSprites() {
     UiSkin::Install();
     for (const std::string& code : GameLanguages::Codes()) {
         const std::string name = "UI_Flag_" + code;
         if (!rv::ui::Sprite::Find(name)) rv::ui::Sprite::Create(name, content::Icons::Flag(code, 128));
+    }
+    if (!rv::ui::Sprite::Find("UI_ModeParking")) rv::ui::Sprite::Create("UI_ModeParking", PaintModeSign(true));
+    if (!rv::ui::Sprite::Find("UI_ModeShield")) rv::ui::Sprite::Create("UI_ModeShield", PaintModeSign(false));
+    // A picture of each location for its card, painted from the location's look.
+    for (int i = 0; i < static_cast<int>(MenuCatalog::Locations().size()); ++i) {
+        const std::string name = "UI_Location" + std::to_string(i);
+        if (!rv::ui::Sprite::Find(name)) rv::ui::Sprite::Create(name, PaintLocation(i));
     }
 }
 
@@ -53,20 +127,24 @@ void MainMenuSceneBuilder::Build() {
     MenuBuildKit b;
     const auto& c = b.kit.colors();
     // A night-blue backdrop with a road running into the distance.
-    b.kit.ImageBox("Background", root, UiRect::Fill(), {0.06f, 0.09f, 0.2f, 1})->raycastTarget = false;
-    b.kit.ImageBox("Horizon", root, UiRect{{0, 0}, {1, 0.45f}, {0.5f, 0.5f}, {0, 0}, {0, 0}},
-                   {0.1f, 0.14f, 0.27f, 1})->raycastTarget = false;
-    b.kit.ImageBox("Glow", root, UiRect::At(UiAnchor::Center, {0, 40}, {1400, 700}), {0.35f, 0.5f, 1, 0.18f}, "UI_Glow")
-        ->raycastTarget = false;
+    rv::ui::Image* backdrop[] = {
+        b.kit.ImageBox("Background", root, UiRect::Fill(), {0.06f, 0.09f, 0.2f, 1}),
+        b.kit.ImageBox("Horizon", root, UiRect{{0, 0}, {1, 0.45f}, {0.5f, 0.5f}, {0, 0}, {0, 0}},
+                       {0.1f, 0.14f, 0.27f, 1}),
+        b.kit.ImageBox("Glow", root, UiRect::At(UiAnchor::Center, {0, 40}, {1400, 700}), {0.35f, 0.5f, 1, 0.18f},
+                       "UI_Glow")};
+    for (rv::ui::Image* img : backdrop) img->raycastTarget = false;
 
     rv::GameObject* menuGo = rv::GameObject::Create("MainMenu");
     auto* menu = menuGo->AddComponent<MainMenu>();
     menu->Download_Bouns_Coins = 300;
     menuGo->AddComponent<MenuBackButton>();
-    menuGo->AddComponent<MenuForward>();
 
     MenuPanelsBuilder::MainPanel(b, root, *menu);
     MenuPanelsBuilder::ListPanels(b, root, *menu);
+    // The garage's 3D show room replaces the flat backdrop while the garage is up.
+    if (auto* table = menu->CarSelectionPanel.Get()->GetComponent<GarageTurntable>())
+        for (rv::ui::Image* img : backdrop) table->backdrop.push_back(img->gameObject());
 
     // The coin balance, over every panel but the dialogs.
     rv::GameObject* coins = b.kit.PanelBox("CoinPanel", root, UiRect::At(UiAnchor::TopRight, {-190, -56}, {330, 76}),

@@ -9,8 +9,8 @@ using FirstRun = rvtest::RunnerFixture;
 // Play, a mode, the garage's choice, the city, phone play: the loading overlay then
 // starts the city.
 constexpr const char* kPlayFromMenu =
-    R"([{"at":1.0,"click":"Btn_Next"},{"at":1.2,"click":"Btn_Mode0"},{"at":1.4,"click":"Btn_GarageNext"},)"
-    R"({"at":1.6,"click":"Btn_Location0"},{"at":1.8,"click":"Btn_PhonePlay"},{"at":4,"quit":true}])";
+    R"([{"at":1.0,"click":"Btn_Next"},{"at":1.2,"click":"ModeCard0"},{"at":1.4,"click":"CarCard0"},)"
+    R"({"at":1.6,"click":"LocationCard0"},{"at":1.8,"click":"Btn_PhonePlay"},{"at":4,"quit":true}])";
 
 TEST_F(FirstRun, PlainLaunchPlaysTheCityFromTheMenuInTheChaseViewOnce) {
     auto first = Run(kPlayFromMenu, "");

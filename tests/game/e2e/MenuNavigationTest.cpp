@@ -24,7 +24,7 @@ std::string Script(const std::vector<std::string>& steps, bool closePromo = true
     return s + R"({"at":)" + std::to_string(at + 0.3) + R"(,"quit":true}])";
 }
 
-const std::vector<std::string> kToPlaySetup = {"Btn_Next", "Btn_Mode0", "Btn_GarageNext", "Btn_Location0"};
+const std::vector<std::string> kToPlaySetup = {"Btn_Next", "ModeCard0", "CarCard0", "LocationCard0"};
 std::vector<std::string> Then(std::vector<std::string> a, const std::vector<std::string>& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
@@ -50,13 +50,13 @@ TEST_F(MenuNavigation, EveryStateStepsBackAlongItsPath) {
         {"modes -> main", {"Btn_Next", "Btn_Back_ModeSelection"}, 0, 0, "MainMenu_Panel", "GameModeSelectionPanel"},
         {"garage -> modes, even from the main menu", {"Btn_Share", "Esc"}, 5, 0, "GameModeSelectionPanel",
          "CarSelectionPanel"},
-        {"locations -> garage", {"Btn_Next", "Btn_Mode0", "Btn_GarageNext", "Esc"}, 1, 1, "CarSelectionPanel",
+        {"locations -> garage", {"Btn_Next", "ModeCard0", "CarCard0", "Esc"}, 1, 1, "CarSelectionPanel",
          "LocationSelectionPanel"},
         {"play set-up -> locations", Then(kToPlaySetup, {"Btn_Back_GameMode"}), 4, 4, "LocationSelectionPanel",
          "GameModePanel"},
-        {"gamepad dialog -> play set-up", Then(kToPlaySetup, {"Btn_VrPlay", "Esc"}), 13, 4, "GameModePanel",
+        {"gamepad dialog -> play set-up", Then(kToPlaySetup, {"Btn_VrPlay", "Esc"}), 13, 13, "GameModePanel",
          "GamePadDialogue"},
-        {"gamepad dialog's own back", Then(kToPlaySetup, {"Btn_VrPlay", "In_AppBack"}), 13, 4, "GameModePanel",
+        {"gamepad dialog's own back", Then(kToPlaySetup, {"Btn_VrPlay", "In_AppBack"}), 13, 13, "GameModePanel",
          "GamePadDialogue"},
         {"settings -> main", {"Btn_Option", "Btn_Back_SettingPanel"}, 0, 0, "MainMenu_Panel", "SettingPanel"},
         {"privacy -> settings", {"Btn_Option", "Btn_Privacy", "P.Policy_Panel"}, 12, 12, "SettingPanel",
@@ -109,7 +109,8 @@ TEST_F(MenuNavigation, TheBackKeyWaitsWhilePopUpsAreUpOrALevelLoads) {
     EXPECT_TRUE(loading.dump["game"]["menus"]["isLevelLoading"].get<bool>());
     EXPECT_EQ(loading.dump["game"]["menus"]["currentMenu"], 2);
     EXPECT_TRUE(Active(loading.dump, "NonVRLoading"));
-    EXPECT_FALSE(Active(loading.dump, "LocationSelectionPanel"));
+    // Starting the run brings the location panel up behind the overlay.
+    EXPECT_TRUE(Active(loading.dump, "LocationSelectionPanel"));
 }
 
 TEST_F(MenuNavigation, AFirstStartTakesTheDevicesLanguageAndKeepsIt) {

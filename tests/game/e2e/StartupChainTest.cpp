@@ -37,14 +37,16 @@ TEST_F(StartupChain, APlainStartReachesTheMenuWithItsCoinsAndMusic) {
 
 TEST_F(StartupChain, PlayGoesThroughTheLoadingOverlayToTheCity) {
     const std::string dump = (dir / "loading.json").string();
-    auto r = Run(R"([{"at":1.0,"click":"Btn_Next"},{"at":1.2,"click":"Btn_Mode0"},{"at":1.4,"click":"Btn_GarageNext"},)"
-                 R"({"at":1.6,"click":"Btn_Location0"},{"at":1.8,"click":"Btn_PhonePlay"},{"at":2.2,"dump":")" +
+    auto r = Run(R"([{"at":1.0,"click":"Btn_Next"},{"at":1.2,"click":"ModeCard0"},{"at":1.4,"click":"CarCard0"},)"
+                 R"({"at":1.6,"click":"LocationCard0"},{"at":1.8,"click":"Btn_PhonePlay"},{"at":2.2,"dump":")" +
                      dump + R"("},{"at":4,"quit":true}])",
                  "");
     ASSERT_EQ(r.exitCode, 0) << r.stderrText;
     EXPECT_EQ(r.dump["scene"], "Level1");
-    // Every press clicks; the play button's menu adds its own click.
-    EXPECT_EQ(rvtest::CountEvents(r.dump, "sound", "Click"), 6);
+    // Every press clicks, and so does each menu step it runs: the mode list's start (1),
+    // the play button's menu (1), the mode card's choice and go-on (2), the car (1), the
+    // location (1), the phone card's choice and next (2).
+    EXPECT_EQ(rvtest::CountEvents(r.dump, "sound", "Click"), 5 + 8);
     std::ifstream in(dump);
     auto mid = nlohmann::json::parse(in, nullptr, false);
     ASSERT_TRUE(mid.is_object());

@@ -6,5 +6,7 @@ list(APPEND GAME_TEST_SOURCES
   menus/MenuTweenTest.cpp
   menus/MenuTextsTest.cpp
   menus/MenuWidgetsTest.cpp
+  menus/RunChoiceTest.cpp
   e2e/MenuNavigationTest.cpp
+  e2e/RunChoiceRunTest.cpp
 )
