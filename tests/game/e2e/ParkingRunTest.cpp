@@ -15,7 +15,16 @@
 
 namespace {
 
-class ParkingRunTest : public rvtest::RunnerFixture {};
+// How a run reaches the first parking level: started straight into the scene, or from a plain
+// launch through the menu's parking card (the way a player comes).
+struct ParkingStart {
+    const char* name;
+    std::string prefix;  // script steps before the level's own, each followed by a comma
+    std::string args;
+    double t0;  // when the level is on screen, s
+};
+
+class ParkingRunTest : public rvtest::RunnerFixture, public ::testing::WithParamInterface<ParkingStart> {};
 
 std::string Touch(double at, int x, int y, const char* phase) {
     return "{\"at\": " + std::to_string(at) + ", \"touch\": [" + std::to_string(x) + ", " + std::to_string(y) +
@@ -24,7 +33,8 @@ std::string Touch(double at, int x, int y, const char* phase) {
 
 }  // namespace
 
-TEST_F(ParkingRunTest, TheFirstLevelIsWonBySwipesAndPaysOnTheWinTap) {
+TEST_P(ParkingRunTest, TheFirstLevelIsWonBySwipesAndPaysOnTheWinTap) {
+    const ParkingStart& start = GetParam();
     rv::Log::SetQuiet(true);
     const LevelDatabase db = LevelDatabase::LoadFile(std::string(ROADVANE_SOURCE_DIR) + "/assets/parking/levels.json");
     ASSERT_GE(db.Count(), 1);
@@ -34,8 +44,10 @@ TEST_F(ParkingRunTest, TheFirstLevelIsWonBySwipesAndPaysOnTheWinTap) {
     ASSERT_EQ(solution.moves, static_cast<int>(level.movableObjects.size())) << "every swipe drives a car out";
 
     // Where the cars show once the level has started.
-    const std::string tap = Touch(0.5, 200, 360, "down") + "," + Touch(0.55, 200, 360, "up");
-    rvtest::RunResult first = Run("[" + tap + "]", "--scene ParkingJamMode --seconds 2");
+    const double t0 = start.t0;
+    const std::string tap = Touch(t0 + 0.5, 200, 360, "down") + "," + Touch(t0 + 0.55, 200, 360, "up");
+    rvtest::RunResult first =
+        Run("[" + start.prefix + tap + "]", start.args + " --seconds " + std::to_string(t0 + 2.0));
     ASSERT_EQ(first.exitCode, 0) << first.stderrText;
     const auto& p0 = first.dump["game"]["parking"];
     ASSERT_EQ(p0["currentLevel"], 1);
@@ -43,8 +55,8 @@ TEST_F(ParkingRunTest, TheFirstLevelIsWonBySwipesAndPaysOnTheWinTap) {
 
     // The solver's order, the tutorial car first as the tutorial asks.
     ASSERT_EQ(solution.path.front().first, 0);
-    std::string script = "[" + tap;
-    double t = 2.0;
+    std::string script = "[" + start.prefix + tap;
+    double t = t0 + 2.0;
     for (auto [car, sign] : solution.path) {
         const auto& c = p0["cars"][static_cast<size_t>(car)];
         const int x = c["screen"][0].get<int>();
@@ -60,7 +72,7 @@ TEST_F(ParkingRunTest, TheFirstLevelIsWonBySwipesAndPaysOnTheWinTap) {
     script += "," + Touch(t + 3.5, 640, 360, "down") + "," + Touch(t + 3.55, 640, 360, "up");
     script += ",{\"at\": " + std::to_string(t + 5.0) + ", \"quit\": true}]";
 
-    rvtest::RunResult run = Run(script, "--scene ParkingJamMode");
+    rvtest::RunResult run = Run(script, start.args);
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
     std::ifstream wonFile(dir / "won.json");
     const nlohmann::json won = nlohmann::json::parse(wonFile, nullptr, false);
@@ -80,3 +92,12 @@ TEST_F(ParkingRunTest, TheFirstLevelIsWonBySwipesAndPaysOnTheWinTap) {
     EXPECT_EQ(p1["cars"].size(), db.levels[1].movableObjects.size());
     EXPECT_EQ(run.dump["settings"]["settings_CoinsCountID"]["value"], 14);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Starts, ParkingRunTest,
+    ::testing::Values(ParkingStart{"Direct", "", "--scene ParkingJamMode", 0.0},
+                      ParkingStart{"FromTheMenu",
+                                   R"({"at":1.0,"click":"Btn_ClosePromo"},{"at":1.2,"click":"Btn_Next"},)"
+                                   R"({"at":1.4,"click":"ModeCard6"},)",
+                                   "--set FirstTime=i:1 --set FirsTime=i:1", 3.0}),
+    [](const ::testing::TestParamInfo<ParkingStart>& info) { return std::string(info.param.name); });
