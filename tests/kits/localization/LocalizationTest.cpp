@@ -73,6 +73,10 @@ TEST_F(LocalizationTest, FilesNestGroupsAndABadFileLeavesAnEmptyVocabulary) {
     ASSERT_NE(Localization::VocabularyOf("es"), nullptr);
     EXPECT_TRUE(Localization::VocabularyOf("es")->empty());
     EXPECT_TRUE(Localization::VocabularyOf("ko")->empty());
+    // Each bad or missing file gets one line naming it and saying what the language shows.
+    EXPECT_EQ(Logged("es.json"), 1);
+    EXPECT_EQ(Logged("'ko' falls back to 'en'"), 1);
+    EXPECT_EQ(Logged("fr.json has 1 entries"), 1);
     std::filesystem::remove_all(dir);
 }
 
