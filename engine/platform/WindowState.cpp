@@ -31,7 +31,10 @@ WindowState WindowState::Parse(const std::string& text, std::string& error) {
             error = std::string("'") + key + "' is not a whole number";
             return;
         }
-        out = v.is_number_unsigned() || v.get<long long>() > kMaxSide ? kMaxSide : kMinSide;
+        // Positive numbers are read as unsigned; one past the signed range is past kMaxSide too.
+        const bool high =
+            v.is_number_unsigned() ? v.get<unsigned long long>() > kMaxSide : v.get<long long>() > kMaxSide;
+        out = high ? kMaxSide : kMinSide;
         error = std::string("'") + key + "' out of range, using " + std::to_string(out);
     };
     side("width", s.width);
