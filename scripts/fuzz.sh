@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 SECONDS_EACH=${1:-60}
 BUILD=${2:-build-asan}
-FUZZERS=(script cars traffic highway axes store looks rigs style zombie heading)
+FUZZERS=(script cars traffic highway axes store looks rigs style zombie heading window loc ads levels runtuning)
 if [ ! -f "$BUILD/CMakeCache.txt" ]; then
   CC=clang CXX=clang++ cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DROADVANE_ASAN=ON -DROADVANE_FUZZ=ON -DROADVANE_TESTS=ON -DROADVANE_WARNINGS_AS_ERRORS=OFF

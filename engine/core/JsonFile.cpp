@@ -102,6 +102,17 @@ bool JsonFile::ReadBool(const nlohmann::json& obj, const char* key, bool& out, s
     return true;
 }
 
+bool JsonFile::ReadString(const nlohmann::json& obj, const char* key, std::string& out, std::string& error) {
+    auto it = obj.find(key);
+    if (it == obj.end()) return true;
+    if (!it->is_string()) {
+        error = std::string(key) + " is not a string";
+        return false;
+    }
+    out = it->get<std::string>();
+    return true;
+}
+
 namespace {
 // `v` as `n` numbers each in lo..hi (a limit passed within the slack gives the limit).
 bool Numbers(const nlohmann::json& v, size_t n, double lo, double hi, float* out) {

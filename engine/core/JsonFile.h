@@ -36,6 +36,8 @@ public:
                         std::string& error);
     // Present must be true or false.
     static bool ReadBool(const nlohmann::json& obj, const char* key, bool& out, std::string& error);
+    // Present must be a string (any text, empty included).
+    static bool ReadString(const nlohmann::json& obj, const char* key, std::string& out, std::string& error);
     // Present must be an array of exactly 2 (3) numbers, each in lo..hi.
     static bool ReadVec2(const nlohmann::json& obj, const char* key, double lo, double hi, glm::vec2& out,
                          std::string& error);

@@ -1,17 +1,13 @@
-// Loading and caching of the run's tuning; a file is checked whole before use. The parse
-// is a small local one (read, check each range, reject whole) so it can move onto a shared
-// JSON loading helper without changing what a file means.
+// Loading and caching of the run's tuning; a file is checked whole before use (read, check
+// each range, reject whole through rv::JsonFile).
 #include "game/core/RunTuning.h"
 
 #include <fmt/format.h>
 
-#include <cmath>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <sstream>
 
-#include "engine/core/Log.h"
+#include "engine/core/JsonFile.h"
 #include "engine/platform/Application.h"
 
 namespace {
@@ -20,35 +16,27 @@ std::optional<RunTuning>& Cached() {
     return cached;
 }
 
+// The file's own wording of a fault ("<key> is not a (whole) number in lo..hi"), kept for its
+// readers.
 bool ReadFloat(const nlohmann::json& j, const char* key, float lo, float hi, float& out, std::string& error) {
-    if (!j.contains(key)) return true;
-    const float v = j[key].is_number() ? j[key].get<float>() : std::nanf("");
-    if (!(v >= lo && v <= hi)) {
-        error = fmt::format("{} is not a number in {}..{}", key, lo, hi);
-        return false;
-    }
-    out = v;
-    return true;
+    std::string why;
+    if (rv::JsonFile::ReadNumber(j, key, lo, hi, out, why)) return true;
+    error = fmt::format("{} is not a number in {}..{}", key, lo, hi);
+    return false;
 }
 
 bool ReadInt(const nlohmann::json& j, const char* key, int lo, int hi, int& out, std::string& error) {
-    if (!j.contains(key)) return true;
-    const nlohmann::json& v = j[key];
-    if (!v.is_number_integer() || v.get<long long>() < lo || v.get<long long>() > hi) {
-        error = fmt::format("{} is not a whole number in {}..{}", key, lo, hi);
-        return false;
-    }
-    out = v.get<int>();
-    return true;
+    std::string why;
+    if (rv::JsonFile::ReadInt(j, key, lo, hi, out, why)) return true;
+    error = fmt::format("{} is not a whole number in {}..{}", key, lo, hi);
+    return false;
 }
 }  // namespace
 
 bool RunTuning::Parse(const std::string& jsonText, RunTuning& out, std::string& error) {
-    nlohmann::json j = nlohmann::json::parse(jsonText, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
-        error = "not a JSON object";
-        return false;
-    }
+    const std::optional<nlohmann::json> parsed = rv::JsonFile::ParseObject(jsonText, error);
+    if (!parsed) return false;
+    const nlohmann::json& j = *parsed;
     RunTuning t = Defaults();
     if (!ReadInt(j, "coinValue", 0, 1000, t.coinValue, error) ||
         !ReadInt(j, "nearMissValue", 0, 10000, t.nearMissValue, error) ||
@@ -73,20 +61,7 @@ bool RunTuning::Parse(const std::string& jsonText, RunTuning& out, std::string& 
 }
 
 RunTuning RunTuning::LoadFile(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) {
-        rv::Log::Warn("RunTuning: cannot read {}; using the built-in values", path);
-        return Defaults();
-    }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    RunTuning t;
-    std::string error;
-    if (!Parse(ss.str(), t, error)) {
-        rv::Log::Error("RunTuning: {} is bad ({}); using the built-in values", path, error);
-        return Defaults();
-    }
-    return t;
+    return rv::JsonFile::Load(path, "RunTuning", &RunTuning::Parse, Defaults(), "the built-in values");
 }
 
 const RunTuning& RunTuning::Get() {

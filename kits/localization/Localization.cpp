@@ -2,10 +2,12 @@
 // switch in the menu holds for the driving scenes after it.
 #include "kits/localization/Localization.h"
 
-#include <fstream>
-#include <nlohmann/json.hpp>
-#include <sstream>
+#include <fmt/format.h>
 
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "engine/core/JsonFile.h"
 #include "engine/core/Log.h"
 #include "engine/ui/TextShaper.h"
 
@@ -35,26 +37,46 @@ void RebuildReverse() {
     for (const auto& [key, text] : it->second) s.reverse.emplace(text, key);  // first key wins
 }
 
-void Flatten(const nlohmann::json& j, const std::string& prefix, Localization::Vocabulary& out, int& bad) {
+// Groups nest a few levels at most ("Common/Button_Next"); a damaged file nested deeper than
+// kMaxGroupDepth has those groups counted as bad entries instead of being followed down.
+constexpr int kMaxGroupDepth = 32;
+
+void Flatten(const nlohmann::json& j, const std::string& prefix, Localization::Vocabulary& out, int& bad,
+             int depth = 0) {
     for (auto it = j.begin(); it != j.end(); ++it) {
         const std::string key = prefix.empty() ? it.key() : prefix + "/" + it.key();
         if (it->is_string()) out[key] = it->get<std::string>();
-        else if (it->is_object()) Flatten(*it, key, out, bad);
+        else if (it->is_object() && depth < kMaxGroupDepth)
+            Flatten(*it, key, out, bad, depth + 1);
         else ++bad;
     }
+}
+
+// One vocabulary from its file's text: false with the reason when it is not an object at all;
+// entries that are neither text nor group are only counted in `bad` (the rest still shows).
+bool ParseWords(const std::string& jsonText, Localization::Vocabulary& out, int& bad, std::string& error) {
+    const std::optional<nlohmann::json> parsed = JsonFile::ParseObject(jsonText, error);
+    if (!parsed) return false;
+    Flatten(*parsed, "", out, bad);
+    return true;
+}
+
+void ReportSkipped(const std::string& source, int bad) {
+    if (bad > 0)
+        Log::Warn("Localization: {} has {} entries that are neither text nor group; skipped", source, bad);
 }
 
 }  // namespace
 
 bool Localization::Parse(const std::string& jsonText, Vocabulary& out, const std::string& source) {
-    nlohmann::json j = nlohmann::json::parse(jsonText, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
-        Log::Warn("Localization: {} is not a JSON object of texts; its vocabulary stays empty", source);
+    int bad = 0;
+    std::string error;
+    if (!ParseWords(jsonText, out, bad, error)) {
+        Log::Warn("Localization: {} is not a JSON object of texts ({}); its vocabulary stays empty", source,
+                  error);
         return false;
     }
-    int bad = 0;
-    Flatten(j, "", out, bad);
-    if (bad > 0) Log::Warn("Localization: {} has {} entries that are neither text nor group; skipped", source, bad);
+    ReportSkipped(source, bad);
     return true;
 }
 
@@ -62,14 +84,20 @@ int Localization::LoadFolder(const std::string& dir, const std::vector<std::stri
     int read = 0;
     for (const std::string& code : codes) {
         const std::string path = dir + "/" + code + ".json";
-        std::ifstream in(path);
-        Vocabulary words;
-        if (!in) {
-            Log::Warn("Localization: no vocabulary file {}; '{}' falls back to '{}'", path, code, Fallback());
-        } else {
-            std::stringstream ss;
-            ss << in.rdbuf();
-            if (Parse(ss.str(), words, path)) ++read;
+        // A file that cannot be read or is not an object leaves the vocabulary empty, so the
+        // language shows the fallback language's texts.
+        int bad = 0;
+        bool parsed = false;
+        auto parse = [&](const std::string& text, Vocabulary& out, std::string& error) {
+            parsed = ParseWords(text, out, bad, error);
+            return parsed;
+        };
+        Vocabulary words =
+            JsonFile::Load(path, "Localization", parse, Vocabulary{},
+                           fmt::format("an empty vocabulary ('{}' falls back to '{}')", code, Fallback()));
+        if (parsed) {
+            ReportSkipped(path, bad);
+            ++read;
         }
         SetVocabulary(code, std::move(words));
     }

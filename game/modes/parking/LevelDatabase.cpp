@@ -3,11 +3,10 @@
 #include "game/modes/parking/LevelDatabase.h"
 
 #include <cmath>
-#include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "engine/core/JsonFile.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "game/modes/parking/Placement.h"
@@ -29,14 +28,12 @@ std::optional<std::string> ReadElement(const json& j, ParkingElement& e, glm::iv
     if (!j.is_object()) return "an element is not an object";
     if (!j.contains("at") || !IntPair(j["at"], at)) return "\"at\" must be [column, row]";
     if (!j.contains("size") || !IntPair(j["size"], e.fieldElement.size)) return "\"size\" must be [width, length]";
-    const json a = j.value("angle", json(0));
-    if (!a.is_number_integer()) return "\"angle\" must be a whole number";
-    const long long av = a.get<long long>();
-    if (av < -270 || av > 270) return "\"angle\" out of range";
-    angle = static_cast<int>(av);
-    const json s = j.value("shop", json(0));
-    if (!s.is_number_integer() || s.get<long long>() < 0 || s.get<long long>() > 99) return "\"shop\" must be 0..99";
-    e.shopIndex = static_cast<int>(s.get<long long>());
+    std::string why;
+    angle = 0;
+    if (!rv::JsonFile::ReadInt(j, "angle", -270, 270, angle, why))
+        return "\"angle\" must be a whole number in -270..270";
+    e.shopIndex = 0;
+    if (!rv::JsonFile::ReadInt(j, "shop", 0, 99, e.shopIndex, why)) return "\"shop\" must be 0..99";
     return std::nullopt;
 }
 
@@ -109,8 +106,10 @@ LevelDatabase LevelDatabase::FromJson(const json& j) {
     int i = 0;
     for (const auto& lj : j["levels"]) {
         Level level;
-        std::string name = "#" + std::to_string(i);
-        if (lj.is_object() && lj.contains("name") && lj["name"].is_string()) name = lj["name"].get<std::string>();
+        // A level without a usable name is named by its place in the array (a refused name
+        // leaves it so).
+        std::string name = "#" + std::to_string(i), why;
+        if (lj.is_object()) rv::JsonFile::ReadString(lj, "name", name, why);
         level.name = name;
         if (auto err = ReadLevel(lj, level))
             rv::Log::Warn("Parking level {} (entry {}) skipped: {}", name, i, *err);
@@ -122,23 +121,30 @@ LevelDatabase LevelDatabase::FromJson(const json& j) {
 }
 
 LevelDatabase LevelDatabase::FromText(const std::string& text) {
-    json j = json::parse(text, nullptr, false);
-    if (j.is_discarded()) {
+    std::string error;
+    const std::optional<json> j = rv::JsonFile::Parse(text, error);
+    if (!j) {
         rv::Log::Error("Parking level database is not valid JSON; no levels loaded");
         return {};
     }
-    return FromJson(j);
+    return FromJson(*j);
 }
 
+// The file as a whole is rejected only when it is not JSON or has no level array; a bad
+// level inside it is skipped by FromJson with its own line, and the rest is kept.
 LevelDatabase LevelDatabase::LoadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        rv::Log::Error("Parking level database {} cannot be read; no levels loaded", path);
-        return {};
-    }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return FromText(ss.str());
+    auto parse = [](const std::string& text, LevelDatabase& db, std::string& error) {
+        const std::optional<json> j = rv::JsonFile::Parse(text, error);
+        if (!j) return false;
+        if (!j->is_object() || !j->contains("levels") || !(*j)["levels"].is_array()) {
+            error = "no \"levels\" array";
+            return false;
+        }
+        db = FromJson(*j);
+        return true;
+    };
+    return rv::JsonFile::Load(path, "Parking level database", parse, LevelDatabase{},
+                              "an empty database (no levels loaded)");
 }
 
 const LevelDatabase& LevelDatabase::Get() {

@@ -42,6 +42,22 @@ TEST(JsonFile, ReadBoolTakesOnlyTrueOrFalse) {
     }
 }
 
+TEST(JsonFile, ReadStringTakesOnlyText) {
+    const json j = json::parse(R"({"id": "ca-app-pub", "empty": "", "num": 7, "list": ["a"], "none": null})");
+    std::string s = "kept";
+    std::string error;
+    EXPECT_TRUE(JsonFile::ReadString(j, "id", s, error) && s == "ca-app-pub");
+    EXPECT_TRUE(JsonFile::ReadString(j, "empty", s, error) && s.empty());
+    s = "kept";
+    EXPECT_TRUE(JsonFile::ReadString(j, "absent", s, error) && s == "kept");
+    for (const char* key : {"num", "list", "none"}) {
+        error.clear();
+        EXPECT_FALSE(JsonFile::ReadString(j, key, s, error)) << key;
+        EXPECT_EQ(error, std::string(key) + " is not a string");
+        EXPECT_EQ(s, "kept") << "untouched on refusal: " << key;
+    }
+}
+
 TEST(JsonFile, ReadVecTakesExactlyItsNumbersEachInRange) {
     struct Case {
         const char* value;

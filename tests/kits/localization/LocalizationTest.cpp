@@ -73,7 +73,23 @@ TEST_F(LocalizationTest, FilesNestGroupsAndABadFileLeavesAnEmptyVocabulary) {
     ASSERT_NE(Localization::VocabularyOf("es"), nullptr);
     EXPECT_TRUE(Localization::VocabularyOf("es")->empty());
     EXPECT_TRUE(Localization::VocabularyOf("ko")->empty());
+    // Each bad or missing file gets one line naming it and saying what the language shows.
+    EXPECT_EQ(Logged("es.json"), 1);
+    EXPECT_EQ(Logged("'ko' falls back to 'en'"), 1);
+    EXPECT_EQ(Logged("fr.json has 1 entries"), 1);
     std::filesystem::remove_all(dir);
+}
+
+TEST_F(LocalizationTest, ADamagedFileNestedWithoutEndIsReadWithoutFollowingItDown) {
+    // 200000 nested groups would take the reader far down the stack; past the group limit
+    // they count as one bad entry and the texts above still read.
+    std::string text = R"({"Top": "HAUT", "Deep": )";
+    for (int i = 0; i < 200000; ++i) text += R"({"g": )";
+    text += "\"x\"" + std::string(200000, '}') + "}";
+    Localization::Vocabulary words;
+    ASSERT_TRUE(Localization::Parse(text, words, "deep.json"));
+    EXPECT_EQ(words.count("Top"), 1u);
+    EXPECT_EQ(Logged("deep.json has 1 entries"), 1);
 }
 
 TEST_F(LocalizationTest, TheSwitchReappliesEveryTaggedTextAndEnglishTextsFindTheirKey) {

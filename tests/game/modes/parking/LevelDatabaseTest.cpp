@@ -53,6 +53,30 @@ TEST(LevelDatabase, ABadLevelIsSkippedWithALineNamingItAndTheRestLoad) {
         EXPECT_NE(lines.find(std::string("Parking level ") + name), std::string::npos) << name << "\n" << lines;
 }
 
+TEST(LevelDatabase, AnUnreadableOrLevellessFileGivesAnEmptyDatabaseWithALineNamingIt) {
+    rv::Log::SetQuiet(true);
+    const std::string missing = testing::TempDir() + "/no_such_levels.json";
+    const std::string bad = testing::TempDir() + "/levelless_levels.json";
+    const std::string good = testing::TempDir() + "/one_good_level.json";
+    std::ofstream(bad) << R"({"configuration": {}})";
+    std::ofstream(good)
+        << R"({"levels":[{"name":"Bent","size":[4,4],"cars":[{"at":[0,0],"angle":7,"size":[1,2]}]},
+      {"name":"Good","size":[4,4],"cars":[{"at":[0,0],"angle":0,"size":[1,2]}]}]})";
+    for (const std::string& path : {missing, bad}) {
+        const size_t before = rv::EventLog::All().size();
+        EXPECT_EQ(LevelDatabase::LoadFile(path).Count(), 0) << path;
+        std::string lines;
+        const auto& events = rv::EventLog::All();
+        for (size_t i = before; i < events.size(); ++i) lines += events[i].text + "\n";
+        EXPECT_NE(lines.find("Parking level database"), std::string::npos) << lines;
+        EXPECT_NE(lines.find(path), std::string::npos) << lines;
+        EXPECT_NE(lines.find("no levels loaded"), std::string::npos) << lines;
+    }
+    const LevelDatabase db = LevelDatabase::LoadFile(good);
+    ASSERT_EQ(db.Count(), 1);
+    EXPECT_EQ(db.levels[0].name, "Good");
+}
+
 TEST(LevelDatabase, AMutatedLevelFileNeverCrashesTheLoader) {
     rv::Log::SetQuiet(true);
     const std::string original = GameFile();
