@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Pointer.h"
 #include "engine/ui/PointerEventData.h"
 
@@ -25,7 +26,9 @@ class Selectable : public Behaviour, public PointerHandler, public UiPointerTarg
 public:
     enum class State { Normal, Highlighted, Pressed, Disabled };
 
-    Graphic* targetGraphic = nullptr;  // tinted by state; defaults to a graphic on this object
+    // Tinted by state; defaults to a graphic on this object. A handle: the graphic may sit on a
+    // child that is destroyed first.
+    Handle<Graphic> targetGraphic;
     ColorBlock colors;
 
     bool interactable() const { return interactable_; }

@@ -8,7 +8,7 @@ namespace rv::ui {
 
 class Toggle : public Selectable {
 public:
-    Graphic* graphic = nullptr;  // the check mark, shown while on
+    Handle<Graphic> graphic;  // the check mark, shown while on (a handle: it may go first)
     UiEvent<bool> onValueChanged;
 
     bool isOn() const { return isOn_; }

@@ -140,6 +140,28 @@ TEST_F(WidgetsTest, ToggleFlipsOnClick) {
     EXPECT_FALSE(t->graphic->enabled());
 }
 
+// A widget whose tinted or checked graphic sits on a child: the child can go first (a scene
+// unload destroys children before their parents), and the widget must then leave it alone.
+TEST_F(WidgetsTest, AGraphicOnADestroyedChildIsLeftAlone) {
+    Canvas* c = MakeCanvas();
+    rv::GameObject* g = Box("Toggle", c->transform(), {0, 0}, {50, 50});
+    auto* t = g->AddComponent<Toggle>();
+    rv::GameObject* back = Box("Background", g->transform(), {0, 0}, {50, 50});
+    t->targetGraphic = back->AddComponent<Image>();
+    rv::GameObject* check = Box("Checkmark", back->transform(), {0, 0}, {50, 50});
+    t->graphic = check->AddComponent<Image>();
+    Frames(1);
+    rv::GameObject::Destroy(back);
+    Frames(1);
+    EXPECT_FALSE(t->targetGraphic);
+    EXPECT_FALSE(t->graphic);
+    t->OnPointerDown();  // tints and checks nothing, and does not fall over
+    t->OnPointerUp();
+    g->SetActive(false);
+    rv::GameObject::Destroy(g);
+    Frames(1);
+}
+
 TEST_F(WidgetsTest, TextIsDumpedAndBestFitShrinksToTheRect) {
     Canvas* c = MakeCanvas();
     rv::GameObject* g = Box("score3Text", c->transform(), {0, 0}, {120, 30});
