@@ -53,14 +53,7 @@ void AdMobNetwork::Update(double now) {
     if (config_.pacedDelivery) worker_.WaitIdle();
     executor_.Drain();
     // Hand the answers that are due to the worker, oldest first.
-    std::vector<Pending> due;
-    auto split = std::stable_partition(pending_.begin(), pending_.end(),
-                                       [now](const Pending& p) { return p.due > now; });
-    std::move(split, pending_.end(), std::back_inserter(due));
-    pending_.erase(split, pending_.end());
-    std::stable_sort(due.begin(), due.end(),
-                     [](const Pending& a, const Pending& b) { return a.due < b.due; });
-    for (auto& p : due) worker_.Post(std::move(p.job));
+    for (auto& p : TakeDueJobs(pending_, now)) worker_.Post(std::move(p.job));
 }
 
 }  // namespace rv::ads

@@ -12,6 +12,7 @@
 
 #include "kits/ads/AdMobAd.h"
 #include "kits/ads/AdsConfig.h"
+#include "kits/ads/DueJobs.h"
 #include "kits/ads/MainThreadQueue.h"
 #include "kits/ads/SdkWorker.h"
 
@@ -41,14 +42,10 @@ public:
     double now() const { return now_; }
 
 private:
-    struct Pending {
-        double due;
-        std::function<void()> job;  // run on the worker
-    };
     void Load(AdMobAd::Kind kind, const std::string& unitId, LoadCallback done);
     AdsConfig config_;
     double now_ = 0;
-    std::vector<Pending> pending_;  // main thread only
+    std::vector<DueJob> pending_;  // main thread only
     MainThreadQueue executor_;
     SdkWorker worker_;  // last: joined first, before the members its jobs touch go
 };

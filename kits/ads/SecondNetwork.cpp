@@ -147,14 +147,7 @@ void SecondNetwork::Update(double now) {
     now_ = now;
     if (config_.pacedDelivery) worker_.WaitIdle();
     toMain_.Drain();
-    std::vector<Pending> due;
-    auto split = std::stable_partition(pending_.begin(), pending_.end(),
-                                       [now](const Pending& p) { return p.due > now; });
-    std::move(split, pending_.end(), std::back_inserter(due));
-    pending_.erase(split, pending_.end());
-    std::stable_sort(due.begin(), due.end(),
-                     [](const Pending& a, const Pending& b) { return a.due < b.due; });
-    for (auto& p : due) worker_.Post(std::move(p.work));
+    for (auto& p : TakeDueJobs(pending_, now)) worker_.Post(std::move(p.job));
 }
 
 }  // namespace rv::ads

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "kits/ads/AdsConfig.h"
+#include "kits/ads/DueJobs.h"
 #include "kits/ads/MainThreadQueue.h"
 #include "kits/ads/SdkWorker.h"
 #include "kits/ads/SecondNetworkListeners.h"
@@ -30,16 +31,12 @@ public:
     void Update(double now);  // main thread, once a frame, unscaled engine time (s)
 
 private:
-    struct Pending {
-        double due;
-        std::function<void()> work;  // run on the worker; posts the listener call back
-    };
     void Deliver(std::function<void()> call);  // worker -> main thread
     AdsConfig config_;
     double now_ = 0;
     bool initialized_ = false, initFailed_ = false;  // main thread
     std::set<std::string> loaded_;                   // placements ready to show (main thread)
-    std::vector<Pending> pending_;                   // main thread
+    std::vector<DueJob> pending_;                    // main thread
     MainThreadQueue toMain_;
     SdkWorker worker_;  // last: joined first
 };
