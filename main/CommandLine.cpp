@@ -34,6 +34,8 @@ Options:
   --script FILE         JSON array of timed steps to play (see README)
   --frames N            stop after N frames
   --seconds S           stop after S seconds of real time
+  --max-fps N           cap a windowed run at N frames a second instead of the display's
+                        rate; 0 draws frames back to back (frame-rate measurements)
   --dump FILE           write a JSON dump of the state at exit
   --screenshot FILE     write a PNG of the last frame at exit
   --seed N              seed the random source, for a reproducible run
@@ -79,6 +81,14 @@ bool CommandLine::Parse(int argc, const char* const* argv, CommandLine& o, std::
             if (!value(v)) return false;
             if (!ParseNumber(v, s) || s < 0) { error = "--seconds needs a number of seconds, got '" + v + "'"; return false; }
             o.seconds = s;
+        } else if (a == "--max-fps") {
+            double f;
+            if (!value(v)) return false;
+            if (!ParseNumber(v, f) || f < 0 || f > 10000) {
+                error = "--max-fps needs a frame rate from 0 to 10000, got '" + v + "'";
+                return false;
+            }
+            o.maxFps = f;
         } else if (a == "--seed") {
             long long n;
             if (!value(v)) return false;

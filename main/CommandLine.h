@@ -21,6 +21,7 @@ struct CommandLine {
     std::vector<SettingOverride> sets;
     std::optional<long long> frames;
     std::optional<double> seconds;
+    std::optional<double> maxFps;  // --max-fps: the windowed loop's rate cap (0 = unpaced)
     std::optional<unsigned long long> seed;
     bool autopilot = false;
     int windowWidth = 1280, windowHeight = 720;  // --window WxH: window (or headless screen) size

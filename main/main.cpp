@@ -194,7 +194,10 @@ int Run(int argc, char** argv) {
         if (!cl.headless) {
             // The game's own target wins over the display's rate.
             const int target = rv::Application::targetFrameRate();
-            pacer.SetTargetFps(target > 0 ? target : rv::Screen::currentResolution().refreshRate);
+            double fps = target > 0 ? target : rv::Screen::currentResolution().refreshRate;
+            // --max-fps 0: no wait between frames (a rate no frame reaches).
+            if (cl.maxFps) fps = *cl.maxFps > 0 ? *cl.maxFps : 100000.0;
+            pacer.SetTargetFps(fps);
             rv::FramePacerState state;
             state.idle = rv::Time::TimeScale() < kIdleTimeScale;
             state.hidden = rv::AppEvents::inBackground();
