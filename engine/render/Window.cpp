@@ -1,5 +1,9 @@
-// The SDL window and its GL ES context. SDL is asked for ES through EGL on X11 so the
-// same GL entry points serve the window and the headless offscreen context.
+// The SDL window and its GL ES context. On X11 the context comes through GLX (Mesa makes
+// ES contexts there with GLX_EXT_create_context_es2_profile): its software path hands the
+// finished frame to the X server through shared memory, where EGL on X11 writes every
+// frame down the X socket (a few milliseconds a frame at 1280x720). When GLX gives no ES 3
+// context the window is made again through EGL. The GL entry points are glvnd's, which
+// serve a GLX context, an EGL one and the headless offscreen (EGL) context alike.
 #include "engine/render/Window.h"
 
 #include <SDL.h>
@@ -9,8 +13,44 @@
 
 namespace rv {
 
+namespace {
+// True when the current context answers as OpenGL ES 3 or later.
+bool IsEs3() {
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const char* v = getString ? reinterpret_cast<const char*>(getString(0x1F02 /* GL_VERSION */)) : nullptr;
+    if (!v) return false;
+    const std::string version = v;
+    const std::string prefix = "OpenGL ES ";
+    return version.rfind(prefix, 0) == 0 && version.size() > prefix.size() && version[prefix.size()] >= '3' &&
+           version[prefix.size()] <= '9';
+}
+}  // namespace
+
 std::unique_ptr<Window> Window::Open(const WindowOptions& o, std::string& error) {
-    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    // GLX first; ROADVANE_GL_EGL=1 (or SDL's own hint in the environment) picks EGL.
+    const char* forced = SDL_getenv("SDL_VIDEO_X11_FORCE_EGL");
+    const char* egl = SDL_getenv("ROADVANE_GL_EGL");
+    const bool eglFirst = (egl && std::string(egl) == "1") || (forced && std::string(forced) == "1");
+    std::string why;
+    if (!eglFirst) {
+        if (auto w = OpenWith(o, false, why)) {
+            Log::Info("window: OpenGL ES through GLX");
+            return w;
+        }
+        if (why.rfind("no display", 0) == 0) {  // no point in asking EGL for the same display
+            error = why;
+            return nullptr;
+        }
+        Log::Info("window: no OpenGL ES 3 context through GLX ({}); trying EGL", why);
+    }
+    auto w = OpenWith(o, true, error);
+    if (w) Log::Info("window: OpenGL ES through EGL");
+    return w;
+}
+
+std::unique_ptr<Window> Window::OpenWith(const WindowOptions& o, bool egl, std::string& error) {
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, egl ? "1" : "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("no display for a window (") + SDL_GetError() + ")";
         return nullptr;
@@ -50,6 +90,10 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& o, std::string& error)
         return nullptr;  // the destructor closes the window
     }
     SDL_GL_MakeCurrent(w->window_, static_cast<SDL_GLContext>(w->context_));
+    if (!IsEs3()) {
+        error = "the context is not OpenGL ES 3";
+        return nullptr;
+    }
     w->vsync_ = o.vsync && SDL_GL_SetSwapInterval(1) == 0;
     if (!o.vsync) SDL_GL_SetSwapInterval(0);
     return w;

@@ -1,5 +1,5 @@
 // The game window: an SDL window with an OpenGL ES 3.0 context (Mesa answers with ES 3.2
-// on llvmpipe), vsync when the driver allows it. The drawable size is read from SDL every
+// on llvmpipe; on X11 through GLX, else EGL), vsync when the driver allows it. The drawable size is read from SDL every
 // frame, so resizes and high-dpi screens need no event plumbing. The platform pump owns
 // SDL events; this class only makes, sizes and presents the window.
 #pragma once
@@ -42,6 +42,8 @@ public:
 
 private:
     Window() = default;
+    // One attempt: SDL's video brought up with X11's GL through EGL (`egl`) or GLX.
+    static std::unique_ptr<Window> OpenWith(const WindowOptions& options, bool egl, std::string& error);
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;  // SDL_GLContext
     bool vsync_ = false;
