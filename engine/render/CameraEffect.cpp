@@ -1,4 +1,4 @@
-// Named full-screen passes after a camera.
+// Named looks of a camera's picture.
 #include "engine/render/CameraEffect.h"
 
 #include <nlohmann/json.hpp>

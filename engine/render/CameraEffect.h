@@ -1,9 +1,9 @@
-// A full-screen pass after a camera has drawn: the camera's picture is copied into its own
-// viewport through a named built-in shader with named float parameters. Disabled, the
-// picture is copied unchanged. Built-in shaders:
-//   "LensCorrection"  radial barrel distortion for phone-held VR viewers:
-//                     "_k" (r^2 term) and "_kcube" (r^3 term), see LensShader in the renderer
-//   "Copy"            plain copy (for tests and as a fallback for unknown names)
+// A named look applied to what a camera draws, with named float parameters. Disabled, the
+// camera draws as it would without it. Built-in looks:
+//   "LensCorrection"  radial barrel distortion for phone-held VR viewers: "_k" (r^2 term)
+//                     and "_kcube" (r^3 term), applied to the vertices as the camera draws
+//                     (see LensDistortion), with black outside the bent picture
+//   "Copy"            the picture unchanged (for tests and as a fallback for unknown names)
 #pragma once
 #include <map>
 #include <string>

@@ -1,8 +1,9 @@
 // Per-camera drawing on GL ES 3. Opaque renderers are grouped by mesh and shader kind and
 // drawn instanced (one call for sixty cars sharing a body mesh); per-renderer material
-// values travel in the instance data, so property blocks do not break batches. Each
-// camera draws into the shared frame target, or into a scratch target when it has a
-// CameraEffect, whose pass then copies it into the camera's viewport.
+// values travel in the instance data, so property blocks do not break batches. Every
+// camera draws straight into the frame target: a "LensCorrection" effect bends the
+// vertices (LensBend in the 3D shaders) and blacks the ring outside the bent picture,
+// so a VR eye costs no full-screen pass; any other effect is a plain copy, so none at all.
 #include "engine/render/GlRenderer.h"
 
 #include <GLES3/gl3.h>
@@ -32,11 +33,12 @@ uint64_t gNextGeneration = 1;
 struct FrameBlock {
     glm::mat4 viewProj;
     glm::vec4 camPos, lightDir, lightColor, ambient, fogColor, fogParams;
+    glm::vec4 lens;  // k, kcube, viewport aspect, on (0/1)
 };
 constexpr GLuint kFrameBinding = 0;
-// Lens grid cells per side: about 20 pixels a cell on a phone, where the interpolated
-// bend is well under a pixel off.
-constexpr int kLensCells = 32;
+// Segments per side of the black ring around a bent eye: its inner edge is a polyline
+// through the bent border, a fraction of a pixel inside the true curve at this count.
+constexpr int kLensMaskCells = 16;
 
 void* Offset(size_t bytes) { return reinterpret_cast<void*>(bytes); }
 }  // namespace
@@ -61,7 +63,6 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(std::string& error) {
 
 GlRenderer::~GlRenderer() {
     FreeTarget(frame_);
-    FreeTarget(scratch_);
     GLuint buffers[] = {frameUbo_, instanceVbo_, particleVbo_};
     glDeleteBuffers(3, buffers);
     GLuint vaos[] = {particleVao_, emptyVao_};
@@ -77,11 +78,10 @@ bool GlRenderer::Init(std::string& error) {
         !litPlain_.Build(block, GlShaderSources::kPlainVertex, GlShaderSources::kPlainFragment, error) ||
         !particle_.Build(block, GlShaderSources::kParticleVertex, GlShaderSources::kParticleFragment, error) ||
         !sky_.Build(block, GlShaderSources::kSkyVertex, GlShaderSources::kSkyFragment, error) ||
-        !copy_.Build(nullptr, GlShaderSources::kPassVertex, GlShaderSources::kCopyFragment, error) ||
-        !lens_.Build(nullptr, GlShaderSources::kLensVertex, GlShaderSources::kLensFragment, error) ||
+        !lensMask_.Build(block, GlShaderSources::kLensMaskVertex, GlShaderSources::kLensMaskFragment, error) ||
         !pass2D_.Init(error))
         return false;
-    for (GlProgram* p : {&lit_, &litPlain_, &particle_, &sky_}) p->BindBlock("Frame", kFrameBinding);
+    for (GlProgram* p : {&lit_, &litPlain_, &particle_, &sky_, &lensMask_}) p->BindBlock("Frame", kFrameBinding);
     lit_.Use();
     glUniform1i(lit_.Uniform("u_tex"), 0);
     glGenBuffers(1, &frameUbo_);
@@ -140,21 +140,9 @@ void GlRenderer::DrawFrame(glm::ivec2 size, glm::ivec2 screen, const std::vector
 
 void GlRenderer::DrawCamera(Camera& cam, glm::ivec2 size, RenderStats& stats) {
     CameraEffect* effect = cam.gameObject()->GetComponent<CameraEffect>();
-    const bool withEffect = effect && effect->isActiveAndEnabled();
+    const bool lens = effect && effect->isActiveAndEnabled() && effect->shaderName == "LensCorrection";
     const glm::ivec4 pr = cam.PixelRect(size);
-    Target* target = out_;
-    if (withEffect) {
-        EnsureTarget(scratch_, size);
-        target = &scratch_;
-        if (cam.clearFlags == CameraClearFlags::Depth || cam.clearFlags == CameraClearFlags::Nothing) {
-            // Draw over what earlier cameras left, as a camera without the pass would.
-            glBindFramebuffer(GL_READ_FRAMEBUFFER, out_->fbo);
-            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, scratch_.fbo);
-            glBlitFramebuffer(pr.x, pr.y, pr.x + pr.z, pr.y + pr.w, pr.x, pr.y, pr.x + pr.z, pr.y + pr.w,
-                              GL_COLOR_BUFFER_BIT, GL_NEAREST);
-        }
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, target->fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, out_->fbo);
     glViewport(pr.x, pr.y, pr.z, pr.w);
     glScissor(pr.x, pr.y, pr.z, pr.w);
     glEnable(GL_SCISSOR_TEST);
@@ -177,6 +165,10 @@ void GlRenderer::DrawCamera(Camera& cam, glm::ivec2 size, RenderStats& stats) {
     fb.ambient = glm::vec4(rs.ambientLight, 1.0f);
     fb.fogColor = glm::vec4(rs.fogColor, 1.0f);
     fb.fogParams = glm::vec4(rs.fogStartDistance, rs.fogEndDistance, rs.fog ? 1.0f : 0.0f, 0.0f);
+    // The bend needs k, kcube >= 0 to have one answer for every point.
+    fb.lens = lens ? glm::vec4(std::max(effect->GetFloat("_k", 0.0f), 0.0f), std::max(effect->GetFloat("_kcube", 0.0f), 0.0f),
+                               pr.w > 0 ? static_cast<float>(pr.z) / pr.w : 1.0f, 1.0f)
+                   : glm::vec4(0.0f);
     glBindBuffer(GL_UNIFORM_BUFFER, frameUbo_);
     glBufferSubData(GL_UNIFORM_BUFFER, 0, sizeof(FrameBlock), &fb);
 
@@ -200,8 +192,8 @@ void GlRenderer::DrawCamera(Camera& cam, glm::ivec2 size, RenderStats& stats) {
     const bool sky = cam.clearFlags == CameraClearFlags::Skybox && rs.sky;
     DrawMeshes(cam, viewProj, stats, sky);
     DrawParticles(cam, stats);
+    if (lens) DrawLensMask(stats);
     glDisable(GL_SCISSOR_TEST);
-    if (withEffect) DrawEffect(cam, size, stats);
 }
 
 void GlRenderer::DrawSky(const glm::mat4& viewProj) {
@@ -482,30 +474,14 @@ void GlRenderer::DrawParticles(Camera& cam, RenderStats& stats) {
     glBindVertexArray(0);
 }
 
-void GlRenderer::DrawEffect(Camera& cam, glm::ivec2 size, RenderStats& stats) {
-    CameraEffect* effect = cam.gameObject()->GetComponent<CameraEffect>();
-    const glm::ivec4 pr = cam.PixelRect(size);
-    const bool lens = effect->shaderName == "LensCorrection";
-    GlProgram& prog = lens ? lens_ : copy_;
-    glBindFramebuffer(GL_FRAMEBUFFER, out_->fbo);
-    glViewport(pr.x, pr.y, pr.z, pr.w);
+void GlRenderer::DrawLensMask(RenderStats& stats) {
+    lensMask_.Use();
+    glUniform1i(lensMask_.Uniform("u_cells"), kLensMaskCells);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
-    prog.Use();
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, scratch_.color);
-    glUniform1i(prog.Uniform("u_src"), 0);
-    glUniform4f(prog.Uniform("u_srcRect"), static_cast<float>(pr.x) / size.x, static_cast<float>(pr.y) / size.y,
-                static_cast<float>(pr.z) / size.x, static_cast<float>(pr.w) / size.y);
-    if (lens) {
-        glUniform1f(prog.Uniform("u_k"), effect->GetFloat("_k", 0.0f));
-        glUniform1f(prog.Uniform("u_kcube"), effect->GetFloat("_kcube", 0.0f));
-        glUniform1f(prog.Uniform("u_aspect"), pr.w > 0 ? static_cast<float>(pr.z) / pr.w : 1.0f);
-        glUniform1i(prog.Uniform("u_cells"), kLensCells);
-    }
     glBindVertexArray(emptyVao_);
-    glDrawArrays(GL_TRIANGLES, 0, lens ? kLensCells * kLensCells * 6 : 3);
+    glDrawArrays(GL_TRIANGLES, 0, 4 * kLensMaskCells * 6);
     glBindVertexArray(0);
     ++stats.drawCalls;
     glEnable(GL_DEPTH_TEST);

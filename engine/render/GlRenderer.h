@@ -72,12 +72,12 @@ private:
     void UseLit(LitState& state, bool lit, TextureId texture, bool doubleSided);
     void DrawInstances(Mesh& mesh, size_t first, size_t count, RenderStats& stats);
     void Upload(Mesh& mesh);
-    void DrawEffect(Camera& cam, glm::ivec2 size, RenderStats& stats);
+    void DrawLensMask(RenderStats& stats);
 
-    GlProgram lit_, litPlain_, particle_, sky_, copy_, lens_;
+    GlProgram lit_, litPlain_, particle_, sky_, lensMask_;
     Gl2DPass pass2D_;
     bool WindowHasDepth();
-    Target frame_, scratch_;
+    Target frame_;
     Target windowTarget_;     // the default framebuffer (fbo 0), sized per frame
     Target* out_ = nullptr;   // where the current / last frame is drawn
     int windowDepthBits_ = -1;  // -1: not asked yet

@@ -13,7 +13,28 @@ layout(std140) uniform Frame {
     vec4 u_ambient;     // rgb
     vec4 u_fogColor;    // rgb
     vec4 u_fogParams;   // start, end, on (0/1), unused
+    vec4 u_lens;        // VR eye's barrel bend: k, kcube, viewport width / height, on (0/1)
 };
+// The bend of a VR viewer's eye moved into the vertex stage (LensDistortion.cpp is the CPU
+// twin): a point of the lens-free picture at r' (in half viewport heights from the centre)
+// goes to the r with r' = r (1 + k r^2 + kcube r^3), found by Newton steps from an upper
+// bound of the root. Points on or behind the eye (w <= 0) are left alone.
+vec4 LensBend(vec4 clip) {
+    if (u_lens.w < 0.5 || clip.w <= 0.0) return clip;
+    vec2 p = clip.xy / clip.w * vec2(u_lens.z, 1.0);
+    float rp = length(p);
+    if (rp < 1e-6) return clip;
+    float k = u_lens.x, kc = u_lens.y;
+    float r = rp;
+    if (k > 1e-6) r = min(r, pow(rp / k, 1.0 / 3.0));
+    if (kc > 1e-6) r = min(r, sqrt(sqrt(rp / kc)));
+    for (int i = 0; i < 3; ++i) {
+        float r2 = r * r;
+        r -= (r * (1.0 + k * r2 + kc * r2 * r) - rp) / (1.0 + 3.0 * k * r2 + 4.0 * kc * r2 * r);
+    }
+    clip.xy *= r / rp;
+    return clip;
+}
 vec3 ApplyFog(vec3 c, vec3 worldPos) {
     if (u_fogParams.z < 0.5) return c;
     float d = distance(worldPos, u_camPos.xyz);
@@ -53,7 +74,7 @@ void main() {
     v_uv = a_uv;
     v_albedo = i_albedo;
     v_params = i_params.xy;
-    gl_Position = u_viewProj * world;
+    gl_Position = LensBend(u_viewProj * world);
 }
 )";
 
@@ -122,7 +143,7 @@ void main() {
     v_back = back + i_albedo.rgb;
     float dist = distance(world.xyz, u_camPos.xyz);
     v_fog = u_fogParams.z < 0.5 ? 1.0 : (u_fogParams.y - dist) / max(u_fogParams.y - u_fogParams.x, 0.001);
-    gl_Position = u_viewProj * world;
+    gl_Position = LensBend(u_viewProj * world);
 }
 )";
 
@@ -148,7 +169,7 @@ void main() {
     v_world = a_pos;
     v_normal = a_normal;
     v_color = a_color;
-    gl_Position = u_viewProj * vec4(a_pos, 1.0);
+    gl_Position = LensBend(u_viewProj * vec4(a_pos, 1.0));
 }
 )";
 
@@ -205,64 +226,32 @@ void main() {
 }
 )";
 
-const char* const GlShaderSources::kPassVertex = R"(
-uniform vec4 u_srcRect;  // the camera's viewport in the source texture: x, y, w, h (0..1)
-out vec2 v_local;        // 0..1 across the viewport
-void main() {
-    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
-    v_local = p;
-    gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+// The black around a bent eye: the ring between the viewport's edge and the edge's bent
+// image, where the lens-free picture has nothing to show (what a lens pass sampling from
+// outside its picture showed). u_cells segments per side, drawn from the vertex id; only
+// the ring's pixels are touched.
+const char* const GlShaderSources::kLensMaskVertex = R"(
+uniform int u_cells;  // segments per side of the viewport (>= 1)
+vec2 Border(int i) {  // i = 0 .. 4 * u_cells around the viewport, in NDC
+    int side = (i / u_cells) % 4;
+    float t = float(i % u_cells) / float(u_cells) * 2.0 - 1.0;
+    if (side == 0) return vec2(t, -1.0);
+    if (side == 1) return vec2(1.0, t);
+    if (side == 2) return vec2(-t, 1.0);
+    return vec2(-1.0, -t);
 }
-)";
-
-const char* const GlShaderSources::kCopyFragment = R"(
-uniform sampler2D u_src;
-uniform vec4 u_srcRect;
-in vec2 v_local;
-out vec4 o_color;
-void main() { o_color = texture(u_src, u_srcRect.xy + v_local * u_srcRect.zw); }
-)";
-
-// Radial barrel distortion for a phone-held viewer's lenses. For an output point at
-// distance r from the viewport's centre, measured in units of half the viewport height
-// (so the bend is round on screen), the picture is sampled at
-//     r' = r * (1 + _k * r^2 + _kcube * r^3)
-// Positive values pull the edges in (barrel), which the viewer's pincushion lenses undo.
-// Points sampled from outside the camera's picture are black.
-// The bend is smooth, so it is worked out at the corners of a grid of cells over the
-// viewport (u_cells per side, drawn from the vertex id) and interpolated: a pixel only
-// fetches its texel, a large saving over per-pixel maths on software GL.
-const char* const GlShaderSources::kLensVertex = R"(
-uniform float u_k;
-uniform float u_kcube;
-uniform float u_aspect;  // viewport width / height
-uniform int u_cells;     // grid cells per side (>= 1)
-out vec2 v_q;            // where the picture is sampled, 0..1 across the camera's rect
 void main() {
     const ivec2 corners[6] = ivec2[6](ivec2(0, 0), ivec2(1, 0), ivec2(1, 1), ivec2(0, 0), ivec2(1, 1), ivec2(0, 1));
-    int cell = gl_VertexID / 6;
-    ivec2 at = ivec2(cell % u_cells, cell / u_cells) + corners[gl_VertexID % 6];
-    vec2 local = vec2(at) / float(u_cells);
-    vec2 p = (local * 2.0 - 1.0) * vec2(u_aspect, 1.0);
-    float r = length(p);
-    float scale = 1.0 + u_k * r * r + u_kcube * r * r * r;
-    v_q = (p * scale) / vec2(u_aspect, 1.0) * 0.5 + 0.5;
-    gl_Position = vec4(local * 2.0 - 1.0, 0.0, 1.0);
+    ivec2 c = corners[gl_VertexID % 6];
+    vec2 edge = Border(gl_VertexID / 6 + c.x);
+    vec4 p = vec4(edge, 0.0, 1.0);
+    gl_Position = c.y == 1 ? LensBend(p) : p;
 }
 )";
 
-const char* const GlShaderSources::kLensFragment = R"(
-uniform sampler2D u_src;
-uniform vec4 u_srcRect;
-in vec2 v_q;
+const char* const GlShaderSources::kLensMaskFragment = R"(
 out vec4 o_color;
-void main() {
-    if (v_q.x < 0.0 || v_q.y < 0.0 || v_q.x > 1.0 || v_q.y > 1.0) {
-        o_color = vec4(0.0, 0.0, 0.0, 1.0);
-    } else {
-        o_color = texture(u_src, u_srcRect.xy + v_q * u_srcRect.zw);
-    }
-}
+void main() { o_color = vec4(0.0, 0.0, 0.0, 1.0); }
 )";
 
 const char* const GlShaderSources::k2DVertex = R"(

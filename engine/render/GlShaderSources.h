@@ -13,10 +13,8 @@ struct GlShaderSources {
     static const char* const kParticleFragment;
     static const char* const kSkyVertex;
     static const char* const kSkyFragment;
-    static const char* const kPassVertex;   // full-screen triangle for camera effects
-    static const char* const kCopyFragment;
-    static const char* const kLensVertex;  // grid over the viewport, drawn from the vertex id
-    static const char* const kLensFragment;
+    static const char* const kLensMaskVertex;  // black ring around a bent VR eye, from the vertex id
+    static const char* const kLensMaskFragment;
     static const char* const k2DVertex;
     static const char* const k2DFragment;
 };

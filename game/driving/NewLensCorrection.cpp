@@ -1,4 +1,4 @@
-// The eye camera's distortion pass. The shared material is plain data (shader name and the
+// The eye camera's lens distortion. The shared material is plain data (shader name and the
 // two strengths) that every eye's camera effect takes; the renderer does the bending.
 #include "game/driving/NewLensCorrection.h"
 
@@ -57,7 +57,7 @@ void NewLensCorrection::Apply() {
         effect->SetFloat("_k", material_.k);
         effect->SetFloat("_kcube", material_.kcube);
     } else {
-        effect->shaderName = "Copy";  // distortion off: the picture passes unchanged
+        effect->shaderName = "Copy";  // distortion off: the picture is drawn unbent
     }
     effect->SetEnabled(true);
 }

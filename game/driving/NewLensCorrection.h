@@ -1,10 +1,10 @@
-// The lens-distortion pass of a VR eye camera, over the renderer's full-screen camera
-// effect (rv::CameraEffect). The bend is radial about the eye's viewport centre: a point at
+// The lens distortion of a VR eye camera, over the renderer's camera effect
+// (rv::CameraEffect). The bend is radial about the eye's viewport centre: a point at
 // distance r (in half viewport heights) shows the picture from
 //     r' = r * (1 + _k * r^2 + _kcube * r^3)
-// so positive strengths pull the edges in (barrel) and the viewer's lenses undo it. With
-// `useDistortion` off the picture is copied unchanged; with the component disabled (phone
-// play) the eye draws straight to the screen with no pass at all.
+// so positive strengths pull the edges in (barrel) and the viewer's lenses undo it. The
+// renderer bends the eye's vertices as it draws them (no pass over the picture). With
+// `useDistortion` off, or the component disabled (phone play), the eye draws unbent.
 #pragma once
 #include <string>
 

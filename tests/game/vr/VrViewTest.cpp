@@ -1,4 +1,4 @@
-// The VR view in-process: the eye cameras' lens pass read back through the offscreen
+// The VR view in-process: the eye cameras' lens bend read back through the offscreen
 // context (skipped when this machine cannot make one), head look from the gyroscope, the
 // mouse and the recentre key, and the VR settings' fallbacks.
 #include <gtest/gtest.h>
@@ -13,6 +13,7 @@
 #include "engine/core/Settings.h"
 #include "engine/input/Input.h"
 #include "engine/render/CameraEffect.h"
+#include "engine/render/LensDistortion.h"
 #include "engine/render/RenderSystem.h"
 #include "game/driving/HeadLook.h"
 #include "game/driving/NewLensCorrection.h"
@@ -79,6 +80,61 @@ TEST_F(VrView, LensPassBendsAGridInBothEyesAndIsAPlainCopyWithDistortionOff) {
     rv::Image copied = frame();
     EXPECT_EQ(lens[0]->gameObject()->GetComponent<rv::CameraEffect>()->shaderName, "Copy");
     EXPECT_LT(rvtest::DifferentFraction(plain, copied, 0, W), 0.002);
+}
+
+// Where the lens puts a point: a small marker off each eye's centre is found in the bent
+// frame where the radial formula's inverse puts the marker of the unbent frame.
+TEST_F(VrView, TheBendPutsAMarkerWhereTheLensFormulaSays) {
+    auto* rs = static_cast<rv::RenderSystem*>(engine->AddSystem(std::make_unique<rv::RenderSystem>()));
+    if (!rs->EnsureOffscreen({W, H})) GTEST_SKIP() << "no offscreen GL ES 3 context: " << rs->contextError();
+    const float k = 0.35f, kcube = 0.1f;
+    NewLensCorrection* lens[2] = {};
+    for (int e = 0; e < 2; ++e) {
+        rv::Camera* cam = rvtest::AddCamera(e == 0 ? "camera1" : "camera2", {0, 0, -10}, {0.5f * e, 0, 0.5f, 1});
+        cam->clearFlags = rv::CameraClearFlags::SolidColor;
+        cam->backgroundColor = {0.1f, 0.1f, 0.1f, 1};
+        lens[e] = cam->gameObject()->AddComponent<NewLensCorrection>();
+        lens[e]->strengthX = k;
+        lens[e]->strengthY = kcube;
+    }
+    // About 0.8 half heights up and to the right of the centre (left eye), down-left (right eye).
+    rvtest::AddBox("MarkerA", {3.5f, 3.0f, 0}, {0.4f, 0.4f, 0.4f}, {1, 1, 1, 1});
+    rvtest::AddBox("MarkerB", {-3.0f, -2.5f, 0}, {0.4f, 0.4f, 0.4f}, {1, 1, 1, 1});
+    // The marker's centre in eye `x0`'s half in half viewport heights from that eye's centre
+    // (y up); false when no marker pixel is in that quadrant.
+    auto find = [](const rv::Image& img, int x0, bool up, glm::vec2& at) {
+        double sx = 0, sy = 0, n = 0;
+        for (int y = up ? 0 : H / 2; y < (up ? H / 2 : H); ++y)
+            for (int x = x0; x < x0 + W / 2; ++x) {
+                const uint8_t* p = img.At(x, y);
+                if (p[0] > 200 && p[1] > 200 && p[2] > 200) sx += x + 0.5, sy += y + 0.5, n += 1;
+            }
+        if (n == 0) return false;
+        const float half = H / 2.0f;
+        at = {static_cast<float>(sx / n - (x0 + W / 4.0)) / half, static_cast<float>(half - sy / n) / half};
+        return true;
+    };
+    engine->Tick(1.0 / 60.0);
+    rv::Image bent;
+    ASSERT_TRUE(rs->ReadFrame(bent));
+    for (auto* l : lens) l->SetEnabled(false);
+    engine->Tick(1.0 / 60.0);
+    rv::Image plain;
+    ASSERT_TRUE(rs->ReadFrame(plain));
+    struct Eye {
+        int x0;
+        bool up;  // the quadrant its marker is in
+    } eyes[] = {{0, true}, {W / 2, false}, {0, false}, {W / 2, true}};
+    for (const Eye& e : eyes) {
+        glm::vec2 was, now;
+        ASSERT_TRUE(find(plain, e.x0, e.up, was)) << e.x0 << " " << e.up;
+        ASSERT_TRUE(find(bent, e.x0, e.up, now)) << e.x0 << " " << e.up;
+        const float rPrime = glm::length(was);
+        const glm::vec2 expected = was * (rv::LensDistortion::Inverse(rPrime, k, kcube) / rPrime);
+        EXPECT_GT(glm::length(was - now) * H / 2, 5.0f) << "the marker did not move";
+        EXPECT_LT(glm::length(expected - now) * H / 2, 1.5f)
+            << "pixels off; was " << was.x << "," << was.y << " now " << now.x << "," << now.y;
+    }
 }
 
 TEST_F(VrView, TheLastEyeGoneTheNextSceneMakesItsOwnMaterial) {
