@@ -63,6 +63,7 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(std::string& error) {
 
 GlRenderer::~GlRenderer() {
     FreeTarget(frame_);
+    FreeTarget(msaa_);
     GLuint buffers[] = {frameUbo_, instanceVbo_, particleVbo_};
     glDeleteBuffers(3, buffers);
     GLuint vaos[] = {particleVao_, emptyVao_};
@@ -106,8 +107,13 @@ bool GlRenderer::Init(std::string& error) {
 }
 
 void GlRenderer::DrawFrame(glm::ivec2 size, glm::ivec2 screen, const std::vector<Draw2DCommand>& commands,
-                           RenderStats& stats, bool toWindow) {
+                           RenderStats& stats, bool toWindow, FrameLook look) {
     stats = {};
+    look.renderScale = std::clamp(look.renderScale, 0.25f, 1.0f);
+    look.msaaSamples = look.msaaSamples > 1 ? std::min(look.msaaSamples, MaxSamples()) : 0;
+    if (look.msaaSamples < 2) look.msaaSamples = 0;
+    if (toWindow && (look.renderScale < 0.999f || look.msaaSamples > 1))
+        return DrawLookedFrame(size, screen, commands, stats, look);
     // Straight into the window's back buffer when it can: a full-screen copy per frame is
     // a large share of a frame on software GL. Captures at another size, and headless
     // runs, use the offscreen target.
@@ -133,6 +139,48 @@ void GlRenderer::DrawFrame(glm::ivec2 size, glm::ivec2 screen, const std::vector
         ++stats.cameras;
     }
     glBindFramebuffer(GL_FRAMEBUFFER, out_->fbo);
+    int quads = 0;
+    stats.drawCalls += pass2D_.Draw(commands, size, screen, quads);
+    stats.quads2D = quads;
+}
+
+void GlRenderer::DrawLookedFrame(glm::ivec2 size, glm::ivec2 screen, const std::vector<Draw2DCommand>& commands,
+                                 RenderStats& stats, FrameLook look) {
+    const glm::ivec2 scene = look.renderScale < 0.999f
+                                 ? glm::max(glm::ivec2(glm::round(glm::vec2(size) * look.renderScale)), glm::ivec2(1))
+                                 : size;
+    const bool msaa = look.msaaSamples > 1;
+    if (msaa) EnsureMsaaTarget(msaa_, scene, look.msaaSamples);
+    if (!msaa || scene != size) EnsureTarget(frame_, scene);
+    out_ = msaa ? &msaa_ : &frame_;
+    glBindFramebuffer(GL_FRAMEBUFFER, out_->fbo);
+    glViewport(0, 0, scene.x, scene.y);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    for (Camera* cam : Camera::AllEnabled()) {
+        if (cam->PixelRect(scene).z <= 0 || cam->PixelRect(scene).w <= 0) continue;
+        DrawCamera(*cam, scene, stats);
+        ++stats.cameras;
+    }
+    // Multisampled pixels are resolved at their own size (GL ES cannot stretch while it
+    // resolves); a smaller picture is then stretched into the window.
+    if (msaa && scene != size) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, msaa_.fbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, frame_.fbo);
+        glBlitFramebuffer(0, 0, scene.x, scene.y, 0, 0, scene.x, scene.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    const Target& from = msaa && scene == size ? msaa_ : frame_;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from.fbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, scene.x, scene.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT,
+                      scene == size ? GL_NEAREST : GL_LINEAR);
+    windowTarget_.size = size;
+    out_ = &windowTarget_;
+    drewToWindow_ = true;
+    presented_ = false;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     int quads = 0;
     stats.drawCalls += pass2D_.Draw(commands, size, screen, quads);
     stats.quads2D = quads;

@@ -19,6 +19,14 @@ namespace rv {
 class Camera;
 struct RenderStats;
 
+// How a window frame's 3D picture is drawn: at a share of the window's pixels (stretched
+// up into it; the 2D on top stays sharp at full size) and with multisampled edges.
+struct FrameLook {
+    float renderScale = 1.0f;  // 0.25..1 of each side
+    int msaaSamples = 0;       // 0 (none), 2 or 4
+    bool operator==(const FrameLook&) const = default;
+};
+
 class GlRenderer {
 public:
     // Needs a current GL ES 3 context; null with a reason when the shaders do not build.
@@ -32,8 +40,11 @@ public:
     // Draws every camera, then the 2D commands laid out for `screen`, into the frame
     // target of `size` pixels: the window's back buffer when `toWindow` (and it has a
     // depth buffer; `size` must then be the drawable size), else the offscreen target.
+    // `look` applies to window frames only; captures and headless frames are drawn plain.
     void DrawFrame(glm::ivec2 size, glm::ivec2 screen, const std::vector<Draw2DCommand>& commands,
-                   RenderStats& stats, bool toWindow = false);
+                   RenderStats& stats, bool toWindow = false, FrameLook look = {});
+    // Samples the driver allows for a multisampled frame target (0 when none).
+    int MaxSamples();
     // Copies the offscreen frame target to the default framebuffer of `windowSize` (no-op
     // when the frame was drawn into the window).
     void Present(glm::ivec2 windowSize);
@@ -59,6 +70,12 @@ private:
     GlRenderer() = default;
     bool Init(std::string& error);
     void EnsureTarget(Target& t, glm::ivec2 size);
+    // A multisampled colour + depth target (renderbuffers), resolved by a blit.
+    void EnsureMsaaTarget(Target& t, glm::ivec2 size, int samples);
+    // The 3D of a window frame drawn at `look` into an offscreen target, then resolved and
+    // stretched into the window, with the 2D drawn over it at full size.
+    void DrawLookedFrame(glm::ivec2 size, glm::ivec2 screen, const std::vector<Draw2DCommand>& commands,
+                         RenderStats& stats, FrameLook look);
     void FreeTarget(Target& t);
     void DrawCamera(Camera& cam, glm::ivec2 size, RenderStats& stats);
     void DrawSky(const glm::mat4& viewProj);
@@ -78,6 +95,9 @@ private:
     Gl2DPass pass2D_;
     bool WindowHasDepth();
     Target frame_;
+    Target msaa_;
+    int msaaSamples_ = 0;      // samples of msaa_
+    int maxSamples_ = -1;      // -1: not asked yet
     Target windowTarget_;     // the default framebuffer (fbo 0), sized per frame
     Target* out_ = nullptr;   // where the current / last frame is drawn
     int windowDepthBits_ = -1;  // -1: not asked yet

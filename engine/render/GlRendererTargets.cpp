@@ -32,9 +32,41 @@ void GlRenderer::EnsureTarget(Target& t, glm::ivec2 size) {
         Log::Error("render: the {}x{} frame target is incomplete", size.x, size.y);
 }
 
+void GlRenderer::EnsureMsaaTarget(Target& t, glm::ivec2 size, int samples) {
+    if (t.fbo && t.size == size && msaaSamples_ == samples) return;
+    FreeTarget(t);
+    t.size = size;
+    msaaSamples_ = samples;
+    // The colour is a renderbuffer too (t.color holds its name): it is only ever resolved.
+    glGenRenderbuffers(1, &t.color);
+    glBindRenderbuffer(GL_RENDERBUFFER, t.color);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, size.x, size.y);
+    glGenRenderbuffers(1, &t.depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, t.depth);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, size.x, size.y);
+    glGenFramebuffers(1, &t.fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, t.color);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, t.depth);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        Log::Error("render: the {}x{} frame target with {} samples is incomplete", size.x, size.y, samples);
+}
+
+int GlRenderer::MaxSamples() {
+    if (maxSamples_ < 0) {
+        GLint n = 0;
+        glGetIntegerv(GL_MAX_SAMPLES, &n);
+        maxSamples_ = glGetError() == GL_NO_ERROR ? n : 0;
+    }
+    return maxSamples_;
+}
+
 void GlRenderer::FreeTarget(Target& t) {
     if (t.fbo) glDeleteFramebuffers(1, &t.fbo);
-    if (t.color) glDeleteTextures(1, &t.color);
+    if (t.color) {
+        if (&t == &msaa_) glDeleteRenderbuffers(1, &t.color);
+        else glDeleteTextures(1, &t.color);
+    }
     if (t.depth) glDeleteRenderbuffers(1, &t.depth);
     t = {};
 }

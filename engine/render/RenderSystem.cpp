@@ -10,7 +10,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/StateDump.h"
 #include "engine/platform/Letterbox.h"
+#include "engine/platform/QualitySettings.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/SurfaceScale.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraEffect.h"
 #include "engine/render/Draw2DStore.h"
@@ -26,6 +28,8 @@ namespace rv {
 namespace {
 RenderSystem* gCurrent = nullptr;
 constexpr int kMaxTargetSide = 16384;  // pixels; larger screenshots are refused
+// Render scales above this are drawn at full size where the renderer stretches the picture itself.
+constexpr float kStretchPaysAtOrBelow = 0.55f;
 }  // namespace
 
 RenderSystem* RenderSystem::Current() { return gCurrent; }
@@ -51,6 +55,19 @@ RenderSystem::RenderSystem() {
                          {"triangles", s.triangles}};
         // Only windows skip frames; headless dumps stay as they were.
         if (s.skippedFrames > 0) j["skippedFrames"] = s.skippedFrames;
+        if (window_ && gl_) {
+            j["qualityLevel"] = QualitySettings::GetQualityLevel();
+            j["quality"] = QualitySettings::levelName();
+            j["renderScale"] = scaleInUse_;
+            j["msaa"] = msaaInUse_;
+            j["qualityTuning"] = tuner_.running();
+            const FrameTimes t = frameTimes();
+            if (t.frames > 0) {
+                j["timedFrames"] = t.frames;
+                j["frameMs"] = std::round(t.meanMs * 100.0) / 100.0;
+                j["frameMsP95"] = t.p95Ms;
+            }
+        }
         return j;
     });
 }
@@ -195,6 +212,7 @@ void RenderSystem::Render() {
     const Engine* engine = Engine::Current();
     const bool idle = engine && !engine->drawingThisFrame();
     const glm::ivec2 size = targetSize();
+    idleFrame_ = idle;
     if (captures_.empty()) {
         if (!window_) {
             if (idle) return;
@@ -203,6 +221,7 @@ void RenderSystem::Render() {
             const bool flat = stats_.visibleRenderers == 0 && stats_.particles == 0;
             if ((flat || idle) && !redrawRequested_ && signature == lastSignature_) {
                 ++stats_.skippedFrames;
+                chained_ = false;
                 return;
             }
             lastSignature_ = signature;
@@ -218,7 +237,33 @@ void RenderSystem::DrawFrame(glm::ivec2 size, bool present) {
     const glm::ivec2 drawable = window_ ? window_->DrawableSize() : size;
     const ViewRect view = Letterbox::Fit(drawable.x, drawable.y);
     const bool letterboxed = window_ && !Letterbox::IsFull(view, drawable.x, drawable.y);
-    gl_->DrawFrame(size, size, Draw2DStore::Get().last(), stats_, present && window_ && !letterboxed);
+    const bool toWindow = present && window_ && !letterboxed;
+    // The quality level's look, for frames straight into the window. Where the platform
+    // scales a smaller surface up (a phone), the surface itself shrinks and is drawn whole.
+    FrameLook look;
+    glm::ivec2 drawSize = size;
+    if (toWindow) {
+        const QualityLook q = QualitySettings::currentLook();
+        look.renderScale = q.renderScale;
+        look.msaaSamples = q.msaaSamples;
+        if (look.renderScale != surfaceScaleAsked_) {
+            surfaceScaleAsked_ = look.renderScale;
+            surfaceScaled_ = SurfaceScale::Apply(window_->handle(), look.renderScale, surfacePixels_);
+        }
+        if (surfaceScaled_) {
+            drawSize = surfacePixels_;
+            look.renderScale = 1.0f;
+        } else if (look.renderScale > kStretchPaysAtOrBelow) {
+            // Stretching a picture up costs a full-window pass on software GL: measured at
+            // 1280x720 on two cores, 0.75 of the size ran no faster than the full size, half
+            // the size about 15% faster. Between the two the full size is drawn.
+            look.renderScale = 1.0f;
+        }
+        scaleInUse_ = surfaceScaled_ ? surfaceScaleAsked_ : std::clamp(look.renderScale, 0.25f, 1.0f);
+        msaaInUse_ = look.msaaSamples > 1 ? std::min(look.msaaSamples, gl_->MaxSamples()) : 0;
+        if (msaaInUse_ < 2) msaaInUse_ = 0;
+    }
+    gl_->DrawFrame(drawSize, size, Draw2DStore::Get().last(), stats_, toWindow, look);
     stats_.frames = frames + 1;
     stats_.skippedFrames = skipped;
     ProcessCaptures();
@@ -226,7 +271,55 @@ void RenderSystem::DrawFrame(glm::ivec2 size, bool present) {
         if (letterboxed) gl_->PresentInto(drawable, {view.x, view.y, view.width, view.height});
         else gl_->Present(drawable);
         window_->SwapBuffers();
+        // Frame to frame while the game runs: a paced idle frame or a skipped one between
+        // breaks the chain, so pauses and still menus do not count as slow frames.
+        const auto now = std::chrono::steady_clock::now();
+        if (chained_ && !idleFrame_) RecordFrameTime(std::chrono::duration<double, std::milli>(now - lastPresent_).count());
+        lastPresent_ = now;
+        chained_ = !idleFrame_;
     }
+}
+
+void RenderSystem::RecordFrameTime(double ms) {
+    if (!std::isfinite(ms) || ms < 0) return;
+    const int bin = std::min(static_cast<int>(ms * 4.0), kTimeBins - 1);
+    ++timeBins_[static_cast<size_t>(bin)];
+    timeSumMs_ += ms;
+    ++timedFrames_;
+    // The tuner measures driving: frames with the 3D world in them.
+    if (tuner_.running() && stats_.visibleRenderers > 0 && tuner_.AddFrame(static_cast<float>(ms))) {
+        const int level = tuner_.level();
+        if (level != QualitySettings::GetQualityLevel()) {
+            Log::Info("render: quality level {} (\"{}\") from the measured frame times", level,
+                      QualitySettings::names()[static_cast<size_t>(std::clamp(level, 0, 5))]);
+            QualitySettings::SetQualityLevel(level);
+        }
+        if (tuningListener_) tuningListener_(level, !tuner_.running());
+    }
+}
+
+FrameTimes RenderSystem::frameTimes() const {
+    FrameTimes t;
+    t.frames = timedFrames_;
+    if (timedFrames_ == 0) return t;
+    t.meanMs = timeSumMs_ / static_cast<double>(timedFrames_);
+    const long long rank = (timedFrames_ * 95 + 99) / 100;  // the frame at or under which 95% lie
+    long long seen = 0;
+    for (int b = 0; b < kTimeBins; ++b) {
+        seen += timeBins_[static_cast<size_t>(b)];
+        if (seen >= rank) {
+            t.p95Ms = (b + 1) / 4.0;  // the bin's upper edge
+            break;
+        }
+    }
+    return t;
+}
+
+bool RenderSystem::StartQualityTuning(const QualityTuner::Options& options, TuningListener changed) {
+    if (!window_ || !gl_) return false;
+    tuner_.Start(QualitySettings::GetQualityLevel(), options);
+    tuningListener_ = std::move(changed);
+    return true;
 }
 
 void RenderSystem::QueueCapture(const std::string& path, int superSize) {

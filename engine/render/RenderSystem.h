@@ -6,12 +6,16 @@
 // window is presented. Without a context (headless) Render() does no GL work at all and
 // only drops the frame's 2D quads.
 #pragma once
+#include <array>
+#include <chrono>
+#include <functional>
 #include <glm/glm.hpp>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/System.h"
+#include "engine/platform/QualityTuner.h"
 #include "engine/render/Image.h"
 
 namespace rv {
@@ -30,6 +34,14 @@ struct RenderStats {
     long long triangles = 0;
     long long frames = 0;      // frames drawn by Render() since the system started
     long long skippedFrames = 0;  // window frames not drawn: a flat picture that had not changed
+};
+
+// Frame-to-frame times of the window frames drawn back to back while the game ran (paced
+// idle frames and skipped ones break the chain and are not counted).
+struct FrameTimes {
+    long long frames = 0;  // intervals measured
+    double meanMs = 0;
+    double p95Ms = 0;      // 95th percentile, to a quarter millisecond
 };
 
 class RenderSystem : public System {
@@ -66,6 +78,16 @@ public:
     bool FlushCaptures();
 
     const RenderStats& stats() const { return stats_; }
+    FrameTimes frameTimes() const;
+    // Records one frame-to-frame time as a drawn window frame does (tests, benchmarks).
+    void RecordFrameTime(double ms);
+
+    // Steps the quality level (QualitySettings) down while the window's frames miss the
+    // budget, from the current level; `changed` hears each new level, with `finished` once
+    // the level is kept. Only a window measures: false (and nothing happens) without one.
+    using TuningListener = std::function<void(int level, bool finished)>;
+    bool StartQualityTuning(const QualityTuner::Options& options, TuningListener changed);
+    bool qualityTuning() const { return tuner_.running(); }
     // The next Render() draws even an unchanged flat picture (the window was exposed).
     void RequestRedraw() { redrawRequested_ = true; }
     static RenderSystem* Current();  // the engine's render system, or null
@@ -89,6 +111,24 @@ private:
         int superSize = 1;
     };
     std::vector<Capture> captures_;
+
+    // Frame times: a histogram of quarter milliseconds up to 250 ms (the last bin holds
+    // everything longer), so the percentile costs no sorting and no growing memory.
+    static constexpr int kTimeBins = 1001;
+    std::array<uint32_t, kTimeBins> timeBins_{};
+    double timeSumMs_ = 0;
+    long long timedFrames_ = 0;
+    std::chrono::steady_clock::time_point lastPresent_{};
+    bool chained_ = false;  // the last Render() drew and presented a running frame
+    bool idleFrame_ = false;
+    QualityTuner tuner_;
+    TuningListener tuningListener_;
+    // The render scale as the platform's surface takes it (phones); desktops stretch.
+    float surfaceScaleAsked_ = 1.0f;
+    bool surfaceScaled_ = false;
+    glm::ivec2 surfacePixels_{0, 0};
+    int msaaInUse_ = 0;
+    float scaleInUse_ = 1.0f;
 };
 
 }  // namespace rv

@@ -4,6 +4,12 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/QualitySettings.h"
 #include "engine/platform/SystemInfo.h"
+#include "engine/render/RenderSystem.h"
+#include "game/core/GamePrefs.h"
+
+namespace {
+bool gMeasured = false;  // the measuring has run in this process
+}  // namespace
 
 ScreenResolution::Decision ScreenResolution::Decide(const Device& d) {
     using O = rv::ScreenOrientation;
@@ -33,4 +39,35 @@ void ScreenResolution::Awake() {
         rv::Log::Info("ScreenResolution: {} MB of memory, quality level {}", device.memoryMegabytes, *d.qualityLevel);
         rv::QualitySettings::SetQualityLevel(*d.qualityLevel);
     }
+    ApplyQuality(false);
+}
+
+ScreenResolution::QualityChoice ScreenResolution::ChooseQuality(const QualityInputs& in) {
+    auto valid = [](const std::optional<int>& v) { return v && *v >= 0 && *v < kLevels; };
+    if (in.memoryMegabytes < kLowMemoryMegabytes) return {0, false, "low memory"};
+    if (valid(in.playerLevel)) return {*in.playerLevel, false, "the player's choice"};
+    if (valid(in.autoLevel)) return {*in.autoLevel, false, "measured on an earlier start"};
+    return {kAutoStartLevel, true, "to be measured"};
+}
+
+void ScreenResolution::ApplyQuality(bool driving) {
+    QualityInputs in;
+    in.memoryMegabytes = rv::SystemInfo::systemMemorySize();
+    if (GamePrefs::HasKey(QualityLevel)) in.playerLevel = GamePrefs::GetInt(QualityLevel);
+    if (GamePrefs::HasKey(QualityLevelAuto)) in.autoLevel = GamePrefs::GetInt(QualityLevelAuto);
+    // -1 is the player's "automatic"; anything else outside the list is a bad value.
+    if (in.playerLevel && *in.playerLevel != -1 && (*in.playerLevel < 0 || *in.playerLevel >= kLevels))
+        rv::Log::Warn("ScreenResolution: \"{}\" = {} is not a quality level; chosen automatically", QualityLevel,
+                      *in.playerLevel);
+    const QualityChoice c = ChooseQuality(in);
+    // While the measuring runs it owns the level.
+    rv::RenderSystem* render = rv::RenderSystem::Current();
+    if (render && render->qualityTuning()) return;
+    rv::QualitySettings::SetQualityLevel(c.level);
+    if (!c.measure || !driving || gMeasured || !render) return;
+    rv::QualityTuner::Options options;
+    if (render->StartQualityTuning(options, [](int level, bool finished) {
+            if (finished) GamePrefs::SetInt(QualityLevelAuto, level);
+        }))
+        gMeasured = true;
 }

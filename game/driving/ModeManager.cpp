@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "game/app/ScreenResolution.h"
 #include "game/core/GamePrefs.h"
 #include "game/driving/DrivingRig.h"
 #include "game/driving/HeadLook.h"
@@ -16,6 +17,7 @@ void ModeManager::Awake() { Register(this); }
 void ModeManager::OnDestroy() { Unregister(this); }
 
 void ModeManager::Start() {
+    ScreenResolution::ApplyQuality(true);  // this start's quality level; measured on the first run
     if (GamePrefs::VrMode()) {
         // Settings are read once here: a change in the menus applies from the next run.
         const float ipd = VrSettings::Ipd();

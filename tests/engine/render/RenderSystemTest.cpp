@@ -75,6 +75,27 @@ TEST(RenderSystemHeadless, RenderDoesNothingWithoutAContext) {
     EXPECT_FALSE(rs->ReadFrame(img));
 }
 
+TEST(RenderSystemHeadless, FrameTimesGiveTheMeanAndThe95thPercentile) {
+    rv::Log::SetQuiet(true);
+    rv::Engine engine{rv::EngineOptions{.memorySettings = true}};
+    auto* rs = static_cast<rv::RenderSystem*>(engine.AddSystem(std::make_unique<rv::RenderSystem>()));
+    EXPECT_EQ(rs->frameTimes().frames, 0);
+    // 90 frames of 10 ms, 10 of 40 ms: mean 13 ms, the 95th percentile in the slow ones.
+    for (int i = 0; i < 90; ++i) rs->RecordFrameTime(10.0);
+    for (int i = 0; i < 10; ++i) rs->RecordFrameTime(40.0);
+    rs->RecordFrameTime(-1.0);  // not a frame time
+    const rv::FrameTimes t = rs->frameTimes();
+    EXPECT_EQ(t.frames, 100);
+    EXPECT_NEAR(t.meanMs, 13.0, 1e-9);
+    EXPECT_NEAR(t.p95Ms, 40.0, 0.25);
+    // A frame past the histogram's end still counts, in its last bin.
+    for (int i = 0; i < 400; ++i) rs->RecordFrameTime(900.0);
+    EXPECT_GE(rs->frameTimes().p95Ms, 250.0);
+    // Without a window there is nothing to tune.
+    EXPECT_FALSE(rs->StartQualityTuning({}, nullptr));
+    EXPECT_FALSE(rs->qualityTuning());
+}
+
 TEST_F(RenderSystemTest, TwoEyeCamerasEachDrawIntoTheirHalf) {
     rv::Camera* left = rvtest::AddCamera("Left", {0, 0, -5}, {0, 0, 0.5f, 1});
     rv::Camera* right = rvtest::AddCamera("Right", {0, 0, -5}, {0.5f, 0, 0.5f, 1});

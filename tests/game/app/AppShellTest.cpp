@@ -59,6 +59,32 @@ TEST(ScreenResolution, LargeScreensAreCappedAndSmallMemoryDropsTheQuality) {
     }
 }
 
+TEST(ScreenResolution, QualityLevelComesFromMemoryThenThePlayerThenTheMeasuredChoice) {
+    using Q = ScreenResolution::QualityInputs;
+    constexpr int start = ScreenResolution::kAutoStartLevel;
+    struct Case {
+        const char* what;
+        Q in;
+        int level;
+        bool measure;
+    } cases[] = {
+        {"first start: measured while driving", {4096, {}, {}}, start, true},
+        {"a measured choice is kept", {4096, {}, 2}, 2, false},
+        {"the player's choice wins over the measured one", {4096, 5, 1}, 5, false},
+        {"the player's lowest level", {4096, 0, 3}, 0, false},
+        {"automatic (-1) uses the measured one", {4096, -1, 3}, 3, false},
+        {"a bad stored choice counts as automatic", {4096, 9, {}}, start, true},
+        {"a bad measured choice is measured again", {4096, {}, -4}, start, true},
+        {"under 600 MB: level 0 whatever was chosen", {512, 5, 4}, 0, false},
+        {"exactly 600 MB is not low", {600, {}, {}}, start, true},
+    };
+    for (const Case& c : cases) {
+        const auto got = ScreenResolution::ChooseQuality(c.in);
+        EXPECT_EQ(got.level, c.level) << c.what;
+        EXPECT_EQ(got.measure, c.measure) << c.what;
+    }
+}
+
 class AppShellTest : public gametest::SceneFixture {
 protected:
     void SetUp() override {
