@@ -6,7 +6,7 @@
 // The quality level otherwise: the player's own choice ("QualityLevel", 0..5) if there is
 // one, else the level measured on an earlier start ("QualityLevelAuto"), else the first
 // seconds of the first run drive at kAutoStartLevel and step down while the frames miss
-// 60 fps; the level kept is stored under "QualityLevelAuto" for the next start.
+// 60 fps (45 in VR); the level kept is stored under "QualityLevelAuto" for the next start.
 #pragma once
 #include <optional>
 
@@ -34,6 +34,7 @@ public:
     static constexpr const char* QualityLevelAuto = "QualityLevelAuto";  // int, the measured choice
     static constexpr int kAutoStartLevel = 4;  // where measuring starts ("Very High")
     static constexpr int kLevels = 6;
+    static constexpr float kVrAimFps = 45.0f;  // the frame budget while measuring a VR run (phone play: 60)
 
     struct QualityInputs {
         int memoryMegabytes = 0;
