@@ -32,7 +32,9 @@ bool QualityTuner::AddFrame(float ms) {
     windowTime_ = 0;
     windowFrames_ = 0;
     if (meanMs > options_.budgetMs * options_.slack) {
+        const int slow = level_;
         --level_;
+        while (level_ > options_.floorLevel && options_.sameLook && options_.sameLook(level_, slow)) --level_;
         ++steps_;
         goodTime_ = 0;
         settle_ = options_.settleSeconds;

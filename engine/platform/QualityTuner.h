@@ -3,6 +3,7 @@
 // one at a time while the frames miss it. The tuner is plain logic fed with frame times, so
 // its choices can be checked with made-up frames; the render system feeds it real ones.
 #pragma once
+#include <functional>
 
 namespace rv {
 
@@ -15,6 +16,9 @@ public:
         float windowSeconds = 1.0f;        // one measuring window
         float measureSeconds = 6.0f;       // windows that meet the budget before the level is kept
         int floorLevel = 0;                // never below
+        // Two levels that draw the same here (a render scale this machine draws at full
+        // size anyway): a step goes on past them at once instead of measuring each.
+        std::function<bool(int a, int b)> sameLook;
     };
 
     // Starts measuring at `level`.

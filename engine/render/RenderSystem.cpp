@@ -253,11 +253,8 @@ void RenderSystem::DrawFrame(glm::ivec2 size, bool present) {
         if (surfaceScaled_) {
             drawSize = surfacePixels_;
             look.renderScale = 1.0f;
-        } else if (look.renderScale > kStretchPaysAtOrBelow) {
-            // Stretching a picture up costs a full-window pass on software GL: measured at
-            // 1280x720 on two cores, 0.75 of the size ran no faster than the full size, half
-            // the size about 15% faster. Between the two the full size is drawn.
-            look.renderScale = 1.0f;
+        } else {
+            look.renderScale = DrawnLook(q).renderScale;
         }
         scaleInUse_ = surfaceScaled_ ? surfaceScaleAsked_ : std::clamp(look.renderScale, 0.25f, 1.0f);
         msaaInUse_ = look.msaaSamples > 1 ? std::min(look.msaaSamples, gl_->MaxSamples()) : 0;
@@ -278,6 +275,18 @@ void RenderSystem::DrawFrame(glm::ivec2 size, bool present) {
         lastPresent_ = now;
         chained_ = !idleFrame_;
     }
+}
+
+QualityLook RenderSystem::DrawnLook(QualityLook q) const {
+    q.renderScale = std::clamp(q.renderScale, 0.25f, 1.0f);
+    // Stretching a picture up costs a full-window pass on software GL: measured at
+    // 1280x720 on two cores, 0.75 of the size ran no faster than the full size, half the
+    // size about 15% faster. Between the two the full size is drawn. A surface the
+    // platform scales (a phone's) takes every scale as it is.
+    if (!surfaceScaled_ && q.renderScale > kStretchPaysAtOrBelow) q.renderScale = 1.0f;
+    if (q.msaaSamples < 2 || !gl_) q.msaaSamples = 0;
+    else q.msaaSamples = std::min(q.msaaSamples, gl_->MaxSamples()) >= 2 ? std::min(q.msaaSamples, gl_->MaxSamples()) : 0;
+    return q;
 }
 
 void RenderSystem::RecordFrameTime(double ms) {
@@ -317,7 +326,13 @@ FrameTimes RenderSystem::frameTimes() const {
 
 bool RenderSystem::StartQualityTuning(const QualityTuner::Options& options, TuningListener changed) {
     if (!window_ || !gl_) return false;
-    tuner_.Start(QualitySettings::GetQualityLevel(), options);
+    QualityTuner::Options o = options;
+    if (!o.sameLook)
+        o.sameLook = [this](int a, int b) {
+            const QualityLook x = DrawnLook(QualitySettings::look(a)), y = DrawnLook(QualitySettings::look(b));
+            return x.renderScale == y.renderScale && x.msaaSamples == y.msaaSamples;
+        };
+    tuner_.Start(QualitySettings::GetQualityLevel(), o);
     tuningListener_ = std::move(changed);
     return true;
 }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/System.h"
+#include "engine/platform/QualitySettings.h"
 #include "engine/platform/QualityTuner.h"
 #include "engine/render/Image.h"
 
@@ -94,6 +95,8 @@ public:
 
 private:
     void DrawFrame(glm::ivec2 size, bool present);
+    // What a quality look draws as here (the desktop's stretch rule, the driver's samples).
+    QualityLook DrawnLook(QualityLook look) const;
     bool ProcessCaptures();
 
     Window* window_ = nullptr;

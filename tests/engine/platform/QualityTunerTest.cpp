@@ -42,6 +42,17 @@ TEST(QualityTuner, StepsDownWhileFramesMissTheBudgetAndKeepsTheFirstLevelThatMee
     EXPECT_EQ(Tune(5, [](int) { return 30.0f; }, floor1), 1);
 }
 
+TEST(QualityTuner, LevelsThatDrawTheSameAreSteppedPastInOneStep) {
+    rv::QualityTuner::Options o;
+    o.sameLook = [](int a, int b) { return a >= 2 && b >= 2 && a <= 4 && b <= 4; };  // 2..4 alike
+    rv::QualityTuner tuner;
+    tuner.Start(4, o);
+    while (tuner.running() && tuner.steps() == 0) tuner.AddFrame(30.0f);
+    EXPECT_EQ(tuner.level(), 1);  // not 3: levels 3 and 2 would be measured for nothing
+    EXPECT_EQ(Tune(4, [](int l) { return l > 0 ? 30.0f : 12.0f; }, o), 0);
+    EXPECT_EQ(Tune(4, [](int l) { return l > 1 ? 30.0f : 12.0f; }, o), 1);
+}
+
 TEST(QualityTuner, FramesWhileSettlingAndBadTimesAreNotCounted) {
     rv::QualityTuner tuner;
     tuner.Start(4);
