@@ -66,6 +66,9 @@ void ScreenResolution::ApplyQuality(bool driving) {
     rv::QualitySettings::SetQualityLevel(c.level);
     if (!c.measure || !driving || gMeasured || !render) return;
     rv::QualityTuner::Options options;
+    // The top level's smooth edges cost about as much again as the rest of a frame on
+    // software GL: tried only where frames take under half the budget.
+    options.ceilingLevel = kLevels - 1;
     // A VR run draws the world twice; its aim is 45 fps, so it does not pull a phone's
     // level down to what two eyes need.
     if (GamePrefs::VrMode()) options.budgetMs = 1000.0f / kVrAimFps;

@@ -53,6 +53,29 @@ TEST(QualityTuner, LevelsThatDrawTheSameAreSteppedPastInOneStep) {
     EXPECT_EQ(Tune(4, [](int l) { return l > 1 ? 30.0f : 12.0f; }, o), 1);
 }
 
+TEST(QualityTuner, HeadroomAtTheStartTriesTheLevelAboveAndKeepsItOnlyIfItHolds) {
+    rv::QualityTuner::Options o;
+    o.ceilingLevel = 5;
+    struct Case {
+        const char* what;
+        float at4, at5;  // ms a frame at level 4 and at level 5 (smooth edges)
+        int expected;
+    } cases[] = {
+        {"plenty of headroom: level 5 holds", 6.0f, 13.0f, 5},
+        {"headroom, but level 5 misses: back to 4", 7.0f, 20.0f, 4},
+        {"under the budget but not under half of it: no try", 10.0f, 13.0f, 4},
+        {"slow at 4: steps down, never up", 30.0f, 5.0f, 3},
+    };
+    for (const Case& c : cases) {
+        const auto frame = [&](int l) { return l >= 5 ? c.at5 : l == 4 ? c.at4 : 12.0f; };
+        EXPECT_EQ(Tune(4, frame, o), c.expected) << c.what;
+    }
+    // Once it had to step down it does not climb back, however fast the lower level is.
+    EXPECT_EQ(Tune(4, [](int l) { return l >= 4 ? 30.0f : 4.0f; }, o), 3);
+    // Without a ceiling the tuner only ever steps down.
+    EXPECT_EQ(Tune(4, [](int) { return 5.0f; }), 4);
+}
+
 TEST(QualityTuner, FramesWhileSettlingAndBadTimesAreNotCounted) {
     rv::QualityTuner tuner;
     tuner.Start(4);
