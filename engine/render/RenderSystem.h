@@ -89,6 +89,7 @@ public:
     using TuningListener = std::function<void(int level, bool finished)>;
     bool StartQualityTuning(const QualityTuner::Options& options, TuningListener changed);
     bool qualityTuning() const { return tuner_.running(); }
+    void StopQualityTuning() { tuner_.Stop(); }  // unfinished: the listener hears nothing
     // The next Render() draws even an unchanged flat picture (the window was exposed).
     void RequestRedraw() { redrawRequested_ = true; }
     static RenderSystem* Current();  // the engine's render system, or null

@@ -60,9 +60,14 @@ void ScreenResolution::ApplyQuality(bool driving) {
         rv::Log::Warn("ScreenResolution: \"{}\" = {} is not a quality level; chosen automatically", QualityLevel,
                       *in.playerLevel);
     const QualityChoice c = ChooseQuality(in);
-    // While the measuring runs it owns the level.
+    // While the measuring runs it owns the level; a run left before it finished (the menu
+    // is back) is measured again on the next run.
     rv::RenderSystem* render = rv::RenderSystem::Current();
-    if (render && render->qualityTuning()) return;
+    if (render && render->qualityTuning()) {
+        if (driving) return;
+        render->StopQualityTuning();
+        gMeasured = false;
+    }
     rv::QualitySettings::SetQualityLevel(c.level);
     if (!c.measure || !driving || gMeasured || !render) return;
     rv::QualityTuner::Options options;
