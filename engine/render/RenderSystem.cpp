@@ -244,21 +244,20 @@ void RenderSystem::DrawFrame(glm::ivec2 size, bool present) {
     glm::ivec2 drawSize = size;
     if (toWindow) {
         const QualityLook q = QualitySettings::currentLook();
-        look.renderScale = q.renderScale;
-        look.msaaSamples = q.msaaSamples;
-        if (look.renderScale != surfaceScaleAsked_) {
-            surfaceScaleAsked_ = look.renderScale;
-            surfaceScaled_ = SurfaceScale::Apply(window_->handle(), look.renderScale, surfacePixels_);
+        if (q.renderScale != surfaceScaleAsked_) {
+            surfaceScaleAsked_ = q.renderScale;
+            surfaceScaled_ = SurfaceScale::Apply(window_->handle(), q.renderScale, surfacePixels_);
         }
+        const QualityLook drawn = DrawnLook(q);
+        look.msaaSamples = drawn.msaaSamples;
         if (surfaceScaled_) {
             drawSize = surfacePixels_;
             look.renderScale = 1.0f;
         } else {
-            look.renderScale = DrawnLook(q).renderScale;
+            look.renderScale = drawn.renderScale;
         }
-        scaleInUse_ = surfaceScaled_ ? surfaceScaleAsked_ : std::clamp(look.renderScale, 0.25f, 1.0f);
-        msaaInUse_ = look.msaaSamples > 1 ? std::min(look.msaaSamples, gl_->MaxSamples()) : 0;
-        if (msaaInUse_ < 2) msaaInUse_ = 0;
+        scaleInUse_ = drawn.renderScale;
+        msaaInUse_ = drawn.msaaSamples;
     }
     gl_->DrawFrame(drawSize, size, Draw2DStore::Get().last(), stats_, toWindow, look);
     stats_.frames = frames + 1;
@@ -284,8 +283,8 @@ QualityLook RenderSystem::DrawnLook(QualityLook q) const {
     // size about 15% faster. Between the two the full size is drawn. A surface the
     // platform scales (a phone's) takes every scale as it is.
     if (!surfaceScaled_ && q.renderScale > kStretchPaysAtOrBelow) q.renderScale = 1.0f;
-    if (q.msaaSamples < 2 || !gl_) q.msaaSamples = 0;
-    else q.msaaSamples = std::min(q.msaaSamples, gl_->MaxSamples()) >= 2 ? std::min(q.msaaSamples, gl_->MaxSamples()) : 0;
+    q.msaaSamples = gl_ && q.msaaSamples > 1 ? std::min(q.msaaSamples, gl_->MaxSamples()) : 0;
+    if (q.msaaSamples < 2) q.msaaSamples = 0;  // the driver has none to give
     return q;
 }
 
@@ -299,9 +298,9 @@ void RenderSystem::RecordFrameTime(double ms) {
     if (tuner_.running() && stats_.visibleRenderers > 0 && tuner_.AddFrame(static_cast<float>(ms))) {
         const int level = tuner_.level();
         if (level != QualitySettings::GetQualityLevel()) {
-            Log::Info("render: quality level {} (\"{}\") from the measured frame times", level,
-                      QualitySettings::names()[static_cast<size_t>(std::clamp(level, 0, 5))]);
             QualitySettings::SetQualityLevel(level);
+            Log::Info("render: quality level {} (\"{}\") from the measured frame times", level,
+                      QualitySettings::levelName());
         }
         if (tuningListener_) tuningListener_(level, !tuner_.running());
     }
