@@ -14,12 +14,12 @@ public:
     struct Options {
         float budgetMs = 1000.0f / 60.0f;  // ms a frame may take
         float slack = 1.08f;               // a window misses when its mean exceeds budget x slack
-        float settleSeconds = 1.0f;        // frames not counted after a start or a step (new targets, first draws)
-        float windowSeconds = 1.0f;        // one measuring window
-        float measureSeconds = 6.0f;       // windows that meet the budget before the level is kept
-        int floorLevel = 0;                // never below
-        int ceilingLevel = -1;             // tried from below when there is headroom; -1: never up
-        float upHeadroom = 0.5f;           // ... when the mean frame takes under this share of the budget
+        float settleSeconds = 1.0f;   // frames not counted after a start or a step (new targets, first draws)
+        float windowSeconds = 1.0f;   // one measuring window
+        float measureSeconds = 6.0f;  // windows that meet the budget before the level is kept
+        int floorLevel = 0;           // never below
+        int ceilingLevel = -1;        // tried from below when there is headroom; -1: never up
+        float upHeadroom = 0.5f;      // ... when the mean frame takes under this share of the budget
         // Two levels that draw the same here (a render scale this machine draws at full
         // size anyway): a step goes on past them at once instead of measuring each.
         std::function<bool(int a, int b)> sameLook;
@@ -35,7 +35,7 @@ public:
 
     bool running() const { return running_; }
     int level() const { return level_; }
-    int steps() const { return steps_; }  // step-downs since Start
+    int steps() const { return steps_; }       // step-downs since Start
     bool probing() const { return probing_; }  // trying a level above the start
 
 private:
@@ -43,14 +43,14 @@ private:
     bool running_ = false;
     int level_ = 0;
     int steps_ = 0;
-    float settle_ = 0;   // s of frames still to ignore
+    float settle_ = 0;  // s of frames still to ignore
     float windowTime_ = 0;
     int windowFrames_ = 0;
     float goodTime_ = 0;  // s of windows that met the budget at this level
     double goodMs_ = 0;   // their frames' ms, summed
     int goodFrames_ = 0;
     bool probing_ = false;
-    int probeFrom_ = 0;   // the level to go back to when a probe misses
+    int probeFrom_ = 0;  // the level to go back to when a probe misses
 };
 
 }  // namespace rv

@@ -19,7 +19,8 @@ bool SurfaceScale::Apply(void* sdlWindow, float scale, glm::ivec2& pixels) {
     if (!window) return false;
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
-    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_ANDROID || !info.info.android.window)
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_ANDROID ||
+        !info.info.android.window)
         return false;
     ANativeWindow* native = info.info.android.window;
     int w = 0, h = 0;

@@ -3,6 +3,8 @@
 
 namespace rv {
 
-bool SurfaceScale::Apply(void* /*sdlWindow*/, float /*scale*/, glm::ivec2& /*pixels*/) { return false; }
+bool SurfaceScale::Apply(void* /*sdlWindow*/, float /*scale*/, glm::ivec2& /*pixels*/) {
+    return false;
+}
 
 }  // namespace rv

@@ -6,7 +6,9 @@
 
 namespace rv {
 
-float LensDistortion::Forward(float r, float k, float kcube) { return r * (1.0f + k * r * r + kcube * r * r * r); }
+float LensDistortion::Forward(float r, float k, float kcube) {
+    return r * (1.0f + k * r * r + kcube * r * r * r);
+}
 
 float LensDistortion::Inverse(float rPrime, float k, float kcube) {
     k = std::max(k, 0.0f);

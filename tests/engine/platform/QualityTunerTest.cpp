@@ -1,12 +1,11 @@
 // The automatic quality level fed with made-up frame times, and the levels' looks.
-#include "engine/platform/QualityTuner.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <limits>
 
 #include "engine/platform/QualitySettings.h"
+#include "engine/platform/QualityTuner.h"
 
 namespace {
 
@@ -39,7 +38,9 @@ TEST(QualityTuner, StepsDownWhileFramesMissTheBudgetAndKeepsTheFirstLevelThatMee
     for (const Case& c : cases) EXPECT_EQ(Tune(c.start, c.frameMs), c.expected) << c.what;
     rv::QualityTuner::Options floor1;
     floor1.floorLevel = 1;
-    EXPECT_EQ(Tune(5, [](int) { return 30.0f; }, floor1), 1);
+    EXPECT_EQ(Tune(
+                  5, [](int) { return 30.0f; }, floor1),
+              1);
 }
 
 TEST(QualityTuner, LevelsThatDrawTheSameAreSteppedPastInOneStep) {
@@ -49,8 +50,12 @@ TEST(QualityTuner, LevelsThatDrawTheSameAreSteppedPastInOneStep) {
     tuner.Start(4, o);
     while (tuner.running() && tuner.steps() == 0) tuner.AddFrame(30.0f);
     EXPECT_EQ(tuner.level(), 1);  // not 3: levels 3 and 2 would be measured for nothing
-    EXPECT_EQ(Tune(4, [](int l) { return l > 0 ? 30.0f : 12.0f; }, o), 0);
-    EXPECT_EQ(Tune(4, [](int l) { return l > 1 ? 30.0f : 12.0f; }, o), 1);
+    EXPECT_EQ(Tune(
+                  4, [](int l) { return l > 0 ? 30.0f : 12.0f; }, o),
+              0);
+    EXPECT_EQ(Tune(
+                  4, [](int l) { return l > 1 ? 30.0f : 12.0f; }, o),
+              1);
 }
 
 TEST(QualityTuner, HeadroomAtTheStartTriesTheLevelAboveAndKeepsItOnlyIfItHolds) {
@@ -71,7 +76,9 @@ TEST(QualityTuner, HeadroomAtTheStartTriesTheLevelAboveAndKeepsItOnlyIfItHolds) 
         EXPECT_EQ(Tune(4, frame, o), c.expected) << c.what;
     }
     // Once it had to step down it does not climb back, however fast the lower level is.
-    EXPECT_EQ(Tune(4, [](int l) { return l >= 4 ? 30.0f : 4.0f; }, o), 3);
+    EXPECT_EQ(Tune(
+                  4, [](int l) { return l >= 4 ? 30.0f : 4.0f; }, o),
+              3);
     // Without a ceiling the tuner only ever steps down.
     EXPECT_EQ(Tune(4, [](int) { return 5.0f; }), 4);
 }
@@ -81,7 +88,8 @@ TEST(QualityTuner, FramesWhileSettlingAndBadTimesAreNotCounted) {
     tuner.Start(4);
     // Slow first frames (shaders built, targets made) within the settling second.
     for (int i = 0; i < 9; ++i) EXPECT_FALSE(tuner.AddFrame(100.0f));
-    for (float bad : {0.0f, -5.0f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()})
+    for (float bad :
+         {0.0f, -5.0f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()})
         EXPECT_FALSE(tuner.AddFrame(bad));
     int changes = 0;
     for (int i = 0; i < 600 && tuner.running(); ++i) changes += tuner.AddFrame(14.0f) ? 1 : 0;
@@ -102,7 +110,8 @@ TEST(QualityTuner, LowerLevelsNeverDrawMoreThanHigherOnes) {
     EXPECT_EQ(rv::QualitySettings::look(0).renderScale, 0.5f);
     EXPECT_GT(rv::QualitySettings::look(5).msaaSamples, 1);  // only the top level pays for smooth edges
     EXPECT_EQ(rv::QualitySettings::look(4).msaaSamples, 0);
-    EXPECT_EQ(rv::QualitySettings::look(99).msaaSamples, rv::QualitySettings::look(5).msaaSamples);  // clamped
+    EXPECT_EQ(rv::QualitySettings::look(99).msaaSamples,
+              rv::QualitySettings::look(5).msaaSamples);  // clamped
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 // The vertex-stage lens bend's maths: the inverse of the radial formula and the clip-space move.
-#include "engine/render/LensDistortion.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+#include "engine/render/LensDistortion.h"
 
 namespace {
 
@@ -13,9 +13,9 @@ TEST(LensDistortion, InverseUndoesTheRadialFormula) {
     struct Case {
         float rPrime, k, kcube;
     } cases[] = {
-        {0.5f, 0.2f, 0.05f},   {1.34f, 0.2f, 0.05f},  // the game's default at an eye's corner
-        {2.0f, 1.0f, 0.25f},   {0.8f, 0.35f, 0.1f},    {3.0f, 0.0f, 0.25f},  // kcube alone
-        {1.0f, 0.5f, 0.0f},    {0.01f, 0.2f, 0.05f},
+        {0.5f, 0.2f, 0.05f}, {1.34f, 0.2f, 0.05f},  // the game's default at an eye's corner
+        {2.0f, 1.0f, 0.25f}, {0.8f, 0.35f, 0.1f},  {3.0f, 0.0f, 0.25f},  // kcube alone
+        {1.0f, 0.5f, 0.0f},  {0.01f, 0.2f, 0.05f},
     };
     for (const Case& c : cases) {
         const float r = LensDistortion::Inverse(c.rPrime, c.k, c.kcube);
@@ -29,7 +29,8 @@ TEST(LensDistortion, InverseUndoesTheRadialFormula) {
     EXPECT_EQ(LensDistortion::Inverse(0.0f, 0.2f, 0.05f), 0.0f);
     // Far outside the picture (a vertex close to the eye's plane) the answer stays finite
     // and ordered, so a triangle reaching there is not turned inside out.
-    const float far = LensDistortion::Inverse(1e4f, 0.2f, 0.05f), farther = LensDistortion::Inverse(1e5f, 0.2f, 0.05f);
+    const float far = LensDistortion::Inverse(1e4f, 0.2f, 0.05f),
+                farther = LensDistortion::Inverse(1e5f, 0.2f, 0.05f);
     EXPECT_TRUE(std::isfinite(far));
     EXPECT_LT(far, farther);
     EXPECT_NEAR(LensDistortion::Forward(far, 0.2f, 0.05f), 1e4f, 10.0f);
