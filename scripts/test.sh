@@ -11,7 +11,8 @@ JOBS=$(nproc)
 SUPP="$PWD/scripts/sanitizers"
 
 echo "== 1/4 build and test (gcc, warnings as errors)"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DROADVANE_WARNINGS_AS_ERRORS=ON -DROADVANE_TESTS=ON
+# The benchmarks are built (not run) so a change that breaks them shows here.
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DROADVANE_WARNINGS_AS_ERRORS=ON -DROADVANE_TESTS=ON -DROADVANE_BENCH=ON
 cmake --build build -j"$JOBS"
 (cd build && ctest --output-on-failure -j"$JOBS")
 

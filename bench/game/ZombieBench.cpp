@@ -16,6 +16,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/ui/UiSystem.h"
+#include "game/core/RunState.h"
 #include "game/driving/GamePlayManager.h"
 #include "game/menus/GameModeSelection.h"
 #include "game/modes/zombie/NormalZombieController.h"
@@ -35,8 +36,9 @@ std::unique_ptr<rv::Engine> MakeEngine() {
     engine->AddSystem(std::make_unique<rv::PhysicsSystem>());
     engine->AddSystem(std::make_unique<rv::ui::UiSystem>());
     engine->AddSystem(std::make_unique<rv::AudioSystem>(true));
-    rv::vehicle::CarController::ResetRunFlags();
+    rv::vehicle::CarController::playerVehicle = nullptr;
     GamePlayManager::ResetStatics();
+    RunState::BeginRun();
     GamePlayManager::soundBool = false;
     HWY_GameplayHandler::ResetStatics();
     LocationScene::SetAutopilot(true);
