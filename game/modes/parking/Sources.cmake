@@ -8,6 +8,8 @@ list(APPEND GAME_SOURCES
   modes/parking/ParkingDumpSection.cpp
   modes/parking/ParkingHudBuilder.cpp
   modes/parking/ParkingJamScene.cpp
+  modes/parking/ParkingLotLook.cpp
   modes/parking/ParkingModels.cpp
   modes/parking/Placement.cpp
+  modes/parking/ShadowAnchor.cpp
 )
