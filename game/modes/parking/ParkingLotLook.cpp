@@ -73,16 +73,17 @@ void Tree(MeshBuilder& b, glm::vec3 at, float size, int seed) {
     const glm::vec4 trunk = MeshBuilder::Hex(0x6B4A2E);
     const glm::vec4 leaf = Shade(MeshBuilder::Hex(Hash(seed, 1, 3) < 0.5f ? 0x3E7A32 : 0x4F8A2C),
                                  0.85f + 0.3f * Hash(seed, 2, 3));
-    b.AddCylinder(at + glm::vec3(0, 0.6f * size, 0), 0.12f * size, 1.2f * size, 5, rv::Axis::Y, trunk);
-    b.AddFrustum(at + glm::vec3(0, 1.0f * size, 0), 1.1f * size, 0.55f * size, 1.1f * size, 7, leaf);
-    b.AddFrustum(at + glm::vec3(0, 2.1f * size, 0), 0.75f * size, 0.0f, 1.1f * size, 7, Shade(leaf, 1.12f));
+    // Seen from above: the crown's base is hidden, so it is left open.
+    b.AddBox(at + glm::vec3(0, 0.6f * size, 0), glm::vec3(0.2f, 1.2f, 0.2f) * size, trunk);
+    b.AddFrustum(at + glm::vec3(0, 1.0f * size, 0), 1.1f * size, 0.55f * size, 1.1f * size, 6, leaf, false);
+    b.AddFrustum(at + glm::vec3(0, 2.1f * size, 0), 0.75f * size, 0.0f, 1.1f * size, 6, Shade(leaf, 1.12f), false);
 }
 
 // A short bollard with a reflective yellow band (a tall lamp post would lean across the
 // screen from the high, narrow view).
 void Bollard(MeshBuilder& b, glm::vec3 at) {
-    b.AddCylinder(at + glm::vec3(0, 0.35f, 0), 0.09f, 0.7f, 6, rv::Axis::Y, MeshBuilder::Hex(0x55595F));
-    b.AddCylinder(at + glm::vec3(0, 0.6f, 0), 0.095f, 0.1f, 6, rv::Axis::Y, MeshBuilder::Hex(0xE8B923));
+    b.AddBox(at + glm::vec3(0, 0.3f, 0), {0.16f, 0.6f, 0.16f}, MeshBuilder::Hex(0x55595F));
+    b.AddBox(at + glm::vec3(0, 0.66f, 0), {0.17f, 0.12f, 0.17f}, MeshBuilder::Hex(0xE8B923));
 }
 
 }  // namespace
@@ -232,7 +233,7 @@ rv::MeshData ParkingLotLook::Make(glm::ivec2 lotSize) {
                     return alongZ ? glm::vec3(across, y, along) : glm::vec3(along, y, across);
                 };
                 b.AddBox(at(0.1f, 0.06f, mid), size(0.2f, 0.12f, len), kerbA);
-                if (len > 3.0f) b.AddBevelBox(at(1.2f, 0.3f, mid), size(0.7f, 0.6f, len - 2.6f), 0.1f, hedge);
+                if (len > 3.0f) b.AddBox(at(1.2f, 0.3f, mid), size(0.7f, 0.6f, len - 2.6f), hedge);
                 for (float t = 1.0f; t < len - 0.5f; t += 3.0f)
                     Bollard(b, at(0.5f, 0, (alongZ ? z0 : x0) + t));
             }

@@ -47,7 +47,13 @@ const CarMeshSet& CarMesh(TrafficBody type, const glm::vec4& bakedPaint = glm::v
     s.model = CarMeshes::TrafficCar(type, bakedPaint);
     s.body = rv::Mesh::Create(s.model.body, s.model.name + "_Body");
     s.details = rv::Mesh::Create(s.model.details, s.model.name + "_Details");
-    s.wheel = rv::Mesh::Create(s.model.wheel, s.model.name + "_Wheel");
+    // Seen from the lot's high camera a wheel is a few pixels of tyre beside the body: an
+    // eight-sided tyre with a grey hub reads the same as the traffic wheel at a fifth of
+    // its triangles (a level has over a hundred wheels).
+    rv::MeshBuilder wheel;
+    wheel.AddCylinder(glm::vec3(0.0f), s.model.wheelRadius, s.model.wheelWidth, 8, rv::Axis::X,
+                      rv::MeshBuilder::Hex(0x1e1e21), rv::MeshBuilder::Hex(0x9a9ea6));
+    s.wheel = rv::Mesh::Create(wheel.ToMeshData(), s.model.name + "_ParkedWheel");
     return cache.emplace(key, std::move(s)).first->second;
 }
 

@@ -47,7 +47,7 @@ rv::GameObject* ZombieTemplates::BuildZombieBody(rv::GameObject* zombie, int var
     box->SetSize({0.8f, 1.8f, 0.7f});
     box->SetIsTrigger(true);
     content::ZombieMeshes::BuildFigure(zombie, set_, variant);
-    if (set_->meshes) rv::vehicle::BlobShadow::Add(zombie, {kShadowSize, kShadowSize * 0.85f}, 0.55f);
+    if (set_->meshes) rv::vehicle::BlobShadow::Add(zombie, {kShadowSize, kShadowSize * 0.85f}, 0.7f);
     return zombie;
 }
 
