@@ -76,7 +76,20 @@ void Tree(MeshBuilder& b, glm::vec3 at, float size, int seed) {
     // Seen from above: the crown's base is hidden, so it is left open.
     b.AddBox(at + glm::vec3(0, 0.6f * size, 0), glm::vec3(0.2f, 1.2f, 0.2f) * size, trunk);
     b.AddFrustum(at + glm::vec3(0, 1.0f * size, 0), 1.1f * size, 0.55f * size, 1.1f * size, 6, leaf, false);
-    b.AddFrustum(at + glm::vec3(0, 2.1f * size, 0), 0.75f * size, 0.0f, 1.1f * size, 6, Shade(leaf, 1.12f), false);
+    b.AddFrustum(at + glm::vec3(0, 2.1f * size, 0), 0.75f * size, 0.0f, 1.1f * size, 6, Shade(leaf, 1.12f),
+                 false);
+}
+
+// A road arrow 2 m long centred on `at`, pointing along `dir` (a unit x or z direction).
+void Arrow(MeshBuilder& b, glm::vec2 at, glm::vec2 dir, float y, const glm::vec4& c) {
+    const glm::vec2 side(dir.y, -dir.x);
+    auto P = [&](float along, float across) {
+        const glm::vec2 p = at + dir * along + side * across;
+        return glm::vec3(p.x, y, p.y);
+    };
+    const glm::vec3 below = P(0, 0) - glm::vec3(0, 1, 0);
+    b.AddConvexFace({P(-1.0f, -0.1f), P(0.35f, -0.1f), P(0.35f, 0.1f), P(-1.0f, 0.1f)}, c, below);
+    b.AddConvexFace({P(0.3f, -0.32f), P(1.0f, 0.0f), P(0.3f, 0.32f)}, c, P(0.5f, 0) - glm::vec3(0, 1, 0));
 }
 
 // A short bollard with a reflective yellow band (a tall lamp post would lean across the
@@ -159,6 +172,18 @@ rv::MeshData ParkingLotLook::Make(glm::ivec2 lotSize) {
     roadAlongX(-rw / 2);
     roadAlongZ(-rw / 2);
     roadAlongZ(w + rw / 2);
+    // Painted arrows in both lanes beside the middle of each side of the lot, the way the
+    // ring's traffic runs (clockwise from above: the top road to the right, the right road
+    // down, the bottom road to the left, the left road up).
+    const struct {
+        glm::vec2 at, dir;
+    } arrows[] = {{{w / 2, h + rw / 2}, {1, 0}},
+                  {{w + rw / 2, h / 2}, {0, -1}},
+                  {{w / 2, -rw / 2}, {-1, 0}},
+                  {{-rw / 2, h / 2}, {0, 1}}};
+    for (const auto& a : arrows)
+        for (float lane : {-1.25f, 1.25f})
+            Arrow(b, a.at + glm::vec2(a.dir.y, -a.dir.x) * lane, a.dir, y2 + 0.002f, paint);
 
     // The lot: oil stains where cars stand, pale worn patches, then the painted bays.
     for (int cx = 0; cx < lotSize.x; ++cx)
