@@ -69,6 +69,14 @@ const Wardrobe kWardrobes[ZombieMeshSet::kVariants] = {
     {0x95a47e, 0x3f6b3a, 0x3a3a40, 0x2a2522, 0x8a3a1e, 0, 0.9f, false, true},   // green hoodie, red hair
 };
 
+// A flat patch (an eye, a stain, a tie) facing +Z on the front of a part: two triangles
+// where a thin box would be twelve.
+void Patch(rv::MeshBuilder& b, glm::vec3 c, glm::vec2 size, const glm::vec4& color) {
+    const float x = size.x / 2, y = size.y / 2;
+    b.AddConvexFace({{c.x - x, c.y - y, c.z}, {c.x - x, c.y + y, c.z}, {c.x + x, c.y + y, c.z}, {c.x + x, c.y - y, c.z}},
+                    color, c - glm::vec3(0, 0, 1));
+}
+
 ZombieModel Parts(int variant) {
     const Wardrobe& w = kWardrobes[variant];
     using rv::MeshBuilder;
@@ -92,11 +100,11 @@ ZombieModel Parts(int variant) {
         b.AddBevelBox({0, 0.37f, 0}, {0.46f * bw, 0.44f, 0.26f * bw}, 0.04f, shirt);
         const float front = 0.13f * bw + 0.001f;
         // Torn, stained: where the stains sit differs with the variant.
-        b.AddBox({variant % 2 ? -0.1f : 0.08f, 0.28f + 0.03f * (variant % 3), front}, {0.14f, 0.16f, 0.01f},
+        Patch(b, {variant % 2 ? -0.1f : 0.08f, 0.28f + 0.03f * (variant % 3), front}, {0.14f, 0.16f},
                  blood);
-        b.AddBox({variant % 2 ? 0.12f : -0.12f, 0.5f, front}, {0.1f, 0.08f, 0.01f}, skin);
-        if (variant % 3 == 1) b.AddBox({0.05f, 0.14f, front}, {0.2f, 0.05f, 0.01f}, dried);
-        if (w.tie) b.AddBox({0, 0.42f, front}, {0.06f, 0.3f, 0.012f}, MeshBuilder::Hex(w.tie));
+        Patch(b, {variant % 2 ? 0.12f : -0.12f, 0.5f, front}, {0.1f, 0.08f}, skin);
+        if (variant % 3 == 1) Patch(b, {0.05f, 0.14f, front}, {0.2f, 0.05f}, dried);
+        if (w.tie) Patch(b, {0, 0.42f, front + 0.001f}, {0.06f, 0.3f}, MeshBuilder::Hex(w.tie));
         b.AddBox({0, 0.6f, 0}, {0.14f, 0.06f, 0.14f}, skin);
         b.PopTransform();
         z.torso = b.ToMeshData();
@@ -104,9 +112,9 @@ ZombieModel Parts(int variant) {
     {
         MeshBuilder b;  // neck up
         b.AddBevelBox({0, 0.16f, 0.02f}, {0.28f, 0.3f, 0.28f}, 0.04f, skin);
-        for (float side : {-1.0f, 1.0f}) b.AddBox({side * 0.065f, 0.2f, 0.16f}, {0.06f, 0.04f, 0.01f}, eye);
-        b.AddBox({0, 0.08f, 0.161f}, {0.12f, 0.03f, 0.01f}, mouth);
-        b.AddBox({0.09f, 0.02f, 0.15f}, {0.05f, 0.06f, 0.01f}, blood);  // a bite at the jaw
+        for (float side : {-1.0f, 1.0f}) Patch(b, {side * 0.065f, 0.2f, 0.161f}, {0.06f, 0.04f}, eye);
+        Patch(b, {0, 0.08f, 0.161f}, {0.12f, 0.03f}, mouth);
+        Patch(b, {0.09f, 0.03f, 0.161f}, {0.05f, 0.05f}, blood);  // a bite at the jaw
         if (w.hair) {
             const glm::vec4 hair = MeshBuilder::Hex(w.hair);
             b.AddBox({0, 0.31f, -0.01f}, {0.29f, 0.05f, 0.27f}, hair);
@@ -117,18 +125,19 @@ ZombieModel Parts(int variant) {
     auto arm = [&](float side) {
         MeshBuilder b;  // hangs from the shoulder
         const bool bare = w.bareArms || (w.tornSleeve && side > 0);
-        b.AddBevelBox({side * 0.04f, -0.16f, 0}, {0.13f * bw, 0.32f, 0.13f * bw}, 0.02f, bare ? skin : shirt);
-        b.AddBevelBox({side * 0.04f, -0.44f, 0}, {0.11f, 0.28f, 0.11f}, 0.02f, skin);
+        // Limbs are a few pixels wide at play distance: plain boxes, no bevels.
+        b.AddBox({side * 0.04f, -0.16f, 0}, {0.13f * bw, 0.32f, 0.13f * bw}, bare ? skin : shirt);
+        b.AddBox({side * 0.04f, -0.44f, 0}, {0.11f, 0.28f, 0.11f}, skin);
         b.AddBox({side * 0.04f, -0.62f, 0.01f}, {0.1f, 0.1f, 0.12f}, skin);
-        if (bare) b.AddBox({side * 0.04f, -0.2f, 0.066f * bw}, {0.08f, 0.1f, 0.01f}, dried);
+        if (bare) Patch(b, {side * 0.04f, -0.2f, 0.066f * bw}, {0.08f, 0.1f}, dried);
         return b.ToMeshData();
     };
     auto leg = [&](float side) {
         MeshBuilder b;  // hangs from the hip
-        b.AddBevelBox({0, -0.44f, 0}, {0.16f, 0.84f, 0.17f}, 0.02f, trousers);
+        b.AddBox({0, -0.44f, 0}, {0.16f, 0.84f, 0.17f}, trousers);
         if (side * (variant % 2 ? 1 : -1) > 0)
-            b.AddBox({0, -0.6f, 0.086f}, {0.12f, 0.14f, 0.01f}, dried);  // a torn knee
-        b.AddBevelBox({0, -0.9f, 0.05f}, {0.16f, 0.1f, 0.28f}, 0.02f, shoe);
+            Patch(b, {0, -0.6f, 0.086f}, {0.12f, 0.14f}, dried);  // a torn knee
+        b.AddBox({0, -0.9f, 0.05f}, {0.16f, 0.1f, 0.28f}, shoe);
         return b.ToMeshData();
     };
     z.armLeft = arm(-1.0f);
