@@ -18,7 +18,7 @@
 #include "game/content/meshes/CarMeshes.h"
 #include "game/content/meshes/PropMeshes.h"
 #include "game/modes/parking/MovableController.h"
-#include "game/modes/parking/ShadowAnchor.h"
+#include "game/modes/parking/ParkedCarShadow.h"
 #include "kits/parking/ParkingObstacle.h"
 #include "kits/parking/ParkingSkins.h"
 #include "kits/parking/ParkingTouchInput.h"
@@ -59,7 +59,8 @@ const CarMeshSet& CarMesh(TrafficBody type, const glm::vec4& bakedPaint = glm::v
 
 // Where the sun of the parking scene throws a car's shadow on the ground, from about 0.7 m
 // up, metres in world x and z: the sun looks 55 degrees down towards -x, +z.
-constexpr glm::vec3 kSunShadowOffset{-0.28f, 0.0f, 0.4f};
+constexpr glm::vec2 kSunShadowOffset{-0.28f, 0.4f};
+constexpr float kShadowOpacity = 0.6f;
 
 std::shared_ptr<rv::Material> Lit(const char* name) { return rv::Material::Create(rv::ShaderKind::Lit, glm::vec4(1), name); }
 
@@ -173,17 +174,22 @@ GameObject* ParkingModels::Car(int shopIndex, glm::ivec2 footprint) {
     mc->collidablePart = part->transform();
     mc->hitParticle = Particles("hitParticle", root, {0, 0.4f, footprint.y * 0.5f}, {1, 1, 1, 0.9f}, false);
     mc->exhaustParticle = Particles("exhaustParticle", root, {0, 0.2f, -footprint.y * 0.5f}, {0.8f, 0.8f, 0.8f, 0.6f}, true);
-    // The shadow lies on the lot towards where the sun throws it; it is a child of the car, so
-    // ShadowAnchor keeps it on the ground at the sun's offset however the car turns.
+    // The shadow lies on the lot towards where the sun throws it and follows the car's
+    // visible part as the lot bounces it in and out.
     GameObject* shadow = GameObject::Create("shadowGo", root->transform());
     const float scale = CarScale(set, footprint);
-    auto* blob = rv::vehicle::BlobShadow::Add(
-        shadow, {set.model.size.x * scale + 0.3f, set.model.size.z * scale + 0.3f}, 0.6f);
+    const glm::vec2 size{set.model.size.x * scale + 0.3f, set.model.size.z * scale + 0.3f};
+    auto* blob = rv::vehicle::BlobShadow::Add(shadow, size, kShadowOpacity);
     // The lot has no ground colliders: the blob lies on y 0, and its ray must not land on
     // the roof of a neighbouring car or obstacle.
-    blob->groundLayerMask = ~((1 << rv::parking::ParkingTouchInput::kCarLayer) |
-                              (1 << rv::parking::ParkingTouchInput::kObstacleLayer));
-    shadow->AddComponent<ShadowAnchor>()->groundOffset = kSunShadowOffset;
+    blob->groundLayerMask =
+        ~((1 << rv::parking::ParkingTouchInput::kCarLayer) | (1 << rv::parking::ParkingTouchInput::kObstacleLayer));
+    auto* follow = shadow->AddComponent<ParkedCarShadow>();
+    follow->blob = blob;
+    follow->visible = part;
+    follow->worldOffset = kSunShadowOffset;
+    follow->size = size;
+    follow->opacity = kShadowOpacity;
     shadow->SetActive(false);
     mc->shadowGo = shadow;
     return root;

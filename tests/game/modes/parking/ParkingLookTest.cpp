@@ -75,7 +75,7 @@ protected:
     std::unique_ptr<rv::Engine> engine;
 };
 
-TEST_F(ParkingCarShadow, ACarOnADeviceWithShadowsDarkensTheLotBesideItAndOtherwiseNot) {
+TEST_F(ParkingCarShadow, ACarOnADeviceWithShadowsDarkensTheLotBesideItWhileItIsShown) {
     constexpr int W = 160, H = 160;
     auto* rs = static_cast<rv::RenderSystem*>(engine->AddSystem(std::make_unique<rv::RenderSystem>()));
     if (!rs->EnsureOffscreen({W, H})) GTEST_SKIP() << "no offscreen GL ES 3 context: " << rs->contextError();
@@ -103,6 +103,13 @@ TEST_F(ParkingCarShadow, ACarOnADeviceWithShadowsDarkensTheLotBesideItAndOtherwi
     const glm::vec3 beside{-0.58f, 0, 0.3f}, far{4, 0, -4};
     const rv::Image with = frame();
     EXPECT_LT(luma(with, beside) + 20, luma(with, far));
+    // The lot hides its cars by scaling their visible part to nothing: the shadow goes too.
+    rv::Transform* part = car->transform()->Find("collidablePart");
+    part->SetLocalScale(glm::vec3(0.0f));
+    frame();  // the shadow follows the part's scale by the next frame
+    const rv::Image hidden = frame();
+    EXPECT_NEAR(luma(hidden, beside), luma(hidden, far), 8);
+    part->SetLocalScale(glm::vec3(1.0f));
     shadow->SetActive(false);
     const rv::Image without = frame();
     EXPECT_NEAR(luma(without, beside), luma(without, far), 8);
