@@ -30,6 +30,7 @@ void ParkingEnvironment::Init(glm::ivec2 lotSize, bool withLogo) {
 
 void ParkingEnvironment::InitFrom(const ParkingEnvironment& other) {
     grass = other.grass, lot = other.lot, lines = other.lines, road = other.road, kerb = other.kerb;
+    groundLook = other.groundLook;
     winPanel = other.winPanel, logo = other.logo, winCoinsText = other.winCoinsText, winLevelText = other.winLevelText;
     size_ = other.size_;
     Build();
@@ -111,7 +112,8 @@ void ParkingEnvironment::Build() {
         g->AddComponent<MeshRenderer>(nullptr, Material::Create(ShaderKind::Lit, glm::vec4(1), "Lot"));
         ground_ = g;
     }
-    ground_->GetComponent<MeshRenderer>()->mesh = Mesh::Create(mb.ToMeshData(), "Lot");
+    ground_->GetComponent<MeshRenderer>()->mesh =
+        Mesh::Create(groundLook ? groundLook(size_) : mb.ToMeshData(), "Lot");
     // Road triggers: one road width wide along each side, running out to the roads' reach.
     const glm::vec3 centres[4] = {{w / 2, 0.5f, h + rw / 2}, {w + rw / 2, 0.5f, h / 2}, {w / 2, 0.5f, -rw / 2},
                                   {-rw / 2, 0.5f, h / 2}};

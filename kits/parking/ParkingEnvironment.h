@@ -2,11 +2,13 @@
 // around it (trigger colliders on the road layer) and the finish points at the roads' ends.
 // The win panel is the game's; the environment shows and fills it.
 #pragma once
+#include <functional>
 #include <glm/glm.hpp>
 #include <string>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
+#include "engine/render/MeshData.h"
 
 namespace rv::ui {
 class Text;
@@ -23,6 +25,8 @@ public:
     // Look: colours of the environment skin (linear RGBA).
     glm::vec4 grass{0.16f, 0.50f, 0.12f, 1}, lot{0.20f, 0.24f, 0.31f, 1}, lines{0.92f, 0.92f, 0.90f, 1};
     glm::vec4 road{0.07f, 0.08f, 0.10f, 1}, kerb{0.95f, 0.62f, 0.05f, 1};
+    // The skin's own ground for a lot size (replaces the plain coloured one when set).
+    std::function<MeshData(glm::ivec2 lotSize)> groundLook;
     // The game's win panel and its texts (optional).
     Handle<GameObject> winPanel, logo;
     Handle<ui::Text> winCoinsText, winLevelText;

@@ -4,26 +4,27 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/Text.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
-#include "game/content/sound/GameSounds.h"
+#include "engine/ui/Text.h"
 #include "game/ads/AdManager.h"
+#include "game/content/sound/GameSounds.h"
 #include "game/core/GameKeys.h"
 #include "game/core/GameMode.h"
 #include "game/core/GamePrefs.h"
 #include "game/core/GameTags.h"
 #include "game/core/SceneTextTranslator.h"
-#include "game/scenes/DrivingSceneBuilder.h"
 #include "game/driving/GamePlayManager.h"
 #include "game/menus/GameModeSelection.h"
 #include "game/modes/parking/LevelController.h"
 #include "game/modes/parking/ParkingAdSeam.h"
 #include "game/modes/parking/ParkingDumpSection.h"
 #include "game/modes/parking/ParkingHudBuilder.h"
+#include "game/modes/parking/ParkingLotLook.h"
 #include "game/modes/parking/ParkingModels.h"
+#include "game/scenes/DrivingSceneBuilder.h"
 #include "game/ui/UiSkin.h"
 #include "kits/parking/ParkingAudio.h"
 #include "kits/parking/ParkingCamera.h"
@@ -59,6 +60,7 @@ struct WinPanelRefs {
     rv::Handle<GameObject> panel;
     rv::Handle<rv::ui::Text> coins, level;
     void Dress(rv::parking::ParkingEnvironment& env) const {
+        env.groundLook = [](glm::ivec2 size) { return ParkingLotLook::Build(size); };
         env.winPanel = panel;
         env.winCoinsText = coins;
         env.winLevelText = level;

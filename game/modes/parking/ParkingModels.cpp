@@ -18,9 +18,11 @@
 #include "game/content/meshes/CarMeshes.h"
 #include "game/content/meshes/PropMeshes.h"
 #include "game/modes/parking/MovableController.h"
+#include "game/modes/parking/ParkedCarShadow.h"
 #include "kits/parking/ParkingObstacle.h"
 #include "kits/parking/ParkingSkins.h"
 #include "kits/parking/ParkingTouchInput.h"
+#include "kits/vehicle/BlobShadow.h"
 
 using content::CarMeshes;
 using content::TrafficBody;
@@ -33,18 +35,32 @@ struct CarMeshSet {
     std::shared_ptr<rv::Mesh> body, details, wheel;
 };
 
-const CarMeshSet& CarMesh(TrafficBody type, int paintIndex, const glm::vec4& paint) {
+// One mesh set per body type (and per baked paint for the few models that keep one): the
+// parked cars' bodies are white and painted by their material's colour, so every car of a
+// body type is one instanced draw whatever its paint.
+const CarMeshSet& CarMesh(TrafficBody type, const glm::vec4& bakedPaint = glm::vec4(0.0f), int paintKey = 0) {
     static std::map<int, CarMeshSet> cache;
-    const int key = static_cast<int>(type) * 100 + paintIndex;
+    const int key = static_cast<int>(type) * 100 + paintKey;
     auto it = cache.find(key);
     if (it != cache.end()) return it->second;
     CarMeshSet s;
-    s.model = CarMeshes::TrafficCar(type, paint);
+    s.model = CarMeshes::TrafficCar(type, bakedPaint);
     s.body = rv::Mesh::Create(s.model.body, s.model.name + "_Body");
     s.details = rv::Mesh::Create(s.model.details, s.model.name + "_Details");
-    s.wheel = rv::Mesh::Create(s.model.wheel, s.model.name + "_Wheel");
+    // Seen from the lot's high camera a wheel is a few pixels of tyre beside the body: an
+    // eight-sided tyre with a grey hub reads the same as the traffic wheel at a fifth of
+    // its triangles (a level has over a hundred wheels).
+    rv::MeshBuilder wheel;
+    wheel.AddCylinder(glm::vec3(0.0f), s.model.wheelRadius, s.model.wheelWidth, 8, rv::Axis::X,
+                      rv::MeshBuilder::Hex(0x1e1e21), rv::MeshBuilder::Hex(0x9a9ea6));
+    s.wheel = rv::Mesh::Create(wheel.ToMeshData(), s.model.name + "_ParkedWheel");
     return cache.emplace(key, std::move(s)).first->second;
 }
+
+// Where the sun of the parking scene throws a car's shadow on the ground, from about 0.7 m
+// up, metres in world x and z: the sun looks 55 degrees down towards -x, +z.
+constexpr glm::vec2 kSunShadowOffset{-0.28f, 0.4f};
+constexpr float kShadowOpacity = 0.6f;
 
 std::shared_ptr<rv::Material> Lit(const char* name) { return rv::Material::Create(rv::ShaderKind::Lit, glm::vec4(1), name); }
 
@@ -82,18 +98,19 @@ rv::MeshData PoliceLights() {
     return b.ToMeshData();
 }
 
-rv::MeshData ShadowMesh() {
-    rv::MeshBuilder b;
-    b.AddBox({0, 0.02f, 0}, {1, 0.005f, 1}, glm::vec4(0, 0, 0, 0.35f));
-    return b.ToMeshData();
+// The car meshes under `model`, scaled so the car fills its footprint (width x length cells).
+float CarScale(const CarMeshSet& s, glm::ivec2 footprint) {
+    const glm::vec3 size = s.model.size;
+    return std::min(footprint.x * 0.84f / std::max(size.x, 0.1f),
+                    footprint.y * 0.9f / std::max(size.z, 0.1f));
 }
 
-// The car meshes under `model`, scaled so the car fills its footprint (width x length cells).
-rv::MeshRenderer* AddCarMeshes(GameObject* model, const CarMeshSet& s, glm::ivec2 footprint) {
-    const glm::vec3 size = s.model.size;
-    const float scale = std::min(footprint.x * 0.84f / std::max(size.x, 0.1f), footprint.y * 0.9f / std::max(size.z, 0.1f));
-    model->transform()->SetLocalScale(glm::vec3(scale));
-    auto* body = model->AddComponent<rv::MeshRenderer>(s.body, Lit("ParkedCarBody"));
+rv::MeshRenderer* AddCarMeshes(GameObject* model, const CarMeshSet& s, glm::ivec2 footprint,
+                               const glm::vec4& paint = glm::vec4(1.0f)) {
+    model->transform()->SetLocalScale(glm::vec3(CarScale(s, footprint)));
+    auto body = Lit("ParkedCarBody");
+    body->color = paint;
+    auto* bodyRenderer = model->AddComponent<rv::MeshRenderer>(s.body, body);
     GameObject* details = GameObject::Create("details", model->transform());
     details->AddComponent<rv::MeshRenderer>(s.details, Lit("ParkedCarDetails"));
     for (const glm::vec3& w : s.model.wheelPositions) {
@@ -101,7 +118,7 @@ rv::MeshRenderer* AddCarMeshes(GameObject* model, const CarMeshSet& s, glm::ivec
         wheel->transform()->SetLocalPosition(w);
         wheel->AddComponent<rv::MeshRenderer>(s.wheel, Lit("ParkedCarWheel"));
     }
-    return body;
+    return bodyRenderer;
 }
 
 rv::ParticleSystem* Particles(const char* name, GameObject* parent, glm::vec3 at, glm::vec4 color, bool exhaust) {
@@ -151,16 +168,28 @@ GameObject* ParkingModels::Car(int shopIndex, glm::ivec2 footprint) {
     model->transform()->SetLocalEulerAngles({0, -90, 0});
     const TrafficBody type = footprint.y >= 3 ? (shopIndex % 2 ? TrafficBody::Van : TrafficBody::Bus)
                                               : (shopIndex % 3 == 2 ? TrafficBody::Hatch : TrafficBody::Sedan);
-    const CarMeshSet& set = CarMesh(type, shopIndex % 6, Paint(shopIndex));
+    const CarMeshSet& set = CarMesh(type);
     auto* mc = root->AddComponent<MovableController>();
-    mc->movableRenderer = AddCarMeshes(model, set, footprint);
+    mc->movableRenderer = AddCarMeshes(model, set, footprint, Paint(shopIndex));
     mc->collidablePart = part->transform();
     mc->hitParticle = Particles("hitParticle", root, {0, 0.4f, footprint.y * 0.5f}, {1, 1, 1, 0.9f}, false);
     mc->exhaustParticle = Particles("exhaustParticle", root, {0, 0.2f, -footprint.y * 0.5f}, {0.8f, 0.8f, 0.8f, 0.6f}, true);
+    // The shadow lies on the lot towards where the sun throws it and follows the car's
+    // visible part as the lot bounces it in and out.
     GameObject* shadow = GameObject::Create("shadowGo", root->transform());
-    shadow->transform()->SetLocalScale({footprint.x * 0.95f, 1, footprint.y * 0.98f});
-    shadow->AddComponent<rv::MeshRenderer>(Cached("ParkedCarShadow", ShadowMesh),
-                                           rv::Material::Create(rv::ShaderKind::Transparent, glm::vec4(1), "Shadow"));
+    const float scale = CarScale(set, footprint);
+    const glm::vec2 size{set.model.size.x * scale + 0.3f, set.model.size.z * scale + 0.3f};
+    auto* blob = rv::vehicle::BlobShadow::Add(shadow, size, kShadowOpacity);
+    // The lot has no ground colliders: the blob lies on y 0, and its ray must not land on
+    // the roof of a neighbouring car or obstacle.
+    blob->groundLayerMask =
+        ~((1 << rv::parking::ParkingTouchInput::kCarLayer) | (1 << rv::parking::ParkingTouchInput::kObstacleLayer));
+    auto* follow = shadow->AddComponent<ParkedCarShadow>();
+    follow->blob = blob;
+    follow->visible = part;
+    follow->worldOffset = kSunShadowOffset;
+    follow->size = size;
+    follow->opacity = kShadowOpacity;
     shadow->SetActive(false);
     mc->shadowGo = shadow;
     return root;
@@ -179,7 +208,7 @@ GameObject* ParkingModels::Obstacle(int shopIndex, glm::ivec2 footprint) {
         case kObstaclePolice: {
             root->SetName("PoliceCar");
             root->SetTag(MovableController::kHazardTag);  // touching it ends the level
-            const CarMeshSet& s = CarMesh(TrafficBody::Sedan, 90, rv::MeshBuilder::Hex(0xF4F6FA));
+            const CarMeshSet& s = CarMesh(TrafficBody::Sedan, rv::MeshBuilder::Hex(0xF4F6FA), 90);
             AddCarMeshes(visual, s, footprint);
             GameObject* lights = GameObject::Create("lights", visual->transform());
             lights->transform()->SetLocalPosition({0, s.model.size.y + 0.05f, 0});

@@ -5,9 +5,11 @@ list(APPEND GAME_SOURCES
   modes/parking/LevelDatabase.cpp
   modes/parking/LevelSolver.cpp
   modes/parking/MovableController.cpp
+  modes/parking/ParkedCarShadow.cpp
   modes/parking/ParkingDumpSection.cpp
   modes/parking/ParkingHudBuilder.cpp
   modes/parking/ParkingJamScene.cpp
+  modes/parking/ParkingLotLook.cpp
   modes/parking/ParkingModels.cpp
   modes/parking/Placement.cpp
 )

@@ -50,6 +50,7 @@ void NormalZombieController::OnTriggerEnter(rv::Collider* other) {
     if (!ZombieHit::IsPlayer(other) || !gameObject()->activeSelf()) return;
     PresentState = ZombieStates::dead;
     ZombieHit::SpawnDeadBody(DeadZombie, other->transform()->root()->gameObject());
+    ZombieHit::Splat(gameObject(), other->transform()->root()->gameObject());
     ZombieHit::Score();
     ZombieHit::PlayDeathSound();
     gameObject()->SetActive(false);

@@ -60,6 +60,7 @@ void SmartZombieController::OnTriggerEnter(rv::Collider* other) {
     if (rv::Collider* c = zombieCollider_.Get()) c->SetIsTrigger(true);
     ZombieHit::PlayDeathSound();
     ZombieHit::SpawnDeadBody(DeadZombie, other->transform()->root()->gameObject());
+    ZombieHit::Splat(gameObject(), other->transform()->root()->gameObject());
     ZombieHit::Score();
     if (rv::Transform* parent = transform()->parent())
         parent->gameObject()->SetActive(false);

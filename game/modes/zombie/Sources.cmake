@@ -16,6 +16,7 @@ list(APPEND GAME_SOURCES
   modes/zombie/ZombieModeFlags.cpp
   modes/zombie/ZombieModeScene.cpp
   modes/zombie/ZombieSpawnRhythm.cpp
+  modes/zombie/ZombieSplat.cpp
   modes/zombie/ZombieTemplates.cpp
   modes/zombie/ZombieTuning.cpp
 )

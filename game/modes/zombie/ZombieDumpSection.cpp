@@ -25,7 +25,7 @@ nlohmann::json ZombieDumpSection::Make() {
                         {"state", z->running() ? "running" : "idle"},
                         {"position", Vec(z->transform()->position())},
                         {"path", z->gameObject()->Path()}});
-    return {{"live", std::move(live)}, {"hits", ZombieRunStats::hits}};
+    return {{"live", std::move(live)}, {"hits", ZombieRunStats::hits}, {"splats", ZombieRunStats::splats}};
 }
 
 void ZombieDumpSection::Install() {

@@ -3,9 +3,11 @@
 
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/core/GameTags.h"
 #include "game/driving/GamePlayManager.h"
 #include "game/modes/zombie/ZombieRunStats.h"
+#include "game/modes/zombie/ZombieSplat.h"
 #include "game/traffic/HWY_Viewport.h"
 
 bool ZombieHit::IsPlayer(const rv::Collider* other) {
@@ -21,6 +23,17 @@ rv::GameObject* ZombieHit::SpawnDeadBody(const rv::Prefab& deadZombie, const rv:
     rv::GameObject* body = rv::GameObject::Instantiate(deadZombie, t->position(), t->rotation());
     if (body) rv::GameObject::Destroy(body, kDeadBodyLife);
     return body;
+}
+
+void ZombieHit::Splat(const rv::GameObject* zombie, const rv::GameObject* car) {
+    ZombieSplat* splat = ZombieSplat::Instance();
+    if (!splat || !zombie) return;
+    glm::vec3 velocity{0.0f}, forward{0, 0, 1};
+    if (car) {
+        forward = car->transform()->forward();
+        if (const auto* rb = car->GetComponent<rv::Rigidbody>()) velocity = rb->velocity();
+    }
+    splat->Splat(zombie->transform()->position(), velocity, forward);
 }
 
 void ZombieHit::Score() {

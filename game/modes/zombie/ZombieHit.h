@@ -16,6 +16,9 @@ public:
     static bool IsPlayer(const rv::Collider* other);
     // The dead body at `touched` (position and rotation), destroyed 1.1 s later.
     static rv::GameObject* SpawnDeadBody(const rv::Prefab& deadZombie, const rv::GameObject* touched);
+    // The splash of the hit at `zombie`, thrown ahead of `car` (the scene's ZombieSplat; none
+    // without one).
+    static void Splat(const rv::GameObject* zombie, const rv::GameObject* car);
     // Points on the HUD, the run's coins and score texts, and the hit count.
     static void Score();
     static void PlayDeathSound();

@@ -17,6 +17,7 @@
 #include "game/modes/zombie/ZombieModeFlags.h"
 #include "game/modes/zombie/ZombieRunStats.h"
 #include "game/modes/zombie/ZombieSpawnRhythm.h"
+#include "game/modes/zombie/ZombieSplat.h"
 #include "game/modes/zombie/ZombieTemplates.h"
 #include "game/modes/zombie/ZombieTuning.h"
 #include "game/modes/zombie/ZombiestargetLeft.h"
@@ -75,6 +76,7 @@ ZombieModeObjects ZombieModeScene::AddZombies(bool meshes) {
     }
     for (int b = 0; b < 4; ++b) o.controller->car.push_back(templates->Car(b));
     o.controller->explosionTemplate = templates->Explosion();
+    if (meshes) ZombieSplat::Create();
     o.rhythm = o.controllerGO->AddComponent<ZombieSpawnRhythm>();
     o.rhythm->controller = o.controller;
     o.rhythm->tuning = tuning;

@@ -24,10 +24,12 @@
 #include "game/modes/zombie/ZombieModeCar.h"
 #include "game/modes/zombie/ZombieTuning.h"
 #include "game/traffic/HWY_Properties.h"
+#include "kits/vehicle/BlobShadow.h"
 
 namespace {
 constexpr float kStandLift = 0.406f;     // m: root at -0.406, feet at 0
 constexpr float kDeadBodyLift = 1.6f;    // m above the car that hit it: clear of its roof
+constexpr float kShadowSize = 0.9f;      // m across a zombie's blob (shoulders and a little more)
 }  // namespace
 
 ZombieTemplates::ZombieTemplates(bool meshes, const ZombieTuning& tuning)
@@ -45,6 +47,7 @@ rv::GameObject* ZombieTemplates::BuildZombieBody(rv::GameObject* zombie, int var
     box->SetSize({0.8f, 1.8f, 0.7f});
     box->SetIsTrigger(true);
     content::ZombieMeshes::BuildFigure(zombie, set_, variant);
+    if (set_->meshes) rv::vehicle::BlobShadow::Add(zombie, {kShadowSize, kShadowSize * 0.85f}, 0.7f);
     return zombie;
 }
 
@@ -105,6 +108,8 @@ rv::Prefab ZombieTemplates::DeadBody(int variant) const {
         auto* d = body->AddComponent<DeadZombie>();
         d->Force = force;
         d->rb = body->GetComponent<rv::Rigidbody>();
+        // Fades as the body flies and darkens as it lands.
+        if (set->meshes) rv::vehicle::BlobShadow::Add(body, {kShadowSize, kShadowSize * 1.4f}, 0.45f);
         return body;
     };
 }
@@ -137,7 +142,11 @@ rv::Prefab ZombieTemplates::Car(int bodyIndex) const {
         auto* box = lane->AddComponent<rv::BoxCollider>();
         box->SetSize(model->colliderSize);
         box->SetCenter(model->colliderCenter);
-        if (body) lane->AddComponent<rv::MeshRenderer>(body, lit);
+        if (body) {
+            lane->AddComponent<rv::MeshRenderer>(body, lit);
+            rv::vehicle::BlobShadow::Add(lane, {model->colliderSize.x + 0.3f, model->colliderSize.z + 0.4f},
+                                         0.6f);
+        }
         if (details) rv::GameObject::Create("Details", lane->transform())->AddComponent<rv::MeshRenderer>(details, lit);
         for (int w = 0; w < 4 && wheel; ++w) {
             rv::GameObject* g = rv::GameObject::Create("Wheel_" + std::to_string(w), lane->transform());

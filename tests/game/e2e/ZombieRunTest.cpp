@@ -42,6 +42,7 @@ TEST_F(ZombieRun, ADirectStartIsAZombieRunOnCarZeroWhateverCarWasChosen) {
     EXPECT_TRUE(walking && roadside);
     const int hits = z["hits"];
     EXPECT_GE(hits, 1);
+    EXPECT_EQ(z["splats"], hits);  // every hit splashes
     EXPECT_GE(d["game"]["totalCoins"].get<int>(), 100 * hits);
     EXPECT_GE(rvtest::CountEvents(d, "sound", "Death"), 1);
 }

@@ -3,6 +3,7 @@ list(APPEND GAME_TEST_SOURCES
   modes/zombie/GameControllerZombieTest.cpp
   modes/zombie/ZombieBehavioursTest.cpp
   modes/zombie/ZombieMeshesTest.cpp
+  modes/zombie/ZombieLookTest.cpp
   modes/zombie/ZombieModeFlagsTest.cpp
   modes/zombie/ZombieTuningTest.cpp
   e2e/ZombieRunTest.cpp

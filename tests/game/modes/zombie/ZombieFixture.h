@@ -16,6 +16,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/core/RunState.h"
 #include "game/driving/GamePlayManager.h"
 #include "game/menus/GameModeSelection.h"
 #include "game/modes/zombie/ZombieRunStats.h"
@@ -33,6 +34,7 @@ protected:
         engine = std::make_unique<rv::Engine>(rv::EngineOptions{.memorySettings = true, .seed = 5, .seeded = true});
         engine->AddSystem(std::make_unique<rv::PhysicsSystem>());
         GamePlayManager::ResetStatics();
+        RunState::BeginRun();  // the run's coins start from nothing in every test of one process
         GamePlayManager::soundBool = false;
         GameModeSelection::zombieBool = true;
         ZombieRunStats::Reset();
