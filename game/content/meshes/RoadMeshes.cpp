@@ -8,6 +8,7 @@
 
 #include "engine/core/MathConstants.h"
 #include "engine/render/MeshBuilder.h"
+#include "game/content/meshes/SceneryMeshes.h"
 
 namespace content {
 namespace {
@@ -15,6 +16,9 @@ namespace {
 using rv::MeshBuilder;
 using rv::kPi;
 constexpr float kMark = 0.01f;  // marking height above the asphalt, metres
+// Where the game's cameras can be over the road (between the kerbs, up to 30 m): faces
+// of the road and its barriers that show every such eye their back are left out.
+constexpr float kEyeHalfWidth = RoadMeshes::KerbHalfWidth, kEyeTop = 30.0f;
 
 glm::vec4 Asphalt(Location l) {
     switch (l) {
@@ -82,8 +86,12 @@ rv::MeshData RoadMeshes::RoadPiece(bool twoWay, Location location) {
         const float kx = side * (KerbHalfWidth + 0.2f);
         b.AddBox({kx, 0.08f, mid}, {0.4f, 0.16f, L}, MeshBuilder::Hex(0xbdbcb5));
         for (int i = 0; i < static_cast<int>(L / 2.0f); ++i)
-            b.AddBox({side * (KerbHalfWidth + 0.005f), 0.08f, 1.0f + 2.0f * static_cast<float>(i)}, {0.02f, 0.12f, 2.0f},
-                     i % 2 ? white : MeshBuilder::Hex(0xc8302c));
+        {
+            // Only the face towards the road shows: a quad, not a thin box.
+            const float x = side * (KerbHalfWidth - 0.005f), z0 = 2.0f * static_cast<float>(i);
+            b.AddConvexFace({{x, 0.02f, z0}, {x, 0.14f, z0}, {x, 0.14f, z0 + 2.0f}, {x, 0.02f, z0 + 2.0f}},
+                            i % 2 ? white : MeshBuilder::Hex(0xc8302c), {x + side, 0.08f, z0 + 1.0f});
+        }
         // The slab's outer face down to the ground beside the road.
         b.AddBox({side * (KerbHalfWidth + 0.55f), -0.05f, mid}, {0.3f, 0.1f, L}, MeshBuilder::Hex(0x8e8d88));
     }
@@ -93,7 +101,7 @@ rv::MeshData RoadMeshes::RoadPiece(bool twoWay, Location location) {
     } else {
         for (float x : {-LaneWidth, 0.0f, LaneWidth}) Dashes(b, x, 0.14f, white);
     }
-    return b.ToMeshData();
+    return SceneryMeshes::CullUnseenFromRoad(b.ToMeshData(), kEyeHalfWidth, kEyeTop);
 }
 
 rv::MeshData RoadMeshes::Barrier(bool left) {
@@ -111,7 +119,7 @@ rv::MeshData RoadMeshes::Barrier(bool left) {
     for (float dy : {-0.1f, 0.1f})
         b.AddBox({x - side * 0.08f, BarrierHeight - 0.3f + dy, Length * 0.5f}, {0.04f, 0.08f, Length},
                  MeshBuilder::Hex(0xd2d8de));
-    return b.ToMeshData();
+    return SceneryMeshes::CullUnseenFromRoad(b.ToMeshData(), kEyeHalfWidth, kEyeTop);
 }
 
 glm::vec3 RoadMeshes::BarrierColliderCenter(bool left) {

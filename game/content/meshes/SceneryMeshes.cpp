@@ -45,22 +45,30 @@ glm::vec4 WindowColor(uint32_t building, uint32_t window) {
     return MeshBuilder::Hex(r < 0.55f ? 0x2c4a6b : 0x3b5f86);
 }
 
-// Glass floors of an office or tower: each floor a band of panes on the two faces the
-// road sees (the others are cut anyway), panes told apart by the window colours.
+// A window pane on a wall facing `normal` (+-x or +-z): one quad just off the wall, as
+// only its face can be seen.
+void AddPane(MeshBuilder& b, const glm::vec3& c, const glm::vec3& normal, float width, float height, const glm::vec4& color) {
+    const glm::vec3 across = std::abs(normal.x) > 0.5f ? glm::vec3(0, 0, 1) : glm::vec3(1, 0, 0), up(0, 1, 0);
+    const glm::vec3 u = across * (width * 0.5f), v = up * (height * 0.5f);
+    b.AddConvexFace({c - u - v, c - u + v, c + u + v, c + u - v}, color, c - normal);
+}
+
+// Glass floors of an office or tower: each floor a band of panes on the faces the road
+// sees (its own face and both ends), panes told apart by the window colours.
 void AddGlassFloor(MeshBuilder& b, float y, float h, float w, float depth, uint32_t building, uint32_t floor) {
     const int panes = std::max(2, static_cast<int>(depth / 3.2f));
     const float pw = depth / static_cast<float>(panes);
     for (int i = 0; i < panes; ++i) {
         const float z = -depth * 0.5f + pw * (static_cast<float>(i) + 0.5f);
-        b.AddBox({-w * 0.5f - 0.03f, y, z}, {0.06f, h, pw - 0.25f}, WindowColor(building, floor * 16U + static_cast<uint32_t>(i)));
+        AddPane(b, {-w * 0.5f - 0.03f, y, z}, {-1, 0, 0}, pw - 0.25f, h, WindowColor(building, floor * 16U + static_cast<uint32_t>(i)));
     }
     const int front = std::max(2, static_cast<int>(w / 3.2f));
     const float fw = w / static_cast<float>(front);
     for (float side : {-1.0f, 1.0f})
         for (int i = 0; i < front; ++i) {
             const float x = -w * 0.5f + fw * (static_cast<float>(i) + 0.5f);
-            b.AddBox({x, y, side * (depth * 0.5f + 0.03f)}, {fw - 0.25f, h, 0.06f},
-                     WindowColor(building, floor * 16U + 8U + static_cast<uint32_t>(i) + (side > 0 ? 4U : 0U)));
+            AddPane(b, {x, y, side * (depth * 0.5f + 0.03f)}, {0, 0, side}, fw - 0.25f, h,
+                    WindowColor(building, floor * 16U + 8U + static_cast<uint32_t>(i) + (side > 0 ? 4U : 0U)));
         }
 }
 
@@ -94,9 +102,9 @@ void AddBuilding(MeshBuilder& b, int variant, Detail detail) {
             for (float y = 2.0f; y < h - 1.5f; y += 3.0f)
                 for (float x = -w * 0.5f + 1.5f; x < w * 0.5f - 1.0f; x += 2.5f)
                     for (float side : {-1.0f, 1.0f}) {
-                        b.AddBox({x, y + 0.7f, side * (depth * 0.5f + 0.03f)}, {1.3f, 1.5f, 0.06f}, WindowColor(id, n++));
-                        b.AddBox({side * (w * 0.5f + 0.03f), y + 0.7f, x * depth / w}, {0.06f, 1.5f, 1.3f},
-                                 WindowColor(id, n++));
+                        AddPane(b, {x, y + 0.7f, side * (depth * 0.5f + 0.03f)}, {0, 0, side}, 1.3f, 1.5f, WindowColor(id, n++));
+                        AddPane(b, {side * (w * 0.5f + 0.03f), y + 0.7f, x * depth / w}, {side, 0, 0}, 1.3f, 1.5f,
+                                WindowColor(id, n++));
                     }
         }
     } else if (v == 2) {  // tower with setbacks
