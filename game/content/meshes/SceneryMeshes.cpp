@@ -224,10 +224,12 @@ void AddTree(MeshBuilder& b, int variant, Detail detail) {
         b.AddBlob({0, h * 0.64f, 0}, {r * 1.15f, r * 1.05f, r * 1.15f}, 0, g, 0.12f, static_cast<uint32_t>(variant) + 3U);
         return;
     }
+    // The crown: one rounder main blob and two coarse side ones (the faceted look suits
+    // them, and a tree costs half the faces).
     b.AddBlob({0, h * 0.62f, 0}, {r, r * 0.9f, r}, 1, g, 0.18f, static_cast<uint32_t>(variant) + 3U);
-    b.AddBlob({r * 0.45f, h * 0.5f, r * 0.2f}, {r * 0.6f, r * 0.55f, r * 0.6f}, 1, g * glm::vec4(0.9f, 0.9f, 0.9f, 1.0f),
+    b.AddBlob({r * 0.45f, h * 0.5f, r * 0.2f}, {r * 0.6f, r * 0.55f, r * 0.6f}, 0, g * glm::vec4(0.9f, 0.9f, 0.9f, 1.0f),
               0.18f, static_cast<uint32_t>(variant) + 4U);
-    b.AddBlob({-r * 0.4f, h * 0.78f, -r * 0.2f}, {r * 0.55f, r * 0.5f, r * 0.55f}, 1,
+    b.AddBlob({-r * 0.4f, h * 0.78f, -r * 0.2f}, {r * 0.55f, r * 0.5f, r * 0.55f}, 0,
               g * glm::vec4(1.1f, 1.1f, 1.05f, 1.0f), 0.18f, static_cast<uint32_t>(variant) + 5U);
 }
 
