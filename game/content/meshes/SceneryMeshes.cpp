@@ -73,6 +73,9 @@ void AddGlassFloor(MeshBuilder& b, float y, float h, float w, float depth, uint3
 }
 
 void AddBuilding(MeshBuilder& b, int variant, Detail detail) {
+    // Windows go into `b` first and the walls behind them after: drawn in that order, the
+    // depth test spares the wall pixels the panes cover.
+    MeshBuilder shell;
     const int v = Wrap(variant, 4);
     const bool far = detail == Detail::Far;
     const uint32_t id = static_cast<uint32_t>(variant);
@@ -83,20 +86,20 @@ void AddBuilding(MeshBuilder& b, int variant, Detail detail) {
         const glm::vec4 wall = MeshBuilder::Hex(0xe6e2da);
         if (far) {
             // Far away the floors read as a few broad bands.
-            b.AddBox({0, h * 0.5f, 0}, {w, h, depth}, glm::mix(wall, glass, 0.55f));
             b.AddBox({0, h * 0.75f, 0}, {w + 0.06f, h * 0.12f, depth + 0.06f}, glass);
             b.AddBox({0, h * 0.35f, 0}, {w + 0.06f, h * 0.12f, depth + 0.06f}, glass);
+            shell.AddBox({0, h * 0.5f, 0}, {w, h, depth}, glm::mix(wall, glass, 0.55f));
         } else {
-            b.AddBox({0, h * 0.5f, 0}, {w, h, depth}, wall);
+            shell.AddBox({0, h * 0.5f, 0}, {w, h, depth}, wall);
             uint32_t floor = 0;
             for (float y = 2.0f; y < h - 1.5f; y += 3.2f) AddGlassFloor(b, y + 0.9f, 1.9f, w, depth, id, floor++);
         }
-        b.AddBox({0, h + 0.6f, 0}, {w * 0.4f, 1.2f, depth * 0.4f}, MeshBuilder::Hex(0x9aa0a6));
+        shell.AddBox({0, h + 0.6f, 0}, {w * 0.4f, 1.2f, depth * 0.4f}, MeshBuilder::Hex(0x9aa0a6));
     } else if (v == 1) {  // brick apartments with window grid
         const float w = d.Range(12, 16), depth = 10.0f, h = d.Range(12, 18);
         const glm::vec4 brick = MeshBuilder::Hex(0xb5593e);
-        b.AddBox({0, h * 0.5f, 0}, {w, h, depth}, far ? brick * glm::vec4(0.82f, 0.84f, 0.9f, 1.0f) : brick);
-        b.AddBox({0, h + 0.2f, 0}, {w + 0.4f, 0.4f, depth + 0.4f}, MeshBuilder::Hex(0x7d3a2a));
+        shell.AddBox({0, h * 0.5f, 0}, {w, h, depth}, far ? brick * glm::vec4(0.82f, 0.84f, 0.9f, 1.0f) : brick);
+        shell.AddBox({0, h + 0.2f, 0}, {w + 0.4f, 0.4f, depth + 0.4f}, MeshBuilder::Hex(0x7d3a2a));
         if (!far) {
             uint32_t n = 0;
             for (float y = 2.0f; y < h - 1.5f; y += 3.0f)
@@ -110,30 +113,31 @@ void AddBuilding(MeshBuilder& b, int variant, Detail detail) {
     } else if (v == 2) {  // tower with setbacks
         const float w = d.Range(9, 12), h = d.Range(30, 40);
         const glm::vec4 base = MeshBuilder::Hex(0x8fa3b5), top = MeshBuilder::Hex(0xa9bccb);
-        b.AddBox({0, h * 0.3f, 0}, {w + 4, h * 0.6f, w + 4}, far ? glm::mix(base, darkGlass, 0.4f) : base);
-        b.AddBox({0, h * 0.6f + h * 0.2f, 0}, {w, h * 0.4f, w}, far ? glm::mix(top, darkGlass, 0.4f) : top);
+        shell.AddBox({0, h * 0.3f, 0}, {w + 4, h * 0.6f, w + 4}, far ? glm::mix(base, darkGlass, 0.4f) : base);
+        shell.AddBox({0, h * 0.6f + h * 0.2f, 0}, {w, h * 0.4f, w}, far ? glm::mix(top, darkGlass, 0.4f) : top);
         if (!far) {
             uint32_t floor = 0;
             for (float y = 1.5f; y < h * 0.6f - 1.0f; y += 2.8f) AddGlassFloor(b, y + 0.8f, 1.2f, w + 4.0f, w + 4.0f, id, floor++);
             for (float y = h * 0.6f + 1.0f; y < h - 1.0f; y += 2.8f) AddGlassFloor(b, y + 0.8f, 1.2f, w, w, id, floor++);
-            b.AddCylinder({0, h + 2.0f, 0}, 0.15f, 4.0f, 6, rv::Axis::Y, MeshBuilder::Hex(0xd0d0d0));
+            shell.AddCylinder({0, h + 2.0f, 0}, 0.15f, 4.0f, 6, rv::Axis::Y, MeshBuilder::Hex(0xd0d0d0));
         }
     } else {  // low shop with awning
         const float w = d.Range(10, 14), depth = 9.0f, h = 6.5f;
         const uint32_t walls[] = {0xf2d7a0, 0xa8d5c2, 0xf0b8a8};
-        b.AddBox({0, h * 0.5f, 0}, {w, h, depth}, MeshBuilder::Hex(walls[d.Int(3)]));
+        shell.AddBox({0, h * 0.5f, 0}, {w, h, depth}, MeshBuilder::Hex(walls[d.Int(3)]));
         for (float side : {-1.0f, 1.0f}) {
             // Shop windows lit from inside.
-            b.AddBox({0, 1.6f, side * (depth * 0.5f + 0.03f)}, {w - 2.0f, 2.2f, 0.06f},
-                     Mix(id + (side > 0 ? 1U : 0U)) % 3U == 0U ? MeshBuilder::Hex(0xf7dc9a) : glass);
+            AddPane(b, {0, 1.6f, side * (depth * 0.5f + 0.03f)}, {0, 0, side}, w - 2.0f, 2.2f,
+                    Mix(id + (side > 0 ? 1U : 0U)) % 3U == 0U ? MeshBuilder::Hex(0xf7dc9a) : glass);
             if (far)
-                b.AddBox({0, 3.3f, side * (depth * 0.5f + 0.8f)}, {w - 1.0f, 0.3f, 1.6f}, MeshBuilder::Hex(0xd8413a));
+                shell.AddBox({0, 3.3f, side * (depth * 0.5f + 0.8f)}, {w - 1.0f, 0.3f, 1.6f}, MeshBuilder::Hex(0xd8413a));
             else
-                b.AddWedge({0, 3.3f, side * (depth * 0.5f + 0.8f)}, {w - 1.0f, 0.5f, 1.6f}, MeshBuilder::Hex(0xd8413a),
+                shell.AddWedge({0, 3.3f, side * (depth * 0.5f + 0.8f)}, {w - 1.0f, 0.5f, 1.6f}, MeshBuilder::Hex(0xd8413a),
                            {0, side > 0 ? 0.0f : 180.0f, 0});
         }
-        if (!far) b.AddBox({0, h + 0.8f, 0}, {3.0f, 1.6f, 2.0f}, MeshBuilder::Hex(0x9a9a9a));
+        if (!far) shell.AddBox({0, h + 0.8f, 0}, {3.0f, 1.6f, 2.0f}, MeshBuilder::Hex(0x9a9a9a));
     }
+    b.Append(shell);
 }
 
 void AddStreetLight(MeshBuilder& b, Detail detail) {
@@ -333,14 +337,12 @@ rv::MeshData SceneryMeshes::Roadside(Location location, uint32_t seed, Detail de
     // stand exactly where the near strip's do and the swap between them does not jump.
     Dice d(seed);
     for (float side : {-1.0f, 1.0f}) {
-        b.AddPlaneY({side * (inner + 3.0f), -0.02f, mid}, {6.0f, L}, verge);
-        // The ground in a few patches of slightly different shade, so it is not one flat sheet.
+        // The ground in a few patches of slightly different shade, so it is not one flat
+        // sheet. Added after the shapes that stand on it: the shapes are drawn first, so the
+        // depth test spares the ground pixels they hide.
         const float gw = (outer - inner - 6.0f) / 3.0f;
-        for (int k = 0; k < 3; ++k) {
-            const float shade = d.Range(0.92f, 1.06f);
-            b.AddPlaneY({side * (inner + 6.0f + gw * (static_cast<float>(k) + 0.5f)), -0.03f, mid}, {gw, L},
-                        ground * glm::vec4(shade, shade, shade, 1.0f));
-        }
+        float shades[3];
+        for (float& shade : shades) shade = d.Range(0.92f, 1.06f);
         // Foliage and rocks come in sizes and shades of their own (scale 0.8..1.25, tint
         // 0.88..1.1 with a touch of warmth), on top of the variants' own shapes.
         auto place = [&](const rv::MeshData& m, float x, float z, float yaw, bool vary) {
@@ -386,6 +388,10 @@ rv::MeshData SceneryMeshes::Roadside(Location location, uint32_t seed, Detail de
                     place(Bush(d.Int(100), detail), inner + d.Range(2, 12), d.Range(0, L), d.Range(0, 360), true);
                 break;
         }
+        b.AddPlaneY({side * (inner + 3.0f), -0.02f, mid}, {6.0f, L}, verge);
+        for (int k = 0; k < 3; ++k)
+            b.AddPlaneY({side * (inner + 6.0f + gw * (static_cast<float>(k) + 0.5f)), -0.03f, mid}, {gw, L},
+                        ground * glm::vec4(shades[k], shades[k], shades[k], 1.0f));
     }
     return CullUnseenFromRoad(b.ToMeshData(), RoadMeshes::BarrierX, 30.0f);
 }
