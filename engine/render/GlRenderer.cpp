@@ -245,10 +245,13 @@ void GlRenderer::DrawCamera(Camera& cam, glm::ivec2 size, RenderStats& stats) {
 }
 
 void GlRenderer::DrawSky(const glm::mat4& viewProj) {
+    // Vertex counts of the sky shader's parts (kSkyVertex): the dome (32 segments, 13
+    // bands), the sun disc with its glow, and one cloud of four puffs.
+    constexpr GLsizei kDomeVerts = 32 * 13 * 6, kDiscVerts = 12 * 9, kCloudVerts = 4 * kDiscVerts;
+    constexpr int kMaxClouds = 32;
     const RenderSettings& rs = RenderSettings::Get();
     sky_.Use();
-    glm::mat4 inv = glm::inverse(viewProj);
-    glUniformMatrix4fv(sky_.Uniform("u_invViewProj"), 1, GL_FALSE, &inv[0][0]);
+    glUniformMatrix4fv(sky_.Uniform("u_skyViewProj"), 1, GL_FALSE, &viewProj[0][0]);
     glUniform3fv(sky_.Uniform("u_top"), 1, &rs.skyTop[0]);
     glUniform3fv(sky_.Uniform("u_horizon"), 1, &rs.skyHorizon[0]);
     glUniform3fv(sky_.Uniform("u_bottom"), 1, &rs.skyBottom[0]);
@@ -258,13 +261,23 @@ void GlRenderer::DrawSky(const glm::mat4& viewProj) {
     glm::vec3 sunColor = rs.sunColor * std::min(rs.sunIntensity, 1.0f);
     glUniform3fv(sky_.Uniform("u_sunColor"), 1, &sunColor[0]);
     glUniform1f(sky_.Uniform("u_sunSize"), rs.sunSize);
+    glUniform3fv(sky_.Uniform("u_cloudColor"), 1, &rs.cloudColor[0]);
+    glUniform1f(sky_.Uniform("u_cloudSeed"), rs.cloudSeed);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glBindVertexArray(emptyVao_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDrawArrays(GL_TRIANGLES, 0, kDomeVerts + (rs.sunSize > 0.0f ? kDiscVerts : 0));
+    const int clouds = static_cast<int>(std::clamp(rs.cloudCover, 0.0f, 1.0f) * kMaxClouds + 0.5f);
+    if (clouds > 0) {
+        // Soft puffs: their rims fade out, so they blend over the dome and each other.
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+        glDrawArrays(GL_TRIANGLES, kDomeVerts + kDiscVerts, clouds * kCloudVerts);
+        glDisable(GL_BLEND);
+    }
     glDepthMask(GL_TRUE);
 }
 

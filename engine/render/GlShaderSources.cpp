@@ -188,42 +188,127 @@ void main() {
 }
 )";
 
-// The view ray through a pixel: for a perspective camera the far-plane point's
-// homogeneous form h = invViewProj * (ndc, 1, 1) is linear across the screen, and so is
-// h.xyz - eye * h.w, which points the same way as the ray. It is worked out at the three
-// corners and interpolated, leaving one normalize per pixel instead of two matrix products.
+// The sky is geometry round the camera, not a pass over every pixel: a dome of rings
+// and segments, a sun disc with its glow, and soft cloud puffs, all made from the vertex
+// id (no buffers). The gradient, glow and clouds are worked out per vertex and the pixels
+// only take the interpolated colour, which is what software GL can afford. Draw it after
+// the opaque scene (depth test, no depth writes) so only the uncovered pixels are shaded.
+// Vertex order: dome, sun, then kSkyCloudVerts per cloud (see GlRenderer::DrawSky).
 const char* const GlShaderSources::kSkyVertex = R"(
-uniform mat4 u_invViewProj;
-out vec3 v_ray;
-void main() {
-    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
-    vec4 h = u_invViewProj * vec4(p, 1.0, 1.0);
-    v_ray = h.xyz - u_camPos.xyz * h.w;
-    gl_Position = vec4(p, 0.9999, 1.0);
-}
-)";
-
-const char* const GlShaderSources::kSkyFragment = R"(
+uniform mat4 u_skyViewProj;
 uniform vec3 u_top;
 uniform vec3 u_horizon;
 uniform vec3 u_bottom;
 uniform vec3 u_sunDir;     // direction towards the sun
 uniform vec3 u_sunColor;
 uniform float u_sunSize;   // radians
-in vec3 v_ray;
-out vec4 o_color;
-void main() {
-    vec3 dir = normalize(v_ray);
-    float y = dir.y;
-    vec3 c = mix(u_horizon, y >= 0.0 ? u_top : u_bottom, sqrt(min(abs(y), 1.0)));
-    if (u_sunSize > 0.0) {
-        // 1 - cos(angle) ~ angle^2 / 2 near the sun: no acos per pixel.
-        float d = 1.0 - clamp(dot(dir, u_sunDir), -1.0, 1.0);
-        float r2 = u_sunSize * u_sunSize * 0.5;
-        c += u_sunColor * (smoothstep(r2, r2 * 0.64, d) + 0.25 * exp(-sqrt(2.0 * d) * 6.0));
-    }
-    o_color = vec4(ToDisplay(c), 1.0);
+uniform vec3 u_cloudColor;
+uniform float u_cloudSeed;
+out vec4 v_color;
+
+const int kSegments = 32;
+const int kBands = 13;
+const float kRings[14] = float[14](-90.0, -30.0, -10.0, -4.0, -1.5, 0.0, 1.5, 4.0, 9.0, 17.0, 28.0, 45.0, 65.0, 90.0);
+const int kDomeVerts = kSegments * kBands * 6;
+const int kDiscRim = 12;                      // rim points of a sun or puff disc
+const int kDiscVerts = kDiscRim * 3 + kDiscRim * 6;  // centre fan + one ring of quads
+const int kPuffs = 4;                         // puffs per cloud
+
+vec3 FromAngles(float azDeg, float elDeg) {
+    float az = radians(azDeg), el = radians(clamp(elDeg, -90.0, 90.0));
+    return vec3(cos(el) * sin(az), sin(el), cos(el) * cos(az));
 }
+
+vec3 SkyAt(vec3 d) {
+    vec3 c = mix(u_horizon, d.y >= 0.0 ? u_top : u_bottom, sqrt(min(abs(d.y), 1.0)));
+    if (u_sunSize > 0.0) {
+        float k = 1.0 - clamp(dot(d, u_sunDir), -1.0, 1.0);
+        c += u_sunColor * 0.25 * exp(-sqrt(2.0 * k) * 6.0);
+    }
+    return c;
+}
+
+float Hash(float n) { return fract(sin(n * 12.9898 + 4.1414) * 43758.5453); }
+
+// A disc split into a centre fan and one ring: which ring (0 centre, 1 inner, 2 rim) and
+// which rim angle the vertex `v` of the disc is, and whether it is part of the ring.
+void DiscCorner(int v, out int ring, out float angle, out bool outerPart) {
+    const ivec2 fan[3] = ivec2[3](ivec2(0, 0), ivec2(1, 0), ivec2(1, 1));
+    const ivec2 quad[6] = ivec2[6](ivec2(1, 0), ivec2(2, 0), ivec2(2, 1), ivec2(1, 0), ivec2(2, 1), ivec2(1, 1));
+    ivec2 c;
+    int k;
+    outerPart = v >= kDiscRim * 3;
+    if (!outerPart) {
+        k = v / 3;
+        c = fan[v % 3];
+    } else {
+        v -= kDiscRim * 3;
+        k = v / 6;
+        c = quad[v % 6];
+    }
+    ring = c.x;
+    angle = 6.2831853 * float(k + c.y) / float(kDiscRim);
+}
+
+void main() {
+    int id = gl_VertexID;
+    vec3 dir;
+    vec4 color;
+    if (id < kDomeVerts) {
+        const ivec2 corners[6] = ivec2[6](ivec2(0, 0), ivec2(0, 1), ivec2(1, 1), ivec2(0, 0), ivec2(1, 1), ivec2(1, 0));
+        int cell = id / 6;
+        ivec2 at = ivec2(cell % kSegments, cell / kSegments) + corners[id % 6];
+        dir = FromAngles(360.0 * float(at.x) / float(kSegments), kRings[at.y]);
+        color = vec4(SkyAt(dir), 1.0);
+    } else if (id < kDomeVerts + kDiscVerts) {
+        int ring;
+        float a;
+        bool glowPart;
+        DiscCorner(id - kDomeVerts, ring, a, glowPart);
+        vec3 right = normalize(abs(u_sunDir.y) > 0.99 ? cross(vec3(1, 0, 0), u_sunDir) : cross(vec3(0, 1, 0), u_sunDir));
+        vec3 up = cross(u_sunDir, right);
+        float r = ring == 0 ? 0.0 : (ring == 1 ? u_sunSize : u_sunSize * 6.0);
+        dir = normalize(u_sunDir + (right * cos(a) + up * sin(a)) * r);
+        vec3 sky = SkyAt(dir);
+        // A sharp bright disc, then a glow fading to the sky's own colour.
+        color = vec4(sky + u_sunColor * (glowPart ? (ring == 1 ? 0.45 : 0.0) : 1.3), 1.0);
+    } else {
+        int v = id - kDomeVerts - kDiscVerts;
+        int cloud = v / (kDiscVerts * kPuffs);
+        int puff = (v / kDiscVerts) % kPuffs;
+        int ring;
+        float a;
+        bool outerPart;
+        DiscCorner(v % kDiscVerts, ring, a, outerPart);
+        float fc = float(cloud) + u_cloudSeed * 97.0;
+        float az = Hash(fc + 1.0) * 360.0;
+        float el = 3.0 + pow(Hash(fc + 7.0), 1.6) * 26.0;
+        float width = mix(9.0, 20.0, Hash(fc + 13.0)) * mix(1.0, 0.6, el / 30.0);
+        float fp = float(puff);
+        float pAz = az + (fp - 1.5) * width * 0.26 + (Hash(fc * 4.0 + fp + 21.0) - 0.5) * width * 0.12;
+        float rx = width * mix(0.22, 0.34, Hash(fc * 4.0 + fp + 33.0));
+        float ry = rx * 0.42;
+        float pEl = el + Hash(fc * 4.0 + fp + 45.0) * ry * 0.6;
+        float k = ring == 0 ? 0.0 : (ring == 1 ? 0.65 : 1.0);
+        float s = sin(a);
+        // Flat-bottomed puffs: the lower half is squashed.
+        float dy = ry * k * (s < 0.0 ? s * 0.35 : s);
+        dir = FromAngles(pAz + rx * k * cos(a) / max(cos(radians(pEl)), 0.2), pEl + dy);
+        float shade = ring == 0 ? 1.0 : mix(0.78, 1.0, s * 0.5 + 0.5);
+        float alpha = ring == 2 ? 0.0 : (ring == 1 ? 0.85 : 0.95);
+        color = vec4(u_cloudColor * shade + SkyAt(dir) * 0.08, alpha);
+    }
+    v_color = vec4(ToDisplay(color.rgb), color.a);
+    // Bent like the scene in a VR eye, so the sun and the clouds sit where the lens puts them.
+    gl_Position = LensBend(u_skyViewProj * vec4(u_camPos.xyz + dir * 10.0, 1.0));
+    gl_Position.z = gl_Position.w * 0.9999;  // at the far end of the depth range
+}
+)";
+
+const char* const GlShaderSources::kSkyFragment = R"(
+in vec4 v_color;
+out vec4 o_color;
+void main() { o_color = v_color; }
 )";
 
 // The black around a bent eye: the ring between the viewport's edge and the edge's bent

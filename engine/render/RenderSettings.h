@@ -22,6 +22,9 @@ struct RenderSettings {
     glm::vec3 sunColor{1.0f, 0.95f, 0.85f};      // linear RGB
     float sunIntensity = 1.0f;                   // 0..8
     float sunSize = 0.035f;                      // sun disc radius in the sky, radians (0 hides it)
+    glm::vec3 cloudColor{0.95f, 0.96f, 0.98f};   // linear RGB of the sky's cloud puffs
+    float cloudCover = 0.0f;                     // 0 (clear) .. 1 (32 clouds round the sky)
+    float cloudSeed = 0.0f;                      // picks where the clouds stand (any value)
 
     static RenderSettings& Get();
     static void Reset();

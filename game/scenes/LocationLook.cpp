@@ -26,4 +26,8 @@ void LocationLook::Apply() const {
     r.ambientLight = ambient;
     r.sunColor = sunColor;
     r.sunIntensity = sunIntensity;
+    r.sunSize = sunSize;
+    r.cloudColor = cloudColor;
+    r.cloudCover = cloudCover;
+    r.cloudSeed = cloudSeed;
 }

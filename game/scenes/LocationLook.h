@@ -1,4 +1,4 @@
-// How one highway location looks: sky gradient, fog, sun and ambient light colours, and
+// How one highway location looks: sky gradient, sun and clouds, fog, sun and ambient light colours, and
 // which roadside scenery lines the road. One look per location (city, snow, desert,
 // forest); a scene applies its look to the render settings when it builds.
 #pragma once
@@ -18,6 +18,10 @@ struct LocationLook {
     glm::vec3 sunColor{1.0f, 0.95f, 0.85f};     // linear RGB
     float sunIntensity = 1.0f;                  // 0..8
     glm::vec3 sunEuler{50.0f, -30.0f, 0.0f};    // sun object's rotation, degrees
+    float sunSize = 0.035f;                     // sun disc radius in the sky, radians 0..0.2
+    glm::vec3 cloudColor{0.95f, 0.96f, 0.98f};  // linear RGB of the clouds' lit tops
+    float cloudCover = 0.4f;                    // 0 clear .. 1 the most clouds the sky draws
+    float cloudSeed = 0.0f;                     // 0..1000: another value, other places for the clouds
     bool tunnels = false;                       // some road pieces run through a tunnel
 
     // The look of a location (<assets>/locations/looks.json, see LocationLooks); an

@@ -35,7 +35,10 @@ bool ParseLook(const nlohmann::json& j, const std::string& name, LocationLook& k
         F::ReadNumber(j, "fogEnd", 0, 10000, l.fogEnd, e) && F::ReadVec3(j, "ambient", 0, 1, l.ambient, e) &&
         F::ReadVec3(j, "sunColor", 0, 1, l.sunColor, e) &&
         F::ReadNumber(j, "sunIntensity", 0, 8, l.sunIntensity, e) &&
-        F::ReadVec3(j, "sunEuler", -360, 360, l.sunEuler, e) && F::ReadBool(j, "tunnels", l.tunnels, e);
+        F::ReadVec3(j, "sunEuler", -360, 360, l.sunEuler, e) && F::ReadNumber(j, "sunSize", 0, 0.2, l.sunSize, e) &&
+        F::ReadVec3(j, "cloudColor", 0, 1, l.cloudColor, e) && F::ReadNumber(j, "cloudCover", 0, 1, l.cloudCover, e) &&
+        F::ReadNumber(j, "cloudSeed", 0, 1000, l.cloudSeed, e) &&
+        F::ReadBool(j, "tunnels", l.tunnels, e);
     if (ok && l.fogEnd <= l.fogStart) e = "fogEnd is not beyond fogStart";
     if (!ok || !e.empty()) {
         error = name + "." + e;
@@ -60,6 +63,7 @@ LocationLook LocationLooks::BuiltIn(Location location) {
             k.ambient = {0.44f, 0.48f, 0.55f};
             k.sunColor = {1.0f, 0.95f, 0.86f}, k.sunIntensity = 1.05f;
             k.sunEuler = {48.0f, -35.0f, 0.0f};
+            k.cloudCover = 0.45f, k.cloudSeed = 1.0f;
             k.tunnels = true;
             break;
         case Location::Snow:
@@ -68,7 +72,9 @@ LocationLook LocationLooks::BuiltIn(Location location) {
             k.fogStart = 40.0f, k.fogEnd = 240.0f;
             k.ambient = {0.58f, 0.62f, 0.70f};
             k.sunColor = {0.86f, 0.90f, 1.0f}, k.sunIntensity = 0.8f;
-            k.sunEuler = {28.0f, 20.0f, 0.0f};
+            k.sunEuler = {18.0f, -152.0f, 0.0f};  // low ahead on the right, through the overcast
+            k.sunSize = 0.05f;  // a pale disc through the haze
+            k.cloudColor = {0.80f, 0.83f, 0.88f}, k.cloudCover = 0.9f, k.cloudSeed = 2.0f;
             break;
         case Location::Desert:
             // High, hot sun and a long, warm haze.
@@ -77,14 +83,17 @@ LocationLook LocationLooks::BuiltIn(Location location) {
             k.ambient = {0.52f, 0.46f, 0.38f};
             k.sunColor = {1.0f, 0.90f, 0.72f}, k.sunIntensity = 1.25f;
             k.sunEuler = {62.0f, -60.0f, 0.0f};
+            k.cloudColor = {1.0f, 0.97f, 0.92f}, k.cloudCover = 0.15f, k.cloudSeed = 3.0f;
             break;
         case Location::Forest:
             // Late, golden light through green haze; a tunnel through the hills.
             k.skyBottom = {0.24f, 0.34f, 0.22f};
             k.fogStart = 60.0f, k.fogEnd = 300.0f;
-            k.ambient = {0.38f, 0.46f, 0.40f};
+            k.ambient = {0.44f, 0.50f, 0.44f};
             k.sunColor = {1.0f, 0.86f, 0.64f}, k.sunIntensity = 1.0f;
-            k.sunEuler = {30.0f, -50.0f, 0.0f};
+            k.sunEuler = {16.0f, 145.0f, 0.0f};  // low ahead on the left: the road runs into the sunset
+            k.sunSize = 0.045f;
+            k.cloudColor = {1.0f, 0.92f, 0.82f}, k.cloudCover = 0.55f, k.cloudSeed = 4.0f;
             k.tunnels = true;
             break;
     }

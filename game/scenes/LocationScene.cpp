@@ -11,6 +11,7 @@
 #include "engine/render/Light.h"
 #include "game/content/meshes/CarMeshes.h"
 #include "game/core/GameKeys.h"
+#include "game/core/GameMode.h"
 #include "game/core/GamePrefs.h"
 #include "game/core/GameTags.h"
 #include "game/core/SceneTextTranslator.h"
@@ -87,7 +88,8 @@ LocationSceneObjects LocationScene::Build(content::Location location) {
     light->intensity = look.sunIntensity;
 
     o.scenery = rv::GameObject::Create("Scenery");
-    RoadsideScenery::Build(o.scenery, location, kRoadsideStrips, kRoadsideStartZ, look.tunnels ? kTunnelEvery : 0);
+    RoadsideScenery::Build(o.scenery, location, kRoadsideStrips, kRoadsideStartZ, look.tunnels ? kTunnelEvery : 0,
+                           game_mode::IsTwoWay(GamePrefs::GameMode()));
 
     const CameraRigs& rigs = CameraRigs::Get();
     BuildChaseCamera(o, rigs.chase);

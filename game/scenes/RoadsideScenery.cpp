@@ -25,11 +25,13 @@ namespace {
 
 constexpr int kStripVariants = 5;
 
-void AddTunnel(rv::GameObject* strip, content::Location location, const std::shared_ptr<rv::Mesh>& mesh,
-               const std::shared_ptr<rv::Material>& lit) {
+void AddTunnel(rv::GameObject* strip, const std::shared_ptr<rv::Mesh>& mesh, const std::shared_ptr<rv::Mesh>& inside,
+               const std::shared_ptr<rv::Material>& lit, const std::shared_ptr<rv::Material>& lamplit) {
     rv::GameObject* tunnel = rv::GameObject::Create("Tunnel", strip->transform());
     tunnel->AddComponent<rv::MeshRenderer>(mesh, lit);
-    (void)location;
+    // The inside is lit by its lamps, not the sun: its own object, drawn unlit.
+    rv::GameObject* in = rv::GameObject::Create("TunnelInside", tunnel->transform());
+    in->AddComponent<rv::MeshRenderer>(inside, lamplit);
     // Thin trigger walls across the carriageway at both portals.
     const glm::vec3 size{2.0f * RoadMeshes::KerbHalfWidth, RoadMeshes::TunnelHeight, 1.0f};
     for (int end = 0; end < 2; ++end) {
@@ -46,23 +48,39 @@ void AddTunnel(rv::GameObject* strip, content::Location location, const std::sha
 }  // namespace
 
 RoadsideScenery* RoadsideScenery::Build(rv::GameObject* parent, content::Location location, int count, float startZ,
-                                        int tunnelEvery) {
+                                        int tunnelEvery, bool twoWay) {
     count = std::clamp(count, 1, 64);
     auto lit = rv::Material::Create(rv::ShaderKind::Lit, glm::vec4(1.0f), "RoadsideLit");
-    std::shared_ptr<rv::Mesh> variants[kStripVariants];
-    for (int v = 0; v < kStripVariants; ++v)
-        variants[v] = rv::Mesh::Create(SceneryMeshes::Roadside(location, 17u + static_cast<uint32_t>(v) * 31u),
-                                       "Roadside_" + std::to_string(v));
-    std::shared_ptr<rv::Mesh> tunnelMesh;
-    if (tunnelEvery > 0) tunnelMesh = rv::Mesh::Create(RoadMeshes::Tunnel(location), "Tunnel");
-
     auto* ring = parent->AddComponent<RoadsideScenery>();
+    for (int v = 0; v < kStripVariants; ++v) {
+        const uint32_t seed = 17u + static_cast<uint32_t>(v) * 31u;
+        ring->nearMeshes.push_back(
+            rv::Mesh::Create(SceneryMeshes::Roadside(location, seed), "Roadside_" + std::to_string(v)));
+        ring->farMeshes.push_back(rv::Mesh::Create(SceneryMeshes::Roadside(location, seed, content::Detail::Far),
+                                                   "RoadsideFar_" + std::to_string(v)));
+    }
+    std::shared_ptr<rv::Mesh> tunnelMesh, insideMesh;
+    std::shared_ptr<rv::Material> lamplit;
+    if (tunnelEvery > 0) {
+        tunnelMesh = rv::Mesh::Create(RoadMeshes::Tunnel(location), "Tunnel");
+        insideMesh = rv::Mesh::Create(RoadMeshes::TunnelInside(twoWay, location), "TunnelInside");
+        lamplit = rv::Material::Create(rv::ShaderKind::Unlit, glm::vec4(1.0f), "TunnelLamplit");
+    }
+
     for (int i = 0; i < count; ++i) {
         rv::GameObject* strip = rv::GameObject::Create("Roadside_" + std::to_string(i), parent->transform());
-        strip->transform()->SetPosition({0.0f, 0.0f, startZ + static_cast<float>(i) * RoadMeshes::Length});
-        strip->AddComponent<rv::MeshRenderer>(variants[(i * 3) % kStripVariants], lit);
-        if (tunnelEvery > 0 && i % tunnelEvery == tunnelEvery - 1) AddTunnel(strip, location, tunnelMesh, lit);
+        const float z = startZ + static_cast<float>(i) * RoadMeshes::Length;
+        strip->transform()->SetPosition({0.0f, 0.0f, z});
+        const int variant = (i * 3) % kStripVariants;
+        // Until the car is known, strips by the start are near and the rest far.
+        const int level = ring->lod.Choose(RoadsideLod::StripDistance(z, RoadMeshes::Length, 0.0f), -1);
+        strip->AddComponent<rv::MeshRenderer>(level == 0 ? ring->nearMeshes[static_cast<size_t>(variant)]
+                                                         : ring->farMeshes[static_cast<size_t>(variant)],
+                                              lit);
+        if (tunnelEvery > 0 && i % tunnelEvery == tunnelEvery - 1) AddTunnel(strip, tunnelMesh, insideMesh, lit, lamplit);
         ring->strips.push_back(strip);
+        ring->variantOf.push_back(variant);
+        ring->levelOf.push_back(level);
     }
     ring->pieceLength = RoadMeshes::Length;
     return ring;
@@ -97,12 +115,32 @@ void RoadsideScenery::Recycle(float referenceZ) {
     }
 }
 
+void RoadsideScenery::ChooseDetail(float referenceZ) {
+    if (!std::isfinite(referenceZ)) return;
+    for (size_t i = 0; i < strips.size() && i < levelOf.size(); ++i) {
+        rv::GameObject* s = strips[i].Get();
+        if (!s) continue;
+        const float d = RoadsideLod::StripDistance(s->transform()->position().z, pieceLength, referenceZ);
+        const int level = lod.Choose(d, levelOf[i]);
+        if (level == levelOf[i]) continue;
+        levelOf[i] = level;
+        const auto& meshes = level == 0 ? nearMeshes : farMeshes;
+        const size_t v = static_cast<size_t>(variantOf[i]);
+        if (auto* r = s->GetComponent<rv::MeshRenderer>(); r && v < meshes.size()) r->mesh = meshes[v];
+    }
+}
+
 void RoadsideScenery::LateUpdate() {
     float z = 0.0f;
-    if (ReferenceZ(z)) Recycle(z);
+    if (!ReferenceZ(z)) return;
+    Recycle(z);
+    ChooseDetail(z);
 }
 
 void RoadsideScenery::Describe(nlohmann::json& out) const {
     out["strips"] = strips.size();
     out["pieceLength"] = pieceLength;
+    int far = 0;
+    for (int l : levelOf) far += l == 1;
+    out["farStrips"] = far;
 }

@@ -34,9 +34,13 @@ public:
     // Box collider of a barrier: centre and size in the piece frame, metres.
     static glm::vec3 BarrierColliderCenter(bool left);
     static glm::vec3 BarrierColliderSize();
-    // A tunnel shell over one piece (walls, vault, lights, portals at both ends). The
-    // triggers "TunnelStart"/"TunnelEnd" belong at z = 0 and z = Length.
+    // A tunnel shell over one piece: its sunlit outside, portals and headwalls (drawn lit).
+    // The triggers "TunnelStart"/"TunnelEnd" belong at z = 0 and z = Length.
     static rv::MeshData Tunnel(Location location = Location::City);
+    // The tunnel's inside, to be drawn unlit: walls and vault, a darker road over the road
+    // piece with its markings, safety kerbs, and the lamp rows that light it (pools of
+    // lamplight under each lamp). The road's markings follow the one- or two-way layout.
+    static rv::MeshData TunnelInside(bool twoWay, Location location = Location::City);
     // A single lane marker post (small reflector) for scenes that mark lanes visibly.
     static rv::MeshData LaneMarker();
 };

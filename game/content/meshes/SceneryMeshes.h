@@ -10,25 +10,34 @@
 
 namespace content {
 
+// How much of a shape to build: everything (near the camera), or an outline of a few
+// faces for far away (merged parts, fewer segments, small things left out).
+enum class Detail { Near = 0, Far = 1 };
+
 class SceneryMeshes {
 public:
     // City
-    static rv::MeshData Building(int variant);  // variants wrap; 4 styles, 10-40 m tall
-    static rv::MeshData StreetLight();          // 8 m pole, arm reaching towards +x
+    static rv::MeshData Building(int variant, Detail detail = Detail::Near);  // variants wrap; 4 styles, 10-40 m tall
+    static rv::MeshData StreetLight(Detail detail = Detail::Near);        // 8 m pole, arm reaching towards +x
     // Snow
-    static rv::MeshData SnowPine(int variant);  // 5-9 m
-    static rv::MeshData SnowBank(int variant);
+    static rv::MeshData SnowPine(int variant, Detail detail = Detail::Near);  // 5-9 m
+    static rv::MeshData SnowBank(int variant, Detail detail = Detail::Near);
     // Desert
-    static rv::MeshData Dune(int variant);
-    static rv::MeshData Cactus(int variant);
-    static rv::MeshData Rock(int variant);
+    static rv::MeshData Dune(int variant, Detail detail = Detail::Near);
+    static rv::MeshData Cactus(int variant, Detail detail = Detail::Near);
+    static rv::MeshData Rock(int variant, Detail detail = Detail::Near);
     // Forest
-    static rv::MeshData Tree(int variant);  // broadleaf, 6-10 m
-    static rv::MeshData Bush(int variant);
+    static rv::MeshData Tree(int variant, Detail detail = Detail::Near);  // broadleaf, 6-10 m
+    static rv::MeshData Bush(int variant, Detail detail = Detail::Near);
 
     // Ground plane and scattered scenery for both sides of one road piece (z = 0 ..
-    // RoadMeshes::Length, beyond the barriers). Same seed, same strip.
-    static rv::MeshData Roadside(Location location, uint32_t seed);
+    // RoadMeshes::Length, beyond the barriers). Same seed, same strip; the far version of a
+    // seed puts its outlines where the near version's shapes stand.
+    static rv::MeshData Roadside(Location location, uint32_t seed, Detail detail = Detail::Near);
+    // `m` without the faces no eye over the road can see: eyes anywhere along the road,
+    // |x| <= roadHalfWidth, 0.3 m .. eyeTop m high. Backs turned away from the road,
+    // undersides on the ground and faces under the ground go; the rest stays as it was.
+    static rv::MeshData CullUnseenFromRoad(const rv::MeshData& m, float roadHalfWidth, float eyeTop);
     // Sky colours for the location (linear RGBA): horizon and zenith, and fog colour.
     static glm::vec4 SkyHorizon(Location location);
     static glm::vec4 SkyZenith(Location location);

@@ -138,6 +138,14 @@ TEST(RoadMeshes, PieceSpansItsLengthAndLanesFitTheCarriageway) {
     }
     const rv::MeshData tunnel = RoadMeshes::Tunnel(content::Location::City);
     ExpectValidMesh(tunnel);
+    for (bool twoWay : {false, true}) {
+        const rv::MeshData inside = RoadMeshes::TunnelInside(twoWay, content::Location::Forest);
+        ExpectValidMesh(inside);
+        const rv::MeshBounds ib = BoundsOf(inside);
+        EXPECT_NEAR(ib.min.z, 0.0f, 1e-3f);
+        EXPECT_NEAR(ib.max.z, RoadMeshes::Length, 1e-3f);
+        EXPECT_LE(ib.max.y, RoadMeshes::TunnelHeight + 1e-3f);  // inside the shell
+    }
     const rv::MeshBounds tb = BoundsOf(tunnel);
     EXPECT_GT(tb.max.y, RoadMeshes::TunnelHeight);
     EXPECT_GT(tb.min.x, -14.0f);
@@ -167,6 +175,47 @@ TEST(SceneryMeshes, EveryLocationDressesItsRoadsideDeterministically) {
             ExpectValidMesh(m);
     }
     ExpectValidMesh(content::SceneryMeshes::StreetLight());
+}
+
+TEST(SceneryMeshes, FarStripsStandWhereTheNearOnesDoWithAFractionOfTheFaces) {
+    using content::Detail;
+    for (int l = 0; l < 4; ++l) {
+        SCOPED_TRACE(l);
+        const auto loc = static_cast<content::Location>(l);
+        const rv::MeshData nearStrip = content::SceneryMeshes::Roadside(loc, 17);
+        const rv::MeshData farStrip = content::SceneryMeshes::Roadside(loc, 17, Detail::Far);
+        ExpectValidMesh(farStrip);
+        EXPECT_LT(farStrip.TriangleCount() * 3, nearStrip.TriangleCount());
+        // The same skyline: the far outlines stay within the near shapes' box and reach
+        // about as high.
+        const rv::MeshBounds n = BoundsOf(nearStrip), f = BoundsOf(farStrip);
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_LE(f.max[k], n.max[k] + 1.0f) << k;
+            EXPECT_GE(f.min[k], n.min[k] - 1.0f) << k;
+        }
+        EXPECT_NEAR(f.max.y, n.max.y, 3.0f);
+    }
+    for (int v = 0; v < 4; ++v) {
+        ExpectValidMesh(content::SceneryMeshes::Building(v, Detail::Far));
+        ExpectValidMesh(content::SceneryMeshes::Tree(v, Detail::Far));
+    }
+}
+
+TEST(SceneryMeshes, FacesNoEyeOverTheRoadCanSeeAreCut) {
+    rv::MeshBuilder b;
+    for (float x : {-30.0f, 30.0f}) b.AddBox({x, 2.0f, 10.0f}, {4.0f, 4.0f, 4.0f}, glm::vec4(1.0f));  // 6 faces each
+    b.AddBox({40.0f, -1.0f, 0.0f}, {1.0f, 0.5f, 1.0f}, glm::vec4(1.0f));                             // under the ground
+    const rv::MeshData cut = content::SceneryMeshes::CullUnseenFromRoad(b.ToMeshData(), 9.2f, 30.0f);
+    ExpectValidMesh(cut);
+    // Each box keeps its road face, top and two ends: 4 faces of 2 triangles; the backs,
+    // the bottoms and the buried box go.
+    EXPECT_EQ(cut.TriangleCount(), 2u * 4u * 2u);
+    for (size_t t = 0; t < cut.indices.size(); t += 3) {
+        const glm::vec3 p = cut.positions[cut.indices[t]], n = cut.normals[cut.indices[t]];
+        EXPECT_GT(p.y, -0.5f);
+        EXPECT_GT(n.y, -0.5f) << "no underside";
+        EXPECT_LE(n.x * (p.x > 0.0f ? 1.0f : -1.0f), 0.5f) << "no back turned to the road";
+    }
 }
 
 TEST(PropMeshes, PickupsObstaclesAndZombieAreValid) {

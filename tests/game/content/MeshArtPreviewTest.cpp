@@ -68,7 +68,10 @@ rv::Image Highway(content::Location loc, bool twoWay) {
         r.Draw(RoadMeshes::Barrier(true), m);
         r.Draw(RoadMeshes::Barrier(false), m);
         r.Draw(content::SceneryMeshes::Roadside(loc, 11u + k), m);
-        if (k == 2) r.Draw(RoadMeshes::Tunnel(loc), m);
+        if (k == 2) {
+            r.Draw(RoadMeshes::Tunnel(loc), m);
+            r.Draw(RoadMeshes::TunnelInside(twoWay, loc), m);
+        }
     }
     for (int i = 0; i < 6; ++i) {
         const auto car = content::CarMeshes::TrafficCar(static_cast<content::TrafficBody>(i));

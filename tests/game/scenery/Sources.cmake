@@ -1,1 +1,1 @@
-list(APPEND GAME_TEST_SOURCES scenery/SceneryTest.cpp)
+list(APPEND GAME_TEST_SOURCES scenery/SceneryTest.cpp scenery/RoadsideLodTest.cpp)

@@ -33,6 +33,10 @@ void ExpectSame(const LocationLook& a, const LocationLook& b, const std::string&
     EXPECT_EQ(a.sunColor, b.sunColor) << what;
     EXPECT_EQ(a.sunIntensity, b.sunIntensity) << what;
     EXPECT_EQ(a.sunEuler, b.sunEuler) << what;
+    EXPECT_EQ(a.sunSize, b.sunSize) << what;
+    EXPECT_EQ(a.cloudColor, b.cloudColor) << what;
+    EXPECT_EQ(a.cloudCover, b.cloudCover) << what;
+    EXPECT_EQ(a.cloudSeed, b.cloudSeed) << what;
     EXPECT_EQ(a.tunnels, b.tunnels) << what;
 }
 
@@ -47,14 +51,25 @@ TEST(LocationLooks, ShippedFileHoldsTheBuiltInLooks) {
     // The sky and fog colours stay the content palette's (the file does not repeat them).
     EXPECT_TRUE(built[0].tunnels);
     EXPECT_FALSE(built[1].tunnels);
+    // Each location its own sky: overcast snow, a nearly clear desert, clouds elsewhere
+    // in places of their own.
+    EXPECT_GT(built[1].cloudCover, built[0].cloudCover);
+    EXPECT_LT(built[2].cloudCover, built[0].cloudCover);
+    for (size_t i = 1; i < built.size(); ++i) EXPECT_NE(built[i].cloudSeed, built[i - 1].cloudSeed);
 }
 
 TEST(LocationLooks, APartialFileChangesOnlyWhatItNames) {
     auto looks = LocationLooks::BuiltIns();
     std::string error;
     ASSERT_TRUE(LocationLooks::Parse(
-        R"({"Snow": {"fogEnd": 500, "skyTop": [0.1, 0.2, 0.3], "tunnels": true}})", looks, error))
+        R"({"Snow": {"fogEnd": 500, "skyTop": [0.1, 0.2, 0.3], "tunnels": true, "cloudCover": 0.25,
+                      "cloudColor": [0.5, 0.6, 0.7], "sunSize": 0.1, "cloudSeed": 12}})",
+        looks, error))
         << error;
+    EXPECT_EQ(looks[1].cloudCover, 0.25f);
+    EXPECT_EQ(looks[1].cloudColor, glm::vec3(0.5f, 0.6f, 0.7f));
+    EXPECT_EQ(looks[1].sunSize, 0.1f);
+    EXPECT_EQ(looks[1].cloudSeed, 12.0f);
     const auto built = LocationLooks::BuiltIns();
     EXPECT_EQ(looks[1].fogEnd, 500.0f);
     EXPECT_EQ(looks[1].skyTop, glm::vec3(0.1f, 0.2f, 0.3f));
@@ -81,6 +96,11 @@ TEST(LocationLooks, ABadValueRefusesTheWholeFile) {
         {R"({"City": {"fogStart": 300, "fogEnd": 200}})", "City.fogEnd"},
         {R"({"Desert": {"tunnels": 1}})", "Desert.tunnels"},
         {R"({"Forest": {"sunEuler": [0, 400, 0]}})", "Forest.sunEuler"},
+        {R"({"City": {"cloudCover": 1.5}})", "City.cloudCover"},
+        {R"({"City": {"cloudCover": "lots"}})", "City.cloudCover"},
+        {R"({"Snow": {"cloudColor": [1, 1]}})", "Snow.cloudColor"},
+        {R"({"Desert": {"sunSize": 0.5}})", "Desert.sunSize"},
+        {R"({"Forest": {"cloudSeed": -1}})", "Forest.cloudSeed"},
     };
     for (const Case& c : cases) {
         auto looks = LocationLooks::BuiltIns();

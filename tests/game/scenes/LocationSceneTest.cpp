@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "game/core/RunState.h"
 #include "game/driving/GamePlayManager.h"
@@ -70,6 +71,25 @@ TEST_F(LocationSceneTest, RoadsideStripsLeftBehindMoveToTheFrontAndBackAfterARes
         }
     }
     ring->Recycle(std::numeric_limits<float>::quiet_NaN());  // ignored, no hang
+}
+
+TEST_F(LocationSceneTest, RoadsideStripsDrawTheirFarVersionAwayFromTheCar) {
+    rv::GameObject* parent = rv::GameObject::Create("Scenery");
+    RoadsideScenery* ring = RoadsideScenery::Build(parent, content::Location::City, 6, 0.0f, 0);
+    const float L = ring->pieceLength;
+    auto meshOf = [&](size_t i) { return ring->strips[i]->GetComponent<rv::MeshRenderer>()->mesh.get(); };
+    auto expectLevels = [&](float carZ, std::vector<int> want) {
+        ring->ChooseDetail(carZ);
+        for (size_t i = 0; i < want.size(); ++i) {
+            EXPECT_EQ(ring->levelOf[i], want[i]) << "car at " << carZ << ", strip " << i;
+            const auto& meshes = want[i] == 0 ? ring->nearMeshes : ring->farMeshes;
+            EXPECT_EQ(meshOf(i), meshes[static_cast<size_t>(ring->variantOf[i])].get()) << carZ << " " << i;
+        }
+    };
+    expectLevels(0.0f, {0, 0, 1, 1, 1, 1});       // on strip 0: it and the next are near
+    expectLevels(4 * L + 10.0f, {1, 1, 0, 0, 0, 0});  // strip 2 comes inside the band, 0 and 1 are behind
+    ring->ChooseDetail(std::numeric_limits<float>::quiet_NaN());  // ignored
+    EXPECT_EQ(ring->levelOf[4], 0);
 }
 
 TEST_F(LocationSceneTest, GameSectionIsWellFormedWithoutAManagerOrACar) {
