@@ -1,9 +1,11 @@
 #include "game/content/sound/GameSounds.h"
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <map>
 
+#include "engine/audio/ClipFile.h"
 #include "engine/core/Log.h"
 #include "game/content/sound/MusicLoops.h"
 #include "game/content/sound/SoundEffects.h"
@@ -13,6 +15,13 @@ namespace {
 
 // Effects at the phones' native rate; the music too, so cymbals keep their air.
 constexpr int kRate = 44100;
+
+// A hash of the sources that make the sounds, set by the build (game/content/Sources.cmake):
+// any change to a recipe makes every cached file stale.
+#ifndef ROADVANE_SOUND_RECIPE
+#define ROADVANE_SOUND_RECIPE 0ull
+#endif
+constexpr uint64_t kRecipe = ROADVANE_SOUND_RECIPE;
 
 struct Entry {
     std::function<std::shared_ptr<rv::AudioClip>()> make;
@@ -47,24 +56,58 @@ const std::map<std::string, Entry>& Table() {
     return table;
 }
 
-std::map<std::string, std::shared_ptr<rv::AudioClip>>& Cache() {
-    static std::map<std::string, std::shared_ptr<rv::AudioClip>> cache;
+// Held weakly: a clip lives as long as a scene uses it.
+std::map<std::string, std::weak_ptr<rv::AudioClip>>& Cache() {
+    static std::map<std::string, std::weak_ptr<rv::AudioClip>> cache;
     return cache;
+}
+
+std::string& Dir() {
+    static std::string dir;
+    return dir;
 }
 
 }  // namespace
 
 std::shared_ptr<rv::AudioClip> GameSounds::Get(const std::string& name) {
     auto& cache = Cache();
-    if (auto it = cache.find(name); it != cache.end()) return it->second;
+    if (auto it = cache.find(name); it != cache.end())
+        if (auto alive = it->second.lock()) return alive;
     auto entry = Table().find(name);
     if (entry == Table().end()) {
         rv::Log::Warn("There is no game sound named '{}'", name);
         return nullptr;
     }
-    auto clip = entry->second.make();
+    std::shared_ptr<rv::AudioClip> clip;
+    if (!Dir().empty()) {
+        std::string why;
+        clip = rv::ClipFile::Load(CachePath(name), name, CacheKey(name), kRate, &why);
+        if (!clip && why != "missing") rv::Log::Info("Sound cache of '{}' not used ({}); making it again", name, why);
+    }
+    if (!clip) {
+        clip = entry->second.make();
+        std::string why;
+        if (!Dir().empty() && !rv::ClipFile::Save(*clip, CachePath(name), CacheKey(name), &why)) {
+            // One line, and no more tries this run: the folder will not take the others either.
+            rv::Log::Info("Sounds are not cached on disk this run: {}", why);
+            Dir().clear();
+        }
+    }
     cache[name] = clip;
     return clip;
+}
+
+void GameSounds::SetCacheDir(const std::string& dir) { Dir() = dir; }
+const std::string& GameSounds::CacheDir() { return Dir(); }
+
+std::string GameSounds::CachePath(const std::string& name) {
+    return (std::filesystem::path(Dir()) / (name + ".clip")).string();
+}
+
+uint64_t GameSounds::CacheKey(const std::string& name) {
+    // The recipe of the whole table, the rate and the sound's own name.
+    const uint64_t base = rv::ClipFile::Hash(&kRecipe, sizeof kRecipe) ^ static_cast<uint64_t>(kRate);
+    return rv::ClipFile::Hash(name.data(), name.size(), base);
 }
 
 bool GameSounds::Has(const std::string& name) { return Table().count(name) > 0; }
@@ -85,7 +128,8 @@ bool GameSounds::IsLoop(const std::string& name) {
 
 double GameSounds::GenerateAll() {
     const auto t0 = std::chrono::steady_clock::now();
-    for (auto& n : Names()) Get(n);
+    std::vector<std::shared_ptr<rv::AudioClip>> held;  // so none is let go before the next is made
+    for (auto& n : Names()) held.push_back(Get(n));
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
