@@ -25,6 +25,8 @@
 #                          menus: the driving scene's build starts, its first frame starts,
 #                          that frame is drawn, and the first 0.25 s sample with the car moving
 #                          (after the 3-2-1-GO! countdown)
+# Sound is left as the environment has it: on a machine without a sound device the game plays
+# silently, as in the figures of the issue (ALSOFT_DRIVERS=null adds OpenAL Soft's ~10 MB).
 # A wall time is when the game wrote a dump (its file's modification time); the dumps'
 # "realTime" and events place the moments between them. Exit code: 0 when every run ended
 # normally, 1 when a run failed (its log is printed), 2 for a bad argument.
@@ -81,7 +83,7 @@ run() {
   local label=$1 exe=$2 name=$3
   shift 3
   LAUNCH=$(date +%s.%N)
-  LP_NUM_THREADS=2 ALSOFT_DRIVERS=null taskset -c "$CORES" "$exe" --data-dir "$WORK/data-$label" \
+  LP_NUM_THREADS=2 taskset -c "$CORES" "$exe" --data-dir "$WORK/data-$label" \
     --set FirstTime=i:1 --set FirsTime=i:1 "$@" >"$WORK/$name.log" 2>&1 &
   PID=$!
   [ "${RUN_BG:-0}" = 1 ] && return 0

@@ -77,9 +77,41 @@ std::shared_ptr<AudioClip> AudioClip::CreatePcm16(std::string name, std::vector<
     return c;
 }
 
+std::shared_ptr<AudioClip> AudioClip::CreateLazy(std::string name, int channels, int frequency, int frames,
+                                                 Loader load) {
+    if (channels != 1 && channels != 2) channels = 1, frames = 0;
+    auto c = CreatePcm16(std::move(name), {}, channels, frequency);
+    if (c->frequency_ != frequency || !load) return c;  // logged by CreatePcm16: silence
+    c->frames_ = std::max(0, frames);
+    c->load_ = std::move(load);
+    c->loaded_ = false;
+    return c;
+}
+
+const std::vector<int16_t>& AudioClip::pcm() const {
+    if (!loaded_) {
+        loaded_ = true;
+        pcm_ = load_();
+        const size_t want = static_cast<size_t>(frames_) * channels_;
+        if (pcm_.size() != want) {
+            Log::Warn("Audio clip '{}': {} samples read where {} were expected; using silence", name_, pcm_.size(),
+                      want);
+            pcm_.assign(want, 0);
+        }
+    }
+    return pcm_;
+}
+
+void AudioClip::ReleaseSamples() {
+    if (!load_ || !loaded_) return;
+    std::vector<int16_t>().swap(pcm_);
+    loaded_ = false;
+}
+
 std::vector<float> AudioClip::Samples() const {
-    std::vector<float> out(pcm_.size());
-    for (size_t i = 0; i < pcm_.size(); ++i) out[i] = pcm_[i] / 32767.0f;
+    const auto& pcm = this->pcm();
+    std::vector<float> out(pcm.size());
+    for (size_t i = 0; i < pcm.size(); ++i) out[i] = pcm[i] / 32767.0f;
     return out;
 }
 
@@ -175,7 +207,8 @@ bool AudioClip::SaveWav(const std::string& path) const {
     }
     auto put32 = [&](uint32_t v) { f.put(char(v)).put(char(v >> 8)).put(char(v >> 16)).put(char(v >> 24)); };
     auto put16 = [&](uint16_t v) { f.put(char(v)).put(char(v >> 8)); };
-    const uint32_t dataBytes = static_cast<uint32_t>(pcm_.size() * 2);
+    const auto& pcm = this->pcm();
+    const uint32_t dataBytes = static_cast<uint32_t>(pcm.size() * 2);
     f.write("RIFF", 4);
     put32(36 + dataBytes);
     f.write("WAVEfmt ", 8);
@@ -188,7 +221,7 @@ bool AudioClip::SaveWav(const std::string& path) const {
     put16(16);
     f.write("data", 4);
     put32(dataBytes);
-    for (int16_t s : pcm_) put16(static_cast<uint16_t>(s));
+    for (int16_t s : pcm) put16(static_cast<uint16_t>(s));
     if (!f) {
         Log::Error("Could not write the sound file '{}'", path);
         return false;

@@ -5,6 +5,7 @@
 // std::shared_ptr<AudioClip>.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,12 @@ public:
     // A clip from interleaved 16-bit samples, kept as they are (checked as Create does).
     static std::shared_ptr<AudioClip> CreatePcm16(std::string name, std::vector<int16_t> samples, int channels,
                                                   int frequency);
+    // A clip whose shape is known and whose samples are read by `load` when first asked for
+    // (the sound cache: a sound that is never played, as with no sound device, is never
+    // read). `load` must give frames * channels samples; anything else is logged and silenced.
+    using Loader = std::function<std::vector<int16_t>()>;
+    static std::shared_ptr<AudioClip> CreateLazy(std::string name, int channels, int frequency, int frames,
+                                                 Loader load);
     // The 16-bit value a float sample is kept as.
     static int16_t ToPcm16(float sample);
     // Loads a .wav (PCM 8/16/24/32-bit or float 32) or .ogg (Vorbis) file by its extension;
@@ -39,17 +46,25 @@ public:
     int frequency() const { return frequency_; }          // samples per second per channel
     int samples() const { return frames_; }               // sample frames per channel
     float length() const;                                 // seconds
-    // Interleaved samples, frames * channels: as kept, and decoded to -1..1 (a copy).
-    const std::vector<int16_t>& pcm() const { return pcm_; }
+    // Interleaved samples, frames * channels: as kept (read now if the clip is lazy), and
+    // decoded to -1..1 (a copy).
+    const std::vector<int16_t>& pcm() const;
     std::vector<float> Samples() const;
-    size_t bytes() const { return pcm_.size() * sizeof(int16_t); }
+    size_t bytes() const { return static_cast<size_t>(frames_) * channels_ * sizeof(int16_t); }
+    // A lazy clip's samples are in memory now.
+    bool loaded() const { return loaded_; }
+    // Lets a lazy clip's samples go (the sound device keeps its own copy); they are read again
+    // if asked for. A clip made from samples keeps them.
+    void ReleaseSamples();
     // A process-unique id (back ends key their buffers by it).
     uint64_t id() const { return id_; }
 
 private:
     AudioClip() = default;
     std::string name_;
-    std::vector<int16_t> pcm_;
+    mutable std::vector<int16_t> pcm_;
+    mutable bool loaded_ = true;
+    Loader load_;
     int channels_ = 1;
     int frequency_ = 44100;
     int frames_ = 0;

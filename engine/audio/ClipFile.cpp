@@ -81,13 +81,15 @@ bool ClipFile::Save(const AudioClip& clip, const std::string& path, uint64_t key
     return true;
 }
 
-std::shared_ptr<AudioClip> ClipFile::Load(const std::string& path, const std::string& name, uint64_t key,
-                                          int frequency, std::string* why) {
+namespace {
+// Opens `path` and checks everything but the samples' checksum; leaves `f` after the header.
+bool ReadHeader(std::ifstream& f, const std::string& path, uint64_t key, int frequency, ClipFile::Shape& shape,
+                uint64_t& sum, std::string* why) {
     auto fail = [&](std::string reason) {
         if (why) *why = std::move(reason);
-        return std::shared_ptr<AudioClip>();
+        return false;
     };
-    std::ifstream f(path, std::ios::binary | std::ios::ate);
+    f.open(path, std::ios::binary | std::ios::ate);
     if (!f) return fail("missing");
     const auto size = static_cast<size_t>(f.tellg());
     if (size < kHeader) return fail("damaged: shorter than its header");
@@ -96,17 +98,46 @@ std::shared_ptr<AudioClip> ClipFile::Load(const std::string& path, const std::st
     f.read(reinterpret_cast<char*>(head), kHeader);
     if (!f || std::memcmp(head, kMagic, 8) != 0) return fail("damaged: not a sound cache file");
     const uint64_t format = Get(head + 8, 4), channels = Get(head + 12, 4), rate = Get(head + 16, 4),
-                   frames = Get(head + 20, 4), fileKey = Get(head + 24, 8), sum = Get(head + 32, 8);
+                   frames = Get(head + 20, 4), fileKey = Get(head + 24, 8);
+    sum = Get(head + 32, 8);
     if (format != kFormat) return fail("stale: format " + std::to_string(format));
     if (fileKey != key) return fail("stale: made by another version of the sound");
     if (static_cast<int>(rate) != frequency) return fail("stale: " + std::to_string(rate) + " Hz");
     if (channels != 1 && channels != 2) return fail("damaged: " + std::to_string(channels) + " channels");
     if (size != kHeader + frames * channels * 2) return fail("damaged: the size does not match its header");
-    std::vector<int16_t> pcm(frames * channels);
+    shape.channels = static_cast<int>(channels);
+    shape.frames = static_cast<int>(frames);
+    return true;
+}
+}  // namespace
+
+bool ClipFile::Peek(const std::string& path, uint64_t key, int frequency, Shape& shape, std::string* why) {
+    std::ifstream f;
+    uint64_t sum = 0;
+    return ReadHeader(f, path, key, frequency, shape, sum, why);
+}
+
+bool ClipFile::LoadSamples(const std::string& path, uint64_t key, int frequency, Shape& shape,
+                           std::vector<int16_t>& pcm, std::string* why) {
+    std::ifstream f;
+    uint64_t sum = 0;
+    if (!ReadHeader(f, path, key, frequency, shape, sum, why)) return false;
+    pcm.resize(static_cast<size_t>(shape.frames) * shape.channels);
     f.read(reinterpret_cast<char*>(pcm.data()), static_cast<std::streamsize>(pcm.size() * 2));
-    if (!f) return fail("damaged: unreadable");
-    if (Hash(pcm.data(), pcm.size() * 2) != sum) return fail("damaged: the samples do not match their checksum");
-    return AudioClip::CreatePcm16(name, std::move(pcm), static_cast<int>(channels), frequency);
+    if (!f || Hash(pcm.data(), pcm.size() * 2) != sum) {
+        if (why) *why = f ? "damaged: the samples do not match their checksum" : "damaged: unreadable";
+        pcm.clear();
+        return false;
+    }
+    return true;
+}
+
+std::shared_ptr<AudioClip> ClipFile::Load(const std::string& path, const std::string& name, uint64_t key,
+                                          int frequency, std::string* why) {
+    Shape shape;
+    std::vector<int16_t> pcm;
+    if (!LoadSamples(path, key, frequency, shape, pcm, why)) return nullptr;
+    return AudioClip::CreatePcm16(name, std::move(pcm), shape.channels, frequency);
 }
 
 }  // namespace rv

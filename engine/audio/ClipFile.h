@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 
@@ -22,6 +23,15 @@ public:
     // "damaged: ...").
     static std::shared_ptr<AudioClip> Load(const std::string& path, const std::string& name, uint64_t key,
                                            int frequency, std::string* why = nullptr);
+    struct Shape {
+        int channels = 0;  // 1 or 2
+        int frames = 0;    // sample frames per channel
+    };
+    // Everything Load checks but the samples' checksum (a few bytes read): the clip's shape.
+    static bool Peek(const std::string& path, uint64_t key, int frequency, Shape& shape, std::string* why = nullptr);
+    // Load's checks and samples, without making a clip.
+    static bool LoadSamples(const std::string& path, uint64_t key, int frequency, Shape& shape,
+                            std::vector<int16_t>& pcm, std::string* why = nullptr);
     // A 64-bit checksum of bytes (FNV-1a's step, a word at a time); not for secrets.
     static uint64_t Hash(const void* data, size_t bytes, uint64_t seed = 14695981039346656037ull);
 };

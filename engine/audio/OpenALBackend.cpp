@@ -78,6 +78,8 @@ unsigned int OpenALBackend::BufferFor(const std::shared_ptr<AudioClip>& clip) {
         return 0;
     }
     buffers_[clip->id()] = Buffer{clip, b};
+    // The device holds the sound now; a clip that can read its samples again lets them go.
+    clip->ReleaseSamples();
     return b;
 }
 

@@ -69,6 +69,29 @@ std::string& Dir() {
 
 }  // namespace
 
+namespace {
+
+// A clip whose samples stay in its cache file until they are asked for. The file is checked
+// whole (checksum) at that moment; if it no longer passes, the sound is made again.
+std::shared_ptr<rv::AudioClip> FromCache(const std::string& name, const rv::ClipFile::Shape& shape) {
+    const std::string path = GameSounds::CachePath(name);
+    return rv::AudioClip::CreateLazy(name, shape.channels, kRate, shape.frames, [name, path, shape] {
+        std::vector<int16_t> pcm;
+        rv::ClipFile::Shape got;
+        std::string why;
+        if (rv::ClipFile::LoadSamples(path, GameSounds::CacheKey(name), kRate, got, pcm, &why) &&
+            got.channels == shape.channels && got.frames == shape.frames)
+            return pcm;
+        if (why.empty()) why = "its shape changed";
+        rv::Log::Info("Sound cache of '{}' not used ({}); making it again", name, why);
+        auto made = Table().at(name).make();
+        rv::ClipFile::Save(*made, path, GameSounds::CacheKey(name));
+        return made->pcm();
+    });
+}
+
+}  // namespace
+
 std::shared_ptr<rv::AudioClip> GameSounds::Get(const std::string& name) {
     auto& cache = Cache();
     if (auto it = cache.find(name); it != cache.end())
@@ -80,17 +103,26 @@ std::shared_ptr<rv::AudioClip> GameSounds::Get(const std::string& name) {
     }
     std::shared_ptr<rv::AudioClip> clip;
     if (!Dir().empty()) {
+        // Only the header is read now: a sound that is never played is never read.
+        rv::ClipFile::Shape shape;
         std::string why;
-        clip = rv::ClipFile::Load(CachePath(name), name, CacheKey(name), kRate, &why);
-        if (!clip && why != "missing") rv::Log::Info("Sound cache of '{}' not used ({}); making it again", name, why);
+        if (rv::ClipFile::Peek(CachePath(name), CacheKey(name), kRate, shape, &why))
+            clip = FromCache(name, shape);
+        else if (why != "missing")
+            rv::Log::Info("Sound cache of '{}' not used ({}); making it again", name, why);
     }
     if (!clip) {
         clip = entry->second.make();
         std::string why;
-        if (!Dir().empty() && !rv::ClipFile::Save(*clip, CachePath(name), CacheKey(name), &why)) {
-            // One line, and no more tries this run: the folder will not take the others either.
-            rv::Log::Info("Sounds are not cached on disk this run: {}", why);
-            Dir().clear();
+        if (!Dir().empty()) {
+            if (rv::ClipFile::Save(*clip, CachePath(name), CacheKey(name), &why)) {
+                // The file holds the samples now: they are read back when the sound plays.
+                clip = FromCache(name, {clip->channels(), clip->samples()});
+            } else {
+                // One line, and no more tries this run: the folder will not take the others either.
+                rv::Log::Info("Sounds are not cached on disk this run: {}", why);
+                Dir().clear();
+            }
         }
     }
     cache[name] = clip;

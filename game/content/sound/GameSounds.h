@@ -5,8 +5,10 @@
 // Generating them all takes ~0.15 s (the music most of it), so with a cache folder set the
 // clips are kept on disk between runs and read back instead (a few milliseconds). Each file
 // carries a hash of the code that makes the sounds and a checksum of its samples: a file from
-// another build, cut short or damaged is logged, made again and written over. A clip nobody
-// holds any more is let go (the menu music while driving); the next Get reads it again.
+// another build, cut short or damaged is logged, made again and written over. A cached clip
+// reads its samples only when they are first needed (a game with no sound device never reads
+// them) and lets them go once the sound device has its copy. A clip nobody holds any more is
+// let go (the menu music while driving); the next Get reads it again.
 //
 // Names: "Click", "Scroll", "Tunning", "Crash", "EngineStart", "Horn", "CoinIncrement",
 // "Coin" (pick-up), "NearMiss", "Death", "Skid", "EngineLoop", "Rain", "DownloadReward",

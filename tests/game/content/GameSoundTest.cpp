@@ -196,6 +196,33 @@ TEST_F(GameSoundsCache, AStaleOrDamagedFileIsMadeAgainAndWrittenOver) {
     }
 }
 
+TEST_F(GameSoundsCache, ACachedClipReadsItsSamplesOnlyWhenTheyAreNeeded) {
+    const auto fresh = Fresh("MainMenuMusic");
+    game::GameSounds::Get("MainMenuMusic");  // made and written
+    game::GameSounds::Clear();
+    auto clip = game::GameSounds::Get("MainMenuMusic");
+    EXPECT_FALSE(clip->loaded());  // a game without a sound device never reads the file
+    EXPECT_EQ(clip->samples(), static_cast<int>(fresh.size() / 2));
+    EXPECT_EQ(clip->channels(), 2);
+    EXPECT_NEAR(clip->length(), fresh.size() / 2 / 44100.0f, 1e-4f);
+    EXPECT_EQ(clip->pcm(), fresh);
+    EXPECT_TRUE(clip->loaded());
+    // Once the device has its copy the samples go, and come back the same if asked for.
+    clip->ReleaseSamples();
+    EXPECT_FALSE(clip->loaded());
+    EXPECT_EQ(clip->pcm(), fresh);
+    // A file spoilt after the clip was made is caught when its samples are read.
+    clip->ReleaseSamples();
+    {
+        std::fstream f(game::GameSounds::CachePath("MainMenuMusic"), std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(4000);
+        f.put('\x33').put('\x44');
+    }
+    rv::EventLog::Clear();
+    EXPECT_EQ(clip->pcm(), fresh);
+    EXPECT_TRUE(rv::EventLog::Contains("log", "damaged"));
+}
+
 TEST_F(GameSoundsCache, AFolderThatTakesNoFilesTurnsTheCacheOffWithOneLine) {
     const auto fresh = Fresh("Click");
     std::ofstream(dir) << "a file where the folder should be";
