@@ -16,7 +16,8 @@
 #                      folder, removed at the end unless KEEP=1)
 # Figures:
 #   fps <scene> phone|vr   windowed frames / real seconds, autopilot, traffic, --max-fps 0
-#   rss after 10 s         VmRSS (and VmHWM, the peak) of Level1 phone play, 10 s after launch
+#   rss after 10 s         VmRSS (and VmHWM, the peak) of Level1 phone play, 10 s after launch,
+#                          and the first round's resident memory by mapping (perf_smaps.py)
 #   first frame            launch to the end of the splash's first frame (warm: a run before
 #                          it loaded the files and the shader cache)
 #   MainMenu interactive   launch to the end of the first frame of "MainMenu" (the frame
@@ -129,7 +130,7 @@ for round in $(seq "$REPEAT"); do
       sleep "$(python3 -c "import time; print(max(0.0, $LAUNCH + 10.0 - time.time()))")"
       rss=$(awk '/^VmRSS:/ {print $2}' "/proc/$PID/status" 2>/dev/null)
       hwm=$(awk '/^VmHWM:/ {print $2}' "/proc/$PID/status" 2>/dev/null)
-      [ -n "$rss" ] && cp "/proc/$PID/smaps_rollup" "$WORK/$n.smaps_rollup" 2>/dev/null
+      [ -n "$rss" ] && cp "/proc/$PID/smaps" "$WORK/$n.smaps" 2>/dev/null
       if wait "$PID" && [ -n "$rss" ]; then
         record "$l" "rss after 10 s Level1 (MiB)" "$(awk "BEGIN {printf \"%.1f\", $rss / 1024}")"
         record "$l" "peak rss by 10 s Level1 (MiB)" "$(awk "BEGIN {printf \"%.1f\", $hwm / 1024}")"
@@ -182,6 +183,14 @@ EOF
     done
   fi
 done
+if [[ " $ONLY " == *" rss "* ]]; then
+  for l in "${LABELS[@]}"; do
+    if [ -f "$WORK/rss-$l-1.smaps" ]; then
+      echo "Resident memory of $l after 10 s of Level1, by mapping:"
+      python3 scripts/perf_smaps.py "$WORK/rss-$l-1.smaps" 8 | sed 's/^/  /'
+    fi
+  done
+fi
 echo "perf.sh: measured in $(( $(date +%s) - t_start )) s (after the warm-up) on cores $CORES; files in $WORK"
 echo "A = $A${B:+, B = $B}"
 $REPORT table "$RESULTS" "${LABELS[@]}"
