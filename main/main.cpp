@@ -132,6 +132,18 @@ int Run(int argc, char** argv) {
     if (!cl.script.empty() && !app::ScenarioScript::Load(cl.script, steps, error))
         return Fail(2, "bad script: " + error);
 
+    // A window's game keeps its generated sounds on disk between starts (making them all
+    // takes ~75 ms); a start that finds some missing makes them on a worker thread while the
+    // window opens and the first screens run. Headless runs (tests, tools) make them afresh.
+    struct SoundFill {
+        ~SoundFill() { game::GameSounds::FinishBackground(); }
+    } soundFill;
+    if (!cl.headless) {
+        game::GameSounds::SetCacheDir((cl.dataDir.empty() ? rv::Settings::DefaultDataDir() : cl.dataDir) +
+                                      "/cache/sounds");
+        game::GameSounds::FillCacheInBackground();
+    }
+
     // The window comes first: the engine's services size themselves from it.
     std::unique_ptr<rv::Window> window;
     const std::string windowStatePath =
@@ -190,9 +202,6 @@ int Run(int argc, char** argv) {
     if (!window) render->SetHeadlessSize({rv::Screen::width(), rv::Screen::height()});
     trace.Mark("engine and systems up");
 
-    // A window's game keeps its generated sounds on disk between starts (the menu music
-    // alone takes ~70 ms to make); headless runs (tests, tools) make them afresh.
-    if (!cl.headless) game::GameSounds::SetCacheDir(engine.dataDir() + "/cache/sounds");
     app::RegisterScenes();
     // The highway scenes hand the car to their autopilot (demo, benchmark runs).
     LocationScene::SetAutopilot(cl.autopilot);

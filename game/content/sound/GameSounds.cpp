@@ -1,9 +1,12 @@
 #include "game/content/sound/GameSounds.h"
 
 #include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <mutex>
+#include <thread>
 
 #include "engine/audio/ClipFile.h"
 #include "engine/core/Log.h"
@@ -67,6 +70,32 @@ std::string& Dir() {
     return dir;
 }
 
+// The background fill: which sounds it still may make, is making, or are taken care of.
+// The worker never logs (the log is the main thread's); a file it cannot write is left for
+// the main thread's Get, which says so.
+struct Fill {
+    enum class State { Pending, Working, Done };
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::map<std::string, State> state;
+    std::thread worker;
+};
+
+Fill& TheFill() {
+    static Fill fill;
+    return fill;
+}
+
+// Called by Get on the main thread: waits while the worker makes `name`, then takes it over.
+void ClaimFromWorker(const std::string& name) {
+    Fill& f = TheFill();
+    std::unique_lock lock(f.mutex);
+    auto it = f.state.find(name);
+    if (it == f.state.end()) return;
+    f.changed.wait(lock, [&] { return it->second != Fill::State::Working; });
+    it->second = Fill::State::Done;
+}
+
 }  // namespace
 
 namespace {
@@ -101,6 +130,7 @@ std::shared_ptr<rv::AudioClip> GameSounds::Get(const std::string& name) {
         rv::Log::Warn("There is no game sound named '{}'", name);
         return nullptr;
     }
+    ClaimFromWorker(name);
     std::shared_ptr<rv::AudioClip> clip;
     if (!Dir().empty()) {
         // Only the header is read now: a sound that is never played is never read.
@@ -127,6 +157,49 @@ std::shared_ptr<rv::AudioClip> GameSounds::Get(const std::string& name) {
     }
     cache[name] = clip;
     return clip;
+}
+
+void GameSounds::FillCacheInBackground() {
+    Fill& f = TheFill();
+    if (Dir().empty() || f.worker.joinable()) return;
+    {
+        std::lock_guard lock(f.mutex);
+        f.state.clear();
+        for (const auto& [name, entry] : Table()) f.state[name] = Fill::State::Pending;
+    }
+    // Paths and keys are worked out here: the worker touches no state of the main thread's.
+    std::vector<std::pair<std::string, std::string>> jobs;  // name, file
+    for (const auto& [name, entry] : Table()) jobs.emplace_back(name, CachePath(name));
+    f.worker = std::thread([jobs = std::move(jobs)] {
+        Fill& fill = TheFill();
+        for (const auto& [name, path] : jobs) {
+            {
+                std::lock_guard lock(fill.mutex);
+                auto& st = fill.state[name];
+                if (st != Fill::State::Pending) continue;
+                st = Fill::State::Working;
+            }
+            rv::ClipFile::Shape shape;
+            bool ok = rv::ClipFile::Peek(path, CacheKey(name), kRate, shape);
+            if (!ok) ok = rv::ClipFile::Save(*Table().at(name).make(), path, CacheKey(name));
+            {
+                std::lock_guard lock(fill.mutex);
+                fill.state[name] = Fill::State::Done;
+            }
+            fill.changed.notify_all();
+            if (!ok) break;  // the folder takes no files: the main thread finds out and says so
+        }
+        std::lock_guard lock(fill.mutex);
+        for (auto& [name, st] : fill.state)
+            if (st == Fill::State::Pending) st = Fill::State::Done;
+    });
+}
+
+void GameSounds::FinishBackground() {
+    Fill& f = TheFill();
+    if (f.worker.joinable()) f.worker.join();
+    std::lock_guard lock(f.mutex);
+    f.state.clear();
 }
 
 void GameSounds::SetCacheDir(const std::string& dir) { Dir() = dir; }

@@ -40,6 +40,13 @@ public:
     // The cache file of a sound, and the key its file must carry (the recipe's hash).
     static std::string CachePath(const std::string& name);
     static uint64_t CacheKey(const std::string& name);
+    // Makes, on a worker thread, every sound whose cache file is missing or stale and writes
+    // it, so a first start does not make them on the main thread while it builds the menu.
+    // Get() waits for a sound the worker is making at that moment and makes any it has not
+    // reached itself. Needs a cache folder; does nothing without one or while a fill runs.
+    static void FillCacheInBackground();
+    // Waits for the worker to finish (before exit, tests).
+    static void FinishBackground();
     // Forgets the clips in memory (tests; the disk cache stays).
     static void Clear();
 };

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <vector>
 
 #include "engine/audio/ClipFile.h"
@@ -238,6 +239,29 @@ TEST_F(GameSoundsCache, AFolderThatTakesNoFilesTurnsTheCacheOffWithOneLine) {
     EXPECT_EQ(lines, 1);
     EXPECT_EQ(game::GameSounds::CacheDir(), "");
     std::filesystem::remove(dir);
+}
+
+TEST_F(GameSoundsCache, ABackgroundFillWritesEverySoundAndGetsMeanwhileAgree) {
+    // The main thread asks for sounds while the worker runs: whichever of the two makes a
+    // sound, it is made once, written whole, and the same as made without a cache.
+    std::map<std::string, std::vector<int16_t>> fresh;
+    for (const char* name : {"Click", "Crash", "GamePlayBgMusic"}) fresh[name] = Fresh(name);
+    game::GameSounds::FillCacheInBackground();
+    for (const auto& [name, pcm] : fresh) EXPECT_EQ(game::GameSounds::Get(name)->pcm(), pcm) << name;
+    game::GameSounds::FinishBackground();
+    for (const auto& name : game::GameSounds::Names()) {
+        rv::ClipFile::Shape shape;
+        std::string why;
+        EXPECT_TRUE(rv::ClipFile::Peek(game::GameSounds::CachePath(name), game::GameSounds::CacheKey(name), 44100,
+                                       shape, &why))
+            << name << ": " << why;
+    }
+    EXPECT_FALSE(rv::EventLog::Contains("log", "Sound"));
+    // A second fill finds every file good and makes nothing.
+    const auto written = std::filesystem::last_write_time(game::GameSounds::CachePath("Crash"));
+    game::GameSounds::FillCacheInBackground();
+    game::GameSounds::FinishBackground();
+    EXPECT_EQ(std::filesystem::last_write_time(game::GameSounds::CachePath("Crash")), written);
 }
 
 TEST(GameSounds, AClipNobodyHoldsIsLetGoAndMadeAgainTheSame) {
