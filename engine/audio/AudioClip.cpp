@@ -79,9 +79,9 @@ std::shared_ptr<AudioClip> AudioClip::CreatePcm16(std::string name, std::vector<
 
 std::shared_ptr<AudioClip> AudioClip::CreateLazy(std::string name, int channels, int frequency, int frames,
                                                  Loader load) {
-    if (channels != 1 && channels != 2) channels = 1, frames = 0;
     auto c = CreatePcm16(std::move(name), {}, channels, frequency);
-    if (c->frequency_ != frequency || !load) return c;  // logged by CreatePcm16: silence
+    // A bad shape was logged by CreatePcm16: the clip stays silent.
+    if (c->channels_ != channels || c->frequency_ != frequency || !load) return c;
     c->frames_ = std::max(0, frames);
     c->load_ = std::move(load);
     c->loaded_ = false;
