@@ -31,7 +31,8 @@
 # A wall time is when the game wrote a dump (its file's modification time); the dumps'
 # "realTime" and events place the moments between them. Exit code: 0 when every run ended
 # normally, 1 when a run failed (its log is printed), 2 for a bad argument.
-# A full run (both executables, REPEAT=1) takes about 5-6 minutes.
+# A full run (two executables, five scenes, REPEAT=1) takes about 4.5 minutes; one executable
+# about half that.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 A=${1:-build-rel/main/roadvane}
