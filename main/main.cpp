@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <thread>
 
@@ -42,6 +43,7 @@
 #include "game/ads/AdBootstrap.h"
 #include "game/scenes/GameStateSection.h"
 #include "game/content/art/Icons.h"
+#include "game/content/sound/GameSounds.h"
 #include "game/core/DeveloperMode.h"
 #include "game/menus/GamePlayModeSelection.h"
 #include "game/scenes/LocationScene.h"
@@ -65,7 +67,52 @@ int Fail(int code, const std::string& reason) {
 constexpr float kIdleTimeScale = 0.01f;
 
 
+// ROADVANE_TRACE_STARTUP=1: lines on stderr for the first 40 frames, each scene's first five
+// and any frame over 20 ms, until a driving scene has run five: when the frame ended, in ms
+// since main() began, how long its tick took, and the scene (a scene's build is logged as it
+// ends, inside the tick of the frame before its first). For profiling start-up and loads.
+using TraceClock = std::chrono::steady_clock;
+const TraceClock::time_point gMainStart = TraceClock::now();
+
+class StartupTrace {
+public:
+    StartupTrace() : on_(std::getenv("ROADVANE_TRACE_STARTUP") != nullptr) {
+        if (on_)
+            rv::SceneManager::sceneLoaded.Subscribe(this, [this](const rv::Scene& s) {
+                Mark(("scene " + s.name + " built").c_str());
+            });
+    }
+    ~StartupTrace() { rv::SceneManager::sceneLoaded.Unsubscribe(this); }
+    void Mark(const char* what) {
+        if (on_) std::fprintf(stderr, "startup: %8.1f ms  %s\n", Ms(TraceClock::now()), what);
+    }
+    void Frame(long long frame, TraceClock::time_point tickStart) {
+        if (!on_ || done_) return;
+        const auto now = TraceClock::now();
+        const double tick = std::chrono::duration<double, std::milli>(now - tickStart).count();
+        const std::string scene = rv::SceneManager::GetActiveScene().name;
+        framesInScene_ = scene == scene_ ? framesInScene_ + 1 : 0;
+        scene_ = scene;
+        // The first frames, a scene's first frames and long frames; the menus' idle frames not.
+        if (frame <= 40 || framesInScene_ < 5 || tick > 20)
+            std::fprintf(stderr, "startup: %8.1f ms  frame %lld (tick %.1f ms) %s\n", Ms(now), frame, tick,
+                         scene.c_str());
+        const bool driving = scene.rfind("Level", 0) == 0 || scene == "ZombieMode" || scene == "ParkingJamMode";
+        done_ = driving && framesInScene_ >= 5;
+    }
+
+private:
+    static double Ms(TraceClock::time_point t) {
+        return std::chrono::duration<double, std::milli>(t - gMainStart).count();
+    }
+    bool on_;
+    bool done_ = false;
+    std::string scene_;
+    int framesInScene_ = 0;
+};
+
 int Run(int argc, char** argv) {
+    StartupTrace trace;
     app::CommandLine cl;
     std::string error;
     if (!app::CommandLine::Parse(argc, argv, cl, error)) return Fail(2, error);
@@ -85,6 +132,18 @@ int Run(int argc, char** argv) {
     if (!cl.script.empty() && !app::ScenarioScript::Load(cl.script, steps, error))
         return Fail(2, "bad script: " + error);
 
+    // A window's game keeps its generated sounds on disk between starts (making them all
+    // takes ~75 ms); a start that finds some missing makes them on a worker thread while the
+    // window opens and the first screens run. Headless runs (tests, tools) make them afresh.
+    struct SoundFill {
+        ~SoundFill() { game::GameSounds::FinishBackground(); }
+    } soundFill;
+    if (!cl.headless) {
+        game::GameSounds::SetCacheDir((cl.dataDir.empty() ? rv::Settings::DefaultDataDir() : cl.dataDir) +
+                                      "/cache/sounds");
+        game::GameSounds::FillCacheInBackground();
+    }
+
     // The window comes first: the engine's services size themselves from it.
     std::unique_ptr<rv::Window> window;
     const std::string windowStatePath =
@@ -101,6 +160,7 @@ int Run(int argc, char** argv) {
             rv::Log::Error("window: {}", error);
             return Fail(5, "cannot open the game window: " + error + " (use --headless to run without a display)");
         }
+        trace.Mark("window open");
         window->SetIcon(content::Icons::AppIcon(64));
         rv::Screen::AttachWindow(window->handle());
         // Full screen is entered after opening, so leaving it restores the remembered size.
@@ -140,6 +200,7 @@ int Run(int argc, char** argv) {
         window ? std::make_unique<rv::RenderSystem>(window.get()) : std::make_unique<rv::RenderSystem>()));
     if (window && !render->hasContext()) return Fail(5, "the renderer cannot start: " + render->contextError());
     if (!window) render->SetHeadlessSize({rv::Screen::width(), rv::Screen::height()});
+    trace.Mark("engine and systems up");
 
     app::RegisterScenes();
     // The highway scenes hand the car to their autopilot (demo, benchmark runs).
@@ -167,6 +228,7 @@ int Run(int argc, char** argv) {
         rv::SceneManager::LoadScene(0), rv::SceneManager::EndOfFrame();
     else
         rv::SceneManager::LoadImmediately(first);
+    trace.Mark("first scene built");
 
     const double dt = 1.0 / 60.0;
     long long frame = 0;
@@ -197,6 +259,9 @@ int Run(int argc, char** argv) {
             double fps = target > 0 ? target : rv::Screen::currentResolution().refreshRate;
             // --max-fps 0: no wait between frames (a rate no frame reaches).
             if (cl.maxFps) fps = *cl.maxFps > 0 ? *cl.maxFps : 100000.0;
+            // A scene load moves on once a frame: its frames (a still loading screen) follow
+            // one another without waiting for the display, so the next scene comes sooner.
+            if (rv::SceneManager::LoadAdvancing()) fps = 100000.0;
             pacer.SetTargetFps(fps);
             rv::FramePacerState state;
             state.idle = rv::Time::TimeScale() < kIdleTimeScale;
@@ -206,9 +271,11 @@ int Run(int argc, char** argv) {
             // The window may have lost its picture (exposed, resized): draw it whole again.
             if (state.activity) render->RequestRedraw();
         }
+        const auto tickStart = TraceClock::now();
         engine.Tick(paced.delta, paced.draw);
         elapsed += paced.delta;
         ++frame;
+        trace.Frame(frame, tickStart);
     }
     if (window) {
         rv::WindowState ws;

@@ -1,8 +1,10 @@
 // The start-up chain in one process, headless: from building the splash scene to the first
 // frame of "MainMenu" (three scene builds, two asynchronous loads), with the game's sounds
-// generated afresh each time as at a real launch.
+// generated afresh each time as at a first launch (/0), or read from a warm disk cache as at
+// every later launch of a windowed game (/1).
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <memory>
 
 #include "engine/audio/AudioSystem.h"
@@ -19,6 +21,13 @@ namespace {
 
 void BM_StartupChainToMenu(benchmark::State& state) {
     rv::Log::SetQuiet(true);
+    const bool cached = state.range(0) == 1;
+    const auto cacheDir = std::filesystem::temp_directory_path() / "rv_bench_sound_cache";
+    if (cached) {
+        std::filesystem::remove_all(cacheDir);
+        game::GameSounds::SetCacheDir(cacheDir.string());
+        game::GameSounds::GenerateAll();  // fills the cache
+    }
     for (auto _ : state) {
         state.PauseTiming();
         game::GameSounds::Clear();
@@ -44,8 +53,13 @@ void BM_StartupChainToMenu(benchmark::State& state) {
         rv::SceneManager::ClearRegistry();
         state.ResumeTiming();
     }
+    if (cached) {
+        game::GameSounds::SetCacheDir("");
+        game::GameSounds::Clear();
+        std::filesystem::remove_all(cacheDir);
+    }
 }
-BENCHMARK(BM_StartupChainToMenu)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_StartupChainToMenu)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_MainMenuBuild(benchmark::State& state) {
     rv::Log::SetQuiet(true);

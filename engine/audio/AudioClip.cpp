@@ -48,8 +48,20 @@ float Sample(const uint8_t* p, int bits, bool isFloat) {
 
 }  // namespace
 
-std::shared_ptr<AudioClip> AudioClip::Create(std::string name, std::vector<float> samples, int channels,
+int16_t AudioClip::ToPcm16(float sample) {
+    if (!std::isfinite(sample)) return 0;  // a NaN would turn the whole mix into noise
+    return static_cast<int16_t>(std::lround(std::clamp(sample, -1.0f, 1.0f) * 32767.0f));
+}
+
+std::shared_ptr<AudioClip> AudioClip::Create(std::string name, const std::vector<float>& samples, int channels,
                                              int frequency) {
+    std::vector<int16_t> pcm(samples.size());
+    for (size_t i = 0; i < samples.size(); ++i) pcm[i] = ToPcm16(samples[i]);
+    return CreatePcm16(std::move(name), std::move(pcm), channels, frequency);
+}
+
+std::shared_ptr<AudioClip> AudioClip::CreatePcm16(std::string name, std::vector<int16_t> samples, int channels,
+                                                  int frequency) {
     std::shared_ptr<AudioClip> c(new AudioClip());
     c->name_ = std::move(name);
     c->id_ = gNextId++;
@@ -58,14 +70,49 @@ std::shared_ptr<AudioClip> AudioClip::Create(std::string name, std::vector<float
                   c->name_, channels, frequency, samples.size());
         return c;
     }
-    // A NaN or out-of-range sample would turn the whole mix into noise.
-    for (float& s : samples)
-        if (!std::isfinite(s)) s = 0;
     c->channels_ = channels;
     c->frequency_ = frequency;
     c->frames_ = static_cast<int>(samples.size() / channels);
-    c->data_ = std::move(samples);
+    c->pcm_ = std::move(samples);
     return c;
+}
+
+std::shared_ptr<AudioClip> AudioClip::CreateLazy(std::string name, int channels, int frequency, int frames,
+                                                 Loader load) {
+    auto c = CreatePcm16(std::move(name), {}, channels, frequency);
+    // A bad shape was logged by CreatePcm16: the clip stays silent.
+    if (c->channels_ != channels || c->frequency_ != frequency || !load) return c;
+    c->frames_ = std::max(0, frames);
+    c->load_ = std::move(load);
+    c->loaded_ = false;
+    return c;
+}
+
+const std::vector<int16_t>& AudioClip::pcm() const {
+    if (!loaded_) {
+        loaded_ = true;
+        pcm_ = load_();
+        const size_t want = static_cast<size_t>(frames_) * channels_;
+        if (pcm_.size() != want) {
+            Log::Warn("Audio clip '{}': {} samples read where {} were expected; using silence", name_, pcm_.size(),
+                      want);
+            pcm_.assign(want, 0);
+        }
+    }
+    return pcm_;
+}
+
+void AudioClip::ReleaseSamples() {
+    if (!load_ || !loaded_) return;
+    std::vector<int16_t>().swap(pcm_);
+    loaded_ = false;
+}
+
+std::vector<float> AudioClip::Samples() const {
+    const auto& pcm = this->pcm();
+    std::vector<float> out(pcm.size());
+    for (size_t i = 0; i < pcm.size(); ++i) out[i] = pcm[i] / 32767.0f;
+    return out;
 }
 
 float AudioClip::length() const { return frequency_ > 0 ? static_cast<float>(frames_) / frequency_ : 0.0f; }
@@ -123,11 +170,15 @@ std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::string& path) {
     const size_t frames = dataSize / (bytesPer * channels);
     const int outChannels = std::min(channels, 2);
     if (channels > 2) Log::Warn("Audio file '{}' has {} channels; keeping the first two", path, channels);
-    std::vector<float> out(frames * outChannels);
+    std::vector<int16_t> out(frames * outChannels);
     for (size_t i = 0; i < frames; ++i)
-        for (int c = 0; c < outChannels; ++c)
-            out[i * outChannels + c] = Sample(data + (i * channels + c) * bytesPer, bits, isFloat);
-    return Create(Stem(path), std::move(out), outChannels, rate);
+        for (int c = 0; c < outChannels; ++c) {
+            const uint8_t* p = data + (i * channels + c) * bytesPer;
+            // 16-bit files are kept sample for sample; other sizes are converted once.
+            out[i * outChannels + c] =
+                bits == 16 && !isFloat ? static_cast<int16_t>(U16(p)) : ToPcm16(Sample(p, bits, isFloat));
+        }
+    return CreatePcm16(Stem(path), std::move(out), outChannels, rate);
 }
 
 std::shared_ptr<AudioClip> AudioClip::LoadOgg(const std::string& path) {
@@ -141,11 +192,11 @@ std::shared_ptr<AudioClip> AudioClip::LoadOgg(const std::string& path) {
     }
     const int outChannels = std::min(channels, 2);
     if (channels > 2) Log::Warn("Audio file '{}' has {} channels; keeping the first two", path, channels);
-    std::vector<float> out(static_cast<size_t>(frames) * outChannels);
+    std::vector<int16_t> out(static_cast<size_t>(frames) * outChannels);
     for (int i = 0; i < frames; ++i)
-        for (int c = 0; c < outChannels; ++c) out[static_cast<size_t>(i) * outChannels + c] = pcm[i * channels + c] / 32768.0f;
+        for (int c = 0; c < outChannels; ++c) out[static_cast<size_t>(i) * outChannels + c] = pcm[i * channels + c];
     std::free(pcm);
-    return Create(Stem(path), std::move(out), outChannels, rate);
+    return CreatePcm16(Stem(path), std::move(out), outChannels, rate);
 }
 
 bool AudioClip::SaveWav(const std::string& path) const {
@@ -156,7 +207,8 @@ bool AudioClip::SaveWav(const std::string& path) const {
     }
     auto put32 = [&](uint32_t v) { f.put(char(v)).put(char(v >> 8)).put(char(v >> 16)).put(char(v >> 24)); };
     auto put16 = [&](uint16_t v) { f.put(char(v)).put(char(v >> 8)); };
-    const uint32_t dataBytes = static_cast<uint32_t>(data_.size() * 2);
+    const auto& pcm = this->pcm();
+    const uint32_t dataBytes = static_cast<uint32_t>(pcm.size() * 2);
     f.write("RIFF", 4);
     put32(36 + dataBytes);
     f.write("WAVEfmt ", 8);
@@ -169,7 +221,7 @@ bool AudioClip::SaveWav(const std::string& path) const {
     put16(16);
     f.write("data", 4);
     put32(dataBytes);
-    for (float s : data_) put16(static_cast<uint16_t>(static_cast<int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f))));
+    for (int16_t s : pcm) put16(static_cast<uint16_t>(s));
     if (!f) {
         Log::Error("Could not write the sound file '{}'", path);
         return false;

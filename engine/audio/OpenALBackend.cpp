@@ -67,11 +67,9 @@ unsigned int OpenALBackend::BufferFor(const std::shared_ptr<AudioClip>& clip) {
     ALuint b = 0;
     alGenBuffers(1, &b);
     if (alGetError() != AL_NO_ERROR) return 0;
-    // 16-bit is accepted by every OpenAL; float buffers need an extension.
-    std::vector<int16_t> pcm(clip->data().size());
-    for (size_t i = 0; i < pcm.size(); ++i)
-        pcm[i] = static_cast<int16_t>(std::lround(std::clamp(clip->data()[i], -1.0f, 1.0f) * 32767.0f));
-    if (pcm.empty()) pcm.assign(static_cast<size_t>(clip->channels()), 0);
+    // Clips are 16-bit, which every OpenAL accepts; the device takes its own copy.
+    const std::vector<int16_t> silence(static_cast<size_t>(clip->channels()), 0);
+    const std::vector<int16_t>& pcm = clip->pcm().empty() ? silence : clip->pcm();
     alBufferData(b, clip->channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, pcm.data(),
                  static_cast<ALsizei>(pcm.size() * sizeof(int16_t)), clip->frequency());
     if (alGetError() != AL_NO_ERROR) {
@@ -80,6 +78,8 @@ unsigned int OpenALBackend::BufferFor(const std::shared_ptr<AudioClip>& clip) {
         return 0;
     }
     buffers_[clip->id()] = Buffer{clip, b};
+    // The device holds the sound now; a clip that can read its samples again lets them go.
+    clip->ReleaseSamples();
     return b;
 }
 

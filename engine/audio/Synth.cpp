@@ -244,11 +244,12 @@ std::shared_ptr<AudioClip> Synth::ToClip(std::string name, const Buffer& mono) c
 }
 
 std::shared_ptr<AudioClip> Synth::ToClip(std::string name, const Buffer& left, const Buffer& right) const {
+    // Straight to 16 bits: no interleaved float copy of a long stereo loop on the way.
     const size_t n = std::max(left.size(), right.size());
-    std::vector<float> data(n * 2, 0.0f);
-    for (size_t i = 0; i < left.size(); ++i) data[2 * i] = left[i];
-    for (size_t i = 0; i < right.size(); ++i) data[2 * i + 1] = right[i];
-    return AudioClip::Create(std::move(name), std::move(data), 2, sampleRate_);
+    std::vector<int16_t> data(n * 2, 0);
+    for (size_t i = 0; i < left.size(); ++i) data[2 * i] = AudioClip::ToPcm16(left[i]);
+    for (size_t i = 0; i < right.size(); ++i) data[2 * i + 1] = AudioClip::ToPcm16(right[i]);
+    return AudioClip::CreatePcm16(std::move(name), std::move(data), 2, sampleRate_);
 }
 
 }  // namespace rv

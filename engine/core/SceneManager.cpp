@@ -23,8 +23,10 @@ State& S() {
     static State s;
     return s;
 }
-// A load runs over several frames so progress bars move; 0.9 is "loaded, awaiting activation".
-constexpr float kProgressPerFrame = 0.15f;
+// A load runs over a few frames so progress bars move (three to 0.9, "loaded, awaiting
+// activation"; the scene itself is built in one go when it starts). Every frame a load takes
+// is a frame of the start-up chain before the menu shows, so it takes no more.
+constexpr float kProgressPerFrame = 0.3f;
 }  // namespace
 
 Event<const Scene&> SceneManager::sceneLoaded;
@@ -114,6 +116,14 @@ bool SceneManager::LoadImmediately(const std::string& name) {
     }
     Activate(i);
     return true;
+}
+
+bool SceneManager::LoadAdvancing() {
+    const State& s = S();
+    if (s.pendingLoad >= 0) return true;
+    if (s.async.empty()) return false;
+    const auto& op = s.async.front();
+    return op->progress_ < 0.9f || op->allowSceneActivation;
 }
 
 void SceneManager::EndOfFrame() {

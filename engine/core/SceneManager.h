@@ -46,6 +46,10 @@ public:
     static void ReloadActiveScene();
     static Scene GetActiveScene();
 
+    // True while a load moves on frame by frame: a scene is due to be built, or the oldest
+    // asynchronous load still climbs to 0.9 or is allowed to start (not while it is held).
+    // A windowed loop need not wait for the display between such frames.
+    static bool LoadAdvancing();
     // Called once at the end of every frame (Engine.cpp): advances loads, activates scenes.
     static void EndOfFrame();
     // Builds a scene right now (the first scene at start-up, tests).

@@ -45,6 +45,8 @@ void PhysicsSystem::EndFixedSteps(float alpha) { world_->Interpolate(alpha); }
 int PhysicsSystem::BodyCount() const { return world_->BodyCount(); }
 int PhysicsSystem::ColliderCount() const { return world_->ColliderCount(); }
 uint64_t PhysicsSystem::StepCount() const { return world_->StepCount(); }
+int PhysicsSystem::PeakManifolds() const { return world_->PeakManifolds(); }
+int PhysicsSystem::ManifoldPoolSize() { return detail::PhysicsWorld::ManifoldPoolSize(); }
 
 void PhysicsSystem::Add(Collider* c) { world_->Add(c); }
 void PhysicsSystem::Remove(Collider* c) { world_->Remove(c); }

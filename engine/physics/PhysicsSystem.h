@@ -50,6 +50,10 @@ public:
     int BodyCount() const;
     int ColliderCount() const;
     uint64_t StepCount() const;
+    // Contact manifolds: the most alive after any step, and how many Bullet keeps pooled
+    // (a scene past that takes the rest from the heap).
+    int PeakManifolds() const;
+    static int ManifoldPoolSize();
 
     // Engine side, called by the physics components.
     void Add(Collider* c);

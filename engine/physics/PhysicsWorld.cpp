@@ -40,8 +40,18 @@ PhysicsObject* PhysicsWorld::ObjectOf(const btCollisionObject* o) {
     return o ? static_cast<PhysicsObject*>(o->getUserPointer()) : nullptr;
 }
 
+int PhysicsWorld::ManifoldPoolSize() { return kManifoldPool; }
+int PhysicsWorld::AlgorithmPoolSize() { return kAlgorithmPool; }
+int PhysicsWorld::ManifoldCount() const { return dispatcher_->getNumManifolds(); }
+
 PhysicsWorld::PhysicsWorld() {
-    config_ = std::make_unique<btDefaultCollisionConfiguration>();
+    // Bullet builds its pools up front and touches every entry; its defaults (4096 manifolds
+    // and 4096 algorithms) are ~4.5 MB resident, far past what a scene of ours uses. A scene
+    // that needs more still works: Bullet takes the rest from the heap, entry by entry.
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = kManifoldPool;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = kAlgorithmPool;
+    config_ = std::make_unique<btDefaultCollisionConfiguration>(info);
     dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
     broadphase_ = std::make_unique<btDbvtBroadphase>();
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();

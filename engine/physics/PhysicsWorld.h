@@ -55,6 +55,14 @@ public:
     int BodyCount() const { return static_cast<int>(bodies_.size()); }
     int ColliderCount() const { return static_cast<int>(colliders_.size()); }
     uint64_t StepCount() const { return steps_; }
+    // Contact manifolds (pairs of touching or nearly touching objects) alive now, the most
+    // alive after any step so far, and how many Bullet keeps in its pool (more come from the heap).
+    int ManifoldCount() const;
+    int PeakManifolds() const { return peakManifolds_; }
+    // Collision algorithms (one per overlapping pair of shapes) taken from the pool at most.
+    int PeakPooledAlgorithms() const { return peakAlgorithms_; }
+    static int ManifoldPoolSize();
+    static int AlgorithmPoolSize();
     float lastStep() const { return lastStep_; }
 
     // The transform pose of a body in the physics world (not the drawn one).
@@ -84,6 +92,12 @@ private:
     void WriteTransform(PhysicsObject& o, const glm::vec3& pos, const glm::quat& rot);
     std::unique_ptr<btCollisionShape> MakeShape(const Collider& c, const glm::vec3& scale) const;
 
+    // Pool sizes (entries); see the constructor. The busiest scene measured (ZombieMode, its
+    // thrown bodies and cars, 60 s) peaked at 45 manifolds and 49 algorithms; the highways at
+    // 15-20, the parking lot lower still. ~0.3 MB in all.
+    static constexpr int kManifoldPool = 256;
+    static constexpr int kAlgorithmPool = 512;
+
     std::unique_ptr<btDefaultCollisionConfiguration> config_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
     std::unique_ptr<btDbvtBroadphase> broadphase_;
@@ -103,6 +117,8 @@ private:
     ContactTracker contacts_;
     uint64_t steps_ = 0;
     float lastStep_ = 0.02f;
+    int peakManifolds_ = 0;
+    int peakAlgorithms_ = 0;
 };
 
 }  // namespace rv::detail

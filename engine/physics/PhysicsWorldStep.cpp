@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <LinearMath/btPoolAllocator.h>
+
 #include "engine/core/GameObject.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
@@ -201,6 +203,9 @@ void PhysicsWorld::Step(float dt) {
         if (o->kind == PhysicsObject::Kind::Body) AfterStep(*o);
     for (WheelVehicle* v : vehicles_) VehicleDriver::PostStep(*v, dt);
     ++steps_;
+    peakManifolds_ = std::max(peakManifolds_, dispatcher_->getNumManifolds());
+    if (const btPoolAllocator* pool = config_->getCollisionAlgorithmPool())
+        peakAlgorithms_ = std::max(peakAlgorithms_, pool->getMaxCount() - pool->getFreeCount());
     contacts_.Collect(*dispatcher_);
 }
 

@@ -134,7 +134,7 @@ float ListenAt(const std::string& dir, float distance, float masterVolume) {
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
     auto clip = rv::AudioClip::LoadWav(wav);
     if (!clip || clip->samples() < clip->frequency() / 10) return -1;
-    const auto& d = clip->data();
+    const auto d = clip->Samples();
     double sum = 0;
     const size_t from = d.size() / 2;
     for (size_t i = from; i < d.size(); ++i) sum += double(d[i]) * d[i];

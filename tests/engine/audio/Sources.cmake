@@ -1,1 +1,2 @@
-list(APPEND ENGINE_TEST_SOURCES audio/AudioSourceTest.cpp audio/AudioSystemTest.cpp)
+list(APPEND ENGINE_TEST_SOURCES audio/AudioSourceTest.cpp audio/AudioSystemTest.cpp audio/AudioClipTest.cpp
+  audio/ClipFileTest.cpp)

@@ -164,3 +164,23 @@ TEST_F(PhysicsFixture, RigidbodySameInputsGiveTheSamePositionsTwice) {
     glm::vec3 second = RunPile(this, 150);
     EXPECT_EQ(first, second);
 }
+
+TEST_F(PhysicsFixture, RigidbodyCratesPastThePooledContactsStillRestAndReportContacts) {
+    // More touching pairs than Bullet keeps pooled: the rest come from the heap, and every
+    // crate still lands, rests and is told about the ground.
+    Ground(60);
+    const int side = 17;  // 289 crates on the ground, plus one on top of each of the first 40
+    std::vector<rv::Rigidbody*> crates;
+    for (int i = 0; i < side * side; ++i)
+        crates.push_back(Body("Crate" + std::to_string(i), {(i % side) * 3.0f - 24, 0.8f, (i / side) * 3.0f - 24}));
+    for (int i = 0; i < 40; ++i)
+        crates.push_back(Body("Top" + std::to_string(i), {(i % side) * 3.0f - 24, 2.0f, (i / side) * 3.0f - 24}));
+    auto* watched = crates[side * side - 1]->gameObject()->AddComponent<ContactRecorder>();
+    Steps(150);
+    EXPECT_GT(physics->PeakManifolds(), rv::PhysicsSystem::ManifoldPoolSize());
+    for (size_t i = 0; i < crates.size(); ++i) {
+        const float want = i < static_cast<size_t>(side * side) ? 0.5f : 1.5f;
+        ASSERT_NEAR(crates[i]->transform()->position().y, want, 0.05f) << crates[i]->gameObject()->name();
+    }
+    EXPECT_GE(watched->Count("CollisionEnter:Ground"), 1);
+}

@@ -101,7 +101,7 @@ TEST_F(StartupTest, TheStartScreenShowsTheLoadsProgressAsBarAndPercentage) {
     }
     EXPECT_EQ(Active(), "MainMenu");
     ASSERT_GE(texts.size(), 3u);
-    EXPECT_EQ(texts[1], "15%");
+    EXPECT_EQ(texts[1], "30%");
     for (size_t i = 1; i < texts.size(); ++i) EXPECT_GE(std::stoi(texts[i]), std::stoi(texts[i - 1]));
 }
 
@@ -128,8 +128,10 @@ TEST_F(StartupTest, TheLoadingScreenShowsOnePercentBeforeTheFirstReportAndFadesT
     EXPECT_EQ(Active(), "Level1");
     ASSERT_GE(texts.size(), 2u);
     EXPECT_EQ(texts[0], "1%");   // the load has not reported yet
-    EXPECT_EQ(texts[1], "17%");  // 0.15 / 0.9, rounded
-    EXPECT_LT(volume, 0.8f * 0.2f);
+    EXPECT_EQ(texts[1], "33%");  // 0.3 / 0.9, rounded
+    // The music follows the load down: at the last frame shown it is at (1 - fill) of its volume.
+    EXPECT_NEAR(volume, 0.8f * (1.0f - std::stoi(texts.back()) / 100.0f), 0.01f);
+    EXPECT_LT(volume, 0.8f * 0.5f);
 }
 
 TEST_F(StartupTest, TheLoadingScreenChoosesItsSceneThreeWays) {
