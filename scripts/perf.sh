@@ -12,6 +12,7 @@
 #   RUN_SECONDS=10     length of each frame-rate run
 #   SCENES="Level1 Level2 Level3 Level4 ZombieMode"   scenes of the frame-rate runs
 #   ONLY="fps rss startup"                             which groups to measure
+#   QUALITY=4          the quality level every run is pinned to ("auto": the game chooses)
 #   OUT=DIR            keep every dump, log and the results there (default: a temporary
 #                      folder, removed at the end unless KEEP=1)
 # Figures:
@@ -27,7 +28,7 @@
 #                          that frame is drawn, and the first 0.25 s sample with the car moving
 #                          (after the 3-2-1-GO! countdown)
 # Sound is left as the environment has it: on a machine without a sound device the game plays
-# silently, as in the figures of the issue (ALSOFT_DRIVERS=null adds OpenAL Soft's ~10 MB).
+# silently (ALSOFT_DRIVERS=null, a null sound device, adds OpenAL Soft's ~10 MB).
 # A wall time is when the game wrote a dump (its file's modification time); the dumps'
 # "realTime" and events place the moments between them. Exit code: 0 when every run ended
 # normally, 1 when a run failed (its log is printed), 2 for a bad argument.
@@ -85,8 +86,13 @@ run() {
   local label=$1 exe=$2 name=$3
   shift 3
   LAUNCH=$(date +%s.%N)
+  # The quality level is pinned (QUALITY, default 4: full size, no MSAA) so that a fresh data
+  # folder's own frame-time measuring cannot pick another level for one run; QUALITY=auto
+  # leaves the game to choose.
+  local quality=()
+  [ "${QUALITY:-4}" != auto ] && quality=(--set "QualityLevel=i:${QUALITY:-4}")
   LP_NUM_THREADS=2 taskset -c "$CORES" "$exe" --data-dir "$WORK/data-$label" \
-    --set FirstTime=i:1 --set FirsTime=i:1 "$@" >"$WORK/$name.log" 2>&1 &
+    --set FirstTime=i:1 --set FirsTime=i:1 "${quality[@]}" "$@" >"$WORK/$name.log" 2>&1 &
   PID=$!
   [ "${RUN_BG:-0}" = 1 ] && return 0
   wait "$PID"
