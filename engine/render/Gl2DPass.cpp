@@ -60,28 +60,30 @@ uint32_t Gl2DPass::Texture(TextureId id) {
     glBindTexture(GL_TEXTURE_2D, t->glName);
     if (t->dirty) {
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t->image.width, t->image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     t->image.rgba.data());
+        static const uint8_t kWhite[4] = {255, 255, 255, 255};
+        const Image* px = store.Pixels(*t);
+        if (px && px->channels == 1) {
+            // Coverage only (the glyph atlas): a quarter of the memory of RGBA, sampled as
+            // white with the coverage as alpha so the shader needs no second path.
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, px->width, px->height, 0, GL_RED, GL_UNSIGNED_BYTE, px->rgba.data());
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+        } else if (px) {
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, px->width, px->height, 0, GL_RGBA, GL_UNSIGNED_BYTE, px->rgba.data());
+        } else {
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, kWhite);
+        }
         const GLint filter = t->smooth ? GL_LINEAR : GL_NEAREST;
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         t->dirty = false;
+        Draw2DStore::Uploaded(*t);
     }
     return t->glName;
-}
-
-void Gl2DPass::Flush(std::vector<Vertex>& verts, uint32_t texture, int& calls) {
-    if (verts.empty()) return;
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(verts.size() * sizeof(Vertex)), verts.data(),
-                 GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(verts.size()));
-    ++calls;
-    verts.clear();
 }
 
 int Gl2DPass::Draw(const std::vector<Draw2DCommand>& commands, glm::ivec2 target, glm::ivec2 screen, int& quads) {
@@ -89,47 +91,31 @@ int Gl2DPass::Draw(const std::vector<Draw2DCommand>& commands, glm::ivec2 target
     quads = 0;
     if (commands.empty()) return 0;
     const glm::vec2 scale = glm::vec2(target) / glm::vec2(glm::max(screen, glm::ivec2(1)));
-    program_.Use();
-    glUniform2f(program_.Uniform("u_screen"), static_cast<float>(screen.x), static_cast<float>(screen.y));
-    glUniform1i(program_.Uniform("u_tex"), 0);
-    glBindVertexArray(vao_);
-    glDisable(GL_DEPTH_TEST);
-    glDepthMask(GL_FALSE);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glDisable(GL_SCISSOR_TEST);
-    glViewport(0, 0, target.x, target.y);
+    const glm::vec2 screenF(glm::max(screen, glm::ivec2(1)));
 
-    std::vector<Vertex> verts;
-    verts.reserve(6 * 256);
+    // First every vertex of the frame, then one buffer upload and the draws in order: a
+    // fresh buffer per batch costs llvmpipe far more than the few bytes it carries.
+    std::vector<Vertex>& verts = verts_;
+    std::vector<Step>& steps = steps_;
+    verts.clear();
+    steps.clear();
     uint32_t texture = white_;
+    auto batch = [&](uint32_t tex) {
+        if (steps.empty() || steps.back().kind != Step::Kind::Draw || steps.back().texture != tex)
+            steps.push_back({Step::Kind::Draw, glm::vec4(0), tex, static_cast<int>(verts.size()), 0});
+    };
     for (const Draw2DCommand& c : commands) {
-        if (c.kind == Draw2DCommand::Kind::Clip) {
-            Flush(verts, texture, calls);
-            if (c.rect.z <= 0 || c.rect.w <= 0) {
-                glDisable(GL_SCISSOR_TEST);
-            } else {
-                glEnable(GL_SCISSOR_TEST);
-                glScissor(static_cast<GLint>(std::floor(c.rect.x * scale.x)), static_cast<GLint>(std::floor(c.rect.y * scale.y)),
-                          static_cast<GLsizei>(std::ceil(c.rect.z * scale.x)), static_cast<GLsizei>(std::ceil(c.rect.w * scale.y)));
-            }
+        if (c.kind == Draw2DCommand::Kind::Clip || c.kind == Draw2DCommand::Kind::Viewport) {
+            steps.push_back({c.kind == Draw2DCommand::Kind::Clip ? Step::Kind::Clip : Step::Kind::Viewport, c.rect, 0,
+                             0, 0});
             continue;
         }
-        if (c.kind == Draw2DCommand::Kind::Viewport) {
-            Flush(verts, texture, calls);
-            if (c.rect.z <= 0 || c.rect.w <= 0)
-                glViewport(0, 0, target.x, target.y);
-            else
-                glViewport(static_cast<GLint>(c.rect.x * scale.x), static_cast<GLint>(c.rect.y * scale.y),
-                           static_cast<GLsizei>(c.rect.z * scale.x), static_cast<GLsizei>(c.rect.w * scale.y));
+        // Quads wholly off the screen (slid-out panels, a VR copy beyond its eye) draw nothing.
+        if (c.degrees == 0.0f && (c.rect.x >= screenF.x || c.rect.y >= screenF.y || c.rect.x + c.rect.z <= 0 ||
+                                  c.rect.y + c.rect.w <= 0))
             continue;
-        }
-        uint32_t tex = Texture(c.texture);
-        if (tex != texture) {
-            Flush(verts, texture, calls);
-            texture = tex;
-        }
+        texture = Texture(c.texture);
+        batch(texture);
         // Corners counter-clockwise from the bottom-left; v0 is the top of the image.
         glm::vec2 p[4] = {{c.rect.x, c.rect.y},
                           {c.rect.x + c.rect.z, c.rect.y},
@@ -147,9 +133,49 @@ int Gl2DPass::Draw(const std::vector<Draw2DCommand>& commands, glm::ivec2 target
         }
         const int order[6] = {0, 1, 2, 0, 2, 3};
         for (int i : order) verts.push_back({p[i], uv[i], c.color});
+        steps.back().count += 6;
         ++quads;
     }
-    Flush(verts, texture, calls);
+    if (verts.empty()) return 0;
+
+    program_.Use();
+    glUniform2f(program_.Uniform("u_screen"), static_cast<float>(screen.x), static_cast<float>(screen.y));
+    glUniform1i(program_.Uniform("u_tex"), 0);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(verts.size() * sizeof(Vertex)), verts.data(),
+                 GL_STREAM_DRAW);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, target.x, target.y);
+    glActiveTexture(GL_TEXTURE0);
+    for (const Step& st : steps) {
+        if (st.kind == Step::Kind::Clip) {
+            if (st.rect.z <= 0 || st.rect.w <= 0) {
+                glDisable(GL_SCISSOR_TEST);
+            } else {
+                glEnable(GL_SCISSOR_TEST);
+                glScissor(static_cast<GLint>(std::floor(st.rect.x * scale.x)),
+                          static_cast<GLint>(std::floor(st.rect.y * scale.y)),
+                          static_cast<GLsizei>(std::ceil(st.rect.z * scale.x)),
+                          static_cast<GLsizei>(std::ceil(st.rect.w * scale.y)));
+            }
+        } else if (st.kind == Step::Kind::Viewport) {
+            if (st.rect.z <= 0 || st.rect.w <= 0)
+                glViewport(0, 0, target.x, target.y);
+            else
+                glViewport(static_cast<GLint>(st.rect.x * scale.x), static_cast<GLint>(st.rect.y * scale.y),
+                           static_cast<GLsizei>(st.rect.z * scale.x), static_cast<GLsizei>(st.rect.w * scale.y));
+        } else if (st.count > 0) {
+            glBindTexture(GL_TEXTURE_2D, st.texture);
+            glDrawArrays(GL_TRIANGLES, st.first, st.count);
+            ++calls;
+        }
+    }
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, target.x, target.y);
     glBindVertexArray(0);
