@@ -1,10 +1,12 @@
 // 2D drawing: quads become two triangles each on the CPU (rotation included), uploaded
-// once per batch. Clip rects become scissor boxes; a viewport command maps the whole
+// once per frame; quads that do not overlap are grouped by texture, so a HUD of plates,
+// icons and texts draws in a handful of calls. Clip rects become scissor boxes; a viewport command maps the whole
 // screen layout into that viewport (one copy of the HUD per VR eye).
 #include "engine/render/Gl2DPass.h"
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/GlRenderer.h"
@@ -86,6 +88,28 @@ uint32_t Gl2DPass::Texture(TextureId id) {
     return t->glName;
 }
 
+void Gl2DPass::Layer(std::vector<Item>& items) {
+    if (items.size() < 2 || items.size() > kMaxReordered) return;
+    // A quad's layer is one above the highest earlier quad it overlaps, so two quads of one
+    // layer never overlap and may be drawn in any order: each layer's quads go texture by
+    // texture. What overlaps keeps its order, so the picture is the same with fewer draws.
+    for (size_t i = 0; i < items.size(); ++i) {
+        Item& q = items[i];
+        int layer = 0;
+        for (size_t j = 0; j < i; ++j) {
+            const Item& e = items[j];
+            if (e.layer >= layer && q.lo.x < e.hi.x && e.lo.x < q.hi.x && q.lo.y < e.hi.y && e.lo.y < q.hi.y)
+                layer = e.layer + 1;
+        }
+        q.layer = layer;
+    }
+    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
+        if (a.texture != b.texture) return a.texture < b.texture;
+        return a.index < b.index;
+    });
+}
+
 int Gl2DPass::Draw(const std::vector<Draw2DCommand>& commands, glm::ivec2 target, glm::ivec2 screen, int& quads) {
     int calls = 0;
     quads = 0;
@@ -97,15 +121,25 @@ int Gl2DPass::Draw(const std::vector<Draw2DCommand>& commands, glm::ivec2 target
     // fresh buffer per batch costs llvmpipe far more than the few bytes it carries.
     std::vector<Vertex>& verts = verts_;
     std::vector<Step>& steps = steps_;
+    std::vector<Item>& items = items_;
     verts.clear();
     steps.clear();
-    uint32_t texture = white_;
-    auto batch = [&](uint32_t tex) {
-        if (steps.empty() || steps.back().kind != Step::Kind::Draw || steps.back().texture != tex)
-            steps.push_back({Step::Kind::Draw, glm::vec4(0), tex, static_cast<int>(verts.size()), 0});
+    items.clear();
+    auto flush = [&] {
+        Layer(items);
+        for (const Item& it : items) {
+            if (steps.empty() || steps.back().kind != Step::Kind::Draw || steps.back().texture != it.texture)
+                steps.push_back({Step::Kind::Draw, glm::vec4(0), it.texture, static_cast<int>(verts.size()), 0});
+            const int order[6] = {0, 1, 2, 0, 2, 3};
+            for (int i : order) verts.push_back({it.p[i], it.uv[i], it.color});
+            steps.back().count += 6;
+        }
+        quads += static_cast<int>(items.size());
+        items.clear();
     };
     for (const Draw2DCommand& c : commands) {
         if (c.kind == Draw2DCommand::Kind::Clip || c.kind == Draw2DCommand::Kind::Viewport) {
+            flush();
             steps.push_back({c.kind == Draw2DCommand::Kind::Clip ? Step::Kind::Clip : Step::Kind::Viewport, c.rect, 0,
                              0, 0});
             continue;
@@ -114,28 +148,30 @@ int Gl2DPass::Draw(const std::vector<Draw2DCommand>& commands, glm::ivec2 target
         if (c.degrees == 0.0f && (c.rect.x >= screenF.x || c.rect.y >= screenF.y || c.rect.x + c.rect.z <= 0 ||
                                   c.rect.y + c.rect.w <= 0))
             continue;
-        texture = Texture(c.texture);
-        batch(texture);
+        Item it;
+        it.texture = Texture(c.texture);
+        it.color = c.color;
+        it.index = static_cast<int>(items.size());
         // Corners counter-clockwise from the bottom-left; v0 is the top of the image.
-        glm::vec2 p[4] = {{c.rect.x, c.rect.y},
-                          {c.rect.x + c.rect.z, c.rect.y},
-                          {c.rect.x + c.rect.z, c.rect.y + c.rect.w},
-                          {c.rect.x, c.rect.y + c.rect.w}};
-        const glm::vec2 uv[4] = {{c.uv.x, c.uv.w}, {c.uv.z, c.uv.w}, {c.uv.z, c.uv.y}, {c.uv.x, c.uv.y}};
+        it.p[0] = {c.rect.x, c.rect.y};
+        it.p[1] = {c.rect.x + c.rect.z, c.rect.y};
+        it.p[2] = {c.rect.x + c.rect.z, c.rect.y + c.rect.w};
+        it.p[3] = {c.rect.x, c.rect.y + c.rect.w};
+        it.uv[0] = {c.uv.x, c.uv.w}, it.uv[1] = {c.uv.z, c.uv.w}, it.uv[2] = {c.uv.z, c.uv.y}, it.uv[3] = {c.uv.x, c.uv.y};
         if (c.degrees != 0.0f) {
             // Positive degrees turn clockwise on screen, like a steering wheel turned right.
             const glm::vec2 centre{c.rect.x + c.rect.z * 0.5f, c.rect.y + c.rect.w * 0.5f};
             const float a = -glm::radians(c.degrees), cs = std::cos(a), sn = std::sin(a);
-            for (auto& q : p) {
+            for (auto& q : it.p) {
                 glm::vec2 d = q - centre;
                 q = centre + glm::vec2(d.x * cs - d.y * sn, d.x * sn + d.y * cs);
             }
         }
-        const int order[6] = {0, 1, 2, 0, 2, 3};
-        for (int i : order) verts.push_back({p[i], uv[i], c.color});
-        steps.back().count += 6;
-        ++quads;
+        it.lo = glm::min(glm::min(it.p[0], it.p[1]), glm::min(it.p[2], it.p[3]));
+        it.hi = glm::max(glm::max(it.p[0], it.p[1]), glm::max(it.p[2], it.p[3]));
+        items.push_back(it);
     }
+    flush();
     if (verts.empty()) return 0;
 
     program_.Use();

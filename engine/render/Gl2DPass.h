@@ -35,8 +35,22 @@ private:
         uint32_t texture;  // GL name (draws)
         int first, count;  // vertices (draws)
     };
+    // One quad of a run between clip and viewport changes, before batching.
+    struct Item {
+        glm::vec2 p[4], uv[4];
+        glm::vec4 color;
+        glm::vec2 lo, hi;  // screen bounds (px)
+        uint32_t texture;  // GL name
+        int index;         // submission order
+        int layer = 0;
+    };
+    // Reorders a run so that quads of one texture that overlap nothing between them draw
+    // together; past this many quads the run keeps its order (the test is quadratic).
+    static constexpr size_t kMaxReordered = 1024;
+    static void Layer(std::vector<Item>& items);
     std::vector<Vertex> verts_;  // kept between frames so their storage is reused
     std::vector<Step> steps_;
+    std::vector<Item> items_;
 
     GlProgram program_;
     uint32_t vao_ = 0, vbo_ = 0, white_ = 0;

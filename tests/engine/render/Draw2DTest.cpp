@@ -141,4 +141,31 @@ TEST_F(Draw2DGlTest, CoverageTexturesDrawAsTheQuadsColourWithTheirAlpha) {
     rv::Draw2D::ReleaseTexture(id);
 }
 
+TEST_F(Draw2DGlTest, QuadsThatOverlapNothingBetweenThemShareADrawAndOverlapsKeepTheirOrder) {
+    rv::Image green(1, 1);
+    green.At(0, 0)[1] = 255, green.At(0, 0)[3] = 255;
+    const rv::TextureId g = rv::Draw2D::CreateTexture(green, false);
+    // In submission order: white, green over it, white elsewhere, green elsewhere, white
+    // over the first green. Apart: 5 draws; grouped: 3 (white; green; white on top).
+    rv::Draw2D::Quad({0, 0, 20, 20}, {0, 0, 1, 1}, {1, 0, 0, 1});      // red square
+    rv::Draw2D::Quad({10, 10, 20, 20}, {0, 0, 1, 1}, glm::vec4(1), g);  // green, over the red
+    rv::Draw2D::Quad({40, 40, 10, 10}, {0, 0, 1, 1}, {0, 0, 1, 1});     // blue, alone
+    rv::Draw2D::Quad({40, 0, 10, 10}, {0, 0, 1, 1}, glm::vec4(1), g);   // green, alone
+    rv::Draw2D::Quad({25, 25, 4, 4}, {0, 0, 1, 1}, {1, 1, 1, 1});       // white, over the green
+    rv::Image img = Frame();
+    ASSERT_FALSE(img.Empty());
+    EXPECT_EQ(rs->stats().drawCalls, 3);
+    EXPECT_EQ(rs->stats().quads2D, 5);
+    auto px = [&](int x, int yFromBottom) {
+        const uint8_t* p = img.At(x, img.height - 1 - yFromBottom);
+        return glm::ivec3(p[0], p[1], p[2]);
+    };
+    EXPECT_EQ(px(5, 5), glm::ivec3(255, 0, 0));      // red where only red is
+    EXPECT_EQ(px(15, 15), glm::ivec3(0, 255, 0));    // green drawn over red
+    EXPECT_EQ(px(27, 27), glm::ivec3(255, 255, 255));  // white drawn over green
+    EXPECT_EQ(px(45, 45), glm::ivec3(0, 0, 255));
+    EXPECT_EQ(px(45, 5), glm::ivec3(0, 255, 0));
+    rv::Draw2D::ReleaseTexture(g);
+}
+
 }  // namespace
