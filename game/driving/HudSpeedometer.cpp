@@ -11,10 +11,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/GamePrefs.h"
 #include "game/driving/NeedleHandler.h"
 #include "game/menus/GameModeSelection.h"
+#include "kits/localization/Localization.h"
 #include "kits/vehicle/CarController.h"
 
 namespace {
@@ -62,12 +64,26 @@ void HudSpeedometer::Update() {
         shownDecametres_ = decametres;
         Put(distanceText, fmt::format("{:.2f}", decametres / 100.0f));
     }
+    // Arabic reads the distance right to left: the row is mirrored, the unit before the value.
+    if (const int rtl = rv::loc::Localization::IsRightToLeft() ? 1 : 0; rtl != rightToLeft_) {
+        if (rightToLeft_ != -1 || rtl == 1) MirrorDistanceRow();
+        rightToLeft_ = rtl;
+    }
     // Half a degree is below what the eye sees on the dial; a still needle keeps the UI's
     // cached layout.
     const float degrees = NeedleDegrees(kmh, maxKmh, sweepDegrees);
     if (rv::GameObject* n = needle.Get(); n && std::abs(degrees - shownDegrees_) >= 0.5f) {
         shownDegrees_ = degrees;
         n->transform()->SetLocalEulerAngles({0, 0, degrees});
+    }
+}
+
+void HudSpeedometer::MirrorDistanceRow() {
+    using A = rv::ui::TextAnchor;
+    for (rv::ui::Text* t : {distanceText.Get(), distanceUnit.Get()}) {
+        if (!t) continue;
+        if (auto* r = rv::ui::RectTransform::Of(t->gameObject())) r->anchoredPosition.x = -r->anchoredPosition.x;
+        t->alignment = t->alignment == A::MiddleRight ? A::MiddleLeft : A::MiddleRight;
     }
 }
 

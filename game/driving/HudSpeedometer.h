@@ -16,6 +16,7 @@ public:
     rv::Handle<rv::GameObject> needle;    // turned with the speed
     rv::Handle<rv::ui::Text> speedText;     // whole km/h
     rv::Handle<rv::ui::Text> distanceText;  // km, two decimals
+    rv::Handle<rv::ui::Text> distanceUnit;  // "km", after the value in the reading direction
     rv::Handle<rv::GameObject> vrReadout;   // both eyes' readouts (shown in VR only)
     rv::Handle<rv::ui::Text> vrSpeedLeft, vrSpeedRight;
     float maxKmh = 240;        // the dial's end, km/h
@@ -35,8 +36,10 @@ public:
     const char* TypeName() const override { return "HudSpeedometer"; }
 
 private:
+    void MirrorDistanceRow();  // swaps the value's and the unit's sides and alignments
     float metres_ = 0;       // driven this run, m
     int shownKmh_ = -1;      // on the texts now
     int shownDecametres_ = -1;
     float shownDegrees_ = 1e9f;
+    int rightToLeft_ = -1;  // the distance row's order now (-1: not placed yet)
 };

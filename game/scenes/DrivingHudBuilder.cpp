@@ -57,6 +57,7 @@ DrivingHud DrivingHudBuilder::Build(const UiKit& kit, Transform* root, GamePlayM
     h.speedometer->needle = dial.needle->gameObject();
     h.speedometer->speedText = dial.speed;
     h.speedometer->distanceText = dial.distance;
+    h.speedometer->distanceUnit = dial.distanceUnit;
     h.speedometer->vrReadout = vrSpeeds.root;
     h.speedometer->vrSpeedLeft = vrSpeeds.left;
     h.speedometer->vrSpeedRight = vrSpeeds.right;
