@@ -12,6 +12,15 @@ TextureId Draw2D::CreateTexture(const Image& image, bool smooth) { return Draw2D
 void Draw2D::UpdateTexture(TextureId id, const Image& image) { Draw2DStore::Get().Update(id, image); }
 void Draw2D::ReleaseTexture(TextureId id) { Draw2DStore::Get().Release(id); }
 glm::ivec2 Draw2D::TextureSize(TextureId id) { return Draw2DStore::Get().Size(id); }
+TextureId Draw2D::CreateLazyTexture(glm::ivec2 size, TexturePainter paint, bool smooth) {
+    return Draw2DStore::Get().CreateLazy(size, std::move(paint), smooth);
+}
+void Draw2D::RepaintTexture(TextureId id) { Draw2DStore::Get().Repaint(id); }
+int Draw2D::TexturePaints(TextureId id) {
+    const Draw2DStore::Texture* t = Draw2DStore::Get().Find(id);
+    return t ? t->paints : 0;
+}
+size_t Draw2D::CpuTextureBytes() { return Draw2DStore::Get().CpuBytes(); }
 
 void Draw2D::Quad(const glm::vec4& rect, const glm::vec4& uv, const glm::vec4& color, TextureId texture) {
     RotatedQuad(rect, 0.0f, uv, color, texture);

@@ -3,7 +3,9 @@
 // Works with or without a GPU: headless runs accept the calls and draw nothing unless an
 // offscreen context is up for a screenshot.
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <glm/glm.hpp>
 
 #include "engine/render/Image.h"
@@ -11,6 +13,9 @@
 namespace rv {
 
 using TextureId = uint32_t;  // 0 = plain white
+// Makes a texture's pixels (again): called when the texture is first drawn and whenever a
+// new GL context needs it uploaded once more.
+using TexturePainter = std::function<Image()>;
 
 class Draw2D {
 public:
@@ -19,6 +24,17 @@ public:
     static void UpdateTexture(TextureId id, const Image& image);
     static void ReleaseTexture(TextureId id);
     static glm::ivec2 TextureSize(TextureId id);
+    // A texture of `size` whose pixels are made by `paint` the first time a quad draws it, so
+    // art nobody looks at is never painted; once uploaded its pixels are dropped from the CPU
+    // (the painter makes them again if a new context needs them).
+    static TextureId CreateLazyTexture(glm::ivec2 size, TexturePainter paint, bool smooth = true);
+    // The painter's picture changed: it is called again before the next upload.
+    static void RepaintTexture(TextureId id);
+    // How many times a lazy texture was painted (0: never drawn); 1 for a plain texture.
+    static int TexturePaints(TextureId id);
+    // Bytes of texture pixels held on the CPU now (pixels waiting for an upload, and the
+    // plain textures that have no painter to make them again).
+    static size_t CpuTextureBytes();
 
     // rect: x, y, width, height in pixels; uv: u0, v0, u1, v1 (v0 = top of the image).
     static void Quad(const glm::vec4& rect, const glm::vec4& uv, const glm::vec4& color, TextureId texture = 0);

@@ -7,9 +7,10 @@
 namespace rv {
 namespace {
 constexpr int kMaxTextureSide = 8192;
+bool ValidSize(glm::ivec2 s) { return s.x > 0 && s.y > 0 && s.x <= kMaxTextureSide && s.y <= kMaxTextureSide; }
 bool Valid(const Image& img) {
-    return img.width > 0 && img.height > 0 && img.width <= kMaxTextureSide && img.height <= kMaxTextureSide &&
-           img.rgba.size() == static_cast<size_t>(img.width) * img.height * 4;
+    return ValidSize({img.width, img.height}) && (img.channels == 1 || img.channels == 4) &&
+           img.rgba.size() == img.ByteSize();
 }
 }  // namespace
 
@@ -28,6 +29,22 @@ TextureId Draw2DStore::Create(const Image& image, bool smooth) {
     ++version;
     Texture& t = textures_[id];
     t.image = image;
+    t.size = {image.width, image.height};
+    t.smooth = smooth;
+    t.paints = 1;
+    return id;
+}
+
+TextureId Draw2DStore::CreateLazy(glm::ivec2 size, TexturePainter paint, bool smooth) {
+    if (!ValidSize(size) || !paint) {
+        Log::Warn("Draw2D: a lazy {}x{} texture without a size or painter; drawn white", size.x, size.y);
+        return 0;
+    }
+    TextureId id = next_++;
+    ++version;
+    Texture& t = textures_[id];
+    t.paint = std::move(paint);
+    t.size = size;
     t.smooth = smooth;
     return id;
 }
@@ -43,8 +60,50 @@ void Draw2DStore::Update(TextureId id, const Image& image) {
         return;
     }
     it->second.image = image;
+    it->second.size = {image.width, image.height};
     it->second.dirty = true;
     ++version;
+}
+
+void Draw2DStore::Repaint(TextureId id) {
+    auto it = textures_.find(id);
+    if (it == textures_.end() || !it->second.paint) return;
+    it->second.image = Image();
+    it->second.dirty = true;
+    ++version;
+}
+
+void Draw2DStore::Touch(TextureId id) {
+    lastTouched_ = id;
+    auto it = textures_.find(id);
+    if (it != textures_.end() && it->second.paints == 0) Pixels(it->second);
+}
+
+const Image* Draw2DStore::Pixels(Texture& t) {
+    if (t.image.Empty() && t.paint) {
+        Image painted = t.paint();
+        ++t.paints;
+        if (!Valid(painted)) {
+            Log::Warn("Draw2D: a painter made a malformed {}x{} image; drawn white", painted.width, painted.height);
+            return nullptr;
+        }
+        if (painted.width != t.size.x || painted.height != t.size.y)
+            Log::Warn("Draw2D: a texture announced as {}x{} was painted {}x{}", t.size.x, t.size.y, painted.width,
+                      painted.height);
+        t.size = {painted.width, painted.height};
+        t.image = std::move(painted);
+    }
+    return Valid(t.image) ? &t.image : nullptr;
+}
+
+void Draw2DStore::Uploaded(Texture& t) {
+    if (t.paint) t.image = Image();
+}
+
+size_t Draw2DStore::CpuBytes() const {
+    size_t n = 0;
+    for (const auto& [id, t] : textures_) n += t.image.rgba.capacity();
+    return n;
 }
 
 void Draw2DStore::Release(TextureId id) {
@@ -55,6 +114,7 @@ void Draw2DStore::Release(TextureId id) {
         deadGeneration = it->second.generation;
         deadGlNames.push_back(it->second.glName);
     }
+    if (lastTouched_ == id) lastTouched_ = 0;
     textures_.erase(it);
     ++version;
 }
@@ -66,7 +126,7 @@ Draw2DStore::Texture* Draw2DStore::Find(TextureId id) {
 
 glm::ivec2 Draw2DStore::Size(TextureId id) const {
     auto it = textures_.find(id);
-    return it == textures_.end() ? glm::ivec2(1, 1) : glm::ivec2(it->second.image.width, it->second.image.height);
+    return it == textures_.end() ? glm::ivec2(1, 1) : it->second.size;
 }
 
 }  // namespace rv

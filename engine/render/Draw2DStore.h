@@ -1,6 +1,9 @@
-// What Draw2D keeps between the UI's calls and the renderer's 2D pass: the textures (CPU
-// images, uploaded when a context draws them) and the frame's command list. Internal.
+// What Draw2D keeps between the UI's calls and the renderer's 2D pass: the textures and the
+// frame's command list. A texture's pixels stay on the CPU only until the pass uploads them
+// when the texture has a painter that can make them again; lazy textures are painted the
+// first time a quad uses them. Internal.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <unordered_map>
@@ -25,28 +28,41 @@ struct Draw2DCommand {
 class Draw2DStore {
 public:
     struct Texture {
-        Image image;
+        Image image;               // pixels not uploaded yet (or kept: no painter)
+        TexturePainter paint;      // empty: a plain texture whose pixels are kept
+        glm::ivec2 size{1, 1};     // px
         bool smooth = true;
         uint32_t glName = 0;
         uint64_t generation = 0;  // context generation of glName
         bool dirty = true;
+        int paints = 0;           // times the painter ran (a plain texture counts 1)
     };
 
     static Draw2DStore& Get();
 
     TextureId Create(const Image& image, bool smooth);
+    TextureId CreateLazy(glm::ivec2 size, TexturePainter paint, bool smooth);
     void Update(TextureId id, const Image& image);
+    void Repaint(TextureId id);
     void Release(TextureId id);
     Texture* Find(TextureId id);
     glm::ivec2 Size(TextureId id) const;
+    // The pixels to upload: painted now when the texture has none (null: nothing valid;
+    // the texture draws white).
+    const Image* Pixels(Texture& t);
+    // After an upload: drop the CPU pixels a painter can make again.
+    static void Uploaded(Texture& t);
+    size_t CpuBytes() const;
 
     // Commands of a frame no renderer took are dropped when the next frame submits, so a UI
-    // running without a render system cannot pile them up.
+    // running without a render system cannot pile them up. The first quad that uses a lazy
+    // texture paints it, with or without a GPU, so what is painted is what is shown.
     void Push(const Draw2DCommand& c) {
         if (const int64_t f = Time::FrameCount(); f != pendingFrame_) {
             pending_.clear();
             pendingFrame_ = f;
         }
+        if (c.texture != 0 && c.texture != lastTouched_) Touch(c.texture);
         pending_.push_back(c);
     }
     // The renderer takes the frame's commands; they stay as `last` for redraws (screenshots).
@@ -66,7 +82,10 @@ public:
     uint64_t deadGeneration = 0;
 
 private:
+    void Touch(TextureId id);
+
     int64_t pendingFrame_ = -1;
+    TextureId lastTouched_ = 0;  // quads come in runs of one texture: skip the look-up
     std::unordered_map<TextureId, Texture> textures_;
     TextureId next_ = 1;
     std::vector<Draw2DCommand> pending_, last_;

@@ -1,10 +1,12 @@
 // 2D drawing: quads become two triangles each on the CPU (rotation included), uploaded
-// once per batch. Clip rects become scissor boxes; a viewport command maps the whole
+// once per frame; quads that do not overlap are grouped by texture, so a HUD of plates,
+// icons and texts draws in a handful of calls. Clip rects become scissor boxes; a viewport command maps the whole
 // screen layout into that viewport (one copy of the HUD per VR eye).
 #include "engine/render/Gl2DPass.h"
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/GlRenderer.h"
@@ -60,28 +62,52 @@ uint32_t Gl2DPass::Texture(TextureId id) {
     glBindTexture(GL_TEXTURE_2D, t->glName);
     if (t->dirty) {
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t->image.width, t->image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     t->image.rgba.data());
+        static const uint8_t kWhite[4] = {255, 255, 255, 255};
+        const Image* px = store.Pixels(*t);
+        if (px && px->channels == 1) {
+            // Coverage only (the glyph atlas): a quarter of the memory of RGBA, sampled as
+            // white with the coverage as alpha so the shader needs no second path.
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, px->width, px->height, 0, GL_RED, GL_UNSIGNED_BYTE, px->rgba.data());
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+        } else if (px) {
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, px->width, px->height, 0, GL_RGBA, GL_UNSIGNED_BYTE, px->rgba.data());
+        } else {
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, kWhite);
+        }
         const GLint filter = t->smooth ? GL_LINEAR : GL_NEAREST;
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         t->dirty = false;
+        Draw2DStore::Uploaded(*t);
     }
     return t->glName;
 }
 
-void Gl2DPass::Flush(std::vector<Vertex>& verts, uint32_t texture, int& calls) {
-    if (verts.empty()) return;
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(verts.size() * sizeof(Vertex)), verts.data(),
-                 GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(verts.size()));
-    ++calls;
-    verts.clear();
+void Gl2DPass::Layer(std::vector<Item>& items) {
+    if (items.size() < 2 || items.size() > kMaxReordered) return;
+    // A quad's layer is one above the highest earlier quad it overlaps, so two quads of one
+    // layer never overlap and may be drawn in any order: each layer's quads go texture by
+    // texture. What overlaps keeps its order, so the picture is the same with fewer draws.
+    for (size_t i = 0; i < items.size(); ++i) {
+        Item& q = items[i];
+        int layer = 0;
+        for (size_t j = 0; j < i; ++j) {
+            const Item& e = items[j];
+            if (e.layer >= layer && q.lo.x < e.hi.x && e.lo.x < q.hi.x && q.lo.y < e.hi.y && e.lo.y < q.hi.y)
+                layer = e.layer + 1;
+        }
+        q.layer = layer;
+    }
+    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
+        if (a.texture != b.texture) return a.texture < b.texture;
+        return a.index < b.index;
+    });
 }
 
 int Gl2DPass::Draw(const std::vector<Draw2DCommand>& commands, glm::ivec2 target, glm::ivec2 screen, int& quads) {
@@ -89,10 +115,72 @@ int Gl2DPass::Draw(const std::vector<Draw2DCommand>& commands, glm::ivec2 target
     quads = 0;
     if (commands.empty()) return 0;
     const glm::vec2 scale = glm::vec2(target) / glm::vec2(glm::max(screen, glm::ivec2(1)));
+    const glm::vec2 screenF(glm::max(screen, glm::ivec2(1)));
+
+    // First every vertex of the frame, then one buffer upload and the draws in order: a
+    // fresh buffer per batch costs llvmpipe far more than the few bytes it carries.
+    std::vector<Vertex>& verts = verts_;
+    std::vector<Step>& steps = steps_;
+    std::vector<Item>& items = items_;
+    verts.clear();
+    steps.clear();
+    items.clear();
+    auto flush = [&] {
+        Layer(items);
+        for (const Item& it : items) {
+            if (steps.empty() || steps.back().kind != Step::Kind::Draw || steps.back().texture != it.texture)
+                steps.push_back({Step::Kind::Draw, glm::vec4(0), it.texture, static_cast<int>(verts.size()), 0});
+            const int order[6] = {0, 1, 2, 0, 2, 3};
+            for (int i : order) verts.push_back({it.p[i], it.uv[i], it.color});
+            steps.back().count += 6;
+        }
+        quads += static_cast<int>(items.size());
+        items.clear();
+    };
+    for (const Draw2DCommand& c : commands) {
+        if (c.kind == Draw2DCommand::Kind::Clip || c.kind == Draw2DCommand::Kind::Viewport) {
+            flush();
+            steps.push_back({c.kind == Draw2DCommand::Kind::Clip ? Step::Kind::Clip : Step::Kind::Viewport, c.rect, 0,
+                             0, 0});
+            continue;
+        }
+        // Quads wholly off the screen (slid-out panels, a VR copy beyond its eye) draw nothing.
+        if (c.degrees == 0.0f && (c.rect.x >= screenF.x || c.rect.y >= screenF.y || c.rect.x + c.rect.z <= 0 ||
+                                  c.rect.y + c.rect.w <= 0))
+            continue;
+        Item it;
+        it.texture = Texture(c.texture);
+        it.color = c.color;
+        it.index = static_cast<int>(items.size());
+        // Corners counter-clockwise from the bottom-left; v0 is the top of the image.
+        it.p[0] = {c.rect.x, c.rect.y};
+        it.p[1] = {c.rect.x + c.rect.z, c.rect.y};
+        it.p[2] = {c.rect.x + c.rect.z, c.rect.y + c.rect.w};
+        it.p[3] = {c.rect.x, c.rect.y + c.rect.w};
+        it.uv[0] = {c.uv.x, c.uv.w}, it.uv[1] = {c.uv.z, c.uv.w}, it.uv[2] = {c.uv.z, c.uv.y}, it.uv[3] = {c.uv.x, c.uv.y};
+        if (c.degrees != 0.0f) {
+            // Positive degrees turn clockwise on screen, like a steering wheel turned right.
+            const glm::vec2 centre{c.rect.x + c.rect.z * 0.5f, c.rect.y + c.rect.w * 0.5f};
+            const float a = -glm::radians(c.degrees), cs = std::cos(a), sn = std::sin(a);
+            for (auto& q : it.p) {
+                glm::vec2 d = q - centre;
+                q = centre + glm::vec2(d.x * cs - d.y * sn, d.x * sn + d.y * cs);
+            }
+        }
+        it.lo = glm::min(glm::min(it.p[0], it.p[1]), glm::min(it.p[2], it.p[3]));
+        it.hi = glm::max(glm::max(it.p[0], it.p[1]), glm::max(it.p[2], it.p[3]));
+        items.push_back(it);
+    }
+    flush();
+    if (verts.empty()) return 0;
+
     program_.Use();
     glUniform2f(program_.Uniform("u_screen"), static_cast<float>(screen.x), static_cast<float>(screen.y));
     glUniform1i(program_.Uniform("u_tex"), 0);
     glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(verts.size() * sizeof(Vertex)), verts.data(),
+                 GL_STREAM_DRAW);
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
@@ -100,56 +188,30 @@ int Gl2DPass::Draw(const std::vector<Draw2DCommand>& commands, glm::ivec2 target
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, target.x, target.y);
-
-    std::vector<Vertex> verts;
-    verts.reserve(6 * 256);
-    uint32_t texture = white_;
-    for (const Draw2DCommand& c : commands) {
-        if (c.kind == Draw2DCommand::Kind::Clip) {
-            Flush(verts, texture, calls);
-            if (c.rect.z <= 0 || c.rect.w <= 0) {
+    glActiveTexture(GL_TEXTURE0);
+    for (const Step& st : steps) {
+        if (st.kind == Step::Kind::Clip) {
+            if (st.rect.z <= 0 || st.rect.w <= 0) {
                 glDisable(GL_SCISSOR_TEST);
             } else {
                 glEnable(GL_SCISSOR_TEST);
-                glScissor(static_cast<GLint>(std::floor(c.rect.x * scale.x)), static_cast<GLint>(std::floor(c.rect.y * scale.y)),
-                          static_cast<GLsizei>(std::ceil(c.rect.z * scale.x)), static_cast<GLsizei>(std::ceil(c.rect.w * scale.y)));
+                glScissor(static_cast<GLint>(std::floor(st.rect.x * scale.x)),
+                          static_cast<GLint>(std::floor(st.rect.y * scale.y)),
+                          static_cast<GLsizei>(std::ceil(st.rect.z * scale.x)),
+                          static_cast<GLsizei>(std::ceil(st.rect.w * scale.y)));
             }
-            continue;
-        }
-        if (c.kind == Draw2DCommand::Kind::Viewport) {
-            Flush(verts, texture, calls);
-            if (c.rect.z <= 0 || c.rect.w <= 0)
+        } else if (st.kind == Step::Kind::Viewport) {
+            if (st.rect.z <= 0 || st.rect.w <= 0)
                 glViewport(0, 0, target.x, target.y);
             else
-                glViewport(static_cast<GLint>(c.rect.x * scale.x), static_cast<GLint>(c.rect.y * scale.y),
-                           static_cast<GLsizei>(c.rect.z * scale.x), static_cast<GLsizei>(c.rect.w * scale.y));
-            continue;
+                glViewport(static_cast<GLint>(st.rect.x * scale.x), static_cast<GLint>(st.rect.y * scale.y),
+                           static_cast<GLsizei>(st.rect.z * scale.x), static_cast<GLsizei>(st.rect.w * scale.y));
+        } else if (st.count > 0) {
+            glBindTexture(GL_TEXTURE_2D, st.texture);
+            glDrawArrays(GL_TRIANGLES, st.first, st.count);
+            ++calls;
         }
-        uint32_t tex = Texture(c.texture);
-        if (tex != texture) {
-            Flush(verts, texture, calls);
-            texture = tex;
-        }
-        // Corners counter-clockwise from the bottom-left; v0 is the top of the image.
-        glm::vec2 p[4] = {{c.rect.x, c.rect.y},
-                          {c.rect.x + c.rect.z, c.rect.y},
-                          {c.rect.x + c.rect.z, c.rect.y + c.rect.w},
-                          {c.rect.x, c.rect.y + c.rect.w}};
-        const glm::vec2 uv[4] = {{c.uv.x, c.uv.w}, {c.uv.z, c.uv.w}, {c.uv.z, c.uv.y}, {c.uv.x, c.uv.y}};
-        if (c.degrees != 0.0f) {
-            // Positive degrees turn clockwise on screen, like a steering wheel turned right.
-            const glm::vec2 centre{c.rect.x + c.rect.z * 0.5f, c.rect.y + c.rect.w * 0.5f};
-            const float a = -glm::radians(c.degrees), cs = std::cos(a), sn = std::sin(a);
-            for (auto& q : p) {
-                glm::vec2 d = q - centre;
-                q = centre + glm::vec2(d.x * cs - d.y * sn, d.x * sn + d.y * cs);
-            }
-        }
-        const int order[6] = {0, 1, 2, 0, 2, 3};
-        for (int i : order) verts.push_back({p[i], uv[i], c.color});
-        ++quads;
     }
-    Flush(verts, texture, calls);
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, target.x, target.y);
     glBindVertexArray(0);

@@ -1,5 +1,5 @@
 // The 2D pass: Draw2D's commands drawn over the frame in order, batched while the texture,
-// clip and viewport stay the same. Internal to the renderer.
+// clip and viewport stay the same; one vertex upload per frame. Internal to the renderer.
 #pragma once
 #include <cstdint>
 #include <glm/glm.hpp>
@@ -27,7 +27,30 @@ private:
         glm::vec2 uv;
         glm::vec4 color;
     };
-    void Flush(std::vector<Vertex>& verts, uint32_t texture, int& calls);
+    // The frame's draws and state changes in order, over one vertex buffer.
+    struct Step {
+        enum class Kind { Draw, Clip, Viewport };
+        Kind kind;
+        glm::vec4 rect;    // clip or viewport rect (pixels of the logical screen)
+        uint32_t texture;  // GL name (draws)
+        int first, count;  // vertices (draws)
+    };
+    // One quad of a run between clip and viewport changes, before batching.
+    struct Item {
+        glm::vec2 p[4], uv[4];
+        glm::vec4 color;
+        glm::vec2 lo, hi;  // screen bounds (px)
+        uint32_t texture;  // GL name
+        int index;         // submission order
+        int layer = 0;
+    };
+    // Reorders a run so that quads of one texture that overlap nothing between them draw
+    // together; past this many quads the run keeps its order (the test is quadratic).
+    static constexpr size_t kMaxReordered = 1024;
+    static void Layer(std::vector<Item>& items);
+    std::vector<Vertex> verts_;  // kept between frames so their storage is reused
+    std::vector<Step> steps_;
+    std::vector<Item> items_;
 
     GlProgram program_;
     uint32_t vao_ = 0, vbo_ = 0, white_ = 0;

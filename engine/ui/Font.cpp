@@ -1,5 +1,6 @@
-// Faces are opened on first use and kept: HarfBuzz shapes from its own view of the file
-// (scaled to font units, so one shaping serves every size) and FreeType rasterises.
+// Faces are opened on first use and kept: HarfBuzz shapes (scaled to font units, so one
+// shaping serves every size) and FreeType rasterises, both from one mapping of the font
+// file, shared by every face of that file (the CJK collection holds three of the six).
 #include "engine/ui/Font.h"
 
 #include <ft2build.h>
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <map>
 
 #include "engine/core/Log.h"
 
@@ -23,10 +25,11 @@ struct Font::Impl {
     int upem = 1000;
     int rasterSize = -1;
     ~Impl() {
+        // FreeType reads the blob's bytes: let go of the face before the mapping.
+        if (ft) FT_Done_Face(ft);
         if (font) hb_font_destroy(font);
         if (face) hb_face_destroy(face);
         if (blob) hb_blob_destroy(blob);
-        if (ft) FT_Done_Face(ft);
     }
 };
 
@@ -51,9 +54,25 @@ struct Registry {
     }};
     std::array<std::unique_ptr<Font>, kFaces> fonts;
     std::array<bool, kFaces> failed{};
+    // One read-only mapping per file, whichever faces and sizes use it.
+    std::map<std::string, hb_blob_t*> files;
     ~Registry() {
         for (auto& f : fonts) f.reset();
+        for (auto& [path, blob] : files) hb_blob_destroy(blob);
         if (lib) FT_Done_FreeType(lib);
+    }
+    // A new reference to the file's mapping (null if it cannot be read).
+    hb_blob_t* File(const std::string& path) {
+        auto it = files.find(path);
+        if (it == files.end()) {
+            hb_blob_t* blob = hb_blob_create_from_file(path.c_str());
+            if (hb_blob_get_length(blob) == 0) {
+                hb_blob_destroy(blob);
+                return nullptr;
+            }
+            it = files.emplace(path, blob).first;
+        }
+        return hb_blob_reference(it->second);
     }
 };
 
@@ -82,8 +101,13 @@ Font* Font::Get(FontFace which) {
     if (!std::filesystem::is_regular_file(src.path, ec)) return fail("no such file");
     if (!r.lib && FT_Init_FreeType(&r.lib) != 0) return fail("FreeType did not start");
     auto impl = std::make_unique<Impl>();
-    if (FT_New_Face(r.lib, src.path.c_str(), src.index, &impl->ft) != 0) return fail("FreeType rejected it");
-    impl->blob = hb_blob_create_from_file(src.path.c_str());
+    impl->blob = r.File(src.path);
+    if (!impl->blob) return fail("cannot be read");
+    unsigned length = 0;
+    const char* data = hb_blob_get_data(impl->blob, &length);
+    if (FT_New_Memory_Face(r.lib, reinterpret_cast<const FT_Byte*>(data), static_cast<FT_Long>(length), src.index,
+                           &impl->ft) != 0)
+        return fail("FreeType rejected it");
     impl->face = hb_face_create(impl->blob, static_cast<unsigned>(src.index));
     impl->upem = static_cast<int>(hb_face_get_upem(impl->face));
     if (impl->upem <= 0) return fail("no units per em");
@@ -114,7 +138,13 @@ void Font::SetPath(FontFace which, const std::string& path, int faceIndex) {
 void Font::UnloadAll() {
     Registry& r = R();
     for (int i = 0; i < kFaces; ++i) r.fonts[i].reset(), r.failed[i] = false;
+    for (auto& [path, blob] : r.files) hb_blob_destroy(blob);
+    r.files.clear();
 }
+
+size_t Font::MappedFiles() { return R().files.size(); }
+
+const void* Font::fileData() const { return hb_blob_get_data(impl_->blob, nullptr); }
 
 bool Font::HasGlyph(uint32_t codepoint) const {
     hb_codepoint_t g = 0;

@@ -3,6 +3,7 @@
 // collection's Simplified Chinese, Japanese and Korean faces. Paths can be replaced (a
 // phone keeps its fonts elsewhere); a face that fails to load logs once and shapes nothing.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -30,6 +31,8 @@ public:
     // Replace where a face is read from; drops the loaded one.
     static void SetPath(FontFace face, const std::string& path, int faceIndex = 0);
     static void UnloadAll();
+    // Font files mapped now: one per file, however many faces and sizes use it.
+    static size_t MappedFiles();
 
     int id() const { return id_; }
     FontFace face() const { return face_; }
@@ -39,6 +42,8 @@ public:
     float descender() const;  // font units (negative below the baseline)
     // The HarfBuzz font (hb_font_t*), scaled to font units.
     void* hbFont() const;
+    // Start of the mapped font file this face reads (faces of one file share it).
+    const void* fileData() const;
     // Coverage bitmap of `glyph` at `pixelSize` (px per em).
     GlyphBitmap Rasterize(uint32_t glyph, int pixelSize) const;
 

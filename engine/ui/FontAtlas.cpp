@@ -1,6 +1,6 @@
 // Shelf packing: glyphs go left to right in rows as tall as the tallest glyph so far.
-// The page stores white pixels with the coverage in alpha, so a text's colour is the
-// quad's tint. A one-pixel gap keeps smooth sampling from bleeding between glyphs.
+// The page stores coverage only; the 2D pass samples it as white with that alpha, so a
+// text's colour is the quad's tint. A one-pixel gap keeps smooth sampling from bleeding between glyphs.
 #include "engine/ui/FontAtlas.h"
 
 #include <algorithm>
@@ -15,15 +15,15 @@ FontAtlas& FontAtlas::Get() {
     return atlas;
 }
 
-FontAtlas::FontAtlas(int pageSize) : page_(std::max(64, pageSize), std::max(64, pageSize)) { Clear(); }
+FontAtlas::FontAtlas(int pageSize)
+    : page_(std::make_shared<rv::Image>(std::max(64, pageSize), std::max(64, pageSize), 1)) {
+    Clear();
+}
 
 FontAtlas::~FontAtlas() = default;
 
 void FontAtlas::Clear() {
-    for (size_t i = 0; i < page_.rgba.size(); i += 4) {
-        page_.rgba[i] = page_.rgba[i + 1] = page_.rgba[i + 2] = 255;
-        page_.rgba[i + 3] = 0;
-    }
+    std::fill(page_->rgba.begin(), page_->rgba.end(), uint8_t{0});
     glyphs_.clear();
     penX_ = penY_ = 1;
     rowHeight_ = 0;
@@ -39,26 +39,26 @@ const AtlasGlyph* FontAtlas::Find(int fontId, uint32_t glyph, int pixelSize) {
     if (!font) return nullptr;
     GlyphBitmap bm = font->Rasterize(glyph, pixelSize);
     const int w = bm.width, h = bm.height;
-    if (w + 2 > page_.width || h + 2 > page_.height) {
-        Log::Warn("FontAtlas: glyph {} at {} px does not fit a {} px page", glyph, pixelSize, page_.width);
+    if (w + 2 > page_->width || h + 2 > page_->height) {
+        Log::Warn("FontAtlas: glyph {} at {} px does not fit a {} px page", glyph, pixelSize, page_->width);
         return &(glyphs_[key] = AtlasGlyph{});
     }
-    if (penX_ + w + 1 > page_.width) {
+    if (penX_ + w + 1 > page_->width) {
         penX_ = 1;
         penY_ += rowHeight_ + 1;
         rowHeight_ = 0;
     }
-    if (penY_ + h + 1 > page_.height) {
+    if (penY_ + h + 1 > page_->height) {
         // Full: start over; what is drawn from now on fills it again.
         Log::Info("FontAtlas: page full ({} glyphs), clearing", glyphs_.size());
         Clear();
     }
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) page_.At(penX_ + x, penY_ + y)[3] = bm.alpha[static_cast<size_t>(y) * w + x];
+        for (int x = 0; x < w; ++x) page_->At(penX_ + x, penY_ + y)[0] = bm.alpha[static_cast<size_t>(y) * w + x];
     AtlasGlyph g;
     g.size = {w, h};
     g.bearing = {bm.left, bm.top};
-    const float pw = static_cast<float>(page_.width), ph = static_cast<float>(page_.height);
+    const float pw = static_cast<float>(page_->width), ph = static_cast<float>(page_->height);
     g.uv = {penX_ / pw, penY_ / ph, (penX_ + w) / pw, (penY_ + h) / ph};
     penX_ += w + 1;
     rowHeight_ = std::max(rowHeight_, h);
@@ -69,10 +69,14 @@ const AtlasGlyph* FontAtlas::Find(int fontId, uint32_t glyph, int pixelSize) {
 TextureId FontAtlas::Upload() {
     if (!dirty_) return texture_;
     if (!hasTexture_) {
-        texture_ = Draw2D::CreateTexture(page_, true);
+        std::weak_ptr<rv::Image> page = page_;
+        texture_ = Draw2D::CreateLazyTexture({page_->width, page_->height}, [page] {
+            const std::shared_ptr<rv::Image> p = page.lock();
+            return p ? *p : rv::Image();
+        });
         hasTexture_ = true;
     } else {
-        Draw2D::UpdateTexture(texture_, page_);
+        Draw2D::RepaintTexture(texture_);
     }
     dirty_ = false;
     return texture_;

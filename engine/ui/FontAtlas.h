@@ -1,9 +1,11 @@
-// The glyph cache: rasterised glyphs packed into one texture (an rv::Image uploaded through
-// Draw2D). Glyphs are keyed by font, glyph id and pixel size. When the page is full it is
-// cleared and refilled with what is drawn next.
+// The glyph cache: rasterised glyphs packed into one single-channel texture (coverage only,
+// uploaded through Draw2D, which keeps no copy once the GPU has it). Glyphs are keyed by
+// font, glyph id and pixel size. When the page is full it is cleared and refilled with
+// what is drawn next.
 #pragma once
 #include <cstdint>
 #include <glm/glm.hpp>
+#include <memory>
 #include <unordered_map>
 
 #include "engine/render/Draw2D.h"
@@ -32,13 +34,15 @@ public:
     // Sends the page to the GPU when it changed (no-op headless); returns the texture.
     TextureId Upload();
     TextureId texture() const { return texture_; }
-    const rv::Image& page() const { return page_; }
+    const rv::Image& page() const { return *page_; }  // one channel: coverage 0..255
     size_t GlyphCount() const { return glyphs_.size(); }
     int generation() const { return generation_; }  // bumped each time the page is cleared
     void Clear();
 
 private:
-    rv::Image page_;
+    // Shared with the texture's painter, which copies it for an upload (and makes nothing
+    // once the atlas is gone).
+    std::shared_ptr<rv::Image> page_;
     std::unordered_map<uint64_t, AtlasGlyph> glyphs_;
     int penX_ = 1, penY_ = 1, rowHeight_ = 0;
     bool dirty_ = true;

@@ -11,12 +11,27 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
 namespace rv::ui {
 namespace {
 float Deg(float rad) { return rad * 180.f / kPi; }
 float Rad(float deg) { return deg * kPi / 180.f; }
+
+// Cuts a quad down to `keep` (screen px), moving its uv with the edges; false when nothing
+// of it is left.
+bool CropQuad(UiQuad& q, const glm::vec4& keep) {
+    const float x0 = std::max(q.rect.x, keep.x), x1 = std::min(q.rect.x + q.rect.z, keep.x + keep.z);
+    const float y0 = std::max(q.rect.y, keep.y), y1 = std::min(q.rect.y + q.rect.w, keep.y + keep.w);
+    if (x1 - x0 <= 1e-4f || y1 - y0 <= 1e-4f) return false;
+    const float du = (q.uv.z - q.uv.x) / q.rect.z, dv = (q.uv.w - q.uv.y) / q.rect.w;  // v grows downwards
+    const float top = q.rect.y + q.rect.w;
+    q.uv = {q.uv.x + (x0 - q.rect.x) * du, q.uv.y + (top - y1) * dv, q.uv.x + (x1 - q.rect.x) * du,
+            q.uv.y + (top - y0) * dv};
+    q.rect = {x0, y0, x1 - x0, y1 - y0};
+    return true;
+}
 }  // namespace
 
 void Image::SetFillAmount(float amount) {
@@ -67,7 +82,33 @@ void Image::Populate(UiMesh& out) const {
         rotation = rotation_;
     }
 
-    if (type == Type::Simple || fillAmount_ >= 1.f) {
+    const bool linearFill = type == Type::Filled && fillMethod != FillMethod::Radial360;
+    if ((type == Type::Sliced || linearFill) && sprite && rotation == 0 && sprite->border != glm::vec4(0)) {
+        // Borders are in sprite pixels, which match canvas units: scale them with the canvas.
+        const Canvas* c = canvas();
+        const float scale = c ? c->ScaleFactor() : 1.f;
+        const glm::vec2 span{std::max(1.f, sprite->rect.z), std::max(1.f, sprite->rect.w)};
+        const glm::vec4 b = sprite->border;
+        const size_t first = out.size();
+        AppendSliced(rect, uv, b * scale, {b.x / span.x, b.y / span.y, b.z / span.x, b.w / span.y}, col, tex, out);
+        if (type == Type::Filled && fillAmount_ < 1.f) {
+            // A filled bar of a sliced picture: the whole bar's pieces, cut at the fill's edge.
+            glm::vec4 keep = rect;
+            if (fillMethod == FillMethod::Horizontal) {
+                keep.z = rect.z * fillAmount_;
+                if (fillOrigin == Right) keep.x = rect.x + rect.z - keep.z;
+            } else {
+                keep.w = rect.w * fillAmount_;
+                if (fillOrigin == Top) keep.y = rect.y + rect.w - keep.w;
+            }
+            size_t kept = first;
+            for (size_t i = first; i < out.size(); ++i)
+                if (CropQuad(out[i], keep)) out[kept++] = out[i];
+            out.resize(kept);
+        }
+        return;
+    }
+    if (type != Type::Filled || fillAmount_ >= 1.f) {
         out.push_back({rect, uv, col, tex, rotation});
         return;
     }
@@ -136,6 +177,28 @@ void Image::Populate(UiMesh& out) const {
             glm::vec4 r{rect.x + stripW * i, rect.y + rect.w * n0, stripW, rect.w * (n1 - n0)};
             glm::vec4 q{uv.x + du * i / n, uv.y + dv * (1 - n1), uv.x + du * (i + 1) / n, uv.y + dv * (1 - n0)};
             out.push_back({r, q, col, tex, 0});
+        }
+    }
+}
+
+void Image::AppendSliced(const glm::vec4& rect, const glm::vec4& uv, glm::vec4 border, const glm::vec4& borderUv,
+                         const glm::vec4& color, TextureId texture, UiMesh& out) {
+    border = glm::max(border, glm::vec4(0));
+    // Corners that do not fit shrink together, keeping their proportion.
+    const float horizontal = border.x + border.z, vertical = border.y + border.w;
+    if (horizontal > rect.z && horizontal > 0) border.x *= rect.z / horizontal, border.z *= rect.z / horizontal;
+    if (vertical > rect.w && vertical > 0) border.y *= rect.w / vertical, border.w *= rect.w / vertical;
+    const float du = uv.z - uv.x, dv = uv.w - uv.y;
+    // Columns left to right and rows bottom to top, in screen px and in uv (v0 is the top).
+    const float xs[4] = {rect.x, rect.x + border.x, rect.x + rect.z - border.z, rect.x + rect.z};
+    const float ys[4] = {rect.y, rect.y + border.y, rect.y + rect.w - border.w, rect.y + rect.w};
+    const float us[4] = {uv.x, uv.x + du * borderUv.x, uv.z - du * borderUv.z, uv.z};
+    const float vs[4] = {uv.w, uv.w - dv * borderUv.y, uv.y + dv * borderUv.w, uv.y};
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            const float w = xs[col + 1] - xs[col], h = ys[row + 1] - ys[row];
+            if (w <= 1e-4f || h <= 1e-4f) continue;
+            out.push_back({{xs[col], ys[row], w, h}, {us[col], vs[row + 1], us[col + 1], vs[row]}, color, texture, 0});
         }
     }
 }

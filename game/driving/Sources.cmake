@@ -7,6 +7,7 @@ list(APPEND GAME_SOURCES
   driving/GamePlayManager.cpp
   driving/GoBLinkerCar.cpp
   driving/HudDimmer.cpp
+  driving/HudSpeedometer.cpp
   driving/HeadLook.cpp
   driving/Magnet.cpp
   driving/MobileButtons.cpp

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/driving/GamePlayManager.h"
+#include "game/driving/HudSpeedometer.h"
 #include "game/scenes/VrHudBuilder.h"
 #include "game/ui/UiButtons.h"
 #include "game/ui/UiHud.h"
@@ -46,6 +47,22 @@ DrivingHud DrivingHudBuilder::Build(const UiKit& kit, Transform* root, GamePlayM
     const VrClocks clocks = VrHudBuilder::Clocks(kit, hud);
     h.timeCountText1 = clocks.left;
     h.timeCountText2 = clocks.right;
+    // The speedometer in the free middle of the bottom row, between the steering and the
+    // pedals; VR shows a readout in each eye instead.
+    const UiStyle::Speedometer& g = kit.style().speedometer;
+    const UiSpeedometerParts dial = UiHud::Speedometer(kit, "Speedometer", hud, {0.5f, 0.0f}, {0, g.y});
+    const VrSpeeds vrSpeeds = VrHudBuilder::Speeds(kit, hud);
+    h.speedometer = h.hud->AddComponent<HudSpeedometer>();
+    h.speedometer->dial = dial.root;
+    h.speedometer->needle = dial.needle->gameObject();
+    h.speedometer->speedText = dial.speed;
+    h.speedometer->distanceText = dial.distance;
+    h.speedometer->distanceUnit = dial.distanceUnit;
+    h.speedometer->vrReadout = vrSpeeds.root;
+    h.speedometer->vrSpeedLeft = vrSpeeds.left;
+    h.speedometer->vrSpeedRight = vrSpeeds.right;
+    h.speedometer->maxKmh = g.maxKmh;
+    h.speedometer->sweepDegrees = g.sweepDegrees;
     h.countdown = kit.Label("countdown", hud, UiRect::Centered({0, 60}, {400, 220}), "3",
                             {.size = 160, .color = c.gold});
     return h;

@@ -1,10 +1,12 @@
 // The driving HUD's top row under "Canvas/HUD": the run clock plate "ClockPanel", the coin
 // counter "ScorePanel", the round "Btn_Pause" and "cameraBtn" buttons, the shield mode's
-// "destroyGoText", the VR eyes' clocks and the 3-2-1 "countdown".
+// "destroyGoText", the VR eyes' clocks, the "Speedometer" dial at the bottom middle (and its
+// VR readouts) and the 3-2-1 "countdown".
 #pragma once
 
 class UiKit;
 class GamePlayManager;
+class HudSpeedometer;
 namespace rv {
 class GameObject;
 class Transform;
@@ -23,6 +25,7 @@ struct DrivingHud {
     rv::GameObject* destroyGoText = nullptr;
     rv::GameObject* cameraBtn = nullptr;  // "cameraBtn" (button)
     rv::GameObject* pauseBtn = nullptr;   // "Btn_Pause"
+    HudSpeedometer* speedometer = nullptr;  // on "HUD"
 };
 
 class DrivingHudBuilder {

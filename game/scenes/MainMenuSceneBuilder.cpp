@@ -96,14 +96,19 @@ void MainMenuSceneBuilder::RegisterSprites() {
     UiSkin::Install();
     for (const std::string& code : GameLanguages::Codes()) {
         const std::string name = "UI_Flag_" + code;
-        if (!rv::ui::Sprite::Find(name)) rv::ui::Sprite::Create(name, content::Icons::Flag(code, 128));
+        if (!rv::ui::Sprite::Find(name))
+            rv::ui::Sprite::CreateLazy(name, {128, 64}, [code] { return content::Icons::Flag(code, 128); });
     }
-    if (!rv::ui::Sprite::Find("UI_ModeParking")) rv::ui::Sprite::Create("UI_ModeParking", PaintModeSign(true));
-    if (!rv::ui::Sprite::Find("UI_ModeShield")) rv::ui::Sprite::Create("UI_ModeShield", PaintModeSign(false));
+    // Painted when a card first shows them, not while the menu is built.
+    if (!rv::ui::Sprite::Find("UI_ModeParking"))
+        rv::ui::Sprite::CreateLazy("UI_ModeParking", {128, 128}, [] { return PaintModeSign(true); });
+    if (!rv::ui::Sprite::Find("UI_ModeShield"))
+        rv::ui::Sprite::CreateLazy("UI_ModeShield", {128, 128}, [] { return PaintModeSign(false); });
     // A picture of each location for its card, painted from the location's look.
     for (int i = 0; i < static_cast<int>(MenuCatalog::Locations().size()); ++i) {
         const std::string name = "UI_Location" + std::to_string(i);
-        if (!rv::ui::Sprite::Find(name)) rv::ui::Sprite::Create(name, PaintLocation(i));
+        if (!rv::ui::Sprite::Find(name))
+            rv::ui::Sprite::CreateLazy(name, {256, 128}, [i] { return PaintLocation(i); });
     }
 }
 

@@ -35,6 +35,21 @@ VrScores VrHudBuilder::Scores(const UiKit& kit, rv::Transform* hud) {
     return v;
 }
 
+VrSpeeds VrHudBuilder::Speeds(const UiKit& kit, rv::Transform* hud) {
+    const UiStyle& s = kit.style();
+    const float y = s.speedometer.vrY;
+    VrSpeeds v;
+    v.root = kit.Fill("vrSpeedometer", hud);
+    rv::Transform* t = v.root->transform();
+    v.left = kit.Label("speedText1", t, UiRect::At(kLeftTop, {0, -y}, {200, 50}), "0", {.size = 34});
+    v.right = kit.Label("speedText2", t, UiRect::At(kRightTop, {0, -y}, {200, 50}), "0", {.size = 34});
+    for (glm::vec2 top : {kLeftTop, kRightTop})
+        kit.Label("speedUnit", t, UiRect::At(top, {0, -y - 30}, {200, 26}), "km/h",
+                  {.size = s.speedometer.unitFont, .color = s.colors.subtitle, .look = &s.lightLabel});
+    v.root->SetActive(false);
+    return v;
+}
+
 rv::GameObject* VrHudBuilder::EndDialog(const UiKit& kit, rv::Transform* root) {
     rv::GameObject* d = UiDialogs::Overlay(kit, "endDialog_VR", root, kit.colors().dim)->gameObject();
     kit.Label("Text1", d->transform(), UiRect::At(kLeftMid, {0, 0}, {560, 80}), "RUN OVER", {.size = 48});

@@ -1,5 +1,5 @@
 // The VR view's HUD: the two eyes see one half of the screen each, so the clock, the coin
-// count and the run-over message are made twice, centred in each half ("...1"/"...2",
+// count, the speed and the run-over message are made twice, centred in each half ("...1"/"...2",
 // "Text1"/"Text2"). The phone HUD hides and the VR one shows when "VrMode" is on.
 #pragma once
 
@@ -23,10 +23,18 @@ struct VrScores {
     rv::ui::Text* right = nullptr;         // "score5Text"
 };
 
+struct VrSpeeds {
+    rv::GameObject* root = nullptr;  // "vrSpeedometer", inactive until a VR run starts
+    rv::ui::Text* left = nullptr;    // "speedText1"
+    rv::ui::Text* right = nullptr;   // "speedText2"
+};
+
 class VrHudBuilder {
 public:
     static VrClocks Clocks(const UiKit& kit, rv::Transform* hud);
     static VrScores Scores(const UiKit& kit, rv::Transform* hud);
+    // Each eye's speed (km/h) with its unit, under the eye's clock and coins.
+    static VrSpeeds Speeds(const UiKit& kit, rv::Transform* hud);
     // "endDialog_VR": a dim backdrop with "RUN OVER" in each eye, inactive.
     static rv::GameObject* EndDialog(const UiKit& kit, rv::Transform* root);
 };

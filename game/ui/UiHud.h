@@ -41,6 +41,17 @@ struct UiValueRowLayout {
     glm::vec2 iconSize{40, 40}, labelSize{280, 50}, valueSize{240, 50};
 };
 
+// The speedometer's pieces (see UiHud::Speedometer).
+struct UiSpeedometerParts {
+    rv::GameObject* root = nullptr;   // the dial's box
+    rv::ui::Image* face = nullptr;    // "Dial": the gauge picture
+    rv::ui::Image* needle = nullptr;  // "kmpNeedle": turned about the dial's centre
+    rv::ui::Text* speed = nullptr;    // "speedText": km/h as a whole number
+    rv::ui::Text* unit = nullptr;     // "speedUnit": "km/h"
+    rv::ui::Text* distance = nullptr;      // "distanceText": km with two decimals
+    rv::ui::Text* distanceUnit = nullptr;  // "distanceUnit": "km"
+};
+
 class UiHud {
 public:
     // A rounded plate of the style's HUD back colour and plate radius.
@@ -55,6 +66,10 @@ public:
     static UiBarParts Bar(const UiKit& kit, const std::string& backName, const std::string& fillName,
                           rv::Transform* parent, const UiRect& rect, float inset, float radius = -1,
                           std::optional<glm::vec4> fillColor = std::nullopt);
+    // A round speedometer of the style's size centred at `centre` of `anchor`: the dial
+    // face, the needle, the speed with its unit and, in the dial's open bottom, the distance.
+    static UiSpeedometerParts Speedometer(const UiKit& kit, const std::string& name, rv::Transform* parent,
+                                          glm::vec2 anchor, glm::vec2 centre);
     // Value rows centred in `parent` at heights `ys`: first every plate, then every coin
     // icon, then each row's caption and value; returns the value labels in row order.
     static std::vector<rv::ui::Text*> ValueRows(const UiKit& kit, rv::Transform* parent,

@@ -31,6 +31,7 @@ rv::ui::Image* UiKit::AddPanel(GameObject* g, glm::vec4 color, float radius) con
     auto* img = g->AddComponent<rv::ui::Image>();
     img->color = color;
     img->SetSprite(UiPanelArt::Panel(style_, RectTransform::Of(g)->sizeDelta, radius));
+    img->type = rv::ui::Image::Type::Sliced;
     return img;
 }
 

@@ -45,7 +45,8 @@ public:
 
     // An image on `g`: the named sprite (null or unknown: a plain rectangle) tinted `color`.
     rv::ui::Image* AddImage(rv::GameObject* g, glm::vec4 color, const char* sprite = nullptr) const;
-    // A rounded panel background in the object's own size (its sizeDelta) with corner `radius`.
+    // A rounded panel background (a sliced image) with corner `radius`, limited by the
+    // object's own size (its sizeDelta).
     rv::ui::Image* AddPanel(rv::GameObject* g, glm::vec4 color, float radius) const;
     // A text on `g`, dressed in the label look; it never takes touches.
     rv::ui::Text* AddText(rv::GameObject* g, const std::string& text, const UiLabel& label) const;

@@ -1,6 +1,7 @@
-// The skin's table: sprite name -> the icon that paints it. Painting happens once per run
-// (the sprite registry and its textures outlive scene loads), so loading a location again
-// only looks the names up.
+// The skin's table: sprite name -> the icon that paints it and the picture's size. The
+// sprites are lazy: an icon is painted the first time something draws it, at most once per
+// run while its texture lives (the registry and textures outlive scene loads), so start-up
+// paints nothing and loading a location again only looks the names up.
 #include "game/ui/UiSkin.h"
 
 #include <functional>
@@ -9,6 +10,7 @@
 #include "engine/ui/Sprite.h"
 #include "game/content/art/Icons.h"
 #include "game/ui/UiPanelArt.h"
+#include "game/ui/UiStyle.h"
 
 namespace {
 
@@ -18,6 +20,7 @@ using content::Icons;
 struct SkinEntry {
     const char* name;
     std::function<rv::Image()> paint;
+    glm::ivec2 size{128, 128};  // px of what `paint` makes (the icons' default sizes)
 };
 
 const std::vector<SkinEntry>& Table() {
@@ -31,9 +34,9 @@ const std::vector<SkinEntry>& Table() {
         {"UI_ControlArrows", [] { return Icons::ControlArrows(); }},
         {"UI_ControlSteering", [] { return Icons::ControlSteering(); }},
         {"UI_ControlTilt", [] { return Icons::ControlTilt(); }},
-        {"UI_Panel", [] { return Icons::Panel(); }},
+        {"UI_Panel", [] { return Icons::Panel(); }, {256, 256}},
         {"UI_Round", [] { return Icons::RoundButton(); }},
-        {"UI_Wheel", [] { return Icons::SteeringWheel(); }},
+        {"UI_Wheel", [] { return Icons::SteeringWheel(); }, {256, 256}},
         {"UI_Coin", [] { return Icons::Coin(); }},
         {"UI_Pause", [] { return Icons::Pause(); }},
         {"UI_Camera", [] { return Icons::Camera(); }},
@@ -51,8 +54,15 @@ const std::vector<SkinEntry>& Table() {
         {"UI_PedalGas", [] { return Icons::PedalGas(); }},
         {"UI_PedalBrake", [] { return Icons::PedalBrake(); }},
         {"UI_Glow", [] { return Icons::Glow(); }},
-        {"UI_StarsOn", [] { return Icons::StarRow(true); }},
-        {"UI_StarsOff", [] { return Icons::StarRow(false); }},
+        {"UI_Gauge",
+         [] {
+             const UiStyle::Speedometer& g = UiStyle::Get().speedometer;
+             return Icons::Gauge(256, g.maxKmh, g.sweepDegrees);
+         },
+         {256, 256}},
+        {"UI_Needle", [] { return Icons::Needle(256); }, {32, 256}},
+        {"UI_StarsOn", [] { return Icons::StarRow(true); }, {512, 128}},
+        {"UI_StarsOff", [] { return Icons::StarRow(false); }, {512, 128}},
     };
     return table;
 }
@@ -63,19 +73,15 @@ bool HoldsPicture(const rv::ui::Sprite* s) { return !UiPanelArt::IsStandIn(s); }
 }  // namespace
 
 void UiSkin::Install() {
-    int painted = 0;
+    int installed = 0;
     for (const SkinEntry& e : Table()) {
         if (HoldsPicture(rv::ui::Sprite::Find(e.name))) continue;
-        rv::Image image = e.paint();
-        if (image.Empty()) {
-            // Keep whatever stands there: a plain rectangle is better than no button.
-            rv::Log::Warn("UI skin: icon for '{}' came out empty, keeping the plain sprite", e.name);
-            continue;
-        }
-        rv::ui::Sprite::Create(e.name, image);
-        ++painted;
+        // An icon that comes out empty draws white (Draw2D logs it): a plain rectangle is
+        // better than no button.
+        rv::ui::Sprite::CreateLazy(e.name, e.size, e.paint);
+        ++installed;
     }
-    if (painted > 0) rv::Log::Info("UI skin: {} sprites painted", painted);
+    if (installed > 0) rv::Log::Info("UI skin: {} sprites ready to paint", installed);
 }
 
 bool UiSkin::Installed() {

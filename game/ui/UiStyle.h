@@ -117,7 +117,21 @@ struct UiStyle {
         int font = 26;    // the percentage
     } progress;
 
-    // Panel art painted at its shown size.
+    // The HUD's speedometer: a dial at the bottom middle with the speed and the run's
+    // distance inside it.
+    struct Speedometer {
+        float size = 190;          // dial diameter, canvas units
+        float y = 104;             // dial centre above the bottom edge, canvas units
+        float maxKmh = 240;        // the dial's last tick, km/h (20..1000)
+        float sweepDegrees = 240;  // the arc from 0 to maxKmh, centred on straight up
+        int font = 50;             // the speed
+        int unitFont = 18;         // "km/h", "km"
+        int distanceFont = 22;     // the distance
+        float vrY = 150;           // VR: each eye's readout below its top edge, canvas units
+        glm::vec4 needle{1.0f, 0.36f, 0.22f, 1};  // RGBA 0..1
+    } speedometer;
+
+    // Panel art: the smallest panel and corner its slicing is worked out for.
     struct PanelArt {
         int minSide = 8;    // px
         int minRadius = 2;  // px

@@ -104,6 +104,15 @@ std::vector<Field> Fields(UiStyle& s) {
     f.push_back({"toggle.inset", Kind::Float, 0, 100, &s.toggle.inset});
     f.push_back({"progress.inset", Kind::Float, 0, 100, &s.progress.inset});
     f.push_back({"progress.font", Kind::Int, 1, 300, &s.progress.font});
+    f.push_back({"speedometer.size", Kind::Float, 40, 720, &s.speedometer.size});
+    f.push_back({"speedometer.y", Kind::Float, 0, 720, &s.speedometer.y});
+    f.push_back({"speedometer.maxKmh", Kind::Float, 20, 1000, &s.speedometer.maxKmh});
+    f.push_back({"speedometer.sweepDegrees", Kind::Float, 30, 330, &s.speedometer.sweepDegrees});
+    f.push_back({"speedometer.font", Kind::Int, 1, 300, &s.speedometer.font});
+    f.push_back({"speedometer.unitFont", Kind::Int, 1, 300, &s.speedometer.unitFont});
+    f.push_back({"speedometer.distanceFont", Kind::Int, 1, 300, &s.speedometer.distanceFont});
+    f.push_back({"speedometer.vrY", Kind::Float, 0, 720, &s.speedometer.vrY});
+    f.push_back({"speedometer.needle", Kind::Color, 0, 1, &s.speedometer.needle});
     f.push_back({"panelArt.minSide", Kind::Int, 1, 256, &s.panelArt.minSide});
     f.push_back({"panelArt.minRadius", Kind::Int, 0, 256, &s.panelArt.minRadius});
     AddLook(f, "label", s.label);

@@ -6,7 +6,8 @@
 //
 // File shape: { "colors": { "panel": [r, g, b, a], ... }, "fonts": { "title": 42, ... },
 //               "radii": {...}, "dialog": {...}, "button": {...}, "round": {"size": [80, 80]},
-//               "choice", "card", "toggle", "progress", "panelArt": {...}, "label": {"bold": true,
+//               "choice", "card", "toggle", "progress", "speedometer": {"maxKmh": 240, ...},
+//               "panelArt": {...}, "label": {"bold": true,
 //               "outlineColor": [...], ...}, "lightLabel": {...} }
 // Colours take 3 (opaque) or 4 channels, each 0..1.
 #pragma once

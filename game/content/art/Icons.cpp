@@ -371,6 +371,46 @@ rv::Image Icons::Panel(int width, int height, int radius) {
     return c.Take();
 }
 
+rv::Image Icons::Gauge(int size, float maxKmh, float sweepDegrees) {
+    size = ClampSize(size);
+    maxKmh = std::clamp(maxKmh, 20.0f, 1000.0f);
+    sweepDegrees = std::clamp(sweepDegrees, 30.0f, 330.0f);
+    ImageCanvas c(size, size);
+    IconPainter p(c);  // 128 units across
+    const glm::vec2 centre = p.P(64, 64);
+    c.FillCircle(centre, p.S(63), Paint::Radial(centre, p.S(63), ImageCanvas::Hex(0x1a2438, 0.78f),
+                                                ImageCanvas::Hex(0x070b16, 0.86f)));
+    c.StrokeCircle(centre, p.S(61.5f), p.S(2.5f), Paint::Solid(ImageCanvas::Hex(0xffffff, 0.55f)));
+    // Canvas angles: 0 = +x, clockwise; the dial's zero sits half the sweep left of straight up.
+    const float first = -90.0f - sweepDegrees * 0.5f;
+    const float redFrom = std::max(0.0f, maxKmh - 40.0f);
+    c.Arc(centre, p.S(53), first + sweepDegrees * redFrom / maxKmh, first + sweepDegrees, p.S(5),
+          Paint::Solid(ImageCanvas::Hex(0xe5483b, 0.9f)));
+    for (int kmh = 0; kmh <= static_cast<int>(maxKmh); kmh += 10) {
+        const bool major = kmh % 20 == 0;
+        const float a = glm::radians(first + sweepDegrees * static_cast<float>(kmh) / maxKmh);
+        const glm::vec2 d(std::cos(a), std::sin(a));
+        const float outer = 57.0f, inner = major ? 46.0f : 51.0f;
+        c.Line(centre + d * p.S(inner), centre + d * p.S(outer), p.S(major ? 3.2f : 1.8f),
+               Paint::Solid(ImageCanvas::Hex(kmh >= redFrom && kmh > 0 ? 0xffb3a8 : 0xffffff, major ? 0.95f : 0.7f)));
+    }
+    return c.Take();
+}
+
+rv::Image Icons::Needle(int height) {
+    height = ClampSize(height);
+    const int width = std::max(8, height / 8);
+    ImageCanvas c(width, height);
+    const float w = static_cast<float>(width), h = static_cast<float>(height), mid = h * 0.5f;
+    // Tapered from the hub to the tip, which stops short of the dial's ticks.
+    c.FillPolygon({{w * 0.5f, h * 0.08f}, {w * 0.5f + w * 0.16f, mid}, {w * 0.5f, mid + h * 0.06f},
+                   {w * 0.5f - w * 0.16f, mid}},
+                  Paint::Solid({1, 1, 1, 1}));
+    c.FillCircle({w * 0.5f, mid}, w * 0.34f, Paint::Solid({1, 1, 1, 1}));
+    c.FillCircle({w * 0.5f, mid}, w * 0.16f, Paint::Solid(ImageCanvas::Hex(0x202838)));
+    return c.Take();
+}
+
 rv::Image Icons::RainDrop(int size) {
     size = ClampSize(size);
     ImageCanvas c(size, size);
@@ -459,6 +499,8 @@ const std::map<std::string, std::function<rv::Image()>>& Table() {
         {"pedal_gas", [] { return Icons::PedalGas(); }},
         {"pedal_brake", [] { return Icons::PedalBrake(); }},
         {"round_button", [] { return Icons::RoundButton(); }},
+        {"gauge", [] { return Icons::Gauge(); }},
+        {"needle", [] { return Icons::Needle(); }},
         {"panel", [] { return Icons::Panel(); }},
         {"rain_drop", [] { return Icons::RainDrop(); }},
         {"snowflake", [] { return Icons::Snowflake(); }},

@@ -51,6 +51,13 @@ public:
     // Panel background, rounded with a subtle vertical gradient; stretch it as 9-slice
     // with a border of `radius` pixels.
     static rv::Image Panel(int width = 256, int height = 256, int radius = 32);
+    // The speedometer's face: a dark see-through dial with ticks along a `sweepDegrees` arc
+    // centred on straight up (one tick per 10 km/h of `maxKmh`, long ones every 20, the
+    // last 40 km/h in red); open at the bottom for the readouts.
+    static rv::Image Gauge(int size = 256, float maxKmh = 240, float sweepDegrees = 240);
+    // The speedometer's needle: `height` tall, pointing up from the middle of the picture
+    // (turn the picture about its centre), with its hub; white, tint it.
+    static rv::Image Needle(int height = 256);
     static rv::Image RainDrop(int size = 32);
     static rv::Image Snowflake(int size = 64);
     static rv::Image Glow(int size = 128);  // white radial falloff, alpha only

@@ -5,4 +5,5 @@ list(APPEND GAME_TEST_SOURCES
   ui/UiKitTest.cpp
   ui/UiMenuWidgetsTest.cpp
   ui/UiSkinTest.cpp
+  ui/UiLazyArtTest.cpp
 )

@@ -49,19 +49,27 @@ TEST_F(UiKitTest, LabelsWearTheSheetsLookAndNeverTakeTouches) {
     EXPECT_EQ(Rect(inset)->anchoredPosition, ref.anchoredPosition);
 }
 
-TEST_F(UiKitTest, PanelsArePaintedAtTheirSizeOncePerSizeAndRadius) {
+TEST_F(UiKitTest, PanelsShareOneSlicedPicturePerRadius) {
     const rv::ui::Sprite* a = UiPanelArt::Panel(style, {240, 60}, 30);
     ASSERT_NE(a, nullptr);
-    EXPECT_EQ(a->name, "UI_Panel_240x60r30");
+    EXPECT_EQ(a->name, "UI_Panel_r30");
     EXPECT_EQ(UiPanelArt::Panel(style, {240, 60}, 30), a);
-    EXPECT_EQ(UiPanelArt::Panel(style, {100, 20}, 50)->name,
-              "UI_Panel_100x20r10");                                          // at most half the short side
-    EXPECT_EQ(UiPanelArt::Panel(style, {2, 2}, 50)->name, "UI_Panel_8x8r4");  // the sheet's smallest panel
-    EXPECT_EQ(UiPanelArt::Panel(style, {64, 64}, 0)->name,
-              "UI_Panel_64x64r2");  // the sheet's smallest radius
+    EXPECT_EQ(UiPanelArt::Panel(style, {700, 300}, 30), a);  // any size: the same small picture
+    EXPECT_EQ(a->textureSize, UiPanelArt::SliceSize(30));
+    EXPECT_EQ(a->border, UiPanelArt::SliceBorder(30));
+    // The corners and the stretched middle fit the picture.
+    EXPECT_LT(a->border.x + a->border.z, a->textureSize.x);
+    EXPECT_LT(a->border.y + a->border.w, a->textureSize.y);
+    EXPECT_EQ(UiPanelArt::Panel(style, {100, 20}, 50)->name, "UI_Panel_r10");  // at most half the short side
+    EXPECT_EQ(UiPanelArt::Panel(style, {2, 2}, 50)->name, "UI_Panel_r4");      // the sheet's smallest panel
+    EXPECT_EQ(UiPanelArt::Panel(style, {64, 64}, 0)->name, "UI_Panel_r2");     // the sheet's smallest radius
     EXPECT_FALSE(UiPanelArt::IsStandIn(a));
     EXPECT_TRUE(UiPanelArt::IsStandIn(nullptr));
     EXPECT_TRUE(UiPanelArt::IsStandIn(rv::ui::Sprite::Register("UiTest_Plain", 0, {1, 1}, {0, 0, 1, 1})));
+    // A panel image is sliced, so its corners keep their size however big it is drawn.
+    rv::ui::Image* panel = kit.PanelBox("Panel", Root(), UiRect::Centered({0, 0}, {400, 200}), style.colors.panel, 30);
+    EXPECT_EQ(panel->type, rv::ui::Image::Type::Sliced);
+    EXPECT_EQ(panel->sprite, a);
 }
 
 TEST_F(UiKitTest, DialogIsABackdropWithATitledPanel) {
@@ -74,11 +82,11 @@ TEST_F(UiKitTest, DialogIsABackdropWithATitledPanel) {
     EXPECT_EQ(UiDialogs::PanelOf(d.root), d.body());
     EXPECT_EQ(Rect(d.panel)->sizeDelta, glm::vec2(600, 400));
     EXPECT_EQ(d.panelImage->color, style.colors.panel);
-    EXPECT_EQ(d.panelImage->sprite->name, "UI_Panel_600x400r12");
+    EXPECT_EQ(d.panelImage->sprite->name, "UI_Panel_r12");
     EXPECT_EQ(ChildNames(d.body()), (Strings{"TitleBar", "Title"}));
     EXPECT_EQ(Rect(d.titleBar->gameObject())->anchoredPosition, glm::vec2(0, -60));
     EXPECT_EQ(Rect(d.titleBar->gameObject())->sizeDelta, glm::vec2(580, 70));
-    EXPECT_EQ(d.titleBar->sprite->name, "UI_Panel_580x70r10");
+    EXPECT_EQ(d.titleBar->sprite->name, "UI_Panel_r10");
     EXPECT_FALSE(d.titleBar->raycastTarget);
     EXPECT_EQ(d.title->text, "QUIT?");
     EXPECT_EQ(d.title->fontSize, 51);
@@ -114,7 +122,7 @@ TEST_F(UiKitTest, ButtonsCarryIconAndCaptionAsOneCentredGroup) {
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(both.button->targetGraphic, both.background);
     EXPECT_EQ(both.background->sprite->name,
-              "UI_Panel_300x80r18");  // corners: half the height, at most buttonMax
+              "UI_Panel_r18");  // corners: half the height, at most buttonMax
     EXPECT_EQ(ChildNames(both.transform()), (Strings{"Icon", "Text"}));
     EXPECT_EQ(both.caption->fontSize, 31);
     EXPECT_FALSE(both.icon->raycastTarget);
@@ -139,7 +147,7 @@ TEST_F(UiKitTest, ButtonsCarryIconAndCaptionAsOneCentredGroup) {
                                                "OK", style.colors.blue);
     EXPECT_EQ(textOnly.icon, nullptr);
     EXPECT_EQ(Rect(textOnly.caption->gameObject())->sizeDelta, glm::vec2(200, 20));
-    EXPECT_EQ(textOnly.background->sprite->name, "UI_Panel_200x20r10");
+    EXPECT_EQ(textOnly.background->sprite->name, "UI_Panel_r10");
 }
 
 TEST_F(UiKitTest, RoundButtonsShowTheirIconOnTheDiscOrTheirCaption) {
@@ -181,15 +189,15 @@ TEST_F(UiKitTest, TouchControlsHoldTheirKeysAndArt) {
 TEST_F(UiKitTest, HudBarsCountersAndValueRows) {
     UiBarParts bar = UiHud::Bar(kit, "LifeBack", "Life", Root(), UiRect::Centered({0, -15}, {500, 34}), 4);
     EXPECT_EQ(Rect(bar.back->gameObject())->sizeDelta, glm::vec2(508, 42));
-    EXPECT_EQ(bar.back->sprite->name, "UI_Panel_508x42r21");
-    EXPECT_EQ(bar.fill->sprite->name, "UI_Panel_500x34r17");
+    EXPECT_EQ(bar.back->sprite->name, "UI_Panel_r21");
+    EXPECT_EQ(bar.fill->sprite->name, "UI_Panel_r17");
     EXPECT_EQ(bar.back->color, style.colors.slot);
     EXPECT_EQ(bar.fill->color, style.colors.gold);
     EXPECT_EQ(bar.fill->type, rv::ui::Image::Type::Filled);
     EXPECT_EQ(ChildNames(Root()), (Strings{"LifeBack", "Life"}));  // the well draws first
     EXPECT_EQ(
         UiHud::Bar(kit, "B", "F", Root(), UiRect::Centered({0, 0}, {500, 80}), 0, 20).fill->sprite->name,
-        "UI_Panel_500x80r20");
+        "UI_Panel_r20");
 
     UiCounterParts coins =
         UiHud::CounterRow(kit, "Coins", Root(), UiRect::At(TopRight, {-150, -44}, {240, 60}),
@@ -214,7 +222,7 @@ TEST_F(UiKitTest, HudBarsCountersAndValueRows) {
     EXPECT_EQ(values[0]->fontSize, 37);
     EXPECT_EQ(
         panel->transform()->Find("EarnedRow")->gameObject()->GetComponent<rv::ui::Image>()->sprite->name,
-        "UI_Panel_560x60r9");
+        "UI_Panel_r9");
 }
 
 }  // namespace
