@@ -21,7 +21,9 @@ public:
     rv::Handle<rv::ui::Slider> NonVRLoadingBar;       // 0..1
     rv::Handle<rv::ui::Text> NonVRLoadingPercentage;  // "42%"
     rv::Handle<rv::ui::Image> barFill;                // the bar's picture, filled as the value
-    float fillSeconds = 1.2f;                         // s for the overlay's bar to fill
+    // s for the overlay's bar to fill: long enough to read as a bar, short enough that a run
+    // is driving within a second of pressing play (the scene itself loads in ~0.2 s).
+    float fillSeconds = 0.45f;
 
     // "ZombieMode", "ParkingJamMode" or "Level" + (CurrentLocation + 1).
     static std::string SceneToLoad();

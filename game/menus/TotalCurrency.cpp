@@ -26,6 +26,9 @@ void TotalCurrency::ResetStatics() {
 }
 
 void TotalCurrency::Start() {
+    // A count still running when its menu went away (a purchase just before pressing play)
+    // left the flag set: this counter has no count of its own, so it shows the balance.
+    cashCounterBool = false;
     UpdateCurrency();
     rv::Time::SetTimeScale(1);
     if (!GamePrefs::HasKey(GameKeys::ONETIMECASH)) {

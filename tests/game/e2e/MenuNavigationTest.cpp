@@ -103,7 +103,11 @@ TEST_F(MenuNavigation, TheBackKeyWaitsWhilePopUpsAreUpOrALevelLoads) {
     EXPECT_FALSE(Active(first.dump, "QuitPanel_Normal"));
     EXPECT_EQ(first.dump["settings"]["TotalCurrency"]["value"], 500 + 300);
     // A level loading behind the overlay.
-    auto loading = Run(Script(Then(kToPlaySetup, {"Btn_PhonePlay", "Esc"})), "--set FirstTime=i:1 --set FirsTime=i:1");
+    // (The overlay's bar fills in under half a second: the quit comes 0.1 s after the key.)
+    std::string toLoading = Script(Then(kToPlaySetup, {"Btn_PhonePlay", "Esc"}));
+    toLoading = toLoading.substr(0, toLoading.rfind(R"({"at":)")) + R"({"at":2.0,"quit":true}])";
+    ASSERT_NE(toLoading.find(R"({"at":1.900000,"key":"Escape"})"), std::string::npos) << toLoading;
+    auto loading = Run(toLoading, "--set FirstTime=i:1 --set FirsTime=i:1");
     ASSERT_EQ(loading.exitCode, 0) << loading.stderrText;
     EXPECT_EQ(loading.dump["scene"], "MainMenu");
     EXPECT_TRUE(loading.dump["game"]["menus"]["isLevelLoading"].get<bool>());
