@@ -15,3 +15,4 @@ list(APPEND KITS_SOURCES
   vehicle/CarVisuals.cpp
   vehicle/TrackVisuals.cpp
 )
+list(APPEND KITS_SOURCES vehicle/BlobShadow.cpp vehicle/BlobShadowBatch.cpp)
