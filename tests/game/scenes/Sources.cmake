@@ -3,6 +3,7 @@ list(APPEND GAME_TEST_SOURCES
   scenes/CameraRigsTest.cpp
   scenes/LocationLooksTest.cpp
   scenes/LocationSceneTest.cpp
+  scenes/PlayerCarLooksTest.cpp
   e2e/HighwayRunTest.cpp
   e2e/HighwayFaultsTest.cpp
   e2e/TrafficRunTest.cpp
