@@ -46,14 +46,14 @@ void CrashImpact::MakeEffects() {
     rv::ParticleSystem* k = Emitter("CrashSmoke", root->transform());
     k->startColor = glm::vec4(0.35f, 0.35f, 0.36f, 0.85f);
     k->startColorMax = glm::vec4(0.6f, 0.59f, 0.57f, 0.75f);
-    k->startSize = {0.35f, 0.65f};
+    k->startSize = {0.3f, 0.55f};
     k->startSpeed = {1.0f, 2.5f};
     k->startLifetime = {0.8f, 1.3f};
     k->coneAngle = 35.0f;
     k->coneRadius = 0.4f;
     k->gravityModifier = -0.05f;  // drifts up
     k->drag = 0.8f;
-    k->endSizeScale = 2.2f;
+    k->endSizeScale = 1.9f;
     k->look = rv::ParticleLook::Cube;  // lit low-poly puffs, like the rest of the world
     smoke_ = k;
 }

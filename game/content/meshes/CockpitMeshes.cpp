@@ -20,7 +20,7 @@ void AddPillar(MeshBuilder& b, const glm::vec3& bottom, const glm::vec3& top, co
     const glm::vec3 d = top - bottom;
     const float len = std::sqrt(d.y * d.y + d.z * d.z);
     const float pitch = glm::degrees(std::atan2(d.z, d.y));  // about x, turning the box's y axis towards z
-    b.AddBox((bottom + top) * 0.5f, {0.045f, len, 0.045f}, color, {pitch, 0.0f, 0.0f});
+    b.AddBox((bottom + top) * 0.5f, {0.035f, len, 0.035f}, color, {pitch, 0.0f, 0.0f});
 }
 }  // namespace
 
@@ -47,8 +47,8 @@ CockpitModel CockpitMeshes::Build(const CarModel& car, const glm::vec4& accent) 
     }
     // Windscreen pillars, from the dashboard's corners up and back towards the roof.
     for (float side : {-1.0f, 1.0f}) {
-        AddPillar(d, {side * (W * 0.5f - 0.05f), eye.y - 0.3f, eye.z + 0.9f},
-                  {side * (W * 0.5f - 0.1f), eye.y + 0.3f, eye.z + 0.45f}, pillar);
+        AddPillar(d, {side * (W * 0.5f - 0.03f), eye.y - 0.3f, eye.z + 0.9f},
+                  {side * (W * 0.5f - 0.07f), eye.y + 0.3f, eye.z + 0.45f}, pillar);
     }
     m.dashboard = d.ToMeshData();
 
@@ -65,7 +65,7 @@ CockpitModel CockpitMeshes::Build(const CarModel& car, const glm::vec4& accent) 
     w.AddBox({kWheelRadius * 0.5f, -0.01f, 0.012f}, {kWheelRadius, 0.045f, 0.02f}, spoke);
     w.AddBox({0.0f, -kWheelRadius * 0.5f, 0.012f}, {0.05f, kWheelRadius, 0.02f}, spoke);
     w.AddCylinder({0.0f, 0.0f, 0.005f}, 0.055f, 0.05f, 10, rv::Axis::Z, spoke, MeshBuilder::Hex(0x2A2A30));
-    w.AddBox({0.0f, 0.0f, -0.022f}, {0.03f, 0.012f, 0.004f}, accent);  // badge on the hub
+    w.AddBox({0.0f, 0.0f, -0.022f}, {0.03f, 0.012f, 0.004f}, glm::vec4(glm::vec3(accent) * 0.5f, 1.0f));  // hub badge
     // Hands at ten to two, forearms running back towards the driver.
     const glm::vec4 skin = MeshBuilder::Hex(0xC68642), sleeve = MeshBuilder::Hex(0x2E4A7A);
     for (float side : {-1.0f, 1.0f}) {
@@ -74,7 +74,7 @@ CockpitModel CockpitMeshes::Build(const CarModel& car, const glm::vec4& accent) 
         w.AddBevelBox(grip, {0.065f, 0.1f, 0.075f}, 0.015f, skin, {0.0f, 0.0f, side * 60.0f});
         // Towards the shoulder, back and a little down in the car's frame: in the tilted
         // wheel's frame that is (0.13 out, -0.58, -0.8).
-        w.AddBox(grip + glm::vec3(side * 0.013f, -0.058f, -0.08f), {0.07f, 0.07f, 0.2f}, sleeve,
+        w.AddBox(grip + glm::vec3(side * 0.013f, -0.058f, -0.08f), {0.062f, 0.062f, 0.2f}, sleeve,
                  {-36.0f, -side * 8.0f, 0.0f});
     }
     m.wheel = w.ToMeshData();
