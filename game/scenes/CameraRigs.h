@@ -31,7 +31,7 @@ struct CameraRigs {
         float distance = 6.8f;      // > 0
         float height = 2.6f;
         float lookHeight = 1.1f;
-        Feel feel{8.0f, 90.0f, 200.0f, 0.18f, 2.5f};
+        Feel feel{8.0f, 80.0f, 180.0f, 0.18f, 2.5f};
         // Gives the chase camera this rig's speed feel and impact shake.
         void ApplyFeel(rv::vehicle::ChaseCamera& camera) const;
     } chase;
@@ -40,7 +40,7 @@ struct CameraRigs {
         float nearClip = 0.05f;     // > 0
         float secondEyeNearClip = 0.05f;
         float secondEyeDepth = 0.5f;
-        Feel feel{5.0f, 90.0f, 200.0f, 0.05f, 1.5f};  // phone play only: VR neither widens nor shakes
+        Feel feel{5.0f, 80.0f, 180.0f, 0.05f, 1.5f};  // phone play only: VR neither widens nor shakes
     } cockpit;
 
     // Whole file or nothing: on false `out` is unchanged and `error` says why.
