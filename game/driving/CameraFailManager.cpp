@@ -43,7 +43,8 @@ void CameraFailManager::LateUpdate() {
     Unshake();
     auto* chase = gameObject()->GetComponent<rv::vehicle::ChaseCamera>();
     if (!chase || chase->enabled()) return;  // a running chase shakes itself
-    const rv::vehicle::CameraShake::Sample s = rv::vehicle::CameraShake::Now(chase->shakeMetres, chase->shakeDegrees);
+    const rv::vehicle::CameraShake::Sample s =
+        rv::vehicle::CameraShake::Now(chase->shakeMetres, chase->shakeDegrees);
     if (s.offset == glm::vec3(0.0f) && s.rollDegrees == 0.0f) return;
     rv::Transform* t = transform();
     shakeOffset_ = t->rotation() * s.offset;

@@ -90,9 +90,9 @@ void CrashImpact::Play(bool fatal) {
     if (!fx) return;
     // Bursts leave the contact along its normal, tipped upwards: sparks fan out over the road.
     glm::vec3 dir = glm::normalize(normal_ + glm::vec3(0.0f, 1.2f, 0.0f));
-    fx->transform()->SetPositionAndRotation(contact_ + glm::vec3(0.0f, 0.1f, 0.0f),
-                                             glm::quatLookAtLH(dir, std::abs(dir.y) > 0.99f ? glm::vec3(0, 0, 1)
-                                                                                             : glm::vec3(0, 1, 0)));
+    fx->transform()->SetPositionAndRotation(
+        contact_ + glm::vec3(0.0f, 0.1f, 0.0f),
+        glm::quatLookAtLH(dir, std::abs(dir.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0)));
     if (rv::ParticleSystem* s = sparks_.Get()) s->Emit(fatal ? kFatalSparks : kHitSparks);
     if (rv::ParticleSystem* k = smoke_.Get()) k->Emit(fatal ? kFatalSmoke : kHitSmoke);
     rv::vehicle::CameraShake::Kick(fatal ? kFatalShake : kHitShake);

@@ -18,8 +18,8 @@ class ParticleSystem;
 class CrashImpact : public rv::Behaviour {
 public:
     float hitSpeed = 8.0f;  // m/s of closing speed that makes a contact a hit (the road never does)
-    static constexpr float kHitShake = 0.35f;    // CameraShake strength of a hit, 0..1
-    static constexpr float kFatalShake = 1.0f;   // ... of a fatal crash
+    static constexpr float kHitShake = 0.35f;   // CameraShake strength of a hit, 0..1
+    static constexpr float kFatalShake = 1.0f;  // ... of a fatal crash
     static constexpr int kHitSparks = 20, kFatalSparks = 70, kHitSmoke = 4, kFatalSmoke = 18;
 
     // The fatal effect of `car` (which carries a CrashImpact) at its last contact.

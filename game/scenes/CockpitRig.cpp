@@ -47,7 +47,8 @@ void CockpitRig::UpdateFeel(rv::Camera& eye) {
 
     // The eye's own place in the rig is its origin on the phone screen, so the shake is
     // its whole local pose.
-    const rv::vehicle::CameraShake::Sample s = rv::vehicle::CameraShake::Now(feel.shakeMetres, feel.shakeDegrees);
+    const rv::vehicle::CameraShake::Sample s =
+        rv::vehicle::CameraShake::Now(feel.shakeMetres, feel.shakeDegrees);
     const bool shaking = s.offset != glm::vec3(0.0f) || s.rollDegrees != 0.0f;
     if (!shaking && !shaken_) return;
     eye.transform()->SetLocalPosition(s.offset);

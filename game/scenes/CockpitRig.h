@@ -33,7 +33,7 @@ public:
 private:
     void UpdateFeel(rv::Camera& eye);
     rv::Handle<rv::GameObject> mounted_;
-    float baseFov_ = -1.0f;   // the eye's own field of view, degrees (-1: not read yet)
+    float baseFov_ = -1.0f;  // the eye's own field of view, degrees (-1: not read yet)
     float fovBoostNow_ = 0.0f;
-    bool shaken_ = false;     // the eye sits off its place in the rig for a shake
+    bool shaken_ = false;  // the eye sits off its place in the rig for a shake
 };

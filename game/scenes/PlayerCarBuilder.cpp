@@ -95,11 +95,13 @@ GameObject* PlayerCarBuilder::Build(int index, bool autopilot, HighwayMeshes& m)
             if (Transform* wt = ct->Find(w)) AddHighwayMesh(wt->gameObject(), model.wheel, m.lit);
         // The garage model's axles, not the handling tuning's, so the tyres fill the arches.
         if (auto* cc = car->GetComponent<rv::vehicle::CarController>()) {
-            cc->wheelModelAnchors.assign(model.model.wheelPositions.begin(), model.model.wheelPositions.end());
+            cc->wheelModelAnchors.assign(model.model.wheelPositions.begin(),
+                                         model.model.wheelPositions.end());
             cc->wheelModelRadius = model.model.wheelRadius;
         }
         // The highway is flat at height 0 (tunnels too): no ray casts needed.
-        rv::vehicle::BlobShadow::AddOnFlatGround(car, {model.model.size.x + 0.4f, model.model.size.z + 0.8f}, 0.0f, 0.6f);
+        rv::vehicle::BlobShadow::AddOnFlatGround(car, {model.model.size.x + 0.4f, model.model.size.z + 0.8f},
+                                                 0.0f, 0.6f);
     }
     GameObject* close = Part("closeCallGo", ct, {0.0f, 0.0f, 0.0f});
     auto* coinFx = Burst("coinsPickup_Particle_Go", ct, {0.0f, 0.5f, 0.5f}, rv::MeshBuilder::Hex(0xFFD54F));
@@ -134,7 +136,8 @@ GameObject* PlayerCarBuilder::Build(int index, bool autopilot, HighwayMeshes& m)
     GameObject* magnetFirst = magnet("magnetGo");
     GameObject* magnetThird = magnet("magnetGoThirdPerson");
 
-    car->AddComponent<CrashImpact>();  // before the handler: it keeps the contact the handler may end the run on
+    car->AddComponent<CrashImpact>();  // before the handler: it keeps the contact the handler may end the run
+                                       // on
     auto* h = car->AddComponent<HWY_PlayerHandler>();
     h->closeCallGo = close;
     h->coinsPickup_Particle_Go = coinFx;

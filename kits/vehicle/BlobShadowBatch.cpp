@@ -41,7 +41,8 @@ const std::array<glm::vec2, BlobShadowBatch::kRimPoints>& UnitRim() {
 bool GroundHit(const BlobShadow& blob, const glm::vec3& from, RaycastHit& out) {
     const Transform* self = blob.transform()->root();
     auto isSelf = [&](const RaycastHit& h) {
-        return h.collider && h.collider->gameObject() && h.collider->gameObject()->transform()->IsChildOf(self);
+        return h.collider && h.collider->gameObject() &&
+               h.collider->gameObject()->transform()->IsChildOf(self);
     };
     const glm::vec3 down(0.0f, -1.0f, 0.0f);
     if (!Physics::Raycast(from, down, out, blob.maxGroundDistance, blob.groundLayerMask,
@@ -132,7 +133,9 @@ void BlobShadowBatch::AppendBlob(MeshData& d, const Placement& p) {
     }
 }
 
-const MeshData& BlobShadowBatch::meshData() const { return mesh_->data(); }
+const MeshData& BlobShadowBatch::meshData() const {
+    return mesh_->data();
+}
 
 void BlobShadowBatch::Awake() {
     Register(this);
@@ -159,8 +162,12 @@ void BlobShadowBatch::LateUpdate() {
     if (renderer_ && renderer_->enabled() != (drawn_ > 0)) renderer_->SetEnabled(drawn_ > 0);
 }
 
-void BlobShadowBatch::OnDestroy() { Unregister(this); }
+void BlobShadowBatch::OnDestroy() {
+    Unregister(this);
+}
 
-void BlobShadowBatch::Describe(nlohmann::json& out) const { out["blobs"] = drawn_; }
+void BlobShadowBatch::Describe(nlohmann::json& out) const {
+    out["blobs"] = drawn_;
+}
 
 }  // namespace rv::vehicle

@@ -11,7 +11,7 @@ namespace rv::vehicle {
 class CameraShake {
 public:
     struct Sample {
-        glm::vec3 offset{0.0f};   // metres, in the camera's own axes
+        glm::vec3 offset{0.0f};  // metres, in the camera's own axes
         float rollDegrees = 0.0f;
         float pitchDegrees = 0.0f;
     };

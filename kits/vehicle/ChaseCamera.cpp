@@ -119,7 +119,8 @@ void ChaseCamera::UpdateFieldOfView(Transform& t) {
     if (!cam) return;
     if (baseFov_ < 0.0f) baseFov_ = cam->fieldOfView;
     const CarController* car = t.gameObject()->GetComponent<CarController>();
-    const float want = car ? speedFovBoost * SpeedFovShare(car->speed(), speedFovFromKmh, speedFovToKmh) : 0.0f;
+    const float want =
+        car ? speedFovBoost * SpeedFovShare(car->speed(), speedFovFromKmh, speedFovToKmh) : 0.0f;
     // Eased so a boost or a crash does not snap the view.
     fovBoostNow_ += (want - fovBoostNow_) * (1.0f - std::exp(-3.0f * Time::DeltaTime()));
     cam->fieldOfView = std::clamp(baseFov_ + fovBoostNow_, 1.0f, 179.0f);

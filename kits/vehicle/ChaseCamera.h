@@ -55,7 +55,7 @@ private:
     glm::vec3 shakeOffset_{0.0f};
     glm::quat shakeTurn_{1, 0, 0, 0};
     bool shaken_ = false;
-    float baseFov_ = -1.0f;    // the camera's own field of view, degrees (-1: not read yet)
+    float baseFov_ = -1.0f;  // the camera's own field of view, degrees (-1: not read yet)
     float fovBoostNow_ = 0.0f;
 };
 

@@ -14,10 +14,10 @@ class CarController;
 
 class SteeringWheelModel : public Behaviour {
 public:
-    Handle<CarController> car;     // whose steering it follows (null: the nearest one above)
-    float tiltDegrees = 25.0f;     // the wheel's top leans forward this far
-    float ratio = 3.0f;            // wheel degrees per degree of road-wheel steer
-    float maxDegrees = 120.0f;     // the wheel's turn either way, degrees
+    Handle<CarController> car;  // whose steering it follows (null: the nearest one above)
+    float tiltDegrees = 25.0f;  // the wheel's top leans forward this far
+    float ratio = 3.0f;         // wheel degrees per degree of road-wheel steer
+    float maxDegrees = 120.0f;  // the wheel's turn either way, degrees
 
     // The wheel's turn for a road-wheel steer angle (degrees, + right).
     static float WheelDegrees(float steerDegrees, float ratio, float maxDegrees);

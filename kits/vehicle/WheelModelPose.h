@@ -13,8 +13,8 @@ namespace rv::vehicle {
 class WheelModelPose {
 public:
     struct Pose {
-        glm::vec3 position{0.0f};          // axle centre in the car frame, metres
-        glm::quat rotation{1, 0, 0, 0};    // in the car frame: steer about y, then spin about x
+        glm::vec3 position{0.0f};        // axle centre in the car frame, metres
+        glm::quat rotation{1, 0, 0, 0};  // in the car frame: steer about y, then spin about x
     };
     // `anchor`: the model's axle centre (x, z used) in the car frame. `physicsCentre`: the
     // physics wheel's centre in the car frame now. `steerDegrees`: + turns right. `spinDegrees`:

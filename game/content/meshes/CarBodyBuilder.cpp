@@ -26,7 +26,9 @@ const glm::vec4 kFloorPan = MeshBuilder::Hex(0x4a4c52);
 const glm::vec4 kChrome = MeshBuilder::Hex(0xb8bec6);
 
 // How far the rear valance and bumper sit above the sills, metres.
-float RearLift(const CarShape& s) { return std::min(0.12f, s.wheelRadius * 0.4f); }
+float RearLift(const CarShape& s) {
+    return std::min(0.12f, s.wheelRadius * 0.4f);
+}
 
 // Lower-body side profile (z, y), counter-clockwise, with round arches over both axles.
 std::vector<glm::vec2> BodyProfile(const CarShape& s) {
@@ -161,16 +163,17 @@ CarModel CarBodyBuilder::Build(const std::string& name, const CarShape& s, const
 
     // Dark wheel wells inside the arches, between the wheels' inner faces: any wider and
     // they would cover the tyres seen from the side.
-    const float wx = hw - s.wheelWidth * 0.5f - 0.01f;  // wheel centre off the middle: tyres flush with the sides
+    // Wheel centres off the middle: the tyres flush with the body sides.
+    const float wx = hw - s.wheelWidth * 0.5f - 0.01f;
     for (float axle : {-s.wheelbase * 0.5f, s.wheelbase * 0.5f}) {
         const float arch = s.wheelRadius + 0.06f;
-        det.AddBox({0, s.wheelRadius + arch * 0.3f, axle}, {2.0f * wx - s.wheelWidth - 0.04f, arch * 1.3f, arch * 2.0f},
-                   kWell);
+        det.AddBox({0, s.wheelRadius + arch * 0.3f, axle},
+                   {2.0f * wx - s.wheelWidth - 0.04f, arch * 1.3f, arch * 2.0f}, kWell);
     }
     // Underside, so the car does not look hollow from low cameras: a grey floor pan between
     // the wheels, lighter than the tyres so the rear tyres stand out against it from behind.
-    det.AddBox({0, s.clearance + 0.04f, 0}, {2.0f * wx - s.wheelWidth - 0.04f, 0.06f, s.wheelbase + 2.0f * s.wheelRadius},
-               kFloorPan);
+    det.AddBox({0, s.clearance + 0.04f, 0},
+               {2.0f * wx - s.wheelWidth - 0.04f, 0.06f, s.wheelbase + 2.0f * s.wheelRadius}, kFloorPan);
 
     // Front: bumper, grille, headlights, indicators.
     const float bumperH = std::min(0.22f, (s.noseY - s.clearance) * 0.45f);
@@ -190,13 +193,13 @@ CarModel CarBodyBuilder::Build(const std::string& name, const CarShape& s, const
                          {0.12f, 0.1f, 0.1f}, 0.02f, st.paint);
     }
     // Rear: bumper, number plate, exhaust.
-    det.AddBevelBox({0, s.clearance + RearLift(s) + bumperH * 0.5f + 0.04f, zr + 0.05f}, {s.width + 0.04f, bumperH, 0.2f},
-                    0.04f, st.trim);
+    det.AddBevelBox({0, s.clearance + RearLift(s) + bumperH * 0.5f + 0.04f, zr + 0.05f},
+                    {s.width + 0.04f, bumperH, 0.2f}, 0.04f, st.trim);
     model.rearPlate = {0, s.tailY - 0.32f, zr - 0.005f};
     det.AddBox(model.rearPlate, {0.5f, 0.12f, 0.02f}, kPlate);
     for (float side : st.twinExhaust ? std::vector<float>{-1.0f, 1.0f} : std::vector<float>{-1.0f}) {
-        det.AddCylinder({side * (hw - 0.45f), s.clearance + RearLift(s) + 0.06f, zr - 0.02f}, 0.045f, 0.2f, 8, rv::Axis::Z,
-                        kChrome, kWell);
+        det.AddCylinder({side * (hw - 0.45f), s.clearance + RearLift(s) + 0.06f, zr - 0.02f}, 0.045f, 0.2f, 8,
+                        rv::Axis::Z, kChrome, kWell);
     }
 
     if (st.stripe.a > 0.0f) {

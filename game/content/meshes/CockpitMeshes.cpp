@@ -65,7 +65,8 @@ CockpitModel CockpitMeshes::Build(const CarModel& car, const glm::vec4& accent) 
     w.AddBox({kWheelRadius * 0.5f, -0.01f, 0.012f}, {kWheelRadius, 0.045f, 0.02f}, spoke);
     w.AddBox({0.0f, -kWheelRadius * 0.5f, 0.012f}, {0.05f, kWheelRadius, 0.02f}, spoke);
     w.AddCylinder({0.0f, 0.0f, 0.005f}, 0.055f, 0.05f, 10, rv::Axis::Z, spoke, MeshBuilder::Hex(0x2A2A30));
-    w.AddBox({0.0f, 0.0f, -0.022f}, {0.03f, 0.012f, 0.004f}, glm::vec4(glm::vec3(accent) * 0.5f, 1.0f));  // hub badge
+    w.AddBox({0.0f, 0.0f, -0.022f}, {0.03f, 0.012f, 0.004f},
+             glm::vec4(glm::vec3(accent) * 0.5f, 1.0f));  // hub badge
     // Hands at ten to two, forearms running back towards the driver.
     const glm::vec4 skin = MeshBuilder::Hex(0xC68642), sleeve = MeshBuilder::Hex(0x2E4A7A);
     for (float side : {-1.0f, 1.0f}) {

@@ -12,10 +12,10 @@
 namespace content {
 
 struct CockpitModel {
-    rv::MeshData dashboard;        // dashboard, instrument hood, dials and pillars (static)
-    rv::MeshData wheel;            // steering wheel and hands, in the wheel's frame (column along +z)
-    glm::vec3 wheelCentre{0.0f};   // the wheel's hub in the car frame
-    float wheelTiltDegrees = 0.0f; // the wheel's top leans this far forward (about x)
+    rv::MeshData dashboard;         // dashboard, instrument hood, dials and pillars (static)
+    rv::MeshData wheel;             // steering wheel and hands, in the wheel's frame (column along +z)
+    glm::vec3 wheelCentre{0.0f};    // the wheel's hub in the car frame
+    float wheelTiltDegrees = 0.0f;  // the wheel's top leans this far forward (about x)
 };
 
 class CockpitMeshes {

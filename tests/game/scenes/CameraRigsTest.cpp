@@ -44,7 +44,8 @@ TEST(CameraRigs, APartialFileChangesOnlyWhatItNames) {
     CameraRigs r;
     std::string error;
     ASSERT_TRUE(CameraRigs::Parse(
-        R"({"chase": {"distance": 9, "position": [0, 4, -9]}, "cockpit": {"feel": {"shakeMetres": 0.25}}})", r, error))
+        R"({"chase": {"distance": 9, "position": [0, 4, -9]}, "cockpit": {"feel": {"shakeMetres": 0.25}}})",
+        r, error))
         << error;
     CameraRigs want;
     want.chase.distance = 9;
@@ -70,7 +71,8 @@ TEST(CameraRigs, ABadValueRefusesTheWholeFile) {
         {R"({"chase": {"feel": 1}})", "chase.feel: not an object"},
         {R"({"chase": {"feel": {"speedFovBoost": 41}}})", "chase.feel.speedFovBoost"},
         {R"({"cockpit": {"feel": {"shakeMetres": -0.1}}})", "cockpit.feel.shakeMetres"},
-        {R"({"cockpit": {"feel": {"speedFovFromKmh": 200, "speedFovToKmh": 200}}})", "cockpit.feel.speedFovToKmh"},
+        {R"({"cockpit": {"feel": {"speedFovFromKmh": 200, "speedFovToKmh": 200}}})",
+         "cockpit.feel.speedFovToKmh"},
     };
     for (const Case& c : cases) {
         CameraRigs r;

@@ -35,7 +35,8 @@ class PlayerCarLooks : public ::testing::Test {
 protected:
     void SetUp() override {
         rv::Log::SetQuiet(true);
-        engine = std::make_unique<rv::Engine>(rv::EngineOptions{.memorySettings = true, .seed = 1, .seeded = true});
+        engine = std::make_unique<rv::Engine>(
+            rv::EngineOptions{.memorySettings = true, .seed = 1, .seeded = true});
         rs = static_cast<rv::RenderSystem*>(engine->AddSystem(std::make_unique<rv::RenderSystem>()));
         rv::SceneManager::ClearRegistry();
         GamePlayManager::ResetStatics();
@@ -121,7 +122,8 @@ TEST_F(PlayerCarLooks, TheWheelsShowInTheChaseView) {
     ASSERT_NE(cam, nullptr);
     rv::vehicle::ChaseCamera::current->SetEnabled(false);
     const rv::Transform* t = car->transform();
-    cam->transform()->SetPosition(t->position() - t->forward() * 6.5f - t->right() * 2.0f + glm::vec3(0, 2.4f, 0));
+    cam->transform()->SetPosition(t->position() - t->forward() * 6.5f - t->right() * 2.0f +
+                                  glm::vec3(0, 2.4f, 0));
     cam->transform()->LookAt(t->position() + glm::vec3(0, 0.6f, 0));
     const rv::Image shown = Frame();
     for (const char* w : {"Wheel_FL", "Wheel_FR", "Wheel_RL", "Wheel_RR"}) {
@@ -157,7 +159,8 @@ TEST_F(PlayerCarLooks, TheCockpitViewShowsADashboardAcrossTheFootOfTheFrameAndTh
             dashPixels += p[0] + p[1] + p[2] < 200 && p[0] >= p[2];
         }
     EXPECT_GT(dashPixels, total * 8 / 10);
-    EXPECT_GT(Changed(cockpit, bare, 0, H * 85 / 100, W, H), W * (H * 15 / 100) / 2) << "covered by the dashboard";
+    EXPECT_GT(Changed(cockpit, bare, 0, H * 85 / 100, W, H), W * (H * 15 / 100) / 2)
+        << "covered by the dashboard";
     // The cockpit covers well under half the frame; between the windscreen pillars the upper
     // half is road and sky (a few pixels move as the car settles on its springs).
     EXPECT_LT(Changed(cockpit, bare, 0, 0, W, H), W * H * 4 / 10) << "the road stays in view";

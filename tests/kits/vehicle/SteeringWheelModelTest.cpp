@@ -11,7 +11,8 @@ TEST(SteeringWheelModel, TurnsWithTheSteerClockwiseToTheRightAndStopsAtItsLock) 
     struct Case {
         float steer, want;
     } cases[] = {{0, 0}, {10, 30}, {-10, -30}, {35, 105}, {60, 120}, {-90, -120}, {NAN, 0}};
-    for (const Case& c : cases) EXPECT_FLOAT_EQ(SteeringWheelModel::WheelDegrees(c.steer, 3.0f, 120.0f), c.want) << c.steer;
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(SteeringWheelModel::WheelDegrees(c.steer, 3.0f, 120.0f), c.want) << c.steer;
     // Turned right, the wheel's top (its local +y) moves to the driver's right (+x).
     const glm::vec3 top = SteeringWheelModel::Rotation(0.0f, 30.0f) * glm::vec3(0, 1, 0);
     EXPECT_GT(top.x, 0.4f);

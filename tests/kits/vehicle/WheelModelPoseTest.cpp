@@ -16,7 +16,9 @@ using rv::vehicle::WheelModelPose;
 namespace {
 
 // Where the top of a wheel of radius r posed by `q` points, in the car frame.
-glm::vec3 Top(const glm::quat& q, float r) { return q * glm::vec3(0, r, 0); }
+glm::vec3 Top(const glm::quat& q, float r) {
+    return q * glm::vec3(0, r, 0);
+}
 
 TEST(WheelModelPose, TyreStaysOnTheRoadSteersAboutUpAndSpinsForTheDistanceRolled) {
     struct Case {
@@ -31,7 +33,8 @@ TEST(WheelModelPose, TyreStaysOnTheRoadSteersAboutUpAndSpinsForTheDistanceRolled
     };
     const glm::vec3 anchor{-0.8f, 9.0f, 1.4f}, physics{-0.7f, -0.5f, 1.2f};
     for (const Case& c : cases) {
-        const WheelModelPose::Pose p = WheelModelPose::Compute(anchor, physics, c.physicsR, c.modelR, c.steer, c.spin);
+        const WheelModelPose::Pose p =
+            WheelModelPose::Compute(anchor, physics, c.physicsR, c.modelR, c.steer, c.spin);
         const float r = c.modelR > 0 ? c.modelR : c.physicsR;
         EXPECT_FLOAT_EQ(p.position.x, anchor.x);
         EXPECT_FLOAT_EQ(p.position.z, anchor.z);
@@ -44,7 +47,8 @@ TEST(WheelModelPose, TyreStaysOnTheRoadSteersAboutUpAndSpinsForTheDistanceRolled
         // Spinning forward (unsteered view): the top of the tyre moves towards +z.
         const glm::quat unsteered = glm::angleAxis(glm::radians(-c.steer), glm::vec3(0, 1, 0)) * p.rotation;
         const glm::vec3 top = Top(unsteered, 1.0f);
-        EXPECT_NEAR(std::atan2(top.z, top.y), glm::radians(c.wantSpin > 180 ? c.wantSpin - 360 : c.wantSpin), 1e-3f);
+        EXPECT_NEAR(std::atan2(top.z, top.y), glm::radians(c.wantSpin > 180 ? c.wantSpin - 360 : c.wantSpin),
+                    1e-3f);
     }
 }
 
@@ -62,9 +66,12 @@ TEST_F(WheelModels, ModelsSitAtTheirAnchorsTurnWithTheSteerAndRollForwardWithThe
     car->wheelModelRadius = 0.4f;
     Frames(30);
     const rv::Transform* body = car->transform();
-    auto local = [&](int i) { return glm::inverse(body->rotation()) * car->wheelModels[size_t(i)]->transform()->rotation(); };
+    auto local = [&](int i) {
+        return glm::inverse(body->rotation()) * car->wheelModels[size_t(i)]->transform()->rotation();
+    };
     auto at = [&](int i) {
-        return glm::inverse(body->rotation()) * (car->wheelModels[size_t(i)]->transform()->position() - body->position());
+        return glm::inverse(body->rotation()) *
+               (car->wheelModels[size_t(i)]->transform()->position() - body->position());
     };
     for (int i = 0; i < 4; ++i) {
         EXPECT_NEAR(at(i).x, car->wheelModelAnchors[size_t(i)].x, 1e-3f) << i;
