@@ -14,18 +14,14 @@ std::vector<BlobShadow*>& Registry() {
 }
 }  // namespace
 
-BlobShadow::BlobShadow() {
-    Registry().push_back(this);
-}
+BlobShadow::BlobShadow() { Registry().push_back(this); }
 
 BlobShadow::~BlobShadow() {
     auto& all = Registry();
     all.erase(std::remove(all.begin(), all.end(), this), all.end());
 }
 
-const std::vector<BlobShadow*>& BlobShadow::All() {
-    return Registry();
-}
+const std::vector<BlobShadow*>& BlobShadow::All() { return Registry(); }
 
 BlobShadow* BlobShadow::Add(GameObject* g, const glm::vec2& size, float opacity) {
     if (!g) return nullptr;

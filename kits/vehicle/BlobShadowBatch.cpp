@@ -41,8 +41,7 @@ const std::array<glm::vec2, BlobShadowBatch::kRimPoints>& UnitRim() {
 bool GroundHit(const BlobShadow& blob, const glm::vec3& from, RaycastHit& out) {
     const Transform* self = blob.transform()->root();
     auto isSelf = [&](const RaycastHit& h) {
-        return h.collider && h.collider->gameObject() &&
-               h.collider->gameObject()->transform()->IsChildOf(self);
+        return h.collider && h.collider->gameObject() && h.collider->gameObject()->transform()->IsChildOf(self);
     };
     const glm::vec3 down(0.0f, -1.0f, 0.0f);
     if (!Physics::Raycast(from, down, out, blob.maxGroundDistance, blob.groundLayerMask,
@@ -133,9 +132,7 @@ void BlobShadowBatch::AppendBlob(MeshData& d, const Placement& p) {
     }
 }
 
-const MeshData& BlobShadowBatch::meshData() const {
-    return mesh_->data();
-}
+const MeshData& BlobShadowBatch::meshData() const { return mesh_->data(); }
 
 void BlobShadowBatch::Awake() {
     Register(this);
@@ -162,12 +159,8 @@ void BlobShadowBatch::LateUpdate() {
     if (renderer_ && renderer_->enabled() != (drawn_ > 0)) renderer_->SetEnabled(drawn_ > 0);
 }
 
-void BlobShadowBatch::OnDestroy() {
-    Unregister(this);
-}
+void BlobShadowBatch::OnDestroy() { Unregister(this); }
 
-void BlobShadowBatch::Describe(nlohmann::json& out) const {
-    out["blobs"] = drawn_;
-}
+void BlobShadowBatch::Describe(nlohmann::json& out) const { out["blobs"] = drawn_; }
 
 }  // namespace rv::vehicle
