@@ -7,7 +7,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 
 namespace rv {
@@ -21,7 +20,14 @@ constexpr float kGravity = 9.81f;  // m/s^2
 
 ParticleSystem::ParticleSystem() {
     Registry().push_back(this);
-    rng_ = static_cast<uint32_t>(Random::Next()) | 1u;
+    // Its own sequence, not drawn from the game's random source: an effect made in the middle
+    // of a run (a crash's sparks) must not change what the run draws next.
+    static uint32_t made = 0;
+    uint32_t h = ++made * 0x9E3779B9u;
+    h ^= h >> 16;
+    h *= 0x85EBCA6Bu;
+    h ^= h >> 13;
+    rng_ = h | 1u;
 }
 ParticleSystem::~ParticleSystem() {
     auto& r = Registry();

@@ -8,7 +8,9 @@
 #include "game/core/RunState.h"
 #include "game/core/RunTuning.h"
 #include "game/driving/GamePlayManager.h"
+#include "kits/vehicle/CameraShake.h"
 #include "kits/vehicle/CarController.h"
+#include "kits/vehicle/ChaseCamera.h"
 
 void CameraFailManager::OnDestroy() { Unregister(this); }
 
@@ -37,7 +39,33 @@ void CameraFailManager::FixedUpdate() {
     if (CameraTranslate) transform()->Translate({0, 0, driftSpeed * rv::Time::FixedDeltaTime()}, true);
 }
 
-void CameraFailManager::OnDisable() { CancelInvoke("RunEnd"); }
+void CameraFailManager::LateUpdate() {
+    Unshake();
+    auto* chase = gameObject()->GetComponent<rv::vehicle::ChaseCamera>();
+    if (!chase || chase->enabled()) return;  // a running chase shakes itself
+    const rv::vehicle::CameraShake::Sample s =
+        rv::vehicle::CameraShake::Now(chase->shakeMetres, chase->shakeDegrees);
+    if (s.offset == glm::vec3(0.0f) && s.rollDegrees == 0.0f) return;
+    rv::Transform* t = transform();
+    shakeOffset_ = t->rotation() * s.offset;
+    shakeTurn_ = rv::Transform::Euler({s.pitchDegrees, 0.0f, s.rollDegrees});
+    t->SetPosition(t->position() + shakeOffset_);
+    t->SetRotation(t->rotation() * shakeTurn_);
+    shaken_ = true;
+}
+
+void CameraFailManager::Unshake() {
+    if (!shaken_) return;
+    rv::Transform* t = transform();
+    t->SetPosition(t->position() - shakeOffset_);
+    t->SetRotation(t->rotation() * glm::inverse(shakeTurn_));
+    shaken_ = false;
+}
+
+void CameraFailManager::OnDisable() {
+    CancelInvoke("RunEnd");
+    Unshake();
+}
 
 const rv::MethodTable& CameraFailManager::Methods() const {
     static const rv::MethodTable table(rv::Behaviour::Methods(), {RV_METHOD(CameraFailManager, RunEnd)});

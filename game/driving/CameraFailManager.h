@@ -1,7 +1,11 @@
 // The fail camera: a disabled component on the chase camera and on the cockpit rig. The
 // crash hook enables it on the camera in use: it levels the view, plays the crash sound,
-// drifts forward and, when the player is dead, ends the run two seconds later.
+// drifts forward and, when the player is dead, ends the run two seconds later. On the chase
+// camera it carries on the crash's shake the stopped chase no longer adds (the cockpit rig
+// shakes its own eye).
 #pragma once
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <memory>
 
 #include "engine/core/Behaviour.h"
@@ -24,8 +28,16 @@ public:
 
     void OnEnable() override;
     void FixedUpdate() override;
+    // On the chase camera, once the chase has stopped, the impact shake goes on here.
+    void LateUpdate() override;
     void OnDisable() override;
     void OnDestroy() override;
     const rv::MethodTable& Methods() const override;
     const char* TypeName() const override { return "CameraFailManager"; }
+
+private:
+    void Unshake();
+    glm::vec3 shakeOffset_{0.0f};  // metres added to the drifting place last frame
+    glm::quat shakeTurn_{1, 0, 0, 0};
+    bool shaken_ = false;
 };

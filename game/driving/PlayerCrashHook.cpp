@@ -10,6 +10,7 @@
 #include "game/core/RunState.h"
 #include "game/core/RunTuning.h"
 #include "game/driving/CameraFailManager.h"
+#include "game/driving/CrashImpact.h"
 #include "game/driving/DrivingRig.h"
 #include "game/driving/GamePlayManager.h"
 #include "game/driving/GoBLinkerCar.h"
@@ -22,6 +23,7 @@ void PlayerCrashHook::Install() { CarController::playerHooks.disableController =
 void PlayerCrashHook::Uninstall() { CarController::playerHooks.disableController = nullptr; }
 
 void PlayerCrashHook::OnDisableController(CarController& car) {
+    CrashImpact::PlayFatal(car.gameObject());  // sparks, smoke and the shake, before the car may hide
     car.canControl = false;
     car.SetHazardLights(true);
     RunState::current.reviveChances -= 1;

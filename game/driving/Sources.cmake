@@ -3,6 +3,7 @@ list(APPEND GAME_SOURCES
   driving/CameraFailManager.cpp
   driving/CoinsMovment.cpp
   driving/CountdownGraphical.cpp
+  driving/CrashImpact.cpp
   driving/DrivingRig.cpp
   driving/GamePlayManager.cpp
   driving/GoBLinkerCar.cpp

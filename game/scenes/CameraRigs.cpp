@@ -6,6 +6,7 @@
 
 #include "engine/core/JsonFile.h"
 #include "engine/platform/Application.h"
+#include "kits/vehicle/ChaseCamera.h"
 
 namespace {
 std::optional<CameraRigs>& Cached() {
@@ -21,7 +22,36 @@ bool Group(const nlohmann::json& j, const char* key, nlohmann::json& out, std::s
     error = std::string(key) + ": not an object";
     return false;
 }
+// The "feel" group of a rig, when present.
+bool ReadFeel(const nlohmann::json& rig, CameraRigs::Feel& out, std::string& error) {
+    using F = rv::JsonFile;
+    nlohmann::json feel;
+    if (!Group(rig, "feel", feel, error)) return false;
+    CameraRigs::Feel f = out;
+    if (!F::ReadNumber(feel, "speedFovBoost", 0, 40, f.speedFovBoost, error) ||
+        !F::ReadNumber(feel, "speedFovFromKmh", 0, 1000, f.speedFovFromKmh, error) ||
+        !F::ReadNumber(feel, "speedFovToKmh", 0, 1000, f.speedFovToKmh, error) ||
+        !F::ReadNumber(feel, "shakeMetres", 0, 1, f.shakeMetres, error) ||
+        !F::ReadNumber(feel, "shakeDegrees", 0, 20, f.shakeDegrees, error)) {
+        error = "feel." + error;
+        return false;
+    }
+    if (f.speedFovToKmh <= f.speedFovFromKmh) {
+        error = "feel.speedFovToKmh: must be above speedFovFromKmh";
+        return false;
+    }
+    out = f;
+    return true;
+}
 }  // namespace
+
+void CameraRigs::Chase::ApplyFeel(rv::vehicle::ChaseCamera& camera) const {
+    camera.speedFovBoost = feel.speedFovBoost;
+    camera.speedFovFromKmh = feel.speedFovFromKmh;
+    camera.speedFovToKmh = feel.speedFovToKmh;
+    camera.shakeMetres = feel.shakeMetres;
+    camera.shakeDegrees = feel.shakeDegrees;
+}
 
 bool CameraRigs::Parse(const std::string& jsonText, CameraRigs& out, std::string& error) {
     using F = rv::JsonFile;
@@ -37,6 +67,14 @@ bool CameraRigs::Parse(const std::string& jsonText, CameraRigs& out, std::string
         !F::ReadNumber(chase, "height", -20, 50, r.chase.height, e) ||
         !F::ReadNumber(chase, "lookHeight", -20, 50, r.chase.lookHeight, e)) {
         error = "chase." + e;
+        return false;
+    }
+    if (!ReadFeel(chase, r.chase.feel, e)) {
+        error = "chase." + e;
+        return false;
+    }
+    if (!ReadFeel(cockpit, r.cockpit.feel, e)) {
+        error = "cockpit." + e;
         return false;
     }
     if (!F::ReadNumber(cockpit, "fieldOfView", 1, 179, r.cockpit.fieldOfView, e) ||

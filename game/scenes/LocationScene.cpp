@@ -22,6 +22,7 @@
 #include "game/scenes/LocationLife.h"
 #include "game/scenes/LocationLook.h"
 #include "game/scenes/LocationTraffic.h"
+#include "game/scenes/PlayerCarBuilder.h"
 #include "game/scenes/RoadsideScenery.h"
 #include "game/scenes/ScenarioHooks.h"
 #include "game/ui/UiSkin.h"
@@ -40,9 +41,8 @@ constexpr int kTunnelEvery = 6;           // one tunnel strip in six (every 360 
 // The cockpit rig, placed at the driver's seat of the chosen car in the car's own frame;
 // the rig rides in the car once it spawns and ModeManager keeps this as its local pose.
 void BuildCockpitRig(LocationSceneObjects& o, const CameraRigs::Cockpit& rig) {
-    const content::CarModel car = content::CarMeshes::PlayerCar(GamePrefs::CurrentCar());
     o.cameraParent = rv::GameObject::Create("cameraParent");
-    o.cameraParent->transform()->SetPosition(car.driverSeat);
+    o.cameraParent->transform()->SetPosition(PlayerCarBuilder::DriverEye(GamePrefs::CurrentCar()));
     o.cameraPivot = rv::GameObject::Create("cameraPivot", o.cameraParent->transform());
     o.camera1 = rv::GameObject::Create("camera1", o.cameraPivot->transform());
     auto* eye1 = o.camera1->AddComponent<rv::Camera>();
@@ -68,6 +68,7 @@ void BuildChaseCamera(LocationSceneObjects& o, const CameraRigs::Chase& rig) {
     o.chaseCamera->distance = rig.distance;
     o.chaseCamera->height = rig.height;
     o.chaseCamera->lookHeight = rig.lookHeight;
+    rig.ApplyFeel(*o.chaseCamera);
 }
 
 }  // namespace

@@ -9,16 +9,20 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/content/meshes/CockpitMeshes.h"
 #include "game/core/GameTags.h"
+#include "game/driving/CrashImpact.h"
 #include "game/driving/GoBLinkerCar.h"
 #include "game/driving/Magnet.h"
 #include "game/scenes/HighwayMeshes.h"
 #include "game/traffic/HWY_Autopilot.h"
 #include "game/traffic/HWY_DrivingAids.h"
 #include "game/traffic/HWY_PlayerHandler.h"
+#include "kits/vehicle/BlobShadow.h"
 #include "kits/vehicle/CarBuilder.h"
 #include "kits/vehicle/CarController.h"
 #include "kits/vehicle/CarTuningCatalog.h"
+#include "kits/vehicle/SteeringWheelModel.h"
 
 using content::RoadMeshes;
 using rv::GameObject;
@@ -66,29 +70,38 @@ GameObject* PlayerCarBuilder::Build(int index, bool autopilot, HighwayMeshes& m)
 
     GameObject* third = Part("thirdPersonView", ct, {0.0f, groundY, 0.0f});
     GameObject* first = Part("firstPersonView", ct, {0.0f, groundY, 0.0f});
-    GameObject* hand =
-        Part("driverHand", ct, model.model.driverSeat + glm::vec3(0.0f, groundY - 0.3f, 0.45f));
+    const content::CockpitModel cockpit =
+        content::CockpitMeshes::Build(model.model, rv::MeshBuilder::Hex(tuning.color));
+    GameObject* hand = Part("driverHand", ct, cockpit.wheelCentre + glm::vec3(0.0f, groundY, 0.0f));
     GameObject* cam = Part("firstPersonCam", ct, model.model.driverSeat + glm::vec3(0.0f, groundY, 0.0f));
-    GameObject* plate = Part("numberPlate", ct, {0.0f, groundY + 0.45f, -model.model.size.z * 0.5f - 0.02f});
+    // Over the model's own plate, a centimetre proud of it.
+    GameObject* plate = Part("numberPlate", ct, model.model.rearPlate + glm::vec3(0.0f, groundY, -0.01f));
     if (meshes) {
         AddHighwayMesh(third, model.body, HighwayLit(rv::MeshBuilder::Hex(tuning.color), "PlayerPaint"));
         GameObject* d = Part("Details", third->transform(), glm::vec3(0.0f));
         AddHighwayMesh(d, model.details, m.lit);
-        // Cockpit view: a dashboard and the driver's hands on the wheel.
-        AddHighwayMesh(first,
-                       HighwayBoxMesh({model.model.size.x * 0.9f, 0.25f, 0.5f},
-                                      rv::MeshBuilder::Hex(0x2B2B30), "Dashboard"),
-                       m.lit);
-        first->transform()->SetLocalPosition(model.model.driverSeat + glm::vec3(0.0f, groundY - 0.45f, 0.8f));
-        first->transform()->SetLocalPosition(
-            {0.0f, first->transform()->localPosition().y, first->transform()->localPosition().z});
-        AddHighwayMesh(
-            hand, HighwayBoxMesh({0.38f, 0.08f, 0.12f}, rv::MeshBuilder::Hex(0xC68642), "DriverHand"), m.lit);
+        // Cockpit view: the dashboard, and the steering wheel with the driver's hands on it,
+        // turning with the steering.
+        AddHighwayMesh(first, rv::Mesh::Create(cockpit.dashboard, "Dashboard"), m.lit);
+        GameObject* wheel = Part("SteeringWheel", hand->transform(), glm::vec3(0.0f));
+        AddHighwayMesh(wheel, rv::Mesh::Create(cockpit.wheel, "SteeringWheel"), m.lit);
+        auto* turn = wheel->AddComponent<rv::vehicle::SteeringWheelModel>();
+        turn->car = car->GetComponent<rv::vehicle::CarController>();
+        turn->tiltDegrees = cockpit.wheelTiltDegrees;
         AddHighwayMesh(plate,
                        HighwayBoxMesh({0.5f, 0.12f, 0.02f}, rv::MeshBuilder::Hex(0xF5F5F5), "NumberPlate"),
                        m.lit);
         for (const char* w : {"Wheel_FL", "Wheel_FR", "Wheel_RL", "Wheel_RR"})
             if (Transform* wt = ct->Find(w)) AddHighwayMesh(wt->gameObject(), model.wheel, m.lit);
+        // The garage model's axles, not the handling tuning's, so the tyres fill the arches.
+        if (auto* cc = car->GetComponent<rv::vehicle::CarController>()) {
+            cc->wheelModelAnchors.assign(model.model.wheelPositions.begin(),
+                                         model.model.wheelPositions.end());
+            cc->wheelModelRadius = model.model.wheelRadius;
+        }
+        // The highway is flat at height 0 (tunnels too): no ray casts needed.
+        rv::vehicle::BlobShadow::AddOnFlatGround(car, {model.model.size.x + 0.4f, model.model.size.z + 0.8f},
+                                                 0.0f, 0.6f);
     }
     GameObject* close = Part("closeCallGo", ct, {0.0f, 0.0f, 0.0f});
     auto* coinFx = Burst("coinsPickup_Particle_Go", ct, {0.0f, 0.5f, 0.5f}, rv::MeshBuilder::Hex(0xFFD54F));
@@ -123,6 +136,8 @@ GameObject* PlayerCarBuilder::Build(int index, bool autopilot, HighwayMeshes& m)
     GameObject* magnetFirst = magnet("magnetGo");
     GameObject* magnetThird = magnet("magnetGoThirdPerson");
 
+    car->AddComponent<CrashImpact>();  // before the handler: it keeps the contact the handler may end the run
+                                       // on
     auto* h = car->AddComponent<HWY_PlayerHandler>();
     h->closeCallGo = close;
     h->coinsPickup_Particle_Go = coinFx;
@@ -140,6 +155,11 @@ GameObject* PlayerCarBuilder::Build(int index, bool autopilot, HighwayMeshes& m)
     if (auto* cc = car->GetComponent<rv::vehicle::CarController>()) HWY_DrivingAids::Install(*cc);
     if (autopilot) car->AddComponent<HWY_Autopilot>();
     return car;
+}
+
+glm::vec3 PlayerCarBuilder::DriverEye(int index) {
+    const auto& tuning = rv::vehicle::CarTuningCatalog::Shared().PlayerCar(index);
+    return content::CarMeshes::PlayerCar(index).driverSeat + glm::vec3(0.0f, -tuning.bodyHeight * 0.5f, 0.0f);
 }
 
 int PlayerCarBuilder::Count() {

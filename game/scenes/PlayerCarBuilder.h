@@ -3,6 +3,7 @@
 // "thirdPersonView", the cockpit "firstPersonView", "driverHand", "firstPersonCam",
 // "numberPlate", the pickup and hit bursts, the barrier sparks and the magnet fields.
 #pragma once
+#include <glm/glm.hpp>
 
 struct HighwayMeshes;
 namespace rv {
@@ -17,4 +18,7 @@ public:
     // `autopilot`: it drives itself (HWY_Autopilot) and takes no keyboard.
     static rv::GameObject* Build(int index, bool autopilot, HighwayMeshes& meshes);
     static int Count();
+    // The driver's eye of car `index` in the car's own frame (origin at the chassis centre),
+    // where the cockpit camera rig sits.
+    static glm::vec3 DriverEye(int index);
 };

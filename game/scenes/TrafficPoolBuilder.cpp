@@ -21,6 +21,7 @@
 #include "game/traffic/HWY_TrafficCarTwoController.h"
 #include "game/traffic/HWY_TrafficPooling.h"
 #include "game/traffic/TrafficTuning.h"
+#include "kits/vehicle/BlobShadow.h"
 
 using content::CarMeshes;
 using content::RoadMeshes;
@@ -70,6 +71,8 @@ rv::Prefab TrafficCarPrefab(const TrafficTuning::Entry& e, bool oneWayController
             AddHighwayMesh(body, car.body, paint);
             GameObject* d = GameObject::Create("Details", body->transform());
             AddHighwayMesh(d, car.details, lit);
+            rv::vehicle::BlobShadow::AddOnFlatGround(root, {car.model.size.x + 0.4f, car.model.size.z + 0.8f},
+                                                     0.0f, 0.55f);
         }
         std::vector<rv::Handle<GameObject>> wheels;
         for (int w = 0; w < 4; ++w) {

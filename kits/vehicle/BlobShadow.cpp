@@ -32,4 +32,12 @@ BlobShadow* BlobShadow::Add(GameObject* g, const glm::vec2& size, float opacity)
     return b;
 }
 
+BlobShadow* BlobShadow::AddOnFlatGround(GameObject* g, const glm::vec2& size, float groundY, float opacity) {
+    BlobShadow* b = Add(g, size, opacity);
+    if (!b) return nullptr;
+    b->groundFromRay = false;
+    b->fallbackGroundY = groundY;
+    return b;
+}
+
 }  // namespace rv::vehicle

@@ -18,15 +18,22 @@ public:
     float opacity = 0.55f;       // darkness at the middle, 0..1
     float fadeStart = 1.5f;      // metres above the ground where the blob starts to fade
     float fadeEnd = 5.0f;        // metres above the ground where it is gone (> fadeStart)
+    // Ground from a ray cast down (any ground), or the fixed `fallbackGroundY` (a flat road):
+    // a physics query brings the physics world up to date with moved objects as every query
+    // does, so a scene whose seeded runs must not change by a look uses the fixed height.
+    bool groundFromRay = true;
     float rayLift = 1.0f;        // the ground ray starts this far above the object's origin, metres
     float maxGroundDistance = 30.0f;  // metres below the ray's start searched for ground
     int groundLayerMask = ~0;    // layers the ground ray may hit
-    // Used when the ray finds nothing (an object over a gap, or a scene without colliders).
+    // Used without the ray, or when the ray finds nothing (an object over a gap, a scene
+    // without colliders) and `useFallbackGround` is set.
     bool useFallbackGround = true;
     float fallbackGroundY = 0.0f;  // metres
 
     // Adds a blob of `size` to `g` and makes sure the scene has a batch drawing it.
     static BlobShadow* Add(GameObject* g, const glm::vec2& size, float opacity = 0.55f);
+    // The same on a flat ground at `groundY` (no ray casts).
+    static BlobShadow* AddOnFlatGround(GameObject* g, const glm::vec2& size, float groundY, float opacity = 0.55f);
 
     // Every blob alive, for the batch.
     static const std::vector<BlobShadow*>& All();

@@ -78,7 +78,9 @@ bool BlobShadowBatch::Place(const BlobShadow& blob, Placement& out) {
     const glm::vec3 origin = t->position();
     RaycastHit hit;
     glm::vec3 ground, normal(0.0f, 1.0f, 0.0f);
-    if (GroundHit(blob, origin + glm::vec3(0.0f, blob.rayLift, 0.0f), hit)) {
+    if (!blob.groundFromRay) {
+        ground = {origin.x, blob.fallbackGroundY, origin.z};
+    } else if (GroundHit(blob, origin + glm::vec3(0.0f, blob.rayLift, 0.0f), hit)) {
         ground = hit.point;
         if (hit.normal.y > 0.5f) normal = hit.normal;  // walls and steep faces lay it flat
     } else if (blob.useFallbackGround) {

@@ -23,6 +23,7 @@
 #include "engine/physics/WheelVehicle.h"
 #include "kits/vehicle/CarLights.h"
 #include "kits/vehicle/Dashboard.h"
+#include "kits/vehicle/WheelModelPose.h"
 
 namespace rv::vehicle {
 namespace {
@@ -304,7 +305,17 @@ void CarController::LateUpdate() {
         if (!w) continue;
         glm::vec3 p;
         glm::quat q;
-        vehicle_->GetWheelPose(i, p, q);
+        if (static_cast<size_t>(i) < wheelModelAnchors.size()) {
+            const auto& r = vehicle_->readings()[static_cast<size_t>(i)];
+            const WheelModelPose::Pose m = WheelModelPose::Compute(
+                wheelModelAnchors[static_cast<size_t>(i)], r.localPosition, vehicle_->wheel(i).radius,
+                wheelModelRadius, vehicle_->steering(i), r.rotationDegrees);
+            const Transform* t = transform();
+            p = t->position() + t->rotation() * m.position;
+            q = t->rotation() * m.rotation;
+        } else {
+            vehicle_->GetWheelPose(i, p, q);
+        }
         w->transform()->SetPositionAndRotation(p, q);
     }
 }

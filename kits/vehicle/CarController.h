@@ -53,6 +53,11 @@ public:
     // Wheel models by wheel index (front left, front right, rear left, rear right), placed on
     // the wheels' drawn poses every frame; missing ones are skipped.
     std::vector<Handle<GameObject>> wheelModels;
+    // Where the models' axles are when they differ from the physics wheels (car frame, x and z
+    // used, by wheel index), and the models' tyre radius (metres, 0: the physics radius). Empty:
+    // the models take the physics wheels' poses as they are.
+    std::vector<glm::vec3> wheelModelAnchors;
+    float wheelModelRadius = 0.0f;
 
     // --- Lights ----------------------------------------------------------------------
     bool lowBeamHeadLightsOn = false;

@@ -16,3 +16,4 @@ list(APPEND KITS_SOURCES
   vehicle/TrackVisuals.cpp
 )
 list(APPEND KITS_SOURCES vehicle/BlobShadow.cpp vehicle/BlobShadowBatch.cpp)
+list(APPEND KITS_SOURCES vehicle/WheelModelPose.cpp vehicle/SteeringWheelModel.cpp vehicle/CameraShake.cpp)

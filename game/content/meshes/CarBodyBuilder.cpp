@@ -22,14 +22,23 @@ const glm::vec4 kTaillight = MeshBuilder::Hex(0xd0161b);
 const glm::vec4 kIndicator = MeshBuilder::Hex(0xff9a1a);
 const glm::vec4 kPlate = MeshBuilder::Hex(0xf2f2ea);
 const glm::vec4 kWell = MeshBuilder::Hex(0x141416);
+const glm::vec4 kFloorPan = MeshBuilder::Hex(0x4a4c52);
 const glm::vec4 kChrome = MeshBuilder::Hex(0xb8bec6);
+
+// How far the rear valance and bumper sit above the sills, metres.
+float RearLift(const CarShape& s) {
+    return std::min(0.12f, s.wheelRadius * 0.4f);
+}
 
 // Lower-body side profile (z, y), counter-clockwise, with round arches over both axles.
 std::vector<glm::vec2> BodyProfile(const CarShape& s) {
     const float zr = -s.length * 0.5f, zf = s.length * 0.5f, g = s.clearance;
     const float arch = s.wheelRadius + 0.07f;
+    // The rear valance rises towards the tail, so a camera behind the car sees the bottoms
+    // of the rear tyres under it.
+    const float lift = RearLift(s);
     std::vector<glm::vec2> p;
-    p.emplace_back(zr + 0.12f, g);
+    p.emplace_back(zr + 0.12f, g + lift);
     for (float axle : {-s.wheelbase * 0.5f, s.wheelbase * 0.5f}) {
         p.emplace_back(axle - arch, g);
         for (int i = 0; i <= 6; ++i) {
@@ -46,7 +55,7 @@ std::vector<glm::vec2> BodyProfile(const CarShape& s) {
     p.emplace_back(s.rearWindowZ, s.deckY);
     p.emplace_back(zr + 0.1f, s.tailY);
     p.emplace_back(zr, s.tailY - 0.08f);
-    p.emplace_back(zr, g + 0.14f);
+    p.emplace_back(zr, g + lift + 0.14f);
     return p;
 }
 
@@ -152,13 +161,19 @@ CarModel CarBodyBuilder::Build(const std::string& name, const CarShape& s, const
     AddCabin(body, cabin, st.paint);
     AddWindows(det, cabin, cabin.profile[0].x - cabin.profile[3].x > 1.9f);
 
-    // Dark wheel wells inside the arches.
+    // Dark wheel wells inside the arches, between the wheels' inner faces: any wider and
+    // they would cover the tyres seen from the side.
+    // Wheel centres off the middle: the tyres flush with the body sides.
+    const float wx = hw - s.wheelWidth * 0.5f - 0.01f;
     for (float axle : {-s.wheelbase * 0.5f, s.wheelbase * 0.5f}) {
         const float arch = s.wheelRadius + 0.06f;
-        det.AddBox({0, s.wheelRadius + arch * 0.3f, axle}, {s.width - 0.06f, arch * 1.3f, arch * 2.0f}, kWell);
+        det.AddBox({0, s.wheelRadius + arch * 0.3f, axle},
+                   {2.0f * wx - s.wheelWidth - 0.04f, arch * 1.3f, arch * 2.0f}, kWell);
     }
-    // Underside, so the car does not look hollow from low cameras.
-    det.AddBox({0, s.clearance + 0.04f, 0}, {s.width - 0.12f, 0.06f, s.length - 0.3f}, kWell);
+    // Underside, so the car does not look hollow from low cameras: a grey floor pan between
+    // the wheels, lighter than the tyres so the rear tyres stand out against it from behind.
+    det.AddBox({0, s.clearance + 0.04f, 0},
+               {2.0f * wx - s.wheelWidth - 0.04f, 0.06f, s.wheelbase + 2.0f * s.wheelRadius}, kFloorPan);
 
     // Front: bumper, grille, headlights, indicators.
     const float bumperH = std::min(0.22f, (s.noseY - s.clearance) * 0.45f);
@@ -178,12 +193,13 @@ CarModel CarBodyBuilder::Build(const std::string& name, const CarShape& s, const
                          {0.12f, 0.1f, 0.1f}, 0.02f, st.paint);
     }
     // Rear: bumper, number plate, exhaust.
-    det.AddBevelBox({0, s.clearance + bumperH * 0.5f + 0.04f, zr + 0.05f}, {s.width + 0.04f, bumperH, 0.2f}, 0.04f,
-                    st.trim);
-    det.AddBox({0, s.tailY - 0.32f, zr - 0.005f}, {0.5f, 0.12f, 0.02f}, kPlate);
+    det.AddBevelBox({0, s.clearance + RearLift(s) + bumperH * 0.5f + 0.04f, zr + 0.05f},
+                    {s.width + 0.04f, bumperH, 0.2f}, 0.04f, st.trim);
+    model.rearPlate = {0, s.tailY - 0.32f, zr - 0.005f};
+    det.AddBox(model.rearPlate, {0.5f, 0.12f, 0.02f}, kPlate);
     for (float side : st.twinExhaust ? std::vector<float>{-1.0f, 1.0f} : std::vector<float>{-1.0f}) {
-        det.AddCylinder({side * (hw - 0.45f), s.clearance + 0.06f, zr - 0.02f}, 0.045f, 0.2f, 8, rv::Axis::Z,
-                        kChrome, kWell);
+        det.AddCylinder({side * (hw - 0.45f), s.clearance + RearLift(s) + 0.06f, zr - 0.02f}, 0.045f, 0.2f, 8,
+                        rv::Axis::Z, kChrome, kWell);
     }
 
     if (st.stripe.a > 0.0f) {
@@ -249,7 +265,6 @@ CarModel CarBodyBuilder::Build(const std::string& name, const CarShape& s, const
     // Wheels: one mesh, axle along X, centred.
     MeshBuilder wheel;
     wheel.AddWheel({0, 0, 0}, s.wheelRadius, s.wheelWidth, 14, MeshBuilder::Hex(0x1e1e21), st.rim);
-    const float wx = hw - s.wheelWidth * 0.5f - 0.04f;
     model.wheelPositions[FrontLeft] = {-wx, s.wheelRadius, s.wheelbase * 0.5f};
     model.wheelPositions[FrontRight] = {wx, s.wheelRadius, s.wheelbase * 0.5f};
     model.wheelPositions[RearLeft] = {-wx, s.wheelRadius, -s.wheelbase * 0.5f};

@@ -28,6 +28,7 @@ struct CarModel {
     glm::vec3 colliderCenter{0.0f};  // box for the body collider, car frame, metres
     glm::vec3 colliderSize{0.0f};
     glm::vec3 driverSeat{0.0f};  // eye point for the cockpit camera, car frame, metres
+    glm::vec3 rearPlate{0.0f};   // centre of the rear number plate, car frame, metres
 };
 
 class CarMeshes {

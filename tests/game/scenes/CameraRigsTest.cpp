@@ -20,12 +20,16 @@ int LogLines() {
     return n;
 }
 
+nlohmann::json Fields(const CameraRigs::Feel& f) {
+    return {f.speedFovBoost, f.speedFovFromKmh, f.speedFovToKmh, f.shakeMetres, f.shakeDegrees};
+}
+
 nlohmann::json Fields(const CameraRigs& r) {
     const auto& c = r.chase;
     const auto& k = r.cockpit;
     return {{c.position.x, c.position.y, c.position.z, c.fieldOfView, c.depth, c.distance, c.height,
-             c.lookHeight},
-            {k.fieldOfView, k.nearClip, k.secondEyeNearClip, k.secondEyeDepth}};
+             c.lookHeight, Fields(c.feel)},
+            {k.fieldOfView, k.nearClip, k.secondEyeNearClip, k.secondEyeDepth, Fields(k.feel)}};
 }
 
 TEST(CameraRigs, ShippedFileHoldsTheBuiltInRigs) {
@@ -39,11 +43,14 @@ TEST(CameraRigs, ShippedFileHoldsTheBuiltInRigs) {
 TEST(CameraRigs, APartialFileChangesOnlyWhatItNames) {
     CameraRigs r;
     std::string error;
-    ASSERT_TRUE(CameraRigs::Parse(R"({"chase": {"distance": 9, "position": [0, 4, -9]}})", r, error))
+    ASSERT_TRUE(CameraRigs::Parse(
+        R"({"chase": {"distance": 9, "position": [0, 4, -9]}, "cockpit": {"feel": {"shakeMetres": 0.25}}})",
+        r, error))
         << error;
     CameraRigs want;
     want.chase.distance = 9;
     want.chase.position = {0, 4, -9};
+    want.cockpit.feel.shakeMetres = 0.25f;
     EXPECT_EQ(Fields(r), Fields(want));
 }
 
@@ -61,6 +68,11 @@ TEST(CameraRigs, ABadValueRefusesTheWholeFile) {
         {R"({"chase": {"position": [1, 2]}})", "chase.position"},
         {R"({"chase": {"height": 3}, "cockpit": {"nearClip": 0}})", "cockpit.nearClip"},
         {R"({"cockpit": {"secondEyeDepth": "deep"}})", "cockpit.secondEyeDepth"},
+        {R"({"chase": {"feel": 1}})", "chase.feel: not an object"},
+        {R"({"chase": {"feel": {"speedFovBoost": 41}}})", "chase.feel.speedFovBoost"},
+        {R"({"cockpit": {"feel": {"shakeMetres": -0.1}}})", "cockpit.feel.shakeMetres"},
+        {R"({"cockpit": {"feel": {"speedFovFromKmh": 200, "speedFovToKmh": 200}}})",
+         "cockpit.feel.speedFovToKmh"},
     };
     for (const Case& c : cases) {
         CameraRigs r;

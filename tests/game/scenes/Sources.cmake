@@ -4,6 +4,7 @@ list(APPEND GAME_TEST_SOURCES
   scenes/LocationLooksTest.cpp
   scenes/LocationSceneTest.cpp
   scenes/TunnelLookTest.cpp
+  scenes/PlayerCarLooksTest.cpp
   e2e/HighwayRunTest.cpp
   e2e/HighwayFaultsTest.cpp
   e2e/TrafficRunTest.cpp

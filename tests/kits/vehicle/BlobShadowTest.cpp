@@ -1,5 +1,6 @@
-// Blob shadows: where a blob lies (on the ground under its object, turned with it, fading
-// with height, its own colliders ignored), the batch's single mesh, and a read-back through
+// Blob shadows: where a blob lies (on the ground under its object, or on a flat ground of a
+// given height, turned with it, fading with height, its own colliders ignored), the batch's
+// single mesh, and a read-back through
 // the offscreen context that the ground beside a box is darker with its blob than without.
 #include <gtest/gtest.h>
 
@@ -69,6 +70,12 @@ TEST_F(BlobShadowTest, LiesOnTheGroundUnderItsObjectTurnedWithItAndFadesWithHeig
 
     car->transform()->SetPosition({3, 0.25f + blob->fadeEnd + 1.0f, 5});  // jumped clear off the road
     EXPECT_FALSE(BlobShadowBatch::Place(*blob, p));
+
+    // On a flat ground of a given height no ray is cast: the slab under it does not count.
+    rv::GameObject* other = Car({-3, 0.85f, 0});
+    BlobShadow* flat = BlobShadow::AddOnFlatGround(other, {2.0f, 4.4f}, 0.1f);
+    ASSERT_TRUE(BlobShadowBatch::Place(*flat, p));
+    EXPECT_NEAR(p.centre.y, 0.1f + BlobShadowBatch::kLift, 1e-4f);
 }
 
 TEST_F(BlobShadowTest, EveryBlobGoesIntoOneMeshAndInactiveOnesAreLeftOut) {

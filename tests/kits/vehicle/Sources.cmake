@@ -10,4 +10,4 @@ list(APPEND KITS_TEST_SOURCES
   vehicle/CarControllerTest.cpp
   vehicle/DeterminismTest.cpp
 )
-list(APPEND KITS_TEST_SOURCES vehicle/BlobShadowTest.cpp)
+list(APPEND KITS_TEST_SOURCES vehicle/BlobShadowTest.cpp vehicle/WheelModelPoseTest.cpp vehicle/CameraShakeTest.cpp vehicle/SteeringWheelModelTest.cpp)
