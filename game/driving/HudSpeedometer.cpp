@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/GamePrefs.h"
+#include "game/driving/GamePlayManager.h"
 #include "game/driving/NeedleHandler.h"
 #include "game/menus/GameModeSelection.h"
 #include "kits/localization/Localization.h"
@@ -69,6 +70,8 @@ void HudSpeedometer::Update() {
         if (rightToLeft_ != -1 || rtl == 1) MirrorDistanceRow();
         rightToLeft_ = rtl;
     }
+    if (const GamePlayManager* gm = GamePlayManager::Instance(); gm && gm->camValue != placedForView_)
+        PlaceForView(gm->camValue);
     // Half a degree is below what the eye sees on the dial; a still needle keeps the UI's
     // cached layout.
     const float degrees = NeedleDegrees(kmh, maxKmh, sweepDegrees);
@@ -76,6 +79,19 @@ void HudSpeedometer::Update() {
         shownDegrees_ = degrees;
         n->transform()->SetLocalEulerAngles({0, 0, degrees});
     }
+}
+
+void HudSpeedometer::PlaceForView(int view) {
+    placedForView_ = view;
+    rv::GameObject* d = dial.Get();
+    auto* r = d ? rv::ui::RectTransform::Of(d) : nullptr;
+    if (!r) return;
+    const bool cockpit = view == 0;
+    const glm::vec2 anchor = cockpit ? glm::vec2(0, 0) : glm::vec2(0.5f, 0);
+    r->anchorMin = r->anchorMax = anchor;
+    r->anchoredPosition = cockpit ? cockpitPosition : chasePosition;
+    const float s = cockpit ? cockpitScale : 1.0f;
+    d->transform()->SetLocalScale({s, s, 1});
 }
 
 void HudSpeedometer::MirrorDistanceRow() {
@@ -89,5 +105,6 @@ void HudSpeedometer::MirrorDistanceRow() {
 
 void HudSpeedometer::Describe(nlohmann::json& out) const {
     out["kmh"] = shownKmh_;
+    out["dialView"] = placedForView_ == 0 ? "cockpit" : "chase";
     out["distanceMetres"] = std::round(metres_ * 10.0f) / 10.0f;
 }

@@ -3,6 +3,8 @@
 // readout in each eye. The needle picture is the scene's km/h needle (NeedleHandler's
 // kmpNeedleGO when no dashboard claimed it first).
 #pragma once
+#include <glm/glm.hpp>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 
@@ -20,6 +22,12 @@ public:
     rv::Handle<rv::GameObject> vrReadout;   // both eyes' readouts (shown in VR only)
     rv::Handle<rv::ui::Text> vrSpeedLeft, vrSpeedRight;
     float maxKmh = 240;        // the dial's end, km/h
+    // Where the dial sits: bottom middle in the chase view, at the left edge (smaller) in the
+    // cockpit view, whose wheel and hands fill the bottom middle. Canvas units from the
+    // bottom-left anchors the builder gives.
+    glm::vec2 chasePosition{0, 104};    // anchor: bottom middle
+    glm::vec2 cockpitPosition{115, 330};  // anchor: bottom left
+    float cockpitScale = 0.8f;
     float sweepDegrees = 240;  // needle travel from 0 to maxKmh, centred on straight up
 
     float distanceMetres() const { return metres_; }
@@ -42,4 +50,6 @@ private:
     int shownDecametres_ = -1;
     float shownDegrees_ = 1e9f;
     int rightToLeft_ = -1;  // the distance row's order now (-1: not placed yet)
+    int placedForView_ = -1;  // the camera view the dial was placed for (0 cockpit, 1 chase)
+    void PlaceForView(int view);
 };

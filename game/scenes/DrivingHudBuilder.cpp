@@ -63,6 +63,9 @@ DrivingHud DrivingHudBuilder::Build(const UiKit& kit, Transform* root, GamePlayM
     h.speedometer->vrSpeedRight = vrSpeeds.right;
     h.speedometer->maxKmh = g.maxKmh;
     h.speedometer->sweepDegrees = g.sweepDegrees;
+    h.speedometer->chasePosition = {0, g.y};
+    h.speedometer->cockpitPosition = {g.cockpitX, g.cockpitY};
+    h.speedometer->cockpitScale = g.cockpitScale;
     h.countdown = kit.Label("countdown", hud, UiRect::Centered({0, 60}, {400, 220}), "3",
                             {.size = 160, .color = c.gold});
     return h;

@@ -128,6 +128,11 @@ struct UiStyle {
         int unitFont = 18;         // "km/h", "km"
         int distanceFont = 22;     // the distance
         float vrY = 150;           // VR: each eye's readout below its top edge, canvas units
+        // The cockpit view: the wheel and the hands fill the bottom middle, so the dial moves
+        // to the left edge, level with the boost button on the right, and shrinks.
+        float cockpitX = 115;      // dial centre from the left edge, canvas units
+        float cockpitY = 330;      // dial centre above the bottom edge, canvas units
+        float cockpitScale = 0.8f;  // of `size`
         glm::vec4 needle{1.0f, 0.36f, 0.22f, 1};  // RGBA 0..1
     } speedometer;
 

@@ -112,6 +112,9 @@ std::vector<Field> Fields(UiStyle& s) {
     f.push_back({"speedometer.unitFont", Kind::Int, 1, 300, &s.speedometer.unitFont});
     f.push_back({"speedometer.distanceFont", Kind::Int, 1, 300, &s.speedometer.distanceFont});
     f.push_back({"speedometer.vrY", Kind::Float, 0, 720, &s.speedometer.vrY});
+    f.push_back({"speedometer.cockpitX", Kind::Float, 0, 1280, &s.speedometer.cockpitX});
+    f.push_back({"speedometer.cockpitY", Kind::Float, 0, 720, &s.speedometer.cockpitY});
+    f.push_back({"speedometer.cockpitScale", Kind::Float, 0.2, 2, &s.speedometer.cockpitScale});
     f.push_back({"speedometer.needle", Kind::Color, 0, 1, &s.speedometer.needle});
     f.push_back({"panelArt.minSide", Kind::Int, 1, 256, &s.panelArt.minSide});
     f.push_back({"panelArt.minRadius", Kind::Int, 0, 256, &s.panelArt.minRadius});

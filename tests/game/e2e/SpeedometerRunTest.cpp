@@ -88,3 +88,17 @@ TEST_F(SpeedometerRun, VrShowsEachEyesReadoutInsteadOfTheDial) {
 }
 
 }  // namespace
+
+TEST_F(SpeedometerRun, TheDialLeavesTheCockpitsWheelFreeAndComesBackForTheChaseView) {
+    // The cockpit's wheel and hands fill the bottom middle: the dial moves to the left edge
+    // there, and back to the middle when the camera button switches to the chase view.
+    const std::string script = "[" + DumpAt(5, "cockpit.json") + R"(,{"at":5.2,"click":"cameraBtn"},)" +
+                               DumpAt(5.6, "chase.json") + R"(,{"at":5.7,"quit":true}])";
+    auto r = Run(script, "--autopilot --scene Level1 --set CameraStatus=i:0");
+    ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+    const auto cockpit = ReadDump("cockpit.json"), chase = ReadDump("chase.json");
+    EXPECT_EQ(cockpit["objects"]["Canvas/HUD"]["dialView"], "cockpit");
+    EXPECT_EQ(chase["objects"]["Canvas/HUD"]["dialView"], "chase");
+    EXPECT_TRUE(Shown(cockpit, kDial));
+    EXPECT_TRUE(Shown(chase, kDial));
+}
