@@ -37,6 +37,8 @@ Environment:
   ROADVANE_ASSETS   read the assets from this folder
   XDG_DATA_HOME     the data folder is $XDG_DATA_HOME/roadvane (else ~/.local/share/roadvane)
   ALSOFT_DRIVERS    OpenAL Soft's output (null: silent)
+  ROADVANE_GL_EGL   1: make the window's OpenGL ES context through EGL instead of GLX (X11)
+  ROADVANE_TRACE_STARTUP  set: print when each start-up frame and scene build ends (stderr)
 
 Exit codes: 0 normal end, 2 bad argument or script, 3 unknown scene, 4 a dump or
 screenshot could not be written, 5 no window or renderer.

@@ -12,6 +12,9 @@
 #include <cstdlib>
 #include <memory>
 #include <thread>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "engine/core/AppEvents.h"
 #include "engine/core/Engine.h"
@@ -245,6 +248,12 @@ int Run(int argc, char** argv) {
                              return false;
                          });
     pacer.SetTargetFps(rv::Screen::currentResolution().refreshRate);
+    // A scene's build leaves freed memory behind (temporary mesh and art data, and in a
+    // window every mesh's CPU copy once uploaded); the allocator keeps it unless asked.
+    // 90 frames after a load the scene has drawn what it shows first.
+    int trimInFrames = -1;
+    int trimKey = 0;
+    rv::SceneManager::sceneLoaded.Subscribe(&trimKey, [&trimInFrames](const rv::Scene&) { trimInFrames = 90; });
     for (;;) {
         if (cl.frames && frame >= *cl.frames) break;
         if (cl.seconds && elapsed >= *cl.seconds - 1e-9) break;
@@ -273,10 +282,14 @@ int Run(int argc, char** argv) {
         }
         const auto tickStart = TraceClock::now();
         engine.Tick(paced.delta, paced.draw);
+#if defined(__GLIBC__)
+        if (trimInFrames > 0 && --trimInFrames == 0) malloc_trim(0);
+#endif
         elapsed += paced.delta;
         ++frame;
         trace.Frame(frame, tickStart);
     }
+    rv::SceneManager::sceneLoaded.Unsubscribe(&trimKey);
     if (window) {
         rv::WindowState ws;
         int w = 0, h = 0;

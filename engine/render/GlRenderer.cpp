@@ -285,6 +285,11 @@ void GlRenderer::Upload(Mesh& mesh) {
     Mesh::Gpu& g = mesh.gpu();
     if (g.contextGeneration == gLiveGeneration && g.uploadedVersion == mesh.version() && g.vao) return;
     if (g.contextGeneration != gLiveGeneration) g = {};  // names from a context that is gone
+    if (mesh.cpuDataReleased() && mesh.triangleCount() > 0) {
+        static bool said = false;
+        if (!said) Log::Error("render: mesh '{}' must be uploaded again but its data was freed; it is not drawn", mesh.name);
+        said = true;
+    }
     const MeshData& d = mesh.data();
     const size_t n = d.positions.size();
     std::vector<float> buf;
@@ -329,6 +334,7 @@ void GlRenderer::Upload(Mesh& mesh) {
     g.indexCount = static_cast<uint32_t>(d.indices.size());
     g.contextGeneration = gLiveGeneration;
     g.uploadedVersion = mesh.version();
+    if (releaseMeshData_) mesh.ReleaseCpuData();
 }
 
 void GlRenderer::DrawInstances(Mesh& mesh, size_t first, size_t count, RenderStats& stats) {

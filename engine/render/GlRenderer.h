@@ -55,6 +55,9 @@ public:
     // been presented (its back buffer is undefined after the swap).
     bool ReadFrame(Image& out);
     void Finish();  // waits for the GPU
+    // A window's renderer frees each mesh's CPU copy once it is uploaded (its context lives
+    // as long as the game); an offscreen one keeps them, since its context may be made again.
+    void SetReleaseMeshData(bool release) { releaseMeshData_ = release; }
 
 private:
     struct Target {
@@ -101,6 +104,7 @@ private:
     Target windowTarget_;     // the default framebuffer (fbo 0), sized per frame
     Target* out_ = nullptr;   // where the current / last frame is drawn
     int windowDepthBits_ = -1;  // -1: not asked yet
+    bool releaseMeshData_ = false;
     bool drewToWindow_ = false;  // the last window frame went straight into the back buffer
     bool presented_ = false;     // ... and has been presented since
     uint32_t frameUbo_ = 0, instanceVbo_ = 0, particleVao_ = 0, particleVbo_ = 0, emptyVao_ = 0;

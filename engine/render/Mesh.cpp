@@ -26,7 +26,16 @@ void Mesh::SetData(MeshData data) {
         if (first) bounds_ = {p, p}, first = false;
         else bounds_.Encapsulate(p);
     }
+    vertexCount_ = data_.VertexCount();
+    triangleCount_ = data_.TriangleCount();
+    cpuDataReleased_ = false;
     ++version_;
+}
+
+void Mesh::ReleaseCpuData() {
+    if (cpuDataReleased_) return;
+    data_ = {};  // a new, empty MeshData: the vectors' memory goes back
+    cpuDataReleased_ = true;
 }
 
 // Generated content is trusted but not blindly: an index past the vertices or a mismatched

@@ -22,12 +22,19 @@ public:
     static std::shared_ptr<Mesh> Create(MeshData data, std::string name = {});
 
     std::string name;
+    // The CPU copy: empty once released (see ReleaseCpuData).
     const MeshData& data() const { return data_; }
     // Replaces the data; bounds are recomputed and the GPU copy refreshed on next draw.
     void SetData(MeshData data);
     const RenderBounds& bounds() const { return bounds_; }
-    size_t vertexCount() const { return data_.VertexCount(); }
-    size_t triangleCount() const { return data_.TriangleCount(); }
+    // Of the data last set, kept when the CPU copy is released.
+    size_t vertexCount() const { return vertexCount_; }
+    size_t triangleCount() const { return triangleCount_; }
+    // Frees the CPU copy once the GPU holds the mesh: a window's context lives as long as
+    // the game, so the copy would only take memory. Bounds and counts stay. A mesh whose
+    // copy is gone and that must be uploaded again (a new context) draws nothing.
+    void ReleaseCpuData();
+    bool cpuDataReleased() const { return cpuDataReleased_; }
     uint64_t version() const { return version_; }
 
     // Renderer side: GL object names and the context generation they belong to.
@@ -44,6 +51,8 @@ private:
     MeshData data_;
     RenderBounds bounds_;
     uint64_t version_ = 1;
+    size_t vertexCount_ = 0, triangleCount_ = 0;
+    bool cpuDataReleased_ = false;
     Gpu gpu_;
 };
 

@@ -78,6 +78,7 @@ RenderSystem::RenderSystem(Window* window) : RenderSystem() {
         window_->MakeCurrent();
         gl_ = GlRenderer::Create(contextError_);
         if (!gl_) Log::Error("render: the built-in shaders do not build: {}", contextError_);
+        else gl_->SetReleaseMeshData(true);
         BeginFrame();
     }
 }

@@ -56,4 +56,27 @@ TEST(Mesh, BadIndicesAndMismatchedArraysAreMendedWithBounds) {
     EXPECT_EQ(mesh.bounds().max, glm::vec3(1, 2, 3));
 }
 
+TEST(Mesh, ReleasingTheCpuCopyKeepsBoundsAndCountsAndNewDataBringsItBack) {
+    // A window's renderer frees each mesh's CPU copy once uploaded: culling (bounds) and the
+    // draw test (triangle count) must not see the difference.
+    rv::MeshData d;
+    d.positions = {{0, 0, 0}, {1, 2, 0}, {-1, 0, 3}};
+    d.indices = {0, 1, 2};
+    rv::Mesh mesh(d, "tri");
+    mesh.ReleaseCpuData();
+    EXPECT_TRUE(mesh.cpuDataReleased());
+    EXPECT_TRUE(mesh.data().positions.empty());
+    EXPECT_EQ(mesh.triangleCount(), 1u);
+    EXPECT_EQ(mesh.vertexCount(), 3u);
+    EXPECT_EQ(mesh.bounds().max, glm::vec3(1, 2, 3));
+    // Dynamic meshes set new data every frame; it is theirs again until the next upload.
+    d.positions.push_back({5, 5, 5});
+    d.indices.insert(d.indices.end(), {0, 2, 3});
+    mesh.SetData(d);
+    EXPECT_FALSE(mesh.cpuDataReleased());
+    EXPECT_EQ(mesh.data().positions.size(), 4u);
+    EXPECT_EQ(mesh.triangleCount(), 2u);
+    EXPECT_EQ(mesh.bounds().max, glm::vec3(5, 5, 5));
+}
+
 }  // namespace
