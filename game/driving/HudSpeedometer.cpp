@@ -14,7 +14,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/GamePrefs.h"
-#include "game/driving/GamePlayManager.h"
 #include "game/driving/NeedleHandler.h"
 #include "game/menus/GameModeSelection.h"
 #include "kits/localization/Localization.h"
@@ -70,8 +69,9 @@ void HudSpeedometer::Update() {
         if (rightToLeft_ != -1 || rtl == 1) MirrorDistanceRow();
         rightToLeft_ = rtl;
     }
-    if (const GamePlayManager* gm = GamePlayManager::Instance(); gm && gm->camValue != placedForView_)
-        PlaceForView(gm->camValue);
+    // The view the player chose (the camera button stores it at once); a crash's fail view
+    // does not move the dial.
+    if (const int view = GamePrefs::CameraStatus() == 0 ? 0 : 1; view != placedForView_) PlaceForView(view);
     // Half a degree is below what the eye sees on the dial; a still needle keeps the UI's
     // cached layout.
     const float degrees = NeedleDegrees(kmh, maxKmh, sweepDegrees);

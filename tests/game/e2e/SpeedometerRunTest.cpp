@@ -101,4 +101,9 @@ TEST_F(SpeedometerRun, TheDialLeavesTheCockpitsWheelFreeAndComesBackForTheChaseV
     EXPECT_EQ(chase["objects"]["Canvas/HUD"]["dialView"], "chase");
     EXPECT_TRUE(Shown(cockpit, kDial));
     EXPECT_TRUE(Shown(chase, kDial));
+    // A run that starts in the chase view has the dial in the middle from the start.
+    auto fromChase = Run("[" + DumpAt(2, "start.json") + R"(,{"at":2.1,"quit":true}])",
+                         "--autopilot --scene Level1 --set CameraStatus=i:1");
+    ASSERT_EQ(fromChase.exitCode, 0) << fromChase.stderrText;
+    EXPECT_EQ(ReadDump("start.json")["objects"]["Canvas/HUD"]["dialView"], "chase");
 }
