@@ -101,14 +101,6 @@ glm::vec3 Newell(const std::vector<glm::vec3>& pts) {
     return n;
 }
 
-uint32_t Hash(uint32_t x) {
-    x ^= x >> 16;
-    x *= 0x7feb352dU;
-    x ^= x >> 15;
-    x *= 0x846ca68bU;
-    x ^= x >> 16;
-    return x;
-}
 
 // Shared-vertex icosphere on the unit sphere.
 void Icosphere(int subdivisions, std::vector<glm::vec3>& verts, std::vector<std::array<uint32_t, 3>>& faces) {
@@ -144,6 +136,15 @@ void Icosphere(int subdivisions, std::vector<glm::vec3>& verts, std::vector<std:
 }
 
 }  // namespace
+
+uint32_t MeshBuilder::Hash(uint32_t x) {
+    x ^= x >> 16;
+    x *= 0x7feb352dU;
+    x ^= x >> 15;
+    x *= 0x846ca68bU;
+    x ^= x >> 16;
+    return x;
+}
 
 glm::vec4 MeshBuilder::Hex(uint32_t rgb, float alpha) {
     return {SrgbToLinear(((rgb >> 16) & 0xFF) / 255.0f), SrgbToLinear(((rgb >> 8) & 0xFF) / 255.0f),

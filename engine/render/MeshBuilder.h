@@ -27,6 +27,9 @@ class MeshBuilder {
 public:
     // An sRGB colour written 0xRRGGBB, as linear RGBA (vertex colours are linear).
     static glm::vec4 Hex(uint32_t rgb, float alpha = 1.0f);
+    // A well-mixed 32-bit hash (seeded variation in generated content: the same input always
+    // gives the same look).
+    static uint32_t Hash(uint32_t x);
     // Translation * rotation (Euler degrees, applied Z then X then Y) * scale.
     static glm::mat4 Trs(const glm::vec3& position, const glm::vec3& eulerDegrees = glm::vec3(0.0f),
                          const glm::vec3& scale = glm::vec3(1.0f));

@@ -29,14 +29,7 @@ glm::vec4 Asphalt(Location l) {
     }
 }
 
-uint32_t Hash(uint32_t x) {
-    x ^= x >> 16;
-    x *= 0x7feb352dU;
-    x ^= x >> 15;
-    x *= 0x846ca68bU;
-    x ^= x >> 16;
-    return x;
-}
+uint32_t Hash(uint32_t x) { return rv::MeshBuilder::Hash(x); }
 
 float Unit(uint32_t x) { return static_cast<float>(Hash(x) >> 8) / 16777216.0f; }  // [0, 1)
 

@@ -13,14 +13,7 @@ namespace {
 
 using rv::MeshBuilder;
 
-uint32_t Mix(uint32_t x) {
-    x ^= x >> 16;
-    x *= 0x7feb352dU;
-    x ^= x >> 15;
-    x *= 0x846ca68bU;
-    x ^= x >> 16;
-    return x;
-}
+uint32_t Mix(uint32_t x) { return MeshBuilder::Hash(x); }
 
 // Deterministic stream of numbers in [0, 1).
 struct Dice {
