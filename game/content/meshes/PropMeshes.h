@@ -32,7 +32,6 @@ public:
     static rv::MeshData SpareTyre();
     static rv::MeshData Wrench();
     static rv::MeshData Gear();
-    static ZombieModel Zombie(int variant);  // variants wrap: 3 shirt and skin tints
 };
 
 }  // namespace content

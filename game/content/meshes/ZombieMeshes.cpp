@@ -78,7 +78,7 @@ void Patch(rv::MeshBuilder& b, glm::vec3 c, glm::vec2 size, const glm::vec4& col
 }
 
 ZombieModel Parts(int variant) {
-    const Wardrobe& w = kWardrobes[variant];
+    const Wardrobe& w = kWardrobes[((variant % ZombieMeshSet::kVariants) + ZombieMeshSet::kVariants) % ZombieMeshSet::kVariants];
     using rv::MeshBuilder;
     const glm::vec4 skin = MeshBuilder::Hex(w.skin), shirt = MeshBuilder::Hex(w.shirt),
                     trousers = MeshBuilder::Hex(w.trousers), shoe = MeshBuilder::Hex(w.shoes),
@@ -331,5 +331,7 @@ ZombieMeshes::Pose ZombieMeshes::PoseFor(const std::string& state, float phase, 
     }
     return p;
 }
+
+ZombieModel ZombieMeshes::Model(int variant) { return Parts(variant); }
 
 }  // namespace content

@@ -58,6 +58,8 @@ public:
     // The look for a seed (any value; the same seed gives the same look), within the bounds
     // of ZombieLook.
     static ZombieLook LookFor(uint32_t seed);
+    // One wardrobe's parts and pivots (variants wrap), before they become meshes.
+    static ZombieModel Model(int variant);
     // Seeds for figures as they are built: a fixed sequence per process, so a run's zombies
     // differ from one another without touching the game's random source.
     static uint32_t NextLookSeed();

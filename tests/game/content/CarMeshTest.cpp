@@ -6,6 +6,7 @@
 #include "engine/render/MeshBuilder.h"
 #include "game/content/meshes/CarMeshes.h"
 #include "game/content/meshes/PropMeshes.h"
+#include "game/content/meshes/ZombieMeshes.h"
 #include "game/content/meshes/RoadMeshes.h"
 #include "game/content/meshes/SceneryMeshes.h"
 
@@ -228,7 +229,7 @@ TEST(PropMeshes, PickupsObstaclesAndZombieAreValid) {
     EXPECT_LT(coin.Size().z, 0.2f);
     EXPECT_NEAR(coin.Size().x, 0.8f, 0.02f);
     for (int v = 0; v < 3; ++v) {
-        const content::ZombieModel z = PropMeshes::Zombie(v);
+        const content::ZombieModel z = content::ZombieMeshes::Model(v);
         for (const rv::MeshData* m : {&z.torso, &z.head, &z.armLeft, &z.armRight, &z.legLeft, &z.legRight})
             ExpectValidMesh(*m);
         // Legs hang from the hips to the ground, arms from the shoulders; the head tops out near the height.

@@ -12,6 +12,7 @@
 #include "game/content/art/Icons.h"
 #include "game/content/meshes/CarMeshes.h"
 #include "game/content/meshes/PropMeshes.h"
+#include "game/content/meshes/ZombieMeshes.h"
 #include "game/content/meshes/RoadMeshes.h"
 #include "game/content/meshes/SceneryMeshes.h"
 #include "tests/game/content/PreviewRenderer.h"
@@ -123,7 +124,7 @@ TEST(MeshArtPreview, WritesPropSheet) {
             r.SetView(b.Bounds().Center(), 210.0f, 20.0f, items[i].second, {cell * 0.5f, cell * 0.5f});
             r.Draw(items[i].first);
         } else {
-            const content::ZombieModel z = PropMeshes::Zombie(0);
+            const content::ZombieModel z = content::ZombieMeshes::Model(0);
             r.SetView({0, 0.9f, 0}, 200.0f, 10.0f, 95.0f, {cell * 0.5f, cell * 0.5f});
             auto at = [](const glm::vec3& p, float pitch) {
                 return glm::translate(glm::mat4(1.0f), p) * glm::rotate(glm::mat4(1.0f), glm::radians(pitch), {1, 0, 0});
