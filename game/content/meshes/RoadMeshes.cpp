@@ -29,9 +29,7 @@ glm::vec4 Asphalt(Location l) {
     }
 }
 
-uint32_t Hash(uint32_t x) { return rv::MeshBuilder::Hash(x); }
-
-float Unit(uint32_t x) { return static_cast<float>(Hash(x) >> 8) / 16777216.0f; }  // [0, 1)
+float Unit(uint32_t x) { return static_cast<float>(MeshBuilder::Hash(x) >> 8) / 16777216.0f; }  // [0, 1)
 
 glm::vec4 Shade(const glm::vec4& c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
 

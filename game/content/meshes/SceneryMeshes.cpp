@@ -13,14 +13,12 @@ namespace {
 
 using rv::MeshBuilder;
 
-uint32_t Mix(uint32_t x) { return MeshBuilder::Hash(x); }
-
 // Deterministic stream of numbers in [0, 1).
 struct Dice {
     uint32_t state;
-    explicit Dice(uint32_t seed) : state(Mix(seed + 0x9e3779b9U)) {}
+    explicit Dice(uint32_t seed) : state(MeshBuilder::Hash(seed + 0x9e3779b9U)) {}
     float Next() {
-        state = Mix(state + 0x6d2b79f5U);
+        state = MeshBuilder::Hash(state + 0x6d2b79f5U);
         return static_cast<float>(state >> 8) / 16777216.0f;
     }
     float Range(float a, float b) { return a + (b - a) * Next(); }
@@ -32,7 +30,7 @@ int Wrap(int v, int n) { return ((v % n) + n) % n; }
 // Windows: mostly dark glass in two tones, now and then a lit (warm) one, from a hash of
 // the building and the window so a building keeps its pattern.
 glm::vec4 WindowColor(uint32_t building, uint32_t window) {
-    const uint32_t h = Mix(building * 0x9e3779b1U + window * 0x85ebca6bU);
+    const uint32_t h = MeshBuilder::Hash(building * 0x9e3779b1U + window * 0x85ebca6bU);
     const float r = static_cast<float>(h >> 8) / 16777216.0f;
     if (r < 0.18f) return MeshBuilder::Hex(r < 0.07f ? 0xffe3a0 : 0xf7cf7a);
     return MeshBuilder::Hex(r < 0.55f ? 0x2c4a6b : 0x3b5f86);
@@ -121,7 +119,7 @@ void AddBuilding(MeshBuilder& b, int variant, Detail detail) {
         for (float side : {-1.0f, 1.0f}) {
             // Shop windows lit from inside.
             AddPane(b, {0, 1.6f, side * (depth * 0.5f + 0.03f)}, {0, 0, side}, w - 2.0f, 2.2f,
-                    Mix(id + (side > 0 ? 1U : 0U)) % 3U == 0U ? MeshBuilder::Hex(0xf7dc9a) : glass);
+                    MeshBuilder::Hash(id + (side > 0 ? 1U : 0U)) % 3U == 0U ? MeshBuilder::Hex(0xf7dc9a) : glass);
             if (far)
                 shell.AddBox({0, 3.3f, side * (depth * 0.5f + 0.8f)}, {w - 1.0f, 0.3f, 1.6f}, MeshBuilder::Hex(0xd8413a));
             else
