@@ -7,15 +7,29 @@
 #include "game/core/events/NoxEvents.h"
 
 void ExitGame::OnButtonClick(const std::string& sender) {
-    if (sender == "Btn_Yes_QuitPanel") {
-        if (GamePrefs::GetInt(GameKeys::BG) == 0) NoxEvents::StopLoopSound.Raise(LoopSounds::MainMenuMusic);
-        rv::Application::Quit();
-    } else if (sender == "Btn_No_QuitPanel") {
-        NoxEvents::OnBackButtonPress.Raise("");
-        PlayerSingleShotSound("Click");
-    } else if (sender == "Quit_Promo_Game_01") {
-        rv::Application::OpenURL(Quit_Promo_link1);
-    } else if (sender == "Quit_Promo_Game_02") {
-        rv::Application::OpenURL(Quit_Promo_link2);
-    }
+    static constexpr struct {
+        const char* name;
+        void (ExitGame::*press)();
+    } kButtons[] = {
+        {kYes, &ExitGame::QuitGame},
+        {kNo, &ExitGame::StepBack},
+        {kPromo1, &ExitGame::OpenPromo1},
+        {kPromo2, &ExitGame::OpenPromo2},
+    };
+    for (const auto& row : kButtons)
+        if (sender == row.name) return (this->*row.press)();
 }
+
+void ExitGame::QuitGame() {
+    if (GamePrefs::GetInt(GameKeys::BG) == 0) NoxEvents::StopLoopSound.Raise(LoopSounds::MainMenuMusic);
+    rv::Application::Quit();
+}
+
+void ExitGame::StepBack() {
+    NoxEvents::OnBackButtonPress.Raise("");
+    PlayerSingleShotSound("Click");
+}
+
+void ExitGame::OpenPromo1() { rv::Application::OpenURL(Quit_Promo_link1); }
+
+void ExitGame::OpenPromo2() { rv::Application::OpenURL(Quit_Promo_link2); }

@@ -7,8 +7,20 @@
 
 class ExitGame : public Nox {
 public:
+    // The quit panel's button names (the menu builders create the buttons under them).
+    static constexpr const char* kYes = "Btn_Yes_QuitPanel";
+    static constexpr const char* kNo = "Btn_No_QuitPanel";
+    static constexpr const char* kPromo1 = "Quit_Promo_Game_01";
+    static constexpr const char* kPromo2 = "Quit_Promo_Game_02";
+
     std::string Quit_Promo_link1, Quit_Promo_link2;  // from assets/app/addresses.json
 
     void OnButtonClick(const std::string& sender) override;
     const char* TypeName() const override { return "ExitGame"; }
+
+private:
+    void QuitGame();
+    void StepBack();
+    void OpenPromo1();
+    void OpenPromo2();
 };

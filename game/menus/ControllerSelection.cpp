@@ -3,14 +3,22 @@
 #include "engine/core/Settings.h"
 #include "game/core/GameKeys.h"
 #include "game/core/events/NoxEvents.h"
+#include "game/menus/MenuButtons.h"
 #include "game/menus/Menus.h"
 #include "game/menus/OpenMenuPanel.h"
 
 void ControllerSelection::OnButtonClick(const std::string& sender) {
-    if (sender == "TiltMode") rv::Settings::SetInt(GameKeys::Controller, 0);
-    else if (sender == "TouchMode") rv::Settings::SetInt(GameKeys::Controller, 1);
-    else return;
-    LoadingScene();
+    // The stored "Controller" of each choice.
+    static constexpr struct {
+        const char* name;
+        int controller;
+    } kChoices[] = {{MenuButtons::kTiltControl, 0}, {MenuButtons::kTouchControl, 1}};
+    for (const auto& row : kChoices)
+        if (sender == row.name) {
+            rv::Settings::SetInt(GameKeys::Controller, row.controller);
+            LoadingScene();
+            return;
+        }
 }
 
 void ControllerSelection::LoadingScene() {

@@ -14,6 +14,7 @@
 #include "game/content/meshes/CarMeshes.h"
 #include "game/core/GameKeys.h"
 #include "game/core/GamePrefs.h"
+#include "game/menus/MenuButtons.h"
 #include "game/menus/MenuCatalog.h"
 
 namespace {
@@ -107,6 +108,11 @@ void GarageTurntable::Update() {
 }
 
 void GarageTurntable::OnButtonClick(const std::string& sender) {
-    if (sender == "Btn_CarNext") Show(shown + 1);
-    if (sender == "Btn_CarPrev") Show(shown - 1);
+    // The arrows step through the cars by one.
+    static constexpr struct {
+        const char* name;
+        int step;
+    } kArrows[] = {{MenuButtons::kNextCar, 1}, {MenuButtons::kPreviousCar, -1}};
+    for (const auto& row : kArrows)
+        if (sender == row.name) Show(shown + row.step);
 }

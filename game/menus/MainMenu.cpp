@@ -8,6 +8,7 @@
 #include "game/core/GameKeys.h"
 #include "game/core/GameLanguages.h"
 #include "game/core/events/NoxEvents.h"
+#include "game/menus/MenuButtons.h"
 #include "game/menus/Menus.h"
 #include "game/menus/OpenMenuPanel.h"
 #include "game/menus/TotalCurrency.h"
@@ -72,51 +73,82 @@ void MainMenu::OnDestroy() {
 }
 
 void MainMenu::OnButtonClick(const std::string& sender) {
-    if (sender == "Btn_Next") {
-        Menus::Set(MenuStates::GameModeSelectionPanel, MenuStates::MainMenu);
-        OpenMenuPanel(G(GameModeSelectionPanel), kModeTween);
-        CloseMenuPanel(G(MainMenu_Panel));
-        PlayerSingleShotSound("Click");
-    } else if (sender == "Btn_Share") {
-        Menus::Set(MenuStates::CarSelectionsPanel, MenuStates::MainMenu);
-        PlayerSingleShotSound("Scroll");
-        OpenMenuPanel(G(CarSelectionPanel), kGarageTween);
-        CloseMenuPanel(G(MainMenu_Panel));
-    } else if (sender == "Btn_Option") {
-        Menus::currentMenu = MenuStates::SettingPanel;
-        PlayerSingleShotSound("Scroll");
-        OpenMenuPanel(G(SettingPanel), kSettingTween);
-        CloseMenuPanel(G(MainMenu_Panel));
-    } else if (sender == "Btn_Exit") {
-        Menus::currentMenu = MenuStates::QuitPanel;
-        PlayerSingleShotSound("Scroll");
-        OpenMenuPanel(G(QuitPanel_Normal), kQuitTween);
-        CloseMenuPanel(G(MainMenu_Panel));
-    } else if (sender == "Btn_Privacy") {
-        Menus::Set(MenuStates::PrivacyPanel, MenuStates::SettingPanel);
-        if (!G(PrivacyPanel)) return;
-        if (G(PrivacyPanel)->activeSelf()) {
-            NoxEvents::PlayMenuTween.Raise(kPrivacyTween);
-            return;
-        }
-        Show(PrivacyPanel, true);
-        Show(backBtnSetting, true);
-    } else if (sender == "Btn_CoinBg" || sender == "Btn_CoinStore") {
-        cashMethod();
-    } else if (sender == "Btn_Menu_VideoAvialable") {
-        Show(Reward_Offer, true);
-    } else if (sender == "Btn_VR Mode") {
-        NoxEvents::VRModeChange.Raise("");
-    } else if (sender == "RateUS_Btn") {
-        if (rv::Application::platform() == rv::RuntimePlatform::Android)
-            rv::Application::OpenURL(rateStorePage + "?id=" + rv::Application::identifier());
-    } else if (sender == "Download_Bouns") {
-        PlayerSingleShotSound("DownloadReward");
-        GiveFirstTimeBonus(G(FirstTime_Bouns));
-    } else if (sender == "FirtTime_VRMode") {
-        GiveFirstTimeBonus(G(FirstTime_VR_Mode));
-    }
+    // Which button of the main menu (or of a panel it owns) runs what.
+    static constexpr struct {
+        const char* name;
+        void (MainMenu::*press)();
+    } kButtons[] = {
+        {MenuButtons::kPlay, &MainMenu::OpenModeSelection},
+        {MenuButtons::kGarage, &MainMenu::OpenGarage},
+        {MenuButtons::kSettings, &MainMenu::OpenSettings},
+        {MenuButtons::kQuit, &MainMenu::OpenQuitPanel},
+        {MenuButtons::kPrivacy, &MainMenu::OpenPrivacy},
+        {MenuButtons::kCoinCounter, &MainMenu::cashMethod},
+        {MenuButtons::kCoinStore, &MainMenu::cashMethod},
+        {MenuButtons::kFreeCoins, &MainMenu::OpenRewardOffer},
+        {MenuButtons::kVrMode, &MainMenu::AnnounceVrModeChange},
+        {MenuButtons::kRateUs, &MainMenu::OpenStorePage},
+        {MenuButtons::kCollectBonus, &MainMenu::CollectBonus},
+        {MenuButtons::kCollectVrBonus, &MainMenu::CollectVrBonus},
+    };
+    for (const auto& row : kButtons)
+        if (sender == row.name) return (this->*row.press)();
 }
+
+void MainMenu::OpenModeSelection() {
+    Menus::Set(MenuStates::GameModeSelectionPanel, MenuStates::MainMenu);
+    OpenMenuPanel(G(GameModeSelectionPanel), kModeTween);
+    CloseMenuPanel(G(MainMenu_Panel));
+    PlayerSingleShotSound("Click");
+}
+
+void MainMenu::OpenGarage() {
+    Menus::Set(MenuStates::CarSelectionsPanel, MenuStates::MainMenu);
+    PlayerSingleShotSound("Scroll");
+    OpenMenuPanel(G(CarSelectionPanel), kGarageTween);
+    CloseMenuPanel(G(MainMenu_Panel));
+}
+
+void MainMenu::OpenSettings() {
+    Menus::currentMenu = MenuStates::SettingPanel;
+    PlayerSingleShotSound("Scroll");
+    OpenMenuPanel(G(SettingPanel), kSettingTween);
+    CloseMenuPanel(G(MainMenu_Panel));
+}
+
+void MainMenu::OpenQuitPanel() {
+    Menus::currentMenu = MenuStates::QuitPanel;
+    PlayerSingleShotSound("Scroll");
+    OpenMenuPanel(G(QuitPanel_Normal), kQuitTween);
+    CloseMenuPanel(G(MainMenu_Panel));
+}
+
+void MainMenu::OpenPrivacy() {
+    Menus::Set(MenuStates::PrivacyPanel, MenuStates::SettingPanel);
+    if (!G(PrivacyPanel)) return;
+    if (G(PrivacyPanel)->activeSelf()) {
+        NoxEvents::PlayMenuTween.Raise(kPrivacyTween);
+        return;
+    }
+    Show(PrivacyPanel, true);
+    Show(backBtnSetting, true);
+}
+
+void MainMenu::OpenRewardOffer() { Show(Reward_Offer, true); }
+
+void MainMenu::AnnounceVrModeChange() { NoxEvents::VRModeChange.Raise(""); }
+
+void MainMenu::OpenStorePage() {
+    if (rv::Application::platform() == rv::RuntimePlatform::Android)
+        rv::Application::OpenURL(rateStorePage + "?id=" + rv::Application::identifier());
+}
+
+void MainMenu::CollectBonus() {
+    PlayerSingleShotSound("DownloadReward");
+    GiveFirstTimeBonus(G(FirstTime_Bouns));
+}
+
+void MainMenu::CollectVrBonus() { GiveFirstTimeBonus(G(FirstTime_VR_Mode)); }
 
 void MainMenu::GiveFirstTimeBonus(rv::GameObject* popup) {
     // A second quick press finds the pop-up closed and gives nothing.
@@ -131,41 +163,27 @@ void MainMenu::GiveFirstTimeBonus(rv::GameObject* popup) {
 }
 
 void MainMenu::cashMethod() {
+    // The panels the coin store opens over: the one it closes, and the way back is the
+    // state it was opened from. From anywhere else the button does nothing.
+    static constexpr struct {
+        int from;
+        Panel MainMenu::*leaves;
+    } kStoreFrom[] = {
+        {MenuStates::MainMenu, &MainMenu::MainMenu_Panel},
+        {MenuStates::CarSelectionsPanel, &MainMenu::CarSelectionPanel},
+        {MenuStates::LocationSelectionPanel, &MainMenu::LocationSelectionPanel},
+        {MenuStates::GameModeSelectionPanel, &MainMenu::GameModeSelectionPanel},
+        {MenuStates::GameMode, &MainMenu::gameModeGo},
+        {MenuStates::GameModeStatus, &MainMenu::GamePadDialogue},
+    };
     const int from = Menus::currentMenu;
-    switch (from) {
-        case MenuStates::MainMenu:
-            Menus::Set(MenuStates::CoinStorePanel, from);
-            PlayerSingleShotSound("Scroll");
-            OpenMenuPanel(G(CoinStorePanel), kStoreTween);
-            CloseMenuPanel(G(MainMenu_Panel));
-            break;
-        case MenuStates::CarSelectionsPanel:
-            Menus::Set(MenuStates::CoinStorePanel, from);
-            OpenMenuPanel(G(CoinStorePanel), kStoreTween);
-            CloseMenuPanel(G(CarSelectionPanel));
-            break;
-        case MenuStates::LocationSelectionPanel:
-            Menus::Set(MenuStates::CoinStorePanel, from);
-            OpenMenuPanel(G(CoinStorePanel), kStoreTween);
-            CloseMenuPanel(G(LocationSelectionPanel));
-            break;
-        case MenuStates::GameModeSelectionPanel:
-            Menus::Set(MenuStates::CoinStorePanel, from);
-            OpenMenuPanel(G(CoinStorePanel), kStoreTween);
-            CloseMenuPanel(G(GameModeSelectionPanel));
-            break;
-        case MenuStates::GameMode:
-            Menus::Set(MenuStates::CoinStorePanel, from);
-            if (G(CoinStorePanel) && G(CoinStorePanel)->activeSelf()) NoxEvents::PlayMenuTween.Raise(kStoreTween);
-            else Show(CoinStorePanel, true);
-            CloseMenuPanel(G(gameModeGo));
-            break;
-        case MenuStates::GameModeStatus:
-            Menus::Set(MenuStates::CoinStorePanel, from);
-            OpenMenuPanel(G(CoinStorePanel), kStoreTween);
-            CloseMenuPanel(G(GamePadDialogue));
-            break;
-        default: break;
+    for (const auto& row : kStoreFrom) {
+        if (row.from != from) continue;
+        Menus::Set(MenuStates::CoinStorePanel, from);
+        if (from == MenuStates::MainMenu) PlayerSingleShotSound("Scroll");
+        OpenMenuPanel(G(CoinStorePanel), kStoreTween);
+        CloseMenuPanel(G(this->*row.leaves));
+        return;
     }
 }
 

@@ -1,6 +1,6 @@
 // The controller of the menu scene: start-up (frame rate, first-start defaults and the
-// device's language, the bonus or promotion pop-up), the main menu's buttons, the coin
-// store entry from any panel, and the reward offer. Every menu reaches the panels through
+// device's language, the bonus or promotion pop-up), the main menu's buttons (by their
+// names in MenuButtons), the coin store entry from any panel, and the reward offer. Every menu reaches the panels through
 // MainMenu::Static.
 #pragma once
 #include <functional>
@@ -68,5 +68,16 @@ public:
     const char* TypeName() const override { return "MainMenu"; }
 
 private:
+    // What the main menu's buttons do (the rows of OnButtonClick's table).
+    void OpenModeSelection();
+    void OpenGarage();
+    void OpenSettings();
+    void OpenQuitPanel();
+    void OpenPrivacy();
+    void OpenRewardOffer();
+    void AnnounceVrModeChange();
+    void OpenStorePage();
+    void CollectBonus();
+    void CollectVrBonus();
     void GiveFirstTimeBonus(rv::GameObject* popup);
 };

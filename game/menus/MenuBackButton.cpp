@@ -6,6 +6,7 @@
 #include "game/app/GDPRManager.h"
 #include "game/core/events/NoxEvents.h"
 #include "game/menus/MainMenu.h"
+#include "game/menus/MenuButtons.h"
 #include "game/menus/Menus.h"
 #include "game/menus/OpenMenuPanel.h"
 
@@ -49,20 +50,22 @@ void MenuBackButton::Update() {
 }
 
 void MenuBackButton::OnButtonClick(const std::string& sender) {
-    if (sender == "In_AppBack") {
-        onBackButtonPress(sender);
-        return;
-    }
-    // Not "GDPR_Yes": accepting the consent over the main menu would also step back from
+    // The buttons that take one back step, and whether they click as they do (the gamepad
+    // dialog's own back does not). Not "GDPR_Yes": accepting the consent over the main menu would also step back from
     // it and open the quit panel.
-    static const char* const kBackButtons[] = {"Btn_Back_CoinStore",    "Btn_Back_ModeSelection",
-                                               "Btn_Back_CarGarage",    "Btn_Back_LocationSelection",
-                                               "Btn_Back_SettingPanel", "Btn_Back_GameMode",
-                                               "P.Policy_Panel"};
-    for (const char* name : kBackButtons)
-        if (sender == name) {
+    static constexpr struct {
+        const char* name;
+        bool click;
+    } kBackButtons[] = {
+        {MenuButtons::kBackFromGamepad, false},  {MenuButtons::kBackFromStore, true},
+        {MenuButtons::kBackFromModes, true},     {MenuButtons::kBackFromGarage, true},
+        {MenuButtons::kBackFromLocations, true}, {MenuButtons::kBackFromSettings, true},
+        {MenuButtons::kBackFromPlaySetup, true}, {MenuButtons::kAcceptPrivacy, true},
+    };
+    for (const auto& row : kBackButtons)
+        if (sender == row.name) {
             onBackButtonPress(sender);
-            PlayerSingleShotSound("Click");
+            if (row.click) PlayerSingleShotSound("Click");
             return;
         }
 }

@@ -10,8 +10,10 @@
 #include "game/core/events/NoxButton.h"
 #include "game/core/events/NoxEvents.h"
 #include "engine/ui/RectTransform.h"
+#include "game/app/ExitGame.h"
 #include "game/core/GameLanguages.h"
 #include "game/menus/MainMenu.h"
+#include "game/menus/MenuButtons.h"
 #include "kits/localization/Localization.h"
 #include "game/menus/MenuBuildKit.h"
 #include "game/menus/CarSelection.h"
@@ -60,7 +62,7 @@ void MenuPanelsBuilder::MainPanel(MenuBuildKit& b, Transform* root, MainMenu& m)
     b.Pop(title->gameObject(), MainMenu::kMainMenuTween, 0.7f);
     b.Label("Tagline", p, UiRect::At(UiAnchor::Top, {0, -235}, {900, 44}), "Menu/Tagline",
             {.size = 28, .color = c.subtitle});
-    UiButtonParts play = b.Button("Btn_Next", p, UiRect::Centered({0, -10}, {420, 120}), "Common/Button_Play",
+    UiButtonParts play = b.Button(MenuButtons::kPlay, p, UiRect::Centered({0, -10}, {420, 120}), "Common/Button_Play",
                                   c.green, "UI_Play");
     if (play.caption) play.caption->fontSize = 48, play.caption->resizeTextMaxSize = 48;
     b.Pop(play.root, MainMenu::kMainMenuTween, 0.6f);
@@ -71,31 +73,31 @@ void MenuPanelsBuilder::MainPanel(MenuBuildKit& b, Transform* root, MainMenu& m)
         const char* icon;
         vec4 color;
     };
-    const Row row[] = {{"Btn_Share", "Menu/Button_Garage", "UI_Wheel", c.blue},
-                       {"Btn_Option", "Menu/Button_Settings", "UI_Settings", c.grey},
-                       {"RateUS_Btn", "Menu/Button_Rate", "UI_StarsOn", c.grey},
-                       {"Btn_Exit", "Menu/Button_Quit", "UI_Back", c.red}};
+    const Row row[] = {{MenuButtons::kGarage, "Menu/Button_Garage", "UI_Wheel", c.blue},
+                       {MenuButtons::kSettings, "Menu/Button_Settings", "UI_Settings", c.grey},
+                       {MenuButtons::kRateUs, "Menu/Button_Rate", "UI_StarsOn", c.grey},
+                       {MenuButtons::kQuit, "Menu/Button_Quit", "UI_Back", c.red}};
     for (int i = 0; i < 4; ++i) {
         UiButtonParts bp = b.Button(row[i].name, p, UiRect::Centered({-375.0f + 250.0f * i, -185}, {230, 84}),
                                     row[i].key, row[i].color, row[i].icon);
         b.Slide(bp.root, MainMenu::kMainMenuTween, {0, -80}, 0.04f * i);
     }
     // Free coins: the video offer, its caption blinking for attention.
-    UiButtonParts video = b.Button("Btn_Menu_VideoAvialable", p, UiRect::At(UiAnchor::TopLeft, {170, -60}, {300, 72}),
+    UiButtonParts video = b.Button(MenuButtons::kFreeCoins, p, UiRect::At(UiAnchor::TopLeft, {170, -60}, {300, 72}),
                                    "Menu/Button_FreeCoins", c.gold * vec4(0.8f, 0.6f, 0.2f, 1), "UI_Video");
     // A "+500" badge on its corner blinks for attention.
     rv::ui::Text* badge = b.kit.Label("Badge", video.transform(), UiRect::At(UiAnchor::TopRight, {-10, -2}, {110, 40}),
                                       "+500", {.size = 26, .color = c.gold});
     auto* blink = panel->AddComponent<blinkingText>();
     blink->targettext.push_back(badge);
-    b.Button("Btn_VR Mode", p, UiRect::At(UiAnchor::BottomRight, {-130, 50}, {220, 64}), "Menu/Button_VrMode",
+    b.Button(MenuButtons::kVrMode, p, UiRect::At(UiAnchor::BottomRight, {-130, 50}, {220, 64}), "Menu/Button_VrMode",
              c.grey);
 }
 
 void MenuPanelsBuilder::ListPanels(MenuBuildKit& b, Transform* root, MainMenu& m) {
     const auto& c = b.kit.colors();
     // Mode selection: one card per mode, named by its mode id (2 and 3 play as 0).
-    GameObject* modes = b.Panel("GameModeSelectionPanel", root, "Modes/Title", "Btn_Back_ModeSelection",
+    GameObject* modes = b.Panel("GameModeSelectionPanel", root, "Modes/Title", MenuButtons::kBackFromModes,
                                 MainMenu::kModeTween);
     m.GameModeSelectionPanel = modes;
     auto* modeSel = modes->AddComponent<GameModeSelection>();
@@ -123,7 +125,7 @@ void MenuPanelsBuilder::ListPanels(MenuBuildKit& b, Transform* root, MainMenu& m
 
     // Garage: the shown car turns on its platform behind the panel; its card carries name,
     // price and lock, and the arrows browse.
-    GameObject* garage = b.Panel("CarSelectionPanel", root, "Garage/Title", "Btn_Back_CarGarage", MainMenu::kGarageTween);
+    GameObject* garage = b.Panel("CarSelectionPanel", root, "Garage/Title", MenuButtons::kBackFromGarage, MainMenu::kGarageTween);
     m.CarSelectionPanel = garage;
     Transform* gb = garage->transform()->Find("Body");
     auto* cars = garage->AddComponent<CarSelection>();
@@ -147,13 +149,13 @@ void MenuPanelsBuilder::ListPanels(MenuBuildKit& b, Transform* root, MainMenu& m
         cars->AllPlayers.push_back({carList[i].name, carList[i].price, 0, p.lock, p.priceRow});
         table->cards.push_back(p.root);
     }
-    b.Round("Btn_CarPrev", gb, UiAnchor::Center, {-380, 40}, "UI_ArrowLeft");
-    b.Round("Btn_CarNext", gb, UiAnchor::Center, {380, 40}, "UI_ArrowRight");
+    b.Round(MenuButtons::kPreviousCar, gb, UiAnchor::Center, {-380, 40}, "UI_ArrowLeft");
+    b.Round(MenuButtons::kNextCar, gb, UiAnchor::Center, {380, 40}, "UI_ArrowRight");
     b.Label("Hint", gb, UiRect::Centered({0, -250}, {700, 40}), "Garage/Hint", {.size = 26, .color = c.subtitle});
-    b.Button("Btn_CoinStore", gb, UiRect::At(UiAnchor::BottomRight, {-150, 60}, {240, 70}), "Store/Title", c.gold * vec4(0.8f, 0.6f, 0.2f, 1), "UI_Coin");
+    b.Button(MenuButtons::kCoinStore, gb, UiRect::At(UiAnchor::BottomRight, {-150, 60}, {240, 70}), "Store/Title", c.gold * vec4(0.8f, 0.6f, 0.2f, 1), "UI_Coin");
 
     // Locations: a card with a picture of each, locked ones with their price.
-    GameObject* locs = b.Panel("LocationSelectionPanel", root, "Locations/Title", "Btn_Back_LocationSelection",
+    GameObject* locs = b.Panel("LocationSelectionPanel", root, "Locations/Title", MenuButtons::kBackFromLocations,
                                MainMenu::kLocationTween);
     m.LocationSelectionPanel = locs;
     Transform* lb = locs->transform()->Find("Body");
@@ -175,18 +177,18 @@ void MenuPanelsBuilder::ListPanels(MenuBuildKit& b, Transform* root, MainMenu& m
     }
 
     // Coin store: packs and the video offer.
-    GameObject* store = b.Panel("CoinStorePanel", root, "Store/Title", "Btn_Back_CoinStore", MainMenu::kStoreTween);
+    GameObject* store = b.Panel("CoinStorePanel", root, "Store/Title", MenuButtons::kBackFromStore, MainMenu::kStoreTween);
     m.CoinStorePanel = store;
     Transform* sb = store->transform()->Find("Body");
     const int packs[] = {1000, 5000, 20000};
     for (int i = 0; i < 3; ++i)
         Card(b, "Btn_Pack" + std::to_string(i), sb, UiRect::Centered({-420.0f + 280.0f * i, 10}, {250, 320}),
              "Store/Pack", "UI_Coin", i == 0 ? "0.99" : i == 1 ? "3.99" : "9.99", c.panel, std::to_string(packs[i]));
-    Card(b, "Btn_Menu_VideoAvialable", sb, UiRect::Centered({420, 10}, {250, 320}), "Store/WatchVideo", "UI_Video",
+    Card(b, MenuButtons::kFreeCoins, sb, UiRect::Centered({420, 10}, {250, 320}), "Store/WatchVideo", "UI_Video",
          "", c.green * vec4(0.6f, 0.6f, 0.6f, 1));
 
     // Play set-up: phone screen or VR viewer, with the tick of the last choice.
-    GameObject* setup = b.Panel("GameModePanel", root, "PlaySetup/Title", "Btn_Back_GameMode", MainMenu::kPlaySetupTween);
+    GameObject* setup = b.Panel("GameModePanel", root, "PlaySetup/Title", MenuButtons::kBackFromPlaySetup, MainMenu::kPlaySetupTween);
     m.gameModeGo = setup;
     levels->playSetup = setup;
     auto* play = setup->AddComponent<GamePlayModeSelection>();
@@ -211,7 +213,7 @@ void MenuPanelsBuilder::ListPanels(MenuBuildKit& b, Transform* root, MainMenu& m
     play->vrTickBtn = m.vrTickBtn;
     UiButtons::OnClick(phone.button, [play] { play->nonVrGameModeBtnClick(), play->nextBtnClick(); });
     UiButtons::OnClick(vr.button, [play] { play->vrGameModeBtnClick(), play->nextBtnClick(); });
-    b.Button("Btn_CoinStore", pb, UiRect::At(UiAnchor::BottomRight, {-150, 60}, {240, 70}), "Store/Title", c.gold * vec4(0.8f, 0.6f, 0.2f, 1), "UI_Coin");
+    b.Button(MenuButtons::kCoinStore, pb, UiRect::At(UiAnchor::BottomRight, {-150, 60}, {240, 70}), "Store/Title", c.gold * vec4(0.8f, 0.6f, 0.2f, 1), "UI_Coin");
 }
 
 void MenuPanelsBuilder::Settings(MenuBuildKit& b, Transform* root, MainMenu& m) {
@@ -219,7 +221,7 @@ void MenuPanelsBuilder::Settings(MenuBuildKit& b, Transform* root, MainMenu& m) 
     UiDialogParts d = b.Dialog("SettingPanel", root, {1000, 620}, "Settings/Title", MainMenu::kSettingTween);
     m.SettingPanel = d.root;
     Transform* p = d.body();
-    b.Round("Btn_Back_SettingPanel", p, UiAnchor::TopLeft, {56, -48}, "UI_Back");
+    b.Round(MenuButtons::kBackFromSettings, p, UiAnchor::TopLeft, {56, -48}, "UI_Back");
     auto* dialog = d.root->AddComponent<SettingDialog>();
     // Sound and music switches.
     auto sw = [&](const char* name, const char* key, const char* sprite, float x) {
@@ -271,7 +273,7 @@ void MenuPanelsBuilder::Settings(MenuBuildKit& b, Transform* root, MainMenu& m) 
     }
     dialog->flagImgGo = b.kit.Icon(p, UiRect::At(UiAnchor::TopRight, {-70, -48}, {72, 36}), "UI_Flag_en", std::nullopt,
                                    "flagImgGo");
-    b.Button("Btn_Privacy", p, UiRect::Centered({0, -235}, {320, 72}), "Settings/Button_Privacy", c.grey);
+    b.Button(MenuButtons::kPrivacy, p, UiRect::Centered({0, -235}, {320, 72}), "Settings/Button_Privacy", c.grey);
 }
 
 void MenuPanelsBuilder::Dialogs(MenuBuildKit& b, Transform* root, MainMenu& m) {
@@ -288,14 +290,14 @@ void MenuPanelsBuilder::Dialogs(MenuBuildKit& b, Transform* root, MainMenu& m) {
     m.QuitPanel_Normal = quit.root;
     body(quit, "Quit/Text", 30, 100);
     // The panel's ExitGame (added with the app shell) answers both buttons by name.
-    b.Button("Btn_Yes_QuitPanel", quit.body(), UiRect::Centered({-150, -120}, {260, 84}), "Common/Button_Yes", c.red);
-    b.Button("Btn_No_QuitPanel", quit.body(), UiRect::Centered({150, -120}, {260, 84}), "Common/Button_No", c.green);
+    b.Button(ExitGame::kYes, quit.body(), UiRect::Centered({-150, -120}, {260, 84}), "Common/Button_Yes", c.red);
+    b.Button(ExitGame::kNo, quit.body(), UiRect::Centered({150, -120}, {260, 84}), "Common/Button_No", c.green);
     // Privacy (over the settings).
     UiDialogParts privacy = b.Dialog("PrivacyPanel", root, {820, 520}, "Privacy/Title", MainMenu::kPrivacyTween);
     m.PrivacyPanel = privacy.root;
     // A paragraph reads flush to its language's side: left, or right in Arabic (the fixers).
     body(privacy, "Privacy/Text", 20, 240, "", rv::ui::TextAnchor::MiddleLeft);
-    m.backBtnSetting = b.Button("P.Policy_Panel", privacy.body(), UiRect::Centered({0, -185}, {320, 84}),
+    m.backBtnSetting = b.Button(MenuButtons::kAcceptPrivacy, privacy.body(), UiRect::Centered({0, -185}, {320, 84}),
                                 "Privacy/Button_Accept", c.green).root;
     // Gamepad dialog of the VR set-up: head tilt (the default each time it opens) or a
     // connected gamepad, then the run.
@@ -325,19 +327,19 @@ void MenuPanelsBuilder::Dialogs(MenuBuildKit& b, Transform* root, MainMenu& m) {
     UiButtonParts go = b.Button("Btn_GamepadGo", pad.body(), UiRect::Centered({0, -170}, {320, 84}),
                                 "Common/Button_Play", c.green, "UI_Play");
     UiButtons::OnClick(go.button, [play] { play->nextBtnClick2(); });
-    b.Round("In_AppBack", pad.body(), UiAnchor::TopLeft, {50, -42}, "UI_Back");
+    b.Round(MenuButtons::kBackFromGamepad, pad.body(), UiAnchor::TopLeft, {50, -42}, "UI_Back");
     // First-start bonus pop-ups.
     const std::string coins = std::to_string(m.Download_Bouns_Coins);
     UiDialogParts bonus = b.Dialog("FirstTime_Bouns", root, {720, 440}, "Bonus/Title", "FirstTimeBonus");
     m.FirstTime_Bouns = bonus.root;
     b.kit.Icon(bonus.body(), UiRect::Centered({0, 70}, {90, 90}), "UI_Coin");
     body(bonus, "Bonus/Text", -30, 90, coins);
-    b.Button("Download_Bouns", bonus.body(), UiRect::Centered({0, -140}, {320, 84}), "Bonus/Button_Collect", c.green, "UI_Coin");
+    b.Button(MenuButtons::kCollectBonus, bonus.body(), UiRect::Centered({0, -140}, {320, 84}), "Bonus/Button_Collect", c.green, "UI_Coin");
     UiDialogParts vrBonus = b.Dialog("FirstTime_VR_Mode", root, {720, 440}, "Bonus/Title", "FirstTimeVrBonus");
     m.FirstTime_VR_Mode = vrBonus.root;
     b.kit.Icon(vrBonus.body(), UiRect::Centered({0, 70}, {90, 90}), "UI_Coin");
     body(vrBonus, "Bonus/VrText", -30, 90, coins);
-    b.Button("FirtTime_VRMode", vrBonus.body(), UiRect::Centered({0, -140}, {320, 84}), "Bonus/Button_Collect", c.green, "UI_Coin");
+    b.Button(MenuButtons::kCollectVrBonus, vrBonus.body(), UiRect::Centered({0, -140}, {320, 84}), "Bonus/Button_Collect", c.green, "UI_Coin");
     // Reward offer and its error.
     UiDialogParts offer = b.Dialog("Reward_Offer", root, {700, 420}, "Reward/Title", "RewardOffer");
     m.Reward_Offer = offer.root;

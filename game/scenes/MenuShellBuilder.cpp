@@ -72,7 +72,7 @@ void QuitPanel(MenuBuildKit& b, MainMenu& m, const AppAddresses& a) {
     for (int i = 0; i < 2; ++i) {
         const PromotedApp& app = a.promotedApps[static_cast<size_t>(i) % a.promotedApps.size()];
         const PromotionPicture pic = Picture(app);
-        UiButtonParts p = b.Button(i == 0 ? "Quit_Promo_Game_01" : "Quit_Promo_Game_02", body,
+        UiButtonParts p = b.Button(i == 0 ? ExitGame::kPromo1 : ExitGame::kPromo2, body,
                                    UiRect::Centered({-70.0f + 140.0f * i, -330}, {110, 110}), "", b.kit.colors().grey,
                                    pic.sprite.c_str());
         if (p.icon) p.icon->color = pic.color;
