@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
+#include <string>
 #include <thread>
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -114,97 +116,108 @@ private:
     int framesInScene_ = 0;
 };
 
-int Run(int argc, char** argv) {
-    StartupTrace trace;
-    app::CommandLine cl;
-    std::string error;
-    if (!app::CommandLine::Parse(argc, argv, cl, error)) return Fail(2, error);
+std::string DataDir(const app::CommandLine& cl) {
+    return cl.dataDir.empty() ? rv::Settings::DefaultDataDir() : cl.dataDir;
+}
+
+// --help and --version print and end the run; any other command line runs the game.
+std::optional<int> AnswerInfoSwitches(const app::CommandLine& cl) {
     if (cl.help) {
         std::fputs(app::CommandLine::HelpText().c_str(), stdout);
-        std::fputs(app::HelpTopics::Text(cl.dataDir.empty() ? rv::Settings::DefaultDataDir() : cl.dataDir,
-                                         rv::Application::dataPath())
-                       .c_str(),
-                   stdout);
+        std::fputs(app::HelpTopics::Text(DataDir(cl), rv::Application::dataPath()).c_str(), stdout);
         return 0;
     }
     if (cl.version) {
         std::printf("roadvane %s\n", ROADVANE_VERSION);
         return 0;
     }
-    std::vector<app::ScenarioStep> steps;
-    if (!cl.script.empty() && !app::ScenarioScript::Load(cl.script, steps, error))
-        return Fail(2, "bad script: " + error);
+    return std::nullopt;
+}
 
-    // A window's game keeps its generated sounds on disk between starts (making them all
-    // takes ~75 ms); a start that finds some missing makes them on a worker thread while the
-    // window opens and the first screens run. Headless runs (tests, tools) make them afresh.
-    struct SoundFill {
-        ~SoundFill() { game::GameSounds::FinishBackground(); }
-    } soundFill;
-    if (!cl.headless) {
-        game::GameSounds::SetCacheDir((cl.dataDir.empty() ? rv::Settings::DefaultDataDir() : cl.dataDir) +
-                                      "/cache/sounds");
-        game::GameSounds::FillCacheInBackground();
-    }
+// A window's game keeps its generated sounds on disk between starts (making them all
+// takes ~75 ms); a start that finds some missing makes them on a worker thread while the
+// window opens and the first screens run. Headless runs (tests, tools) make them afresh.
+void StartSoundCache(const app::CommandLine& cl) {
+    if (cl.headless) return;
+    game::GameSounds::SetCacheDir(DataDir(cl) + "/cache/sounds");
+    game::GameSounds::FillCacheInBackground();
+}
 
-    // The window comes first: the engine's services size themselves from it.
-    std::unique_ptr<rv::Window> window;
-    const std::string windowStatePath =
-        rv::WindowState::PathIn(cl.dataDir.empty() ? rv::Settings::DefaultDataDir() : cl.dataDir);
-    if (!cl.headless) {
-        const rv::WindowState remembered = rv::WindowState::Load(windowStatePath);
-        rv::WindowOptions wo;
-        wo.title = "Roadvane";
-        // --window wins over the size remembered from the last session.
-        wo.width = cl.windowSet ? cl.windowWidth : remembered.width;
-        wo.height = cl.windowSet ? cl.windowHeight : remembered.height;
-        window = rv::Window::Open(wo, error);
-        if (!window) {
-            rv::Log::Error("window: {}", error);
-            return Fail(5, "cannot open the game window: " + error + " (use --headless to run without a display)");
-        }
-        trace.Mark("window open");
-        window->SetIcon(content::Icons::AppIcon(64));
-        rv::Screen::AttachWindow(window->handle());
-        // Full screen is entered after opening, so leaving it restores the remembered size.
-        if (remembered.fullscreen) rv::Screen::SetFullScreenWindow(true);
-        const glm::ivec2 d = window->DrawableSize();
-        rv::Screen::InjectSize(d.x, d.y);
-    } else {
+// The window comes first: the engine's services size themselves from it. A headless run
+// has none and a screen of the --window size. Gives the exit code when no window opens.
+std::optional<int> OpenWindow(const app::CommandLine& cl, const std::string& statePath, StartupTrace& trace,
+                              std::unique_ptr<rv::Window>& window) {
+    if (cl.headless) {
         rv::Screen::InjectSize(cl.windowWidth, cl.windowHeight);
+        return std::nullopt;
     }
+    const rv::WindowState remembered = rv::WindowState::Load(statePath);
+    rv::WindowOptions wo;
+    wo.title = "Roadvane";
+    // --window wins over the size remembered from the last session.
+    wo.width = cl.windowSet ? cl.windowWidth : remembered.width;
+    wo.height = cl.windowSet ? cl.windowHeight : remembered.height;
+    std::string error;
+    window = rv::Window::Open(wo, error);
+    if (!window) {
+        rv::Log::Error("window: {}", error);
+        return Fail(5, "cannot open the game window: " + error + " (use --headless to run without a display)");
+    }
+    trace.Mark("window open");
+    window->SetIcon(content::Icons::AppIcon(64));
+    rv::Screen::AttachWindow(window->handle());
+    // Full screen is entered after opening, so leaving it restores the remembered size.
+    if (remembered.fullscreen) rv::Screen::SetFullScreenWindow(true);
+    const glm::ivec2 d = window->DrawableSize();
+    rv::Screen::InjectSize(d.x, d.y);
+    return std::nullopt;
+}
 
+rv::EngineOptions EngineOptionsFor(const app::CommandLine& cl) {
     rv::EngineOptions opts;
     opts.headless = cl.headless;
     opts.dataDir = cl.dataDir;
     opts.seeded = cl.seed.has_value();
     opts.seed = cl.seed.value_or(0);
-    rv::Engine engine(opts);
-    // The event log is only for dumps: without one a long session keeps no history.
-    const bool dumps = !cl.dump.empty() || std::any_of(steps.begin(), steps.end(), [](const app::ScenarioStep& s) {
+    return opts;
+}
+
+// The event log is only for dumps: without one a long session keeps no history.
+bool WantsDumps(const app::CommandLine& cl, const std::vector<app::ScenarioStep>& steps) {
+    return !cl.dump.empty() || std::any_of(steps.begin(), steps.end(), [](const app::ScenarioStep& s) {
         return s.kind == app::ScenarioStep::Kind::Dump;
     });
-    rv::EventLog::SetRecording(dumps);
-    // System order is frame order within each hook: input first, then the script, physics,
-    // the UI (its Render submits 2D quads), sound, and the renderer last, which draws the
-    // 3D frame, then those quads over it, then presents.
+}
+
+struct Systems {
+    app::ScenarioRunner* runner = nullptr;
+    rv::RenderSystem* render = nullptr;
+};
+
+// System order is frame order within each hook: input first, then the script, physics,
+// the UI (its Render submits 2D quads), sound, and the renderer last, which draws the
+// 3D frame, then those quads over it, then presents.
+Systems AddSystems(rv::Engine& engine, const app::CommandLine& cl, std::vector<app::ScenarioStep> steps,
+                   rv::Window* window) {
+    Systems s;
     if (cl.headless)
         engine.AddSystem(std::make_unique<HeadlessInput>());
     else
         engine.AddSystem(std::make_unique<rv::PlatformSystem>());
-    auto* runner = static_cast<app::ScenarioRunner*>(
+    s.runner = static_cast<app::ScenarioRunner*>(
         engine.AddSystem(std::make_unique<app::ScenarioRunner>(std::move(steps))));
     engine.AddSystem(std::make_unique<rv::WindowShortcuts>());
     engine.AddSystem(std::make_unique<rv::PhysicsSystem>());
     engine.AddSystem(std::make_unique<rv::ui::StoreNotice>());
     engine.AddSystem(std::make_unique<rv::ui::UiSystem>());
     engine.AddSystem(std::make_unique<rv::AudioSystem>(cl.headless));
-    auto* render = static_cast<rv::RenderSystem*>(engine.AddSystem(
-        window ? std::make_unique<rv::RenderSystem>(window.get()) : std::make_unique<rv::RenderSystem>()));
-    if (window && !render->hasContext()) return Fail(5, "the renderer cannot start: " + render->contextError());
-    if (!window) render->SetHeadlessSize({rv::Screen::width(), rv::Screen::height()});
-    trace.Mark("engine and systems up");
+    s.render = static_cast<rv::RenderSystem*>(engine.AddSystem(
+        window ? std::make_unique<rv::RenderSystem>(window) : std::make_unique<rv::RenderSystem>()));
+    return s;
+}
 
+// What the game sets up before its first scene, from the command line's switches.
+void InstallGame(const app::CommandLine& cl) {
     app::RegisterScenes();
     // The highway scenes hand the car to their autopilot (demo, benchmark runs).
     LocationScene::SetAutopilot(cl.autopilot);
@@ -215,29 +228,73 @@ int Run(int argc, char** argv) {
     // The dump's "game" section (with its "ads") exists in every scene, menus included; the
     // scenes that add sections of their own (the zombie mode) install theirs over it.
     GameStateSection::Install();
-    std::string first = cl.scene;
-    if (first.empty()) {
-        if (rv::SceneManager::sceneCountInBuildSettings() == 0) return Fail(3, "no scenes are registered");
-        first = "";
-    }
-    if (!first.empty() && rv::SceneManager::BuildIndexOf(first) < 0) return Fail(3, "unknown scene '" + first + "'");
+}
 
+// --scene names the first scene; without it the first of the build order is loaded.
+std::optional<int> CheckFirstScene(const std::string& first) {
+    if (first.empty() && rv::SceneManager::sceneCountInBuildSettings() == 0) return Fail(3, "no scenes are registered");
+    if (!first.empty() && rv::SceneManager::BuildIndexOf(first) < 0) return Fail(3, "unknown scene '" + first + "'");
+    return std::nullopt;
+}
+
+// --set values go into the store before the first scene reads it.
+void ApplySets(const app::CommandLine& cl) {
     for (auto& s : cl.sets) {
         if (s.type == 'i') rv::Settings::SetInt(s.key, static_cast<int>(s.integer));
         else if (s.type == 'f') rv::Settings::SetFloat(s.key, s.number);
         else rv::Settings::SetString(s.key, s.value);
     }
+}
+
+void LoadFirstScene(const std::string& first) {
     if (first.empty())
         rv::SceneManager::LoadScene(0), rv::SceneManager::EndOfFrame();
     else
         rv::SceneManager::LoadImmediately(first);
-    trace.Mark("first scene built");
+}
 
+// Whether the run is over before frame `frame` (after `elapsed` real seconds).
+bool RunIsOver(const app::CommandLine& cl, rv::Engine& engine, const app::ScenarioRunner& runner, long long frame,
+               double elapsed) {
+    if (cl.frames && frame >= *cl.frames) return true;
+    if (cl.seconds && elapsed >= *cl.seconds - 1e-9) return true;
+    if (engine.QuitRequested()) return true;
+    // With a script and no limit, stop once every step has fired.
+    if (!cl.frames && !cl.seconds && runner.Finished() && !cl.script.empty()) return true;
+    if (!cl.frames && !cl.seconds && cl.script.empty() && cl.headless && frame >= 600) return true;
+    return false;
+}
+
+// A windowed frame's length and whether it draws: the pacer waits for the target rate,
+// and idles while the game is paused or the window hidden.
+rv::PacedFrame PaceWindowFrame(const app::CommandLine& cl, rv::FramePacer& pacer, rv::PlatformSystem* platform,
+                               const app::ScenarioRunner& runner, rv::RenderSystem& render) {
+    // The game's own target wins over the display's rate.
+    const int target = rv::Application::targetFrameRate();
+    double fps = target > 0 ? target : rv::Screen::currentResolution().refreshRate;
+    // --max-fps 0: no wait between frames (a rate no frame reaches).
+    if (cl.maxFps) fps = *cl.maxFps > 0 ? *cl.maxFps : 100000.0;
+    // A scene load moves on once a frame: its frames (a still loading screen) follow
+    // one another without waiting for the display, so the next scene comes sooner.
+    if (rv::SceneManager::LoadAdvancing()) fps = 100000.0;
+    pacer.SetTargetFps(fps);
+    rv::FramePacerState state;
+    state.idle = rv::Time::TimeScale() < kIdleTimeScale;
+    state.hidden = rv::AppEvents::inBackground();
+    state.activity = (platform && platform->activity()) || runner.firedLastFrame();
+    const rv::PacedFrame paced = pacer.Next(state);
+    // The window may have lost its picture (exposed, resized): draw it whole again.
+    if (state.activity) render.RequestRedraw();
+    return paced;
+}
+
+// The frames until the run is over. The windowed loop keeps to the target rate itself
+// (software GL does not block on vsync) and idles while paused or hidden; headless frames
+// run back to back, each exactly 1/60 s.
+void RunFrames(const app::CommandLine& cl, rv::Engine& engine, const Systems& systems, StartupTrace& trace) {
     const double dt = 1.0 / 60.0;
     long long frame = 0;
     double elapsed = 0;  // real seconds run so far
-    // The windowed loop keeps to the target rate itself (software GL does not block on
-    // vsync) and idles while paused or hidden; headless frames run back to back.
     auto* platform = engine.GetSystem<rv::PlatformSystem>();
     using Clock = std::chrono::steady_clock;
     const auto t0 = Clock::now();
@@ -254,32 +311,9 @@ int Run(int argc, char** argv) {
     int trimInFrames = -1;
     int trimKey = 0;
     rv::SceneManager::sceneLoaded.Subscribe(&trimKey, [&trimInFrames](const rv::Scene&) { trimInFrames = 90; });
-    for (;;) {
-        if (cl.frames && frame >= *cl.frames) break;
-        if (cl.seconds && elapsed >= *cl.seconds - 1e-9) break;
-        if (engine.QuitRequested()) break;
-        // With a script and no limit, stop once every step has fired.
-        if (!cl.frames && !cl.seconds && runner->Finished() && !cl.script.empty()) break;
-        if (!cl.frames && !cl.seconds && cl.script.empty() && cl.headless && frame >= 600) break;
+    while (!RunIsOver(cl, engine, *systems.runner, frame, elapsed)) {
         rv::PacedFrame paced{dt, true};
-        if (!cl.headless) {
-            // The game's own target wins over the display's rate.
-            const int target = rv::Application::targetFrameRate();
-            double fps = target > 0 ? target : rv::Screen::currentResolution().refreshRate;
-            // --max-fps 0: no wait between frames (a rate no frame reaches).
-            if (cl.maxFps) fps = *cl.maxFps > 0 ? *cl.maxFps : 100000.0;
-            // A scene load moves on once a frame: its frames (a still loading screen) follow
-            // one another without waiting for the display, so the next scene comes sooner.
-            if (rv::SceneManager::LoadAdvancing()) fps = 100000.0;
-            pacer.SetTargetFps(fps);
-            rv::FramePacerState state;
-            state.idle = rv::Time::TimeScale() < kIdleTimeScale;
-            state.hidden = rv::AppEvents::inBackground();
-            state.activity = (platform && platform->activity()) || runner->firedLastFrame();
-            paced = pacer.Next(state);
-            // The window may have lost its picture (exposed, resized): draw it whole again.
-            if (state.activity) render->RequestRedraw();
-        }
+        if (!cl.headless) paced = PaceWindowFrame(cl, pacer, platform, *systems.runner, *systems.render);
         const auto tickStart = TraceClock::now();
         engine.Tick(paced.delta, paced.draw);
 #if defined(__GLIBC__)
@@ -290,16 +324,22 @@ int Run(int argc, char** argv) {
         trace.Frame(frame, tickStart);
     }
     rv::SceneManager::sceneLoaded.Unsubscribe(&trimKey);
-    if (window) {
-        rv::WindowState ws;
-        int w = 0, h = 0;
-        rv::Screen::windowedSize(w, h);
-        const rv::WindowState before = rv::WindowState::Load(windowStatePath);
-        ws.width = w >= rv::WindowState::kMinSide ? w : before.width;
-        ws.height = h >= rv::WindowState::kMinSide ? h : before.height;
-        ws.fullscreen = rv::Screen::fullScreen();
-        if (!(ws == before)) ws.Save(windowStatePath);
-    }
+}
+
+// The window's size and full-screen choice for the next start, written only when changed.
+void RememberWindowState(const std::string& statePath) {
+    rv::WindowState ws;
+    int w = 0, h = 0;
+    rv::Screen::windowedSize(w, h);
+    const rv::WindowState before = rv::WindowState::Load(statePath);
+    ws.width = w >= rv::WindowState::kMinSide ? w : before.width;
+    ws.height = h >= rv::WindowState::kMinSide ? h : before.height;
+    ws.fullscreen = rv::Screen::fullScreen();
+    if (!(ws == before)) ws.Save(statePath);
+}
+
+// After the last frame: the screenshot, the settings' last writes and the dump.
+int FinishRun(const app::CommandLine& cl) {
     if (!cl.screenshot.empty()) {
         // Draws the final state (with the last frame's UI) through the window's context,
         // or an offscreen one in a headless run.
@@ -312,6 +352,44 @@ int Run(int argc, char** argv) {
                      rv::Settings::Store().pendingWrites(), rv::Settings::Store().statusMessage().c_str());
     if (!cl.dump.empty() && !rv::StateDump::WriteFile(cl.dump)) return Fail(4, "could not write the dump");
     return 0;
+}
+
+int Run(int argc, char** argv) {
+    StartupTrace trace;
+    app::CommandLine cl;
+    std::string error;
+    if (!app::CommandLine::Parse(argc, argv, cl, error)) return Fail(2, error);
+    if (auto done = AnswerInfoSwitches(cl)) return *done;
+    std::vector<app::ScenarioStep> steps;
+    if (!cl.script.empty() && !app::ScenarioScript::Load(cl.script, steps, error))
+        return Fail(2, "bad script: " + error);
+
+    struct SoundFill {
+        ~SoundFill() { game::GameSounds::FinishBackground(); }
+    } soundFill;
+    StartSoundCache(cl);
+
+    std::unique_ptr<rv::Window> window;
+    const std::string windowStatePath = rv::WindowState::PathIn(DataDir(cl));
+    if (auto failed = OpenWindow(cl, windowStatePath, trace, window)) return *failed;
+
+    rv::Engine engine(EngineOptionsFor(cl));
+    rv::EventLog::SetRecording(WantsDumps(cl, steps));
+    const Systems systems = AddSystems(engine, cl, std::move(steps), window.get());
+    if (window && !systems.render->hasContext())
+        return Fail(5, "the renderer cannot start: " + systems.render->contextError());
+    if (!window) systems.render->SetHeadlessSize({rv::Screen::width(), rv::Screen::height()});
+    trace.Mark("engine and systems up");
+
+    InstallGame(cl);
+    if (auto failed = CheckFirstScene(cl.scene)) return *failed;
+    ApplySets(cl);
+    LoadFirstScene(cl.scene);
+    trace.Mark("first scene built");
+
+    RunFrames(cl, engine, systems, trace);
+    if (window) RememberWindowState(windowStatePath);
+    return FinishRun(cl);
 }
 
 }  // namespace
