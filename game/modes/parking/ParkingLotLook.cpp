@@ -99,79 +99,92 @@ void Bollard(MeshBuilder& b, glm::vec3 at) {
     b.AddBox(at + glm::vec3(0, 0.66f, 0), {0.17f, 0.12f, 0.17f}, MeshBuilder::Hex(0xE8B923));
 }
 
-}  // namespace
-
-rv::MeshData ParkingLotLook::Build(glm::ivec2 lotSize) {
-    // A level change rebuilds the lot; lots of a size seen before come from the cache.
-    static std::map<std::pair<int, int>, rv::MeshData> cache;
-    const std::pair<int, int> key{lotSize.x, lotSize.y};
-    if (auto it = cache.find(key); it != cache.end()) return it->second;
-    return cache.emplace(key, Make(lotSize)).first->second;
-}
-
-rv::MeshData ParkingLotLook::Make(glm::ivec2 lotSize) {
+// What every step of the lot shares: its size, the bands of the ground and the colours.
+struct Lot {
     using Env = rv::parking::ParkingEnvironment;
-    const float w = static_cast<float>(std::max(lotSize.x, 1)),
-                h = static_cast<float>(std::max(lotSize.y, 1));
-    const float rw = Env::kRoadWidth, reach = Env::kRoadReach, far = 70.0f;
+    explicit Lot(glm::ivec2 cells)
+        : cells(cells),
+          w(static_cast<float>(std::max(cells.x, 1))),
+          h(static_cast<float>(std::max(cells.y, 1))),
+          xs{-reach - far, -reach, -rw, 0, w, w + rw, w + reach, w + reach + far},
+          zs{-reach - far, -reach, -rw, 0, h, h + rw, h + reach, h + reach + far} {}
+
+    glm::ivec2 cells;
+    float w, h;  // metres, one cell a metre
+    static constexpr float rw = Env::kRoadWidth, reach = Env::kRoadReach, far = 70.0f;
+    // Bands along x and z: far grass | grass | road | lot | road | grass | far grass.
+    float xs[8], zs[8];
     const glm::vec4 grass = MeshBuilder::Hex(0x4E8C3A), lotTar = MeshBuilder::Hex(0x6A6E74),
                     roadTar = MeshBuilder::Hex(0x46494F), paint = MeshBuilder::Hex(0xE9E7DC),
                     yellow = MeshBuilder::Hex(0xE8B923), kerbA = MeshBuilder::Hex(0xBDBDB5),
                     kerbB = MeshBuilder::Hex(0x94948E), stain = MeshBuilder::Hex(0x505358),
                     hedge = MeshBuilder::Hex(0x356B2B);
-    MeshBuilder b;
 
-    // Bands along x and z: far grass | grass | road | lot | road | grass | far grass.
-    const float xs[] = {-reach - far, -reach, -rw, 0, w, w + rw, w + reach, w + reach + far};
-    const float zs[] = {-reach - far, -reach, -rw, 0, h, h + rw, h + reach, h + reach + far};
-    auto inRoad = [&](float cx, float cz) {
+    bool InLot(float cx, float cz) const { return cx > 0 && cx < w && cz > 0 && cz < h; }
+    bool InRoad(float cx, float cz) const {
         const bool alongX =
             ((cz > h && cz < h + rw) || (cz > -rw && cz < 0)) && cx > -reach && cx < w + reach;
         const bool alongZ =
             ((cx > -rw && cx < 0) || (cx > w && cx < w + rw)) && cz > -reach && cz < h + reach;
         return alongX || alongZ;
-    };
+    }
+};
+
+// Heights of the paint above the ground: worn tracks and stains, then lines.
+constexpr float kLowPaint = 0.004f, kPaint = 0.008f;
+
+// Every band of the ground once: the lot's asphalt, the roads', the grass and the far grass.
+void LayGround(MeshBuilder& b, const Lot& lot) {
     for (int i = 0; i < 7; ++i)
         for (int j = 0; j < 7; ++j) {
-            const float x0 = xs[i], x1 = xs[i + 1], z0 = zs[j], z1 = zs[j + 1];
+            const float x0 = lot.xs[i], x1 = lot.xs[i + 1], z0 = lot.zs[j], z1 = lot.zs[j + 1];
             const float cx = (x0 + x1) / 2, cz = (z0 + z1) / 2;
             const bool farBand = i == 0 || i == 6 || j == 0 || j == 6;
-            if (cx > 0 && cx < w && cz > 0 && cz < h)
-                Tiled(b, x0, z0, x1, z1, 0.5f, lotTar, 0.16f, 11);
-            else if (inRoad(cx, cz))
-                Tiled(b, x0, z0, x1, z1, 1.0f, roadTar, 0.14f, 23);
+            if (lot.InLot(cx, cz))
+                Tiled(b, x0, z0, x1, z1, 0.5f, lot.lotTar, 0.16f, 11);
+            else if (lot.InRoad(cx, cz))
+                Tiled(b, x0, z0, x1, z1, 1.0f, lot.roadTar, 0.14f, 23);
             else if (farBand)
-                Flat(b, x0, z0, x1, z1, 0.0f, Shade(grass, 0.92f));
+                Flat(b, x0, z0, x1, z1, 0.0f, Shade(lot.grass, 0.92f));
             else
-                Tiled(b, x0, z0, x1, z1, 2.0f, grass, 0.1f, 37);
+                Tiled(b, x0, z0, x1, z1, 2.0f, lot.grass, 0.1f, 37);
         }
+}
 
-    // Roads: darker tyre tracks in each lane, dashed centre lines, solid edge lines.
-    const float y1 = 0.004f, y2 = 0.008f;
-    auto roadAlongX = [&](float zc) {
-        for (float lane : {-1.25f, 1.25f})
-            for (float t : {-0.45f, 0.45f})
-                Flat(b, -reach, zc + lane + t - 0.18f, w + reach, zc + lane + t + 0.18f, y1,
-                     Shade(roadTar, 0.82f));
-        for (float x = -reach; x < w + reach - 0.5f; x += 2.0f)
-            Flat(b, x + 0.5f, zc - 0.07f, x + 1.5f, zc + 0.07f, y2, paint);
-        for (float e : {-rw / 2 + 0.25f, rw / 2 - 0.25f})
-            Flat(b, -reach, zc + e - 0.06f, w + reach, zc + e + 0.06f, y2, Shade(paint, 0.9f));
-    };
-    auto roadAlongZ = [&](float xc) {
-        for (float lane : {-1.25f, 1.25f})
-            for (float t : {-0.45f, 0.45f})
-                Flat(b, xc + lane + t - 0.18f, -reach, xc + lane + t + 0.18f, h + reach, y1 + 0.001f,
-                     Shade(roadTar, 0.82f));
-        for (float z = -reach; z < h + reach - 0.5f; z += 2.0f)
-            Flat(b, xc - 0.07f, z + 0.5f, xc + 0.07f, z + 1.5f, y2 + 0.001f, paint);
-        for (float e : {-rw / 2 + 0.25f, rw / 2 - 0.25f})
-            Flat(b, xc + e - 0.06f, -reach, xc + e + 0.06f, h + reach, y2 + 0.001f, Shade(paint, 0.9f));
-    };
-    roadAlongX(h + rw / 2);
-    roadAlongX(-rw / 2);
-    roadAlongZ(-rw / 2);
-    roadAlongZ(w + rw / 2);
+// A road along x centred on z = zc: darker tyre tracks in each lane, a dashed centre line,
+// solid edge lines.
+void RoadAlongX(MeshBuilder& b, const Lot& lot, float zc) {
+    const float rw = Lot::rw, reach = Lot::reach, w = lot.w;
+    for (float lane : {-1.25f, 1.25f})
+        for (float t : {-0.45f, 0.45f})
+            Flat(b, -reach, zc + lane + t - 0.18f, w + reach, zc + lane + t + 0.18f, kLowPaint,
+                 Shade(lot.roadTar, 0.82f));
+    for (float x = -reach; x < w + reach - 0.5f; x += 2.0f)
+        Flat(b, x + 0.5f, zc - 0.07f, x + 1.5f, zc + 0.07f, kPaint, lot.paint);
+    for (float e : {-rw / 2 + 0.25f, rw / 2 - 0.25f})
+        Flat(b, -reach, zc + e - 0.06f, w + reach, zc + e + 0.06f, kPaint, Shade(lot.paint, 0.9f));
+}
+
+// The same along z centred on x = xc, a hair higher where the two cross.
+void RoadAlongZ(MeshBuilder& b, const Lot& lot, float xc) {
+    const float rw = Lot::rw, reach = Lot::reach, h = lot.h;
+    for (float lane : {-1.25f, 1.25f})
+        for (float t : {-0.45f, 0.45f})
+            Flat(b, xc + lane + t - 0.18f, -reach, xc + lane + t + 0.18f, h + reach, kLowPaint + 0.001f,
+                 Shade(lot.roadTar, 0.82f));
+    for (float z = -reach; z < h + reach - 0.5f; z += 2.0f)
+        Flat(b, xc - 0.07f, z + 0.5f, xc + 0.07f, z + 1.5f, kPaint + 0.001f, lot.paint);
+    for (float e : {-rw / 2 + 0.25f, rw / 2 - 0.25f})
+        Flat(b, xc + e - 0.06f, -reach, xc + e + 0.06f, h + reach, kPaint + 0.001f, Shade(lot.paint, 0.9f));
+}
+
+// The ring of roads and their painted arrows.
+void PaintRoads(MeshBuilder& b, const Lot& lot) {
+    const float rw = Lot::rw, w = lot.w, h = lot.h;
+    RoadAlongX(b, lot, h + rw / 2);
+    RoadAlongX(b, lot, -rw / 2);
+    RoadAlongZ(b, lot, -rw / 2);
+    RoadAlongZ(b, lot, w + rw / 2);
     // Painted arrows in both lanes beside the middle of each side of the lot, the way the
     // ring's traffic runs (clockwise from above: the top road to the right, the right road
     // down, the bottom road to the left, the left road up).
@@ -183,38 +196,44 @@ rv::MeshData ParkingLotLook::Make(glm::ivec2 lotSize) {
                   {{-rw / 2, h / 2}, {0, 1}}};
     for (const auto& a : arrows)
         for (float lane : {-1.25f, 1.25f})
-            Arrow(b, a.at + glm::vec2(a.dir.y, -a.dir.x) * lane, a.dir, y2 + 0.002f, paint);
+            Arrow(b, a.at + glm::vec2(a.dir.y, -a.dir.x) * lane, a.dir, kPaint + 0.002f, lot.paint);
+}
 
-    // The lot: oil stains where cars stand, pale worn patches, then the painted bays.
+// The lot's surface: oil stains where cars stand, pale worn patches, then the painted bays
+// and the yellow outline.
+void MarkLot(MeshBuilder& b, const Lot& lot) {
+    const glm::ivec2 lotSize = lot.cells;
     for (int cx = 0; cx < lotSize.x; ++cx)
         for (int cz = 0; cz < lotSize.y; ++cz) {
             const float r = Hash(cx, cz, 51);
             if (r < 0.3f)
                 Blotch(b, cx + 0.3f + 0.4f * Hash(cx, cz, 52), cz + 0.3f + 0.4f * Hash(cx, cz, 53),
-                       0.14f + 0.14f * Hash(cx, cz, 54), 0.1f + 0.16f * Hash(cx, cz, 55), y1,
-                       Shade(stain, 0.85f + 0.5f * r), cx * 131 + cz);
+                       0.14f + 0.14f * Hash(cx, cz, 54), 0.1f + 0.16f * Hash(cx, cz, 55), kLowPaint,
+                       Shade(lot.stain, 0.85f + 0.5f * r), cx * 131 + cz);
             else if (r > 0.86f)
-                Blotch(b, cx + 0.5f, cz + 0.5f, 0.35f, 0.28f, y1, Shade(lotTar, 1.18f), cx * 37 + cz * 3);
+                Blotch(b, cx + 0.5f, cz + 0.5f, 0.35f, 0.28f, kLowPaint, Shade(lot.lotTar, 1.18f), cx * 37 + cz * 3);
         }
     // Bay lines: one painted stroke per cell edge, stopping short of the corners as real
     // markings do, each a little more or less worn.
     constexpr float kLine = 0.07f, kGap = 0.08f;
     for (int x = 1; x < lotSize.x; ++x)
         for (int z = 0; z < lotSize.y; ++z)
-            Flat(b, x - kLine / 2, z + kGap, x + kLine / 2, z + 1 - kGap, y2,
-                 Shade(paint, 0.8f + 0.2f * Hash(x, z, 61)));
+            Flat(b, x - kLine / 2, z + kGap, x + kLine / 2, z + 1 - kGap, kPaint,
+                 Shade(lot.paint, 0.8f + 0.2f * Hash(x, z, 61)));
     for (int z = 1; z < lotSize.y; ++z)
         for (int x = 0; x < lotSize.x; ++x)
-            Flat(b, x + kGap, z - kLine / 2, x + 1 - kGap, z + kLine / 2, y2,
-                 Shade(paint, 0.8f + 0.2f * Hash(x, z, 62)));
+            Flat(b, x + kGap, z - kLine / 2, x + 1 - kGap, z + kLine / 2, kPaint,
+                 Shade(lot.paint, 0.8f + 0.2f * Hash(x, z, 62)));
     // The lot's outline in yellow, just inside the kerb.
-    const float yl = 0.1f;
-    Flat(b, 0, 0, w, yl, y2, yellow);
-    Flat(b, 0, h - yl, w, h, y2, yellow);
-    Flat(b, 0, yl, yl, h - yl, y2, yellow);
-    Flat(b, w - yl, yl, w, h - yl, y2, yellow);
+    const float w = lot.w, h = lot.h, yl = 0.1f;
+    Flat(b, 0, 0, w, yl, kPaint, lot.yellow);
+    Flat(b, 0, h - yl, w, h, kPaint, lot.yellow);
+    Flat(b, 0, yl, yl, h - yl, kPaint, lot.yellow);
+    Flat(b, w - yl, yl, w, h - yl, kPaint, lot.yellow);
+}
 
-    // Kerb stones round the lot, alternating light and dark, low enough to drive over.
+// Kerb stones round the lot, alternating light and dark, low enough to drive over.
+void LayKerb(MeshBuilder& b, const Lot& lot) {
     constexpr float kKerb = 0.22f, kKerbH = 0.07f;
     auto kerbRun = [&](glm::vec3 from, glm::vec3 dir, float length) {
         const int n = std::max(1, static_cast<int>(std::round(length / 0.5f)));
@@ -223,54 +242,95 @@ rv::MeshData ParkingLotLook::Make(glm::ivec2 lotSize) {
             const glm::vec3 c = from + dir * (step * (i + 0.5f)) + glm::vec3(0, kKerbH / 2, 0);
             const glm::vec3 size =
                 dir.x != 0 ? glm::vec3(step * 0.96f, kKerbH, kKerb) : glm::vec3(kKerb, kKerbH, step * 0.96f);
-            b.AddBox(c, size, i % 2 ? kerbB : kerbA);
+            b.AddBox(c, size, i % 2 ? lot.kerbB : lot.kerbA);
         }
     };
+    const float w = lot.w, h = lot.h;
     kerbRun({-kKerb / 2, 0, -kKerb / 2}, {1, 0, 0}, w + kKerb);
     kerbRun({-kKerb / 2, 0, h + kKerb / 2}, {1, 0, 0}, w + kKerb);
     kerbRun({-kKerb / 2, 0, kKerb / 2}, {0, 0, 1}, h - kKerb);
     kerbRun({w + kKerb / 2, 0, kKerb / 2}, {0, 0, 1}, h - kKerb);
+}
 
-    // The grass round the roads: a kerb and a low hedge along every road edge, bollards along
-    // the kerb, and trees behind the hedges.
+// One grass square [x0,x1] x [z0,z1] of the ring round the roads.
+struct Verge {
+    float x0, x1, z0, z1;
+    float cx() const { return (x0 + x1) / 2; }
+    float cz() const { return (z0 + z1) / 2; }
+};
+
+// Along edge `e` of the verge (west, east, south, north), which faces a road: a kerb, a low
+// hedge and bollards along the kerb.
+void VergeEdge(MeshBuilder& b, const Lot& lot, const Verge& v, int e) {
+    const float x0 = v.x0, x1 = v.x1, z0 = v.z0, z1 = v.z1, cx = v.cx(), cz = v.cz();
+    const bool alongZ = e < 2;
+    const float s = e % 2 ? -1.0f : 1.0f;  // towards the square's inside
+    const float edge = alongZ ? (e == 0 ? x0 : x1) : (e == 2 ? z0 : z1);
+    const float len = alongZ ? z1 - z0 : x1 - x0, mid = alongZ ? cz : cx;
+    auto at = [&](float across, float y, float along) {
+        return alongZ ? glm::vec3(edge + s * across, y, along)
+                      : glm::vec3(along, y, edge + s * across);
+    };
+    auto size = [&](float across, float y, float along) {
+        return alongZ ? glm::vec3(across, y, along) : glm::vec3(along, y, across);
+    };
+    b.AddBox(at(0.1f, 0.06f, mid), size(0.2f, 0.12f, len), lot.kerbA);
+    if (len > 3.0f) b.AddBox(at(1.2f, 0.3f, mid), size(0.7f, 0.6f, len - 2.6f), lot.hedge);
+    for (float t = 1.0f; t < len - 0.5f; t += 3.0f)
+        Bollard(b, at(0.5f, 0, (alongZ ? z0 : x0) + t));
+}
+
+// Trees on a grid of about 3.6 m inside the verge's insets (west, east, south, north), some
+// left out; `seed` counts on across the verges so no two trees share one.
+void VergeTrees(MeshBuilder& b, const Verge& v, const float inset[4], int& seed) {
+    for (float tx = v.x0 + inset[0]; tx < v.x1 - inset[1]; tx += 3.6f)
+        for (float tz = v.z0 + inset[2]; tz < v.z1 - inset[3]; tz += 3.6f) {
+            ++seed;
+            if (Hash(seed, 0, 71) < 0.3f) continue;
+            const glm::vec3 p{tx + 0.9f + (Hash(seed, 1, 72) - 0.5f) * 1.2f, 0,
+                              tz + 0.9f + (Hash(seed, 2, 73) - 0.5f) * 1.2f};
+            if (p.x > v.x1 - inset[1] + 0.6f || p.z > v.z1 - inset[3] + 0.6f) continue;
+            Tree(b, p, 0.8f + 0.45f * Hash(seed, 3, 74), seed);
+        }
+}
+
+// The grass round the roads: a kerb and a low hedge along every road edge, bollards along
+// the kerb, and trees behind the hedges.
+void PlantVerges(MeshBuilder& b, const Lot& lot) {
     int seed = 0;
     for (int i = 1; i < 6; ++i)
         for (int j = 1; j < 6; ++j) {
-            const float x0 = xs[i], x1 = xs[i + 1], z0 = zs[j], z1 = zs[j + 1];
-            const float cx = (x0 + x1) / 2, cz = (z0 + z1) / 2;
-            if ((cx > 0 && cx < w && cz > 0 && cz < h) || inRoad(cx, cz)) continue;
+            const Verge v{lot.xs[i], lot.xs[i + 1], lot.zs[j], lot.zs[j + 1]};
+            const float cx = v.cx(), cz = v.cz();
+            if (lot.InLot(cx, cz) || lot.InRoad(cx, cz)) continue;
             // Which edges of this grass square face a road (west, east, south, north).
-            const bool road[4] = {inRoad(x0 - 0.5f, cz), inRoad(x1 + 0.5f, cz), inRoad(cx, z0 - 0.5f),
-                                  inRoad(cx, z1 + 0.5f)};
+            const bool road[4] = {lot.InRoad(v.x0 - 0.5f, cz), lot.InRoad(v.x1 + 0.5f, cz),
+                                  lot.InRoad(cx, v.z0 - 0.5f), lot.InRoad(cx, v.z1 + 0.5f)};
             const float inset[4] = {road[0] ? 2.2f : 0.8f, road[1] ? 2.2f : 0.8f, road[2] ? 2.2f : 0.8f,
                                     road[3] ? 2.2f : 0.8f};
-            for (int e = 0; e < 4; ++e) {
-                if (!road[e]) continue;
-                const bool alongZ = e < 2;
-                const float s = e % 2 ? -1.0f : 1.0f;  // towards the square's inside
-                const float edge = alongZ ? (e == 0 ? x0 : x1) : (e == 2 ? z0 : z1);
-                const float len = alongZ ? z1 - z0 : x1 - x0, mid = alongZ ? cz : cx;
-                auto at = [&](float across, float y, float along) {
-                    return alongZ ? glm::vec3(edge + s * across, y, along)
-                                  : glm::vec3(along, y, edge + s * across);
-                };
-                auto size = [&](float across, float y, float along) {
-                    return alongZ ? glm::vec3(across, y, along) : glm::vec3(along, y, across);
-                };
-                b.AddBox(at(0.1f, 0.06f, mid), size(0.2f, 0.12f, len), kerbA);
-                if (len > 3.0f) b.AddBox(at(1.2f, 0.3f, mid), size(0.7f, 0.6f, len - 2.6f), hedge);
-                for (float t = 1.0f; t < len - 0.5f; t += 3.0f)
-                    Bollard(b, at(0.5f, 0, (alongZ ? z0 : x0) + t));
-            }
-            for (float tx = x0 + inset[0]; tx < x1 - inset[1]; tx += 3.6f)
-                for (float tz = z0 + inset[2]; tz < z1 - inset[3]; tz += 3.6f) {
-                    ++seed;
-                    if (Hash(seed, 0, 71) < 0.3f) continue;
-                    const glm::vec3 p{tx + 0.9f + (Hash(seed, 1, 72) - 0.5f) * 1.2f, 0,
-                                      tz + 0.9f + (Hash(seed, 2, 73) - 0.5f) * 1.2f};
-                    if (p.x > x1 - inset[1] + 0.6f || p.z > z1 - inset[3] + 0.6f) continue;
-                    Tree(b, p, 0.8f + 0.45f * Hash(seed, 3, 74), seed);
-                }
+            for (int e = 0; e < 4; ++e)
+                if (road[e]) VergeEdge(b, lot, v, e);
+            VergeTrees(b, v, inset, seed);
         }
+}
+
+}  // namespace
+
+rv::MeshData ParkingLotLook::Build(glm::ivec2 lotSize) {
+    // A level change rebuilds the lot; lots of a size seen before come from the cache.
+    static std::map<std::pair<int, int>, rv::MeshData> cache;
+    const std::pair<int, int> key{lotSize.x, lotSize.y};
+    if (auto it = cache.find(key); it != cache.end()) return it->second;
+    return cache.emplace(key, Make(lotSize)).first->second;
+}
+
+rv::MeshData ParkingLotLook::Make(glm::ivec2 lotSize) {
+    const Lot lot(lotSize);
+    MeshBuilder b;
+    LayGround(b, lot);
+    PaintRoads(b, lot);
+    MarkLot(b, lot);
+    LayKerb(b, lot);
+    PlantVerges(b, lot);
     return b.ToMeshData();
 }
