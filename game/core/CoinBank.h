@@ -1,6 +1,12 @@
-// The one place the menus change the coin balance ("TotalCurrency"). Every change is a
-// single Add(delta), so the read-and-write below can become one atomic add in the store
-// without touching its callers.
+// The menus' door to the coin balance ("TotalCurrency"): the menu's coin counter
+// (TotalCurrency: first-start grant, bonus pop-ups, developer coins), the garage's and the
+// locations' purchases and the free-coins reward each change it with a single Add(delta).
+// It is not the only writer. Every change of the balance goes through GamePrefs::AddCurrency,
+// which adds inside the store (Add below is a call of it); the driving scenes call it
+// through RunEarnings (a run's coins once per run end, the double-coins bonus), and erasing
+// the whole store (GamePrefs::DeleteAll, developer keys) clears the balance. The parking
+// puzzle keeps a balance of its own ("settings_CoinsCountID", kits/parking) that never
+// reaches this one.
 #pragma once
 
 class CoinBank {

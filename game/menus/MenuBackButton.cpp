@@ -51,8 +51,8 @@ void MenuBackButton::Update() {
 
 void MenuBackButton::OnButtonClick(const std::string& sender) {
     // The buttons that take one back step, and whether they click as they do (the gamepad
-    // dialog's own back does not). Not "GDPR_Yes": accepting the consent over the main menu would also step back from
-    // it and open the quit panel.
+    // dialog's own back does not). Not "GDPR_Yes": accepting the consent over the main menu
+    // would also step back from it and open the quit panel.
     static constexpr struct {
         const char* name;
         bool click;

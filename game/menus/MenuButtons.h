@@ -9,14 +9,14 @@
 
 struct MenuButtons {
     // The main menu (MainMenu).
-    static constexpr const char* kPlay = "Btn_Next";                    // on to the mode cards
-    static constexpr const char* kGarage = "Btn_Share";                 // the garage
-    static constexpr const char* kSettings = "Btn_Option";              // the settings dialog
-    static constexpr const char* kQuit = "Btn_Exit";                    // the quit panel
-    static constexpr const char* kRateUs = "RateUS_Btn";                // the store page (Android)
+    static constexpr const char* kPlay = "Btn_Next";                      // on to the mode cards
+    static constexpr const char* kGarage = "Btn_Share";                   // the garage
+    static constexpr const char* kSettings = "Btn_Option";                // the settings dialog
+    static constexpr const char* kQuit = "Btn_Exit";                      // the quit panel
+    static constexpr const char* kRateUs = "RateUS_Btn";                  // the store page (Android)
     static constexpr const char* kFreeCoins = "Btn_Menu_VideoAvialable";  // the reward offer
-    static constexpr const char* kVrMode = "Btn_VR Mode";               // announces a VR switch
-    static constexpr const char* kPrivacy = "Btn_Privacy";              // in the settings dialog
+    static constexpr const char* kVrMode = "Btn_VR Mode";                 // announces a VR switch
+    static constexpr const char* kPrivacy = "Btn_Privacy";                // in the settings dialog
     // The coin store, from any panel: the coin counter's box and the panels' store button.
     static constexpr const char* kCoinCounter = "Btn_CoinBg";
     static constexpr const char* kCoinStore = "Btn_CoinStore";

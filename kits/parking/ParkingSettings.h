@@ -13,7 +13,8 @@ public:
     // The database index of the level being played.
     static int ActualLevelID();
     static void SetActualLevelID(int v);
-    // Coins earned in the parking mode.
+    // Coins earned in the parking mode: the parking puzzle keeps its own balance here,
+    // apart from the game's coin balance, and nothing spends it.
     static int CoinsCountID();
     static void SetCoinsCountID(int v);
     static std::string Key(const char* name) { return std::string(kPrefix) + name; }

@@ -252,6 +252,8 @@ void LevelController::OnLotTap() {
         if (auto* cam = parkingCamera.Get()) cam->SetGameAngle(CurrentLevel.size);
         if (auto* b = startButton.Get()) b->SetActive(false);
     } else if (f->WinStage && won_) {
+        // The level's coins go to the parking puzzle's own balance ("settings_CoinsCountID"),
+        // not to the game's "TotalCurrency" that the menus spend.
         ParkingSettings::SetCoinsCountID(ParkingSettings::CoinsCountID() + pendingCoins_);
         pendingCoins_ = 0;
         if (auto* h = hud.Get()) h->SetCoins(ParkingSettings::CoinsCountID());

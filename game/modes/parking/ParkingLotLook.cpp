@@ -211,7 +211,8 @@ void MarkLot(MeshBuilder& b, const Lot& lot) {
                        0.14f + 0.14f * Hash(cx, cz, 54), 0.1f + 0.16f * Hash(cx, cz, 55), kLowPaint,
                        Shade(lot.stain, 0.85f + 0.5f * r), cx * 131 + cz);
             else if (r > 0.86f)
-                Blotch(b, cx + 0.5f, cz + 0.5f, 0.35f, 0.28f, kLowPaint, Shade(lot.lotTar, 1.18f), cx * 37 + cz * 3);
+                Blotch(b, cx + 0.5f, cz + 0.5f, 0.35f, 0.28f, kLowPaint, Shade(lot.lotTar, 1.18f),
+                       cx * 37 + cz * 3);
         }
     // Bay lines: one painted stroke per cell edge, stopping short of the corners as real
     // markings do, each a little more or less worn.
