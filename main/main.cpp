@@ -119,6 +119,8 @@ int Run(int argc, char** argv) {
     app::CommandLine cl;
     std::string error;
     if (!app::CommandLine::Parse(argc, argv, cl, error)) return Fail(2, error);
+    if (cl.help && cl.helpTopic == "tuning")
+        return std::fputs(app::HelpTopics::Tuning(rv::Application::dataPath()).c_str(), stdout) < 0 ? 1 : 0;
     if (cl.help) {
         std::fputs(app::CommandLine::HelpText().c_str(), stdout);
         std::fputs(app::HelpTopics::Text(cl.dataDir.empty() ? rv::Settings::DefaultDataDir() : cl.dataDir,

@@ -52,6 +52,7 @@ std::string TuningFileBase::HelpText(const std::string& file, const std::string&
     std::string out = fmt::format("{} ({})\n", file, name);
     size_t width = 0;
     for (const KeyText& k : keys) width = std::max(width, k.path.size() + 3 + k.value.size());
+    width = std::min<size_t>(width, 36);  // a long list default does not push every other line out
     for (const KeyText& k : keys) {
         const std::string head = k.path + " = " + k.value;
         out += fmt::format("  {:<{}}  ({})  {}\n", head, width, k.range, k.description);
