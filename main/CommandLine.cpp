@@ -45,6 +45,7 @@ Options:
   --developer           developer keys in the menu (Q, D erase every save, P adds coins)
   --no-ads              no advert at all (every video offer says that none is ready)
   --help                this text
+  --help tuning         every tuning file under the assets, with its keys' defaults and ranges
   --version             the version
 )";
 }
@@ -62,7 +63,10 @@ bool CommandLine::Parse(int argc, const char* const* argv, CommandLine& o, std::
         };
         std::string v;
         if (a == "--headless") o.headless = true;
-        else if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--help" || a == "-h") {
+            o.help = true;
+            if (i + 1 < argc && std::string(argv[i + 1]) == "tuning") o.helpTopic = argv[++i];
+        }
         else if (a == "--version") o.version = true;
         else if (a == "--autopilot") o.autopilot = true;
         else if (a == "--gamepad" || a == "--developer" || a == "--no-ads") o.extra.push_back(a);

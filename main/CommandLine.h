@@ -17,6 +17,7 @@ struct SettingOverride {
 struct CommandLine {
     bool headless = false;
     bool help = false, version = false;
+    std::string helpTopic;  // --help TOPIC ("tuning")
     std::string dataDir, scene, script, dump, screenshot;
     std::vector<SettingOverride> sets;
     std::optional<long long> frames;

@@ -1,5 +1,8 @@
 #include "main/HelpTopics.h"
 
+#include "engine/core/TuningFile.h"
+#include "main/TuningRegistry.h"
+
 namespace app {
 
 std::string HelpTopics::Text(const std::string& dataDir, const std::string& assetsDir) {
@@ -40,9 +43,21 @@ Environment:
   ROADVANE_GL_EGL   1: make the window's OpenGL ES context through EGL instead of GLX (X11)
   ROADVANE_TRACE_STARTUP  set: print when each start-up frame and scene build ends (stderr)
 
+Tuning files: --help tuning lists every one with its keys, defaults and ranges.
+
 Exit codes: 0 normal end, 2 bad argument or script, 3 unknown scene, 4 a dump or
 screenshot could not be written, 5 no window or renderer.
 )";
+}
+
+std::string HelpTopics::Tuning(const std::string& assetsDir) {
+    std::string out = "Tuning files under " + assetsDir + R"(
+Every key is optional: a missing key keeps its default. A value of the wrong kind or out of
+its range rejects the whole file with one log line naming the file and the key, and the
+game plays with the defaults shown here. Each line: key = default  (range)  meaning.
+)";
+    for (const rv::TuningFileBase* file : TuningRegistry::All()) out += "\n" + file->Help();
+    return out;
 }
 
 }  // namespace app

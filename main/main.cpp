@@ -122,6 +122,8 @@ std::string DataDir(const app::CommandLine& cl) {
 
 // --help and --version print and end the run; any other command line runs the game.
 std::optional<int> AnswerInfoSwitches(const app::CommandLine& cl) {
+    if (cl.help && cl.helpTopic == "tuning")
+        return std::fputs(app::HelpTopics::Tuning(rv::Application::dataPath()).c_str(), stdout) < 0 ? 1 : 0;
     if (cl.help) {
         std::fputs(app::CommandLine::HelpText().c_str(), stdout);
         std::fputs(app::HelpTopics::Text(DataDir(cl), rv::Application::dataPath()).c_str(), stdout);

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/TuningFile.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/SystemInfo.h"
 #include "game/ads/AdvertPage.h"
@@ -24,10 +25,6 @@ namespace {
 constexpr int kFreeCoins = 500;
 constexpr int kShadowMemoryMb = 6095;  // more than this: the parking cars show shadows
 
-std::optional<rv::ads::AdsConfig>& ConfigSlot() {
-    static std::optional<rv::ads::AdsConfig> c;
-    return c;
-}
 bool& AdsOn() {
     static bool on = true;
     return on;
@@ -53,17 +50,15 @@ void AdManager::ResetStatics() {
     isVideoAvailableToShow = false;
     rewardCallerName.clear();
     FreeCoinsNoVideo.Clear();
-    ConfigSlot().reset();
+    rv::ads::AdsConfig::Table().ResetCached();
     AdsOn() = true;
 }
 
 const rv::ads::AdsConfig& AdManager::Config() {
-    auto& c = ConfigSlot();
-    if (!c) c = rv::ads::AdsConfig::LoadFile(rv::Application::dataPath() + "/ads/config.json");
-    return *c;
+    return rv::ads::AdsConfig::Table().Get(rv::Application::dataPath());
 }
 void AdManager::SetConfig(const rv::ads::AdsConfig& config) {
-    ConfigSlot() = config;
+    rv::ads::AdsConfig::Table().Set(config);
 }
 void AdManager::SetAdsEnabled(bool on) {
     AdsOn() = on;

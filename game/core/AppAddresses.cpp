@@ -6,18 +6,12 @@
 #include <fmt/format.h>
 
 #include <cctype>
-#include <optional>
 
-#include "engine/core/JsonFile.h"
+#include "engine/core/TuningFile.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/UrlPolicy.h"
 
 namespace {
-std::optional<AppAddresses>& Cached() {
-    static std::optional<AppAddresses> cached;
-    return cached;
-}
-
 bool ReadAddress(const nlohmann::json& j, const std::string& field, std::string& out, std::string& error,
                  const std::string& prefix = "") {
     if (!j.is_string()) return error = field + " is not a text", false;
@@ -28,10 +22,15 @@ bool ReadAddress(const nlohmann::json& j, const std::string& field, std::string&
     return true;
 }
 
-bool ReadField(const nlohmann::json& j, const char* key, std::string& out, std::string& error,
-               const std::string& prefix = "") {
-    if (!j.contains(key)) return true;
-    return ReadAddress(j[key], key, out, error, prefix);
+// A top-level address key of the table; `prefix` is what the opener puts before it.
+void AddAddress(rv::TuningFile<AppAddresses>& t, const char* key, std::string AppAddresses::*m, const char* prefix,
+                const char* description) {
+    t.AddCustom(
+        key,
+        [key, m, prefix](const nlohmann::json& v, AppAddresses& a, std::string& error) {
+            return ReadAddress(v, key, a.*m, error, prefix);
+        },
+        [m](const AppAddresses& d) { return "\"" + d.*m + "\""; }, "an address the URL policy allows", description);
 }
 
 bool ReadApp(const nlohmann::json& j, const std::string& at, PromotedApp& app, std::string& error) {
@@ -75,50 +74,66 @@ AppAddresses AppAddresses::Defaults() {
     return a;
 }
 
+const rv::TuningFile<AppAddresses>& AppAddresses::Table() {
+    static const rv::TuningFile<AppAddresses> table = [] {
+        rv::TuningFile<AppAddresses> t("AppAddresses", "app/addresses.json", &AppAddresses::Defaults);
+        t.fallbackName = "the built-in addresses";
+        AddAddress(t, "privacyUrl", &AppAddresses::privacyUrl, "", "the privacy page opened from the consent dialog");
+        AddAddress(t, "consentPromoLink", &AppAddresses::consentPromoLink, "", "the consent panel's promotion link");
+        t.AddCustom(
+            "storeHost",
+            [](const nlohmann::json& v, AppAddresses& a, std::string& error) {
+                if (!ReadAddress(v, "storeHost", a.storeHost, error)) return false;
+                // A host, not a page: the store page's path and query are added to it.
+                const std::string& h = a.storeHost;
+                if (h.rfind("https://", 0) != 0 || h.find_first_of("/?#", 8) != std::string::npos)
+                    return error = "storeHost is not an https host without a path", false;
+                return true;
+            },
+            [](const AppAddresses& d) { return "\"" + d.storeHost + "\""; }, "https://host, no path",
+            "the app store's host; the rate-us and store pages are its /store/apps/details");
+        AddAddress(t, "feedbackAddress", &AppAddresses::feedbackAddress, "mailto:",
+                   "the feedback mail address, without \"mailto:\"");
+        t.AddCustom(
+            "quitPromoLinks",
+            [](const nlohmann::json& q, AppAddresses& a, std::string& error) {
+                if (!q.is_array() || q.size() != 2) return error = "quitPromoLinks is not a list of 2 addresses", false;
+                for (int i = 0; i < 2; ++i)
+                    if (!ReadAddress(q[i], fmt::format("quitPromoLinks[{}]", i), a.quitPromoLinks[i], error))
+                        return false;
+                return true;
+            },
+            [](const AppAddresses& d) { return fmt::format("[\"{}\", \"{}\"]", d.quitPromoLinks[0], d.quitPromoLinks[1]); },
+            "[address, address]", "the quit panel's two promotion links (\"Quit_Promo_Game_01\", \"_02\")");
+        t.AddCustom(
+            "promotedApps",
+            [](const nlohmann::json& list, AppAddresses& a, std::string& error) {
+                // At least one app: the pictures index this list and must always have one to show.
+                if (!list.is_array() || list.empty())
+                    return error = "promotedApps is not a list of at least one app", false;
+                std::vector<PromotedApp> apps;
+                for (size_t i = 0; i < list.size(); ++i) {
+                    PromotedApp app;
+                    if (!ReadApp(list[i], fmt::format("promotedApps[{}]", i), app, error)) return false;
+                    apps.push_back(app);
+                }
+                a.promotedApps = std::move(apps);
+                return true;
+            },
+            [](const AppAddresses& d) { return fmt::format("{} app(s)", d.promotedApps.size()); },
+            "[{\"package\", \"picture\", \"color\": [r, g, b, a] 0..1, \"menuLink\", \"popUpLink\"}, ...] at least one",
+            "the cross-promoted apps: package name, picture sprite, tint, the menu's and the pop-up's links");
+        return t;
+    }();
+    return table;
+}
+
 bool AppAddresses::Parse(const std::string& jsonText, AppAddresses& out, std::string& error) {
-    std::optional<nlohmann::json> parsed = rv::JsonFile::Parse(jsonText, error);
-    if (!parsed) return false;
-    const nlohmann::json& j = *parsed;
-    if (!j.is_object()) return error = "not a JSON object", false;
-    AppAddresses a = Defaults();
-    if (!ReadField(j, "privacyUrl", a.privacyUrl, error) || !ReadField(j, "consentPromoLink", a.consentPromoLink, error) ||
-        !ReadField(j, "storeHost", a.storeHost, error) ||
-        !ReadField(j, "feedbackAddress", a.feedbackAddress, error, "mailto:"))
-        return false;
-    if (j.contains("storeHost")) {
-        // A host, not a page: the store page's path and query are added to it.
-        const std::string& h = a.storeHost;
-        if (h.rfind("https://", 0) != 0 || h.find_first_of("/?#", 8) != std::string::npos)
-            return error = "storeHost is not an https host without a path", false;
-    }
-    if (j.contains("quitPromoLinks")) {
-        const auto& q = j["quitPromoLinks"];
-        if (!q.is_array() || q.size() != 2) return error = "quitPromoLinks is not a list of 2 addresses", false;
-        for (int i = 0; i < 2; ++i)
-            if (!ReadAddress(q[i], fmt::format("quitPromoLinks[{}]", i), a.quitPromoLinks[i], error)) return false;
-    }
-    if (j.contains("promotedApps")) {
-        const auto& list = j["promotedApps"];
-        // At least one app: the pictures index this list and must always have one to show.
-        if (!list.is_array() || list.empty()) return error = "promotedApps is not a list of at least one app", false;
-        a.promotedApps.clear();
-        for (size_t i = 0; i < list.size(); ++i) {
-            PromotedApp app;
-            if (!ReadApp(list[i], fmt::format("promotedApps[{}]", i), app, error)) return false;
-            a.promotedApps.push_back(app);
-        }
-    }
-    out = a;
-    return true;
+    return Table().Parse(jsonText, out, error);
 }
 
-AppAddresses AppAddresses::LoadFile(const std::string& path) {
-    return rv::JsonFile::Load(path, "AppAddresses", AppAddresses::Parse, Defaults(), "the built-in addresses");
-}
+AppAddresses AppAddresses::LoadFile(const std::string& path) { return Table().LoadFile(path); }
 
-const AppAddresses& AppAddresses::Get() {
-    if (!Cached()) Cached() = LoadFile(rv::Application::dataPath() + "/app/addresses.json");
-    return *Cached();
-}
+const AppAddresses& AppAddresses::Get() { return Table().Get(rv::Application::dataPath()); }
 
-void AppAddresses::ForgetCache() { Cached().reset(); }
+void AppAddresses::ForgetCache() { Table().ResetCached(); }

@@ -10,6 +10,11 @@
 #include <string>
 #include <vector>
 
+namespace rv {
+template <class T>
+class TuningFile;
+}
+
 struct PromotedApp {
     std::string package;    // "com.roadvane.parking"
     std::string picture;    // a UI sprite name
@@ -35,4 +40,5 @@ struct AppAddresses {
     // assets/app/addresses.json, read once per process.
     static const AppAddresses& Get();
     static void ForgetCache();  // tests
+    static const rv::TuningFile<AppAddresses>& Table();  // the file's keys and descriptions
 };

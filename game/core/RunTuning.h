@@ -10,6 +10,11 @@
 #pragma once
 #include <string>
 
+namespace rv {
+template <class T>
+class TuningFile;
+}
+
 struct RunTuning {
     // Scoring.
     int coinValue = 5;         // earnings per road coin, 0..1000
@@ -40,4 +45,5 @@ struct RunTuning {
     static const RunTuning& Get();  // <assets>/highway/RunTuning.json, read on first use
     static void Set(const RunTuning& t);
     static void ResetCached();
+    static const rv::TuningFile<RunTuning>& Table();  // the file's keys, ranges and descriptions
 };

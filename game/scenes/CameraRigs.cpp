@@ -1,47 +1,34 @@
-// The camera rigs' file.
+// The camera rigs' file as one table of keys: the chase and cockpit groups, each with its
+// "feel" group; a partial file changes only what it names.
 #include "game/scenes/CameraRigs.h"
 
-#include <nlohmann/json.hpp>
-#include <optional>
-
-#include "engine/core/JsonFile.h"
+#include "engine/core/TuningFile.h"
 #include "engine/platform/Application.h"
 #include "kits/vehicle/ChaseCamera.h"
 
 namespace {
-std::optional<CameraRigs>& Cached() {
-    static std::optional<CameraRigs> c;
-    return c;
-}
+using Rigs = CameraRigs;
 
-// The object `key` of `j`, or an empty one when absent; false when it is not an object.
-bool Group(const nlohmann::json& j, const char* key, nlohmann::json& out, std::string& error) {
-    auto it = j.find(key);
-    out = it != j.end() ? *it : nlohmann::json::object();
-    if (out.is_object()) return true;
-    error = std::string(key) + ": not an object";
+// A feel's widening must run from a lower speed to a higher one.
+bool FeelOk(const Rigs::Feel& f, const char* rig, std::string& error) {
+    if (f.speedFovToKmh > f.speedFovFromKmh) return true;
+    error = std::string(rig) + ".feel.speedFovToKmh: must be above speedFovFromKmh";
     return false;
 }
-// The "feel" group of a rig, when present.
-bool ReadFeel(const nlohmann::json& rig, CameraRigs::Feel& out, std::string& error) {
-    using F = rv::JsonFile;
-    nlohmann::json feel;
-    if (!Group(rig, "feel", feel, error)) return false;
-    CameraRigs::Feel f = out;
-    if (!F::ReadNumber(feel, "speedFovBoost", 0, 40, f.speedFovBoost, error) ||
-        !F::ReadNumber(feel, "speedFovFromKmh", 0, 1000, f.speedFovFromKmh, error) ||
-        !F::ReadNumber(feel, "speedFovToKmh", 0, 1000, f.speedFovToKmh, error) ||
-        !F::ReadNumber(feel, "shakeMetres", 0, 1, f.shakeMetres, error) ||
-        !F::ReadNumber(feel, "shakeDegrees", 0, 20, f.shakeDegrees, error)) {
-        error = "feel." + error;
-        return false;
-    }
-    if (f.speedFovToKmh <= f.speedFovFromKmh) {
-        error = "feel.speedFovToKmh: must be above speedFovFromKmh";
-        return false;
-    }
-    out = f;
-    return true;
+
+template <class Rig>
+void AddFeel(rv::TuningFile<Rigs>& t, const std::string& rig, Rig Rigs::*r) {
+    using F = Rigs::Feel;
+    const std::string g = rig + ".feel.";
+    t.Add(g + "speedFovBoost", rv::At(r, &Rig::feel, &F::speedFovBoost), 0, 40,
+          "degrees the field of view widens by at speed")
+        .Add(g + "speedFovFromKmh", rv::At(r, &Rig::feel, &F::speedFovFromKmh), 0, 1000,
+             "km/h where the widening starts (below speedFovToKmh)")
+        .Add(g + "speedFovToKmh", rv::At(r, &Rig::feel, &F::speedFovToKmh), 0, 1000,
+             "km/h where the widening is full")
+        .Add(g + "shakeMetres", rv::At(r, &Rig::feel, &F::shakeMetres), 0, 1, "m an impact shakes the view by, at most")
+        .Add(g + "shakeDegrees", rv::At(r, &Rig::feel, &F::shakeDegrees), 0, 20,
+             "degrees an impact turns the view by, at most");
 }
 }  // namespace
 
@@ -53,54 +40,48 @@ void CameraRigs::Chase::ApplyFeel(rv::vehicle::ChaseCamera& camera) const {
     camera.shakeDegrees = feel.shakeDegrees;
 }
 
+const rv::TuningFile<CameraRigs>& CameraRigs::Table() {
+    static const rv::TuningFile<CameraRigs> table = [] {
+        rv::TuningFile<Rigs> t("Camera rigs", "cameras/rigs.json", [] { return Rigs{}; });
+        t.fromOut = true;  // Parse changes only what the file names in the caller's rigs
+        t.validate = [](const Rigs& r, std::string& error) {
+            return FeelOk(r.chase.feel, "chase", error) && FeelOk(r.cockpit.feel, "cockpit", error);
+        };
+        using C = Rigs::Chase;
+        using K = Rigs::Cockpit;
+        t.Add("chase.position", rv::At(&Rigs::chase, &C::position), -1000, 1000,
+              "the chase camera's start position, m (world)")
+            .Add("chase.fieldOfView", rv::At(&Rigs::chase, &C::fieldOfView), 1, 179, "degrees")
+            .Add("chase.depth", rv::At(&Rigs::chase, &C::depth), -100, 100,
+                 "draw order over the cockpit eye while both exist")
+            .Add("chase.distance", rv::At(&Rigs::chase, &C::distance), 0.1, 100, "m behind the car")
+            .Add("chase.height", rv::At(&Rigs::chase, &C::height), -20, 50, "m above the car")
+            .Add("chase.lookHeight", rv::At(&Rigs::chase, &C::lookHeight), -20, 50,
+                 "m above the car the camera looks at");
+        AddFeel(t, "chase", &Rigs::chase);
+        AddFeel(t, "cockpit", &Rigs::cockpit);
+        t.Add("cockpit.fieldOfView", rv::At(&Rigs::cockpit, &K::fieldOfView), 1, 179, "degrees, the driver's eye")
+            .Add("cockpit.nearClip", rv::At(&Rigs::cockpit, &K::nearClip), 0.001, 10, "m, the driver's eye")
+            .Add("cockpit.secondEyeNearClip", rv::At(&Rigs::cockpit, &K::secondEyeNearClip), 0.001, 10,
+                 "m, the second VR eye")
+            .Add("cockpit.secondEyeDepth", rv::At(&Rigs::cockpit, &K::secondEyeDepth), -100, 100,
+                 "draw order of the second VR eye");
+        return t;
+    }();
+    return table;
+}
+
 bool CameraRigs::Parse(const std::string& jsonText, CameraRigs& out, std::string& error) {
-    using F = rv::JsonFile;
-    const std::optional<nlohmann::json> j = F::ParseObject(jsonText, error);
-    nlohmann::json chase, cockpit;
-    if (!j || !Group(*j, "chase", chase, error) || !Group(*j, "cockpit", cockpit, error)) return false;
-    CameraRigs r = out;
-    std::string e;
-    if (!F::ReadVec3(chase, "position", -1000, 1000, r.chase.position, e) ||
-        !F::ReadNumber(chase, "fieldOfView", 1, 179, r.chase.fieldOfView, e) ||
-        !F::ReadNumber(chase, "depth", -100, 100, r.chase.depth, e) ||
-        !F::ReadNumber(chase, "distance", 0.1, 100, r.chase.distance, e) ||
-        !F::ReadNumber(chase, "height", -20, 50, r.chase.height, e) ||
-        !F::ReadNumber(chase, "lookHeight", -20, 50, r.chase.lookHeight, e)) {
-        error = "chase." + e;
-        return false;
-    }
-    if (!ReadFeel(chase, r.chase.feel, e)) {
-        error = "chase." + e;
-        return false;
-    }
-    if (!ReadFeel(cockpit, r.cockpit.feel, e)) {
-        error = "cockpit." + e;
-        return false;
-    }
-    if (!F::ReadNumber(cockpit, "fieldOfView", 1, 179, r.cockpit.fieldOfView, e) ||
-        !F::ReadNumber(cockpit, "nearClip", 0.001, 10, r.cockpit.nearClip, e) ||
-        !F::ReadNumber(cockpit, "secondEyeNearClip", 0.001, 10, r.cockpit.secondEyeNearClip, e) ||
-        !F::ReadNumber(cockpit, "secondEyeDepth", -100, 100, r.cockpit.secondEyeDepth, e)) {
-        error = "cockpit." + e;
-        return false;
-    }
-    out = r;
-    return true;
+    return Table().Parse(jsonText, out, error);
 }
 
-CameraRigs CameraRigs::LoadFile(const std::string& path) {
-    return rv::JsonFile::Load(path, "Camera rigs", &CameraRigs::Parse, CameraRigs{}, "the built-in values");
-}
+CameraRigs CameraRigs::LoadFile(const std::string& path) { return Table().LoadFile(path); }
 
-const CameraRigs& CameraRigs::Get() {
-    auto& c = Cached();
-    if (!c) c = LoadFile(rv::Application::dataPath() + "/cameras/rigs.json");
-    return *c;
-}
+const CameraRigs& CameraRigs::Get() { return Table().Get(rv::Application::dataPath()); }
 
 void CameraRigs::Set(const CameraRigs& rigs) {
-    Cached() = rigs;
+    Table().Set(rigs);
 }
 void CameraRigs::ResetCached() {
-    Cached().reset();
+    Table().ResetCached();
 }

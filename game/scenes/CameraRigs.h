@@ -13,6 +13,11 @@ namespace rv::vehicle {
 class ChaseCamera;
 }
 
+namespace rv {
+template <class T>
+class TuningFile;
+}
+
 struct CameraRigs {
     // How a view answers speed and impacts: the field of view widens by `speedFovBoost`
     // degrees (0..40) from `speedFovFromKmh` to `speedFovToKmh` (km/h, from < to), and an
@@ -49,4 +54,5 @@ struct CameraRigs {
     static const CameraRigs& Get();  // <assets>/cameras/rigs.json, read on first use
     static void Set(const CameraRigs& rigs);
     static void ResetCached();
+    static const rv::TuningFile<CameraRigs>& Table();  // the file's keys, ranges and descriptions
 };

@@ -1,11 +1,10 @@
-// Loading and caching of the highway properties. The file is checked whole before any value
-// is taken, so a half-valid file never mixes with the defaults.
+// The highway properties' file as one table of keys. The file is checked whole before any
+// value is taken, so a half-valid file never mixes with the defaults.
 #include "game/traffic/HWY_Properties.h"
 
 #include <nlohmann/json.hpp>
-#include <optional>
 
-#include "engine/core/JsonFile.h"
+#include "engine/core/TuningFile.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
@@ -13,22 +12,19 @@
 #include "game/core/GameTags.h"
 
 namespace {
-std::optional<HWY_Properties>& Cached() {
-    static std::optional<HWY_Properties> cached;
-    return cached;
-}
-
-bool ReadFloat(const nlohmann::json& j, const char* key, double lo, double hi, float& out, std::string& error) {
-    return rv::JsonFile::ReadNumber(j, key, lo, hi, out, error);
-}
-
-bool ReadName(const nlohmann::json& j, const char* key, std::string& out, std::string& error) {
-    if (!j.contains(key)) return true;
-    if (!j[key].is_string() || j[key].get<std::string>().empty()) {
-        error = std::string(key) + " is not a non-empty string";
+bool ReadLayers(const nlohmann::json& l, std::map<std::string, int>& layers, std::string& error) {
+    if (!l.is_object()) {
+        error = "layers is not an object";
         return false;
     }
-    out = j[key].get<std::string>();
+    for (auto it = l.begin(); it != l.end(); ++it) {
+        int index = 0;
+        if (!rv::JsonFile::ReadInt(l, it.key().c_str(), 8, 31, index, error)) {
+            error = "layer " + it.key() + " is not an index in 8..31";
+            return false;
+        }
+        layers[it.key()] = index;
+    }
     return true;
 }
 
@@ -50,44 +46,36 @@ int DefineLayer(const std::string& name, const std::map<std::string, int>& wante
 }
 }  // namespace
 
-bool HWY_Properties::Parse(const std::string& jsonText, HWY_Properties& out, std::string& error) {
-    std::optional<nlohmann::json> parsed = rv::JsonFile::Parse(jsonText, error);
-    if (!parsed) return false;
-    const nlohmann::json& j = *parsed;
-    if (!j.is_object()) {
-        error = "not a JSON object";
-        return false;
-    }
-    HWY_Properties p;
-    if (!ReadFloat(j, "timeScale", 0.05, 4.0, p.timeScale, error)) return false;
-    if (!ReadFloat(j, "minimumSpeedForOverSpeed", 0.0, 400.0, p.minimumSpeedForOverSpeed, error)) return false;
-    if (!ReadName(j, "trafficCarsLayer", p.trafficCarsLayer, error)) return false;
-    if (!ReadName(j, "nearMissAudioClip", p.nearMissAudioClipName, error)) return false;
-    if (!ReadName(j, "earnedCoin", p.earnedCoinName, error)) return false;
-    if (!ReadName(j, "CrashSound", p.CrashSoundName, error)) return false;
-    if (!ReadName(j, "deathSound", p.deathSoundName, error)) return false;
-    if (j.contains("layers")) {
-        const auto& l = j["layers"];
-        if (!l.is_object()) {
-            error = "layers is not an object";
-            return false;
-        }
-        for (auto it = l.begin(); it != l.end(); ++it) {
-            int index = 0;
-            if (!rv::JsonFile::ReadInt(l, it.key().c_str(), 8, 31, index, error)) {
-                error = "layer " + it.key() + " is not an index in 8..31";
-                return false;
-            }
-            p.layers[it.key()] = index;
-        }
-    }
-    out = std::move(p);
-    return true;
+const rv::TuningFile<HWY_Properties>& HWY_Properties::Table() {
+    static const rv::TuningFile<HWY_Properties> table = [] {
+        rv::TuningFile<HWY_Properties> t("HWY_Properties", "highway/HWY_Properties.json", [] { return HWY_Properties{}; });
+        t.prepare = [](HWY_Properties& p) { p.Prepare(); };
+        t.Add("timeScale", &HWY_Properties::timeScale, 0.05, 4.0, "game time scale during a traffic run")
+            .Add("minimumSpeedForOverSpeed", &HWY_Properties::minimumSpeedForOverSpeed, 0.0, 400.0,
+                 "km/h: near misses count only strictly above this speed")
+            .AddName("trafficCarsLayer", &HWY_Properties::trafficCarsLayer, "layer name of the traffic cars")
+            .AddName("nearMissAudioClip", &HWY_Properties::nearMissAudioClipName, "sound name played on a near miss")
+            .AddName("earnedCoin", &HWY_Properties::earnedCoinName, "sound name played on a coin pickup")
+            .AddName("CrashSound", &HWY_Properties::CrashSoundName, "sound name played on a crash")
+            .AddName("deathSound", &HWY_Properties::deathSoundName, "sound name played on a fatal crash");
+        t.AddCustom(
+            "layers", [](const nlohmann::json& v, HWY_Properties& p, std::string& e) { return ReadLayers(v, p.layers, e); },
+            [](const HWY_Properties& d) {
+                std::string s;
+                for (const auto& [name, index] : d.layers) s += fmt::format("{}\"{}\": {}", s.empty() ? "" : ", ", name, index);
+                return "{" + s + "}";
+            },
+            "{\"name\": 8..31, ...}", "layer indices the traffic layers are defined at when the game has not named them");
+        return t;
+    }();
+    return table;
 }
 
-HWY_Properties HWY_Properties::LoadFile(const std::string& path) {
-    return rv::JsonFile::Load(path, "HWY_Properties", &HWY_Properties::Parse, HWY_Properties{}, "the built-in values");
+bool HWY_Properties::Parse(const std::string& jsonText, HWY_Properties& out, std::string& error) {
+    return Table().Parse(jsonText, out, error);
 }
+
+HWY_Properties HWY_Properties::LoadFile(const std::string& path) { return Table().LoadFile(path); }
 
 void HWY_Properties::Prepare() {
     DefineLayer(trafficCarsLayer, layers);
@@ -103,21 +91,9 @@ void HWY_Properties::Prepare() {
     deathSound = clip(deathSoundName);
 }
 
-const HWY_Properties& HWY_Properties::Get() {
-    auto& c = Cached();
-    if (!c) {
-        c = LoadFile(rv::Application::dataPath() + "/highway/HWY_Properties.json");
-        c->Prepare();
-    }
-    return *c;
-}
-
-void HWY_Properties::Set(const HWY_Properties& p) {
-    Cached() = p;
-    Cached()->Prepare();
-}
-
-void HWY_Properties::ResetCached() { Cached().reset(); }
+const HWY_Properties& HWY_Properties::Get() { return Table().Get(rv::Application::dataPath()); }
+void HWY_Properties::Set(const HWY_Properties& p) { Table().Set(p); }
+void HWY_Properties::ResetCached() { Table().ResetCached(); }
 
 int HWY_Properties::TrafficLayer() const { return DefineLayer(trafficCarsLayer, layers); }
 int HWY_Properties::TrafficVolumeLayer() const { return DefineLayer(GameLayers::TrafficCarVolume, layers); }

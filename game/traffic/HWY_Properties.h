@@ -16,6 +16,8 @@
 #include "game/core/GameTags.h"
 
 namespace rv {
+template <class T>
+class TuningFile;
 class AudioClip;
 }
 
@@ -40,6 +42,7 @@ struct HWY_Properties {
     static const HWY_Properties& Get();
     static void Set(const HWY_Properties& p);  // tests, tools (clips resolved, layers defined)
     static void ResetCached();                 // read the file again next time
+    static const rv::TuningFile<HWY_Properties>& Table();  // the file's keys, ranges and descriptions
     // Names the traffic layers (layers already named keep their index) and resolves the clips.
     void Prepare();
     // The layer of the traffic cars (defined on demand), -1 only if no index is free.

@@ -8,6 +8,11 @@
 #pragma once
 #include <string>
 
+namespace rv {
+template <class T>
+class TuningFile;
+}
+
 struct HeadingAssist {
     bool enabled = true;
     float settleSeconds = 0.5f;    // s from let-go to parallel with the road, 0.1..2
@@ -26,4 +31,5 @@ struct HeadingAssist {
     static const HeadingAssist& Get();  // <assets>/highway/HeadingAssist.json, read on first use
     static void Set(const HeadingAssist& a);
     static void ResetCached();
+    static const rv::TuningFile<HeadingAssist>& Table();  // the file's keys, ranges and descriptions
 };

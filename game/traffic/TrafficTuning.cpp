@@ -1,34 +1,27 @@
-// Loading and caching of the traffic tuning; checked whole before use.
+// The traffic tuning file as one table of keys (checked whole before use); the pools' lists
+// and the paints are read by their own readers.
 #include "game/traffic/TrafficTuning.h"
 
 #include <algorithm>
 #include <array>
 #include <nlohmann/json.hpp>
-#include <optional>
 
-#include "engine/core/JsonFile.h"
-#include "engine/core/Log.h"
+#include "engine/core/TuningFile.h"
 #include "engine/platform/Application.h"
 
 using content::TrafficBody;
 
 namespace {
-std::optional<TrafficTuning>& Cached() {
-    static std::optional<TrafficTuning> cached;
-    return cached;
-}
-
 constexpr std::array<const char*, 6> kBodyNames = {"Sedan", "Hatch", "Van", "Truck", "Bus", "Taxi"};
 
-bool ReadEntries(const nlohmann::json& j, const char* key, std::vector<TrafficTuning::Entry>& out,
+bool ReadEntries(const nlohmann::json& value, const char* key, std::vector<TrafficTuning::Entry>& out,
                  std::string& error) {
-    if (!j.contains(key)) return true;
-    if (!j[key].is_array()) {
+    if (!value.is_array()) {
         error = std::string(key) + " is not an array";
         return false;
     }
     std::vector<TrafficTuning::Entry> list;
-    for (const auto& e : j[key]) {
+    for (const auto& e : value) {
         TrafficTuning::Entry entry;
         if (!e.is_object() || !e.contains("body") || !e["body"].is_string()) {
             error = std::string(key) + ": an entry has no body name";
@@ -53,8 +46,45 @@ bool ReadEntries(const nlohmann::json& j, const char* key, std::vector<TrafficTu
     return true;
 }
 
-bool ReadInt(const nlohmann::json& j, const char* key, int lo, int hi, int& out, std::string& error) {
-    return rv::JsonFile::ReadInt(j, key, lo, hi, out, error);
+std::string ShowEntries(const std::vector<TrafficTuning::Entry>& list) {
+    std::string s;
+    for (const auto& e : list) s += fmt::format("{}{} x{} at {}", s.empty() ? "" : ", ", TrafficTuning::BodyName(e.body), e.count, e.speed);
+    return "[" + s + "]";
+}
+
+bool ReadPaints(const nlohmann::json& value, std::vector<glm::vec4>& out, std::string& error) {
+    if (!value.is_array()) {
+        error = "paints is not an array";
+        return false;
+    }
+    std::vector<glm::vec4> paints;
+    for (const auto& p : value) {
+        if (!p.is_array() || p.size() != 3) {
+            error = "a paint is not [r, g, b]";
+            return false;
+        }
+        glm::vec4 c(1.0f);
+        for (int i = 0; i < 3; ++i) {
+            const auto& ch = p[static_cast<size_t>(i)];
+            if (!ch.is_number() || !rv::JsonFile::InRange(ch.get<double>(), 0.0, 1.0)) {
+                error = "a paint channel is not 0..1";
+                return false;
+            }
+            c[i] = std::clamp(ch.get<float>(), 0.0f, 1.0f);
+        }
+        paints.push_back(c);
+    }
+    out = std::move(paints);
+    return true;
+}
+
+// One pool's list as a key of the table.
+void AddPool(rv::TuningFile<TrafficTuning>& t, const char* key, std::vector<TrafficTuning::Entry> TrafficTuning::*list,
+             const char* description) {
+    t.AddCustom(
+        key, [key, list](const nlohmann::json& v, TrafficTuning& out, std::string& e) { return ReadEntries(v, key, out.*list, e); },
+        [list](const TrafficTuning& d) { return ShowEntries(d.*list); },
+        "[{\"body\": Sedan|Hatch|Van|Truck|Bus|Taxi, \"count\": 1..40, \"speed\": 0..60}, ...]", description);
 }
 }  // namespace
 
@@ -73,61 +103,35 @@ TrafficTuning TrafficTuning::Defaults() {
     return t;
 }
 
+const rv::TuningFile<TrafficTuning>& TrafficTuning::Table() {
+    static const rv::TuningFile<TrafficTuning> table = [] {
+        rv::TuningFile<TrafficTuning> t("TrafficTuning", "highway/TrafficTuning.json", &TrafficTuning::Defaults);
+        AddPool(t, "oneWay", &TrafficTuning::oneWay,
+                "one-way modes' pool: body, copies, base top speed in units/s (each trip 1..1.5 times it)");
+        AddPool(t, "twoWayOncoming", &TrafficTuning::twoWayOncoming,
+                "two-way mode's pool driving towards the player in the left lanes");
+        AddPool(t, "twoWaySameWay", &TrafficTuning::twoWaySameWay,
+                "two-way mode's pool driving along +Z in the right lanes");
+        t.Add("roadPieces", &TrafficTuning::roadPieces, 3, 40, "pieces in the endless road")
+            .Add("coinsPerPiece", &TrafficTuning::coinsPerPiece, 0, 20, "coins in a row on each road piece")
+            .Add("magnetEvery", &TrafficTuning::magnetEvery, 0, 100, "every n-th piece has a magnet pickup (0: none)")
+            .Add("obstacleEvery", &TrafficTuning::obstacleEvery, 0, 100,
+                 "every n-th piece has an obstacle on the shoulder (0: none)")
+            .Add("tunnelEvery", &TrafficTuning::tunnelEvery, 0, 100,
+                 "every n-th piece is a tunnel where the location has tunnels (0: none)");
+        t.AddCustom(
+            "paints", [](const nlohmann::json& v, TrafficTuning& out, std::string& e) { return ReadPaints(v, out.paints, e); },
+            [](const TrafficTuning& d) { return d.paints.empty() ? std::string("[]") : fmt::format("{} paints", d.paints.size()); },
+            "[[r, g, b], ...] each 0..1", "traffic paints, linear RGB; empty: the content palette");
+        return t;
+    }();
+    return table;
+}
+
 bool TrafficTuning::Parse(const std::string& jsonText, TrafficTuning& out, std::string& error) {
-    std::optional<nlohmann::json> parsed = rv::JsonFile::Parse(jsonText, error);
-    if (!parsed) return false;
-    const nlohmann::json& j = *parsed;
-    if (!j.is_object()) {
-        error = "not a JSON object";
-        return false;
-    }
-    TrafficTuning t = Defaults();
-    if (!ReadEntries(j, "oneWay", t.oneWay, error) || !ReadEntries(j, "twoWayOncoming", t.twoWayOncoming, error) ||
-        !ReadEntries(j, "twoWaySameWay", t.twoWaySameWay, error))
-        return false;
-    if (!ReadInt(j, "roadPieces", 3, 40, t.roadPieces, error) ||
-        !ReadInt(j, "coinsPerPiece", 0, 20, t.coinsPerPiece, error) ||
-        !ReadInt(j, "magnetEvery", 0, 100, t.magnetEvery, error) ||
-        !ReadInt(j, "obstacleEvery", 0, 100, t.obstacleEvery, error) ||
-        !ReadInt(j, "tunnelEvery", 0, 100, t.tunnelEvery, error))
-        return false;
-    if (j.contains("paints")) {
-        if (!j["paints"].is_array()) {
-            error = "paints is not an array";
-            return false;
-        }
-        std::vector<glm::vec4> paints;
-        for (const auto& p : j["paints"]) {
-            if (!p.is_array() || p.size() != 3) {
-                error = "a paint is not [r, g, b]";
-                return false;
-            }
-            glm::vec4 c(1.0f);
-            for (int i = 0; i < 3; ++i) {
-                const auto& ch = p[static_cast<size_t>(i)];
-                if (!ch.is_number() || !rv::JsonFile::InRange(ch.get<double>(), 0.0, 1.0)) {
-                    error = "a paint channel is not 0..1";
-                    return false;
-                }
-                c[i] = std::clamp(ch.get<float>(), 0.0f, 1.0f);
-            }
-            paints.push_back(c);
-        }
-        t.paints = std::move(paints);
-    }
-    out = std::move(t);
-    return true;
+    return Table().Parse(jsonText, out, error);
 }
-
-TrafficTuning TrafficTuning::LoadFile(const std::string& path) {
-    return rv::JsonFile::Load(path, "TrafficTuning", &TrafficTuning::Parse, Defaults(), "the built-in values");
-}
-
-const TrafficTuning& TrafficTuning::Get() {
-    auto& c = Cached();
-    if (!c) c = LoadFile(rv::Application::dataPath() + "/highway/TrafficTuning.json");
-    return *c;
-}
-
-void TrafficTuning::Set(const TrafficTuning& t) { Cached() = t; }
-void TrafficTuning::ResetCached() { Cached().reset(); }
+TrafficTuning TrafficTuning::LoadFile(const std::string& path) { return Table().LoadFile(path); }
+const TrafficTuning& TrafficTuning::Get() { return Table().Get(rv::Application::dataPath()); }
+void TrafficTuning::Set(const TrafficTuning& t) { Table().Set(t); }
+void TrafficTuning::ResetCached() { Table().ResetCached(); }

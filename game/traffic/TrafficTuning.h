@@ -14,6 +14,11 @@
 
 #include "game/content/meshes/CarMeshes.h"
 
+namespace rv {
+template <class T>
+class TuningFile;
+}
+
 struct TrafficTuning {
     struct Entry {
         content::TrafficBody body = content::TrafficBody::Sedan;
@@ -36,5 +41,6 @@ struct TrafficTuning {
     static const TrafficTuning& Get();  // <assets>/highway/TrafficTuning.json, read on first use
     static void Set(const TrafficTuning& t);
     static void ResetCached();
+    static const rv::TuningFile<TrafficTuning>& Table();  // the file's keys, ranges and descriptions
     static const char* BodyName(content::TrafficBody b);
 };

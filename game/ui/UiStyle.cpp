@@ -1,27 +1,15 @@
 // The cached style sheet: read once per run from the assets folder.
 #include "game/ui/UiStyle.h"
 
-#include <optional>
-
+#include "engine/core/TuningFile.h"
 #include "engine/platform/Application.h"
 #include "game/ui/UiStyleLoader.h"
 
-namespace {
-std::optional<UiStyle>& Cached() {
-    static std::optional<UiStyle> cached;
-    return cached;
-}
-}  // namespace
-
-const UiStyle& UiStyle::Get() {
-    auto& c = Cached();
-    if (!c) c = UiStyleLoader::LoadFile(rv::Application::dataPath() + "/ui/style.json");
-    return *c;
-}
+const UiStyle& UiStyle::Get() { return UiStyleLoader::Table().Get(rv::Application::dataPath()); }
 
 void UiStyle::Set(const UiStyle& style) {
-    Cached() = style;
+    UiStyleLoader::Table().Set(style);
 }
 void UiStyle::ResetCached() {
-    Cached().reset();
+    UiStyleLoader::Table().ResetCached();
 }

@@ -1,248 +1,178 @@
-// The style sheet's keys are one table of (path, kind, range, member), so reading, writing
-// and listing them cannot drift apart.
+// The style sheet's keys are one rv::TuningFile table of (path, member, range, description),
+// so reading, writing, listing and the help cannot drift apart.
 #include "game/ui/UiStyleLoader.h"
 
-#include <functional>
 #include <nlohmann/json.hpp>
-#include <optional>
 #include <string>
 
-#include "engine/core/JsonFile.h"
+#include "engine/core/TuningFile.h"
 
 namespace {
 
-enum class Kind { Color, Int, Float, Vec2, Bool };
+using S = UiStyle;
+using Sheet = rv::TuningFile<UiStyle>;
 
-struct Field {
-    std::string path;
-    Kind kind;
-    float lo = 0, hi = 0;  // range of each number
-    void* member = nullptr;
-};
-
-void AddLook(std::vector<Field>& f, const std::string& group, UiTextLook& t) {
-    f.push_back({group + ".bold", Kind::Bool, 0, 0, &t.bold});
-    f.push_back({group + ".outline", Kind::Bool, 0, 0, &t.outline});
-    f.push_back({group + ".outlineColor", Kind::Color, 0, 1, &t.outlineColor});
-    f.push_back({group + ".shadow", Kind::Bool, 0, 0, &t.shadow});
-    f.push_back({group + ".shadowColor", Kind::Color, 0, 1, &t.shadowColor});
-    f.push_back({group + ".shadowDistance", Kind::Vec2, -50, 50, &t.shadowDistance});
+template <class G>
+void AddLook(Sheet& t, const std::string& group, UiTextLook G::*look, const std::string& what) {
+    using L = UiTextLook;
+    t.Add(group + ".bold", rv::At(look, &L::bold), "bold glyphs of " + what)
+        .Add(group + ".outline", rv::At(look, &L::outline), "an outline around the glyphs of " + what)
+        .Add(group + ".outlineColor", rv::At(look, &L::outlineColor), "the outline's colour, RGBA 0..1")
+        .Add(group + ".shadow", rv::At(look, &L::shadow), "a drop shadow under the glyphs of " + what)
+        .Add(group + ".shadowColor", rv::At(look, &L::shadowColor), "the drop shadow's colour, RGBA 0..1")
+        .Add(group + ".shadowDistance", rv::At(look, &L::shadowDistance), -50, 50,
+             "the drop shadow's offset [x, y], canvas units");
 }
 
-std::vector<Field> Fields(UiStyle& s) {
-    auto& c = s.colors;
-    std::vector<Field> f;
-    const std::pair<const char*, glm::vec4*> colors[] = {{"panel", &c.panel},
-                                                         {"dim", &c.dim},
-                                                         {"titleBar", &c.titleBar},
-                                                         {"hudBack", &c.hudBack},
-                                                         {"slot", &c.slot},
-                                                         {"disc", &c.disc},
-                                                         {"touch", &c.touch},
-                                                         {"green", &c.green},
-                                                         {"blue", &c.blue},
-                                                         {"red", &c.red},
-                                                         {"grey", &c.grey},
-                                                         {"white", &c.white},
-                                                         {"gold", &c.gold},
-                                                         {"nos", &c.nos},
-                                                         {"hand", &c.hand},
-                                                         {"shade", &c.shade},
-                                                         {"subtitle", &c.subtitle},
-                                                         {"ghost", &c.ghost},
-                                                         {"roundButton", &c.roundButton},
-                                                         {"roundButtonPlain", &c.roundButtonPlain},
-                                                         {"flash", &c.flash},
-                                                         {"lockShade", &c.lockShade},
-                                                         {"screen", &c.screen}};
-    for (const auto& [name, member] : colors)
-        f.push_back({std::string("colors.") + name, Kind::Color, 0, 1, member});
-    const std::pair<const char*, int*> fonts[] = {{"title", &s.fonts.title},
-                                                  {"button", &s.fonts.button},
-                                                  {"body", &s.fonts.body},
-                                                  {"value", &s.fonts.value},
-                                                  {"caption", &s.fonts.caption},
-                                                  {"touchCaption", &s.fonts.touchCaption},
-                                                  {"roundCaption", &s.fonts.roundCaption},
-                                                  {"flash", &s.fonts.flash}};
-    for (const auto& [name, member] : fonts)
-        f.push_back({std::string("fonts.") + name, Kind::Int, 1, 300, member});
-    const std::pair<const char*, float*> radii[] = {{"panel", &s.radii.panel},
-                                                    {"titleBar", &s.radii.titleBar},
-                                                    {"buttonMax", &s.radii.buttonMax},
-                                                    {"plate", &s.radii.plate},
-                                                    {"row", &s.radii.row}};
-    for (const auto& [name, member] : radii)
-        f.push_back({std::string("radii.") + name, Kind::Float, 0, 512, member});
-    f.push_back({"dialog.titleY", Kind::Float, 0, 1000, &s.dialog.titleY});
-    f.push_back({"dialog.titleBarHeight", Kind::Float, 0, 1000, &s.dialog.titleBarHeight});
-    f.push_back({"dialog.titleBarInset", Kind::Float, 0, 1000, &s.dialog.titleBarInset});
-    f.push_back({"dialog.titleHeight", Kind::Float, 0, 1000, &s.dialog.titleHeight});
-    f.push_back({"dialog.titleInset", Kind::Float, 0, 1000, &s.dialog.titleInset});
-    f.push_back({"button.iconScale", Kind::Float, 0, 1, &s.button.iconScale});
-    f.push_back({"button.iconGap", Kind::Float, 0, 200, &s.button.iconGap});
-    f.push_back({"button.captionPadding", Kind::Float, 0, 200, &s.button.captionPadding});
-    f.push_back({"button.captionSlack", Kind::Float, 0, 200, &s.button.captionSlack});
-    f.push_back({"round.size", Kind::Vec2, 1, 1000, &s.round.size});
-    f.push_back({"round.iconScale", Kind::Float, 0, 1, &s.round.iconScale});
-    const std::pair<const char*, float*> choice[] = {{"markInset", &s.choice.markInset},
-                                                     {"iconSize", &s.choice.iconSize},
-                                                     {"iconY", &s.choice.iconY},
-                                                     {"captionY", &s.choice.captionY},
-                                                     {"captionHeight", &s.choice.captionHeight}};
-    for (const auto& [name, member] : choice)
-        f.push_back({std::string("choice.") + name, Kind::Float, 0, 1000, member});
-    f.push_back({"choice.font", Kind::Int, 1, 300, &s.choice.font});
-    const std::pair<const char*, float*> card[] = {{"radius", &s.card.radius},
-                                                   {"inset", &s.card.inset},
-                                                   {"titleHeight", &s.card.titleHeight},
-                                                   {"priceHeight", &s.card.priceHeight},
-                                                   {"lockIconSize", &s.card.lockIconSize}};
-    for (const auto& [name, member] : card)
-        f.push_back({std::string("card.") + name, Kind::Float, 0, 1000, member});
-    f.push_back({"toggle.size", Kind::Vec2, 1, 1000, &s.toggle.size});
-    f.push_back({"toggle.inset", Kind::Float, 0, 100, &s.toggle.inset});
-    f.push_back({"progress.inset", Kind::Float, 0, 100, &s.progress.inset});
-    f.push_back({"progress.font", Kind::Int, 1, 300, &s.progress.font});
-    f.push_back({"speedometer.size", Kind::Float, 40, 720, &s.speedometer.size});
-    f.push_back({"speedometer.y", Kind::Float, 0, 720, &s.speedometer.y});
-    f.push_back({"speedometer.maxKmh", Kind::Float, 20, 1000, &s.speedometer.maxKmh});
-    f.push_back({"speedometer.sweepDegrees", Kind::Float, 30, 330, &s.speedometer.sweepDegrees});
-    f.push_back({"speedometer.font", Kind::Int, 1, 300, &s.speedometer.font});
-    f.push_back({"speedometer.unitFont", Kind::Int, 1, 300, &s.speedometer.unitFont});
-    f.push_back({"speedometer.distanceFont", Kind::Int, 1, 300, &s.speedometer.distanceFont});
-    f.push_back({"speedometer.vrY", Kind::Float, 0, 720, &s.speedometer.vrY});
-    f.push_back({"speedometer.cockpitX", Kind::Float, 0, 1280, &s.speedometer.cockpitX});
-    f.push_back({"speedometer.cockpitY", Kind::Float, 0, 720, &s.speedometer.cockpitY});
-    f.push_back({"speedometer.cockpitScale", Kind::Float, 0.2, 2, &s.speedometer.cockpitScale});
-    f.push_back({"speedometer.needle", Kind::Color, 0, 1, &s.speedometer.needle});
-    f.push_back({"panelArt.minSide", Kind::Int, 1, 256, &s.panelArt.minSide});
-    f.push_back({"panelArt.minRadius", Kind::Int, 0, 256, &s.panelArt.minRadius});
-    AddLook(f, "label", s.label);
-    AddLook(f, "lightLabel", s.lightLabel);
-    AddLook(f, "screenLabel", s.screenLabel);
-    return f;
-}
-
-// Reads the value `key` of `obj` into the field's member; false when it does not fit the field.
-bool Read(const Field& f, const nlohmann::json& obj, const char* key) {
-    using F = rv::JsonFile;
-    std::string why;  // the sheet names the fault by its whole key path instead
-    switch (f.kind) {
-        case Kind::Bool:
-            return F::ReadBool(obj, key, *static_cast<bool*>(f.member), why);
-        case Kind::Int:
-            return F::ReadInt(obj, key, static_cast<long long>(f.lo), static_cast<long long>(f.hi),
-                              *static_cast<int*>(f.member), why);
-        case Kind::Float:
-            return F::ReadNumber(obj, key, f.lo, f.hi, *static_cast<float*>(f.member), why);
-        case Kind::Vec2:
-            return F::ReadVec2(obj, key, f.lo, f.hi, *static_cast<glm::vec2*>(f.member), why);
-        case Kind::Color:
-            return F::ReadColor(obj, key, *static_cast<glm::vec4*>(f.member), why);
-    }
-    return false;
-}
-
-const char* Expected(Kind k) {
-    switch (k) {
-        case Kind::Bool:
-            return "true or false";
-        case Kind::Int:
-            return "an integer";
-        case Kind::Float:
-            return "a number";
-        case Kind::Vec2:
-            return "[x, y]";
-        case Kind::Color:
-            return "[r, g, b] or [r, g, b, a] with channels 0..1";
-    }
-    return "";
-}
-
-// Walks the file's objects; every leaf must be a known key path.
-bool Apply(const nlohmann::json& j, const std::string& prefix, std::vector<Field>& fields,
-           std::string& error) {
-    for (auto it = j.begin(); it != j.end(); ++it) {
-        const std::string path = prefix.empty() ? it.key() : prefix + "." + it.key();
-        Field* field = nullptr;
-        for (Field& f : fields)
-            if (f.path == path) field = &f;
-        if (!field) {
-            if (it->is_object()) {
-                if (!Apply(*it, path, fields, error)) return false;
-                continue;
-            }
-            error = "unknown key '" + path + "'";
-            return false;
-        }
-        if (!Read(*field, j, it.key().c_str())) {
-            error = fmt::format("'{}' is not {}", path, Expected(field->kind));
-            if (field->kind != Kind::Bool && field->kind != Kind::Color)
-                error += fmt::format(" in {}..{}", field->lo, field->hi);
-            return false;
-        }
-    }
-    return true;
-}
-
-// The shortest decimal that reads back as the same float, so the file says 0.09, not 0.0900000036.
-double Tidy(float v) {
-    return std::stod(fmt::format("{}", v));
+Sheet MakeTable() {
+    Sheet t("UiStyle", "ui/style.json", [] { return UiStyle{}; });
+    t.fallbackName = "the built-in style";
+    t.wording = rv::TuningWording::Quoted;  // the sheet names a fault by its whole key path
+    t.strict = true;                        // a misspelt key would silently keep the built-in look
+    using C = S::Colors;
+    const std::pair<const char*, std::pair<glm::vec4 C::*, const char*>> colors[] = {
+        {"panel", {&C::panel, "dialog panels"}},
+        {"dim", {&C::dim, "the backdrop under a dialog"}},
+        {"titleBar", {&C::titleBar, "a dialog's title bar"}},
+        {"hudBack", {&C::hudBack, "the HUD's clock and score plates"}},
+        {"slot", {&C::slot, "wells: rows, bar backs, switch discs"}},
+        {"disc", {&C::disc, "round HUD buttons (pause, camera)"}},
+        {"touch", {&C::touch, "the driving controls' art"}},
+        {"green", {&C::green, "go / confirm buttons"}},
+        {"blue", {&C::blue, "blue buttons"}},
+        {"red", {&C::red, "red buttons (cancel, quit)"}},
+        {"grey", {&C::grey, "secondary buttons"}},
+        {"white", {&C::white, "white art and text"}},
+        {"gold", {&C::gold, "coins, scores, highlights"}},
+        {"nos", {&C::nos, "the boost button"}},
+        {"hand", {&C::hand, "the handbrake button"}},
+        {"shade", {&C::shade, "see-through overlay (loading)"}},
+        {"subtitle", {&C::subtitle, "section captions inside panels"}},
+        {"ghost", {&C::ghost, "nearly invisible hit areas"}},
+        {"roundButton", {&C::roundButton, "the highway's round buttons"}},
+        {"roundButtonPlain", {&C::roundButtonPlain, "the highway's round buttons without disc art"}},
+        {"flash", {&C::flash, "near-miss points"}},
+        {"lockShade", {&C::lockShade, "the shade over a locked card"}},
+        {"screen", {&C::screen, "start-up and loading screens"}}};
+    for (const auto& [name, m] : colors)
+        t.Add(std::string("colors.") + name, rv::At(&S::colors, m.first), std::string(m.second) + ", RGBA 0..1");
+    using Fo = S::Fonts;
+    const std::pair<const char*, std::pair<int Fo::*, const char*>> fonts[] = {
+        {"title", {&Fo::title, "dialog titles"}},
+        {"button", {&Fo::button, "button captions"}},
+        {"body", {&Fo::body, "dialog messages, row labels"}},
+        {"value", {&Fo::value, "scores, clock, coin counts"}},
+        {"caption", {&Fo::caption, "small captions (sections, card titles)"}},
+        {"touchCaption", {&Fo::touchCaption, "captions on the driving controls"}},
+        {"roundCaption", {&Fo::roundCaption, "captions of round buttons without art"}},
+        {"flash", {&Fo::flash, "near-miss points"}}};
+    for (const auto& [name, m] : fonts)
+        t.Add(std::string("fonts.") + name, rv::At(&S::fonts, m.first), 1, 300,
+              std::string("font size of ") + m.second + ", canvas units");
+    using R = S::Radii;
+    const std::pair<const char*, std::pair<float R::*, const char*>> radii[] = {
+        {"panel", {&R::panel, "dialog panels"}},
+        {"titleBar", {&R::titleBar, "a dialog's title bar"}},
+        {"buttonMax", {&R::buttonMax, "a button (half its height, at most this)"}},
+        {"plate", {&R::plate, "HUD plates (clock, score)"}},
+        {"row", {&R::row, "rows inside dialogs"}}};
+    for (const auto& [name, m] : radii)
+        t.Add(std::string("radii.") + name, rv::At(&S::radii, m.first), 0, 512,
+              std::string("corner radius of ") + m.second + ", canvas units");
+    using D = S::Dialog;
+    t.Add("dialog.titleY", rv::At(&S::dialog, &D::titleY), 0, 1000,
+          "from the panel's top to the title bar's centre, canvas units")
+        .Add("dialog.titleBarHeight", rv::At(&S::dialog, &D::titleBarHeight), 0, 1000, "title bar height, canvas units")
+        .Add("dialog.titleBarInset", rv::At(&S::dialog, &D::titleBarInset), 0, 1000,
+             "the bar is the panel's width less this, canvas units")
+        .Add("dialog.titleHeight", rv::At(&S::dialog, &D::titleHeight), 0, 1000, "title box height, canvas units")
+        .Add("dialog.titleInset", rv::At(&S::dialog, &D::titleInset), 0, 1000,
+             "the title's box is the panel's width less this, canvas units");
+    using B = S::Button;
+    t.Add("button.iconScale", rv::At(&S::button, &B::iconScale), 0, 1,
+          "icon side / button height with a caption (else / the smaller side)")
+        .Add("button.iconGap", rv::At(&S::button, &B::iconGap), 0, 200, "between icon and caption, canvas units")
+        .Add("button.captionPadding", rv::At(&S::button, &B::captionPadding), 0, 200,
+             "room kept free at the button's ends, canvas units")
+        .Add("button.captionSlack", rv::At(&S::button, &B::captionSlack), 0, 200,
+             "added to the caption's measured width, canvas units");
+    t.Add("round.size", rv::At(&S::round, &S::Round::size), 1, 1000, "the highway's round buttons [w, h], canvas units")
+        .Add("round.iconScale", rv::At(&S::round, &S::Round::iconScale), 0, 1, "icon side / round button side");
+    using Ch = S::Choice;
+    const std::pair<const char*, std::pair<float Ch::*, const char*>> choice[] = {
+        {"markInset", {&Ch::markInset, "the mark is the choice button less this"}},
+        {"iconSize", {&Ch::iconSize, "the choice's icon side"}},
+        {"iconY", {&Ch::iconY, "icon centre above the button's centre"}},
+        {"captionY", {&Ch::captionY, "caption centre above the button's bottom"}},
+        {"captionHeight", {&Ch::captionHeight, "caption box height"}}};
+    for (const auto& [name, m] : choice)
+        t.Add(std::string("choice.") + name, rv::At(&S::choice, m.first), 0, 1000,
+              std::string(m.second) + ", canvas units");
+    t.Add("choice.font", rv::At(&S::choice, &Ch::font), 1, 300, "font size of a choice's caption, canvas units");
+    using Ca = S::Card;
+    const std::pair<const char*, std::pair<float Ca::*, const char*>> card[] = {
+        {"radius", {&Ca::radius, "a menu card's corner radius"}},
+        {"inset", {&Ca::inset, "picture and rows keep this from the card's edges"}},
+        {"titleHeight", {&Ca::titleHeight, "the card's title row height"}},
+        {"priceHeight", {&Ca::priceHeight, "the card's price row height"}},
+        {"lockIconSize", {&Ca::lockIconSize, "the lock icon's side on a locked card"}}};
+    for (const auto& [name, m] : card)
+        t.Add(std::string("card.") + name, rv::At(&S::card, m.first), 0, 1000, std::string(m.second) + ", canvas units");
+    t.Add("toggle.size", rv::At(&S::toggle, &S::Toggle::size), 1, 1000,
+          "an on/off switch [w, h] at a row's right end, canvas units")
+        .Add("toggle.inset", rv::At(&S::toggle, &S::Toggle::inset), 0, 100,
+             "the \"on\" fill inside the switch's well, canvas units")
+        .Add("progress.inset", rv::At(&S::progress, &S::Progress::inset), 0, 100,
+             "a progress bar's fill inside its well, canvas units")
+        .Add("progress.font", rv::At(&S::progress, &S::Progress::font), 1, 300,
+             "font size of a progress bar's percentage, canvas units");
+    using Sp = S::Speedometer;
+    t.Add("speedometer.size", rv::At(&S::speedometer, &Sp::size), 40, 720, "dial diameter, canvas units")
+        .Add("speedometer.y", rv::At(&S::speedometer, &Sp::y), 0, 720, "dial centre above the bottom edge, canvas units")
+        .Add("speedometer.maxKmh", rv::At(&S::speedometer, &Sp::maxKmh), 20, 1000, "the dial's last tick, km/h")
+        .Add("speedometer.sweepDegrees", rv::At(&S::speedometer, &Sp::sweepDegrees), 30, 330,
+             "degrees of arc from 0 to maxKmh, centred on straight up")
+        .Add("speedometer.font", rv::At(&S::speedometer, &Sp::font), 1, 300, "font size of the speed, canvas units")
+        .Add("speedometer.unitFont", rv::At(&S::speedometer, &Sp::unitFont), 1, 300,
+             "font size of \"km/h\" and \"km\", canvas units")
+        .Add("speedometer.distanceFont", rv::At(&S::speedometer, &Sp::distanceFont), 1, 300,
+             "font size of the run's distance, canvas units")
+        .Add("speedometer.vrY", rv::At(&S::speedometer, &Sp::vrY), 0, 720,
+             "VR: each eye's readout below its top edge, canvas units")
+        .Add("speedometer.cockpitX", rv::At(&S::speedometer, &Sp::cockpitX), 0, 1280,
+             "cockpit view: dial centre from the left edge, canvas units")
+        .Add("speedometer.cockpitY", rv::At(&S::speedometer, &Sp::cockpitY), 0, 720,
+             "cockpit view: dial centre above the bottom edge, canvas units")
+        .Add("speedometer.cockpitScale", rv::At(&S::speedometer, &Sp::cockpitScale), 0.2, 2,
+             "cockpit view: the dial's size as a share of size")
+        .Add("speedometer.needle", rv::At(&S::speedometer, &Sp::needle), "the needle's colour, RGBA 0..1");
+    t.Add("panelArt.minSide", rv::At(&S::panelArt, &S::PanelArt::minSide), 1, 256,
+          "smallest panel side the panel art's slicing is worked out for, px")
+        .Add("panelArt.minRadius", rv::At(&S::panelArt, &S::PanelArt::minRadius), 0, 256,
+             "smallest corner radius the panel art's slicing is worked out for, px");
+    AddLook(t, "label", &S::label, "every toolkit label");
+    AddLook(t, "lightLabel", &S::lightLabel, "outline-only labels");
+    AddLook(t, "screenLabel", &S::screenLabel, "the start-up screens' labels");
+    return t;
 }
 
 }  // namespace
 
+const rv::TuningFile<UiStyle>& UiStyleLoader::Table() {
+    static const Sheet table = MakeTable();
+    return table;
+}
+
 bool UiStyleLoader::Parse(const std::string& jsonText, UiStyle& out, std::string& error) {
-    const std::optional<nlohmann::json> j = rv::JsonFile::ParseObject(jsonText, error);
-    if (!j) return false;
-    UiStyle s;  // the built-in values, overwritten by what the file gives
-    std::vector<Field> fields = Fields(s);
-    if (!Apply(*j, "", fields, error)) return false;
-    out = s;
-    return true;
+    return Table().Parse(jsonText, out, error);
 }
 
-UiStyle UiStyleLoader::LoadFile(const std::string& path) {
-    return rv::JsonFile::Load(path, "UiStyle", &UiStyleLoader::Parse, UiStyle{}, "the built-in style");
-}
+UiStyle UiStyleLoader::LoadFile(const std::string& path) { return Table().LoadFile(path); }
 
-nlohmann::json UiStyleLoader::ToJson(const UiStyle& style) {
-    UiStyle copy = style;
-    nlohmann::json j = nlohmann::json::object();
-    for (const Field& f : Fields(copy)) {
-        std::string pointer = "/" + f.path;
-        for (char& ch : pointer)
-            if (ch == '.') ch = '/';
-        nlohmann::json& v = j[nlohmann::json::json_pointer(pointer)];
-        switch (f.kind) {
-            case Kind::Bool:
-                v = *static_cast<const bool*>(f.member);
-                break;
-            case Kind::Int:
-                v = *static_cast<const int*>(f.member);
-                break;
-            case Kind::Float:
-                v = Tidy(*static_cast<const float*>(f.member));
-                break;
-            case Kind::Vec2: {
-                const auto& p = *static_cast<const glm::vec2*>(f.member);
-                v = {Tidy(p.x), Tidy(p.y)};
-                break;
-            }
-            case Kind::Color: {
-                const auto& c = *static_cast<const glm::vec4*>(f.member);
-                v = {Tidy(c.r), Tidy(c.g), Tidy(c.b), Tidy(c.a)};
-                break;
-            }
-        }
-    }
-    return j;
-}
+nlohmann::json UiStyleLoader::ToJson(const UiStyle& style) { return Table().ToJson(style); }
 
 std::vector<std::string> UiStyleLoader::Keys() {
-    UiStyle s;
     std::vector<std::string> keys;
-    for (const Field& f : Fields(s)) keys.push_back(f.path);
+    for (const auto& k : Table().Keys()) keys.push_back(k.path);
     return keys;
 }

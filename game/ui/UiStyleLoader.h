@@ -17,6 +17,11 @@
 
 #include "game/ui/UiStyle.h"
 
+namespace rv {
+template <class T>
+class TuningFile;
+}
+
 class UiStyleLoader {
 public:
     // Fills `out` from the built-in values and the file's; false with `error` on a fault
@@ -28,4 +33,6 @@ public:
     static nlohmann::json ToJson(const UiStyle& style);
     // The key paths the sheet knows, in file order.
     static std::vector<std::string> Keys();
+    // The sheet's keys, ranges and descriptions, and its cache (UiStyle::Get).
+    static const rv::TuningFile<UiStyle>& Table();
 };

@@ -4,6 +4,11 @@
 #pragma once
 #include <string>
 
+namespace rv {
+template <class T>
+class TuningFile;
+}
+
 namespace rv::ads {
 
 // How one simulated network behaves.
@@ -36,6 +41,8 @@ struct AdsConfig {
     static AdsConfig LoadFile(const std::string& path);
     // No ids: every network answers loads with an error, so no advert ever shows.
     static AdsConfig Defaults();
+    // The file's keys, ranges and descriptions, and the game's cached copy of it.
+    static const TuningFile<AdsConfig>& Table();
 };
 
 }  // namespace rv::ads

@@ -1,27 +1,19 @@
-// Loading and caching of the zombie tuning; a file is checked whole before use, so a bad
+// The zombie tuning file as one table of keys; a file is checked whole before use, so a bad
 // value never mixes with good ones.
 #include "game/modes/zombie/ZombieTuning.h"
 
 #include <algorithm>
 #include <limits>
-#include <memory>
 #include <nlohmann/json.hpp>
-#include <optional>
 
-#include "engine/core/JsonFile.h"
+#include "engine/core/TuningFile.h"
 #include "engine/platform/Application.h"
 
 namespace {
-std::unique_ptr<ZombieTuning>& Cached() {
-    static std::unique_ptr<ZombieTuning> c;
-    return c;
-}
-
 constexpr double kFloatMax = std::numeric_limits<float>::max();
 
-bool ReadList(const nlohmann::json& j, const char* key, std::vector<float>& out, std::string& error) {
-    auto it = j.find(key);
-    if (it == j.end()) return true;
+bool ReadList(const nlohmann::json& value, const char* key, std::vector<float>& out, std::string& error) {
+    const nlohmann::json* it = &value;
     if (!it->is_array() || it->empty()) {
         error = std::string(key) + " is not a list of numbers";
         return false;
@@ -41,6 +33,65 @@ bool ReadList(const nlohmann::json& j, const char* key, std::vector<float>& out,
 
 // A spawn interval: 0 means "none" where `zeroAllowed`.
 bool IntervalOk(float v, float lo, bool zeroAllowed) { return (zeroAllowed && v == 0.0f) || (v >= lo && v <= 120.0f); }
+bool ReadStages(const nlohmann::json& value, std::vector<ZombieTuning::Stage>& out, std::string& error) {
+    if (!value.is_array() || value.empty()) {
+        error = "stages is not a list of stages";
+        return false;
+    }
+    std::vector<ZombieTuning::Stage> stages;
+    for (const auto& s : value) {
+        if (!s.is_object()) {
+            error = "a stage is not an object";
+            return false;
+        }
+        ZombieTuning::Stage st;
+        if (!rv::JsonFile::ReadNumber(s, "fromMetres", 0.0f, 1e7f, st.fromMetres, error) ||
+            !rv::JsonFile::ReadNumber(s, "zombieEvery", 0.2f, 60.0f, st.zombieEvery, error) ||
+            !rv::JsonFile::ReadNumber(s, "carEvery", 0.0f, 120.0f, st.carEvery, error) ||
+            !rv::JsonFile::ReadNumber(s, "explosionEvery", 0.0f, 120.0f, st.explosionEvery, error))
+            return false;
+        if (!IntervalOk(st.carEvery, 0.5f, true) || !IntervalOk(st.explosionEvery, 0.5f, true)) {
+            error = "a stage's carEvery or explosionEvery is below 0.5 s";
+            return false;
+        }
+        if (!stages.empty() && st.fromMetres <= stages.back().fromMetres) {
+            error = "stages do not rise in fromMetres";
+            return false;
+        }
+        stages.push_back(st);
+    }
+    if (stages.front().fromMetres != 0.0f) {
+        error = "the first stage does not start at 0 m";
+        return false;
+    }
+    out = std::move(stages);
+    return true;
+}
+
+std::string ShowList(const std::vector<float>& v) {
+    std::string s;
+    for (float x : v) s += fmt::format("{}{}", s.empty() ? "" : ", ", x);
+    return "[" + s + "]";
+}
+
+// Across keys: the two speed lists pair up, the bounds rise and the distances fit.
+bool Validate(const ZombieTuning& t, std::string& error) {
+    if (t.speedBounds.size() != t.triggerDistances.size()) {
+        error = "speedBounds and triggerDistances differ in length";
+        return false;
+    }
+    for (size_t i = 0; i < t.speedBounds.size(); ++i) {
+        if (i > 0 && t.speedBounds[i] <= t.speedBounds[i - 1]) {
+            error = "speedBounds do not rise";
+            return false;
+        }
+        if (!(t.triggerDistances[i] > 0.0f && t.triggerDistances[i] <= 500.0f)) {
+            error = "a trigger distance is outside 0..500 m";
+            return false;
+        }
+    }
+    return true;
+}
 }  // namespace
 
 ZombieTuning ZombieTuning::Defaults() {
@@ -57,80 +108,44 @@ ZombieTuning ZombieTuning::Defaults() {
     return t;
 }
 
+const rv::TuningFile<ZombieTuning>& ZombieTuning::Table() {
+    static const rv::TuningFile<ZombieTuning> table = [] {
+        rv::TuningFile<ZombieTuning> t("ZombieTuning", "zombie/ZombieTuning.json", &ZombieTuning::Defaults);
+        t.validate = &Validate;
+        t.AddCustom(
+            "stages", [](const nlohmann::json& v, ZombieTuning& z, std::string& e) { return ReadStages(v, z.stages, e); },
+            [](const ZombieTuning& d) { return fmt::format("{} stages", d.stages.size()); },
+            "[{\"fromMetres\": 0..1e7 rising from 0, \"zombieEvery\": 0.2..60, \"carEvery\": 0 or 0.5..120, "
+            "\"explosionEvery\": 0 or 0.5..120}, ...]",
+            "the spawning rhythm by metres driven: s between zombies, traffic cars and explosions (0: none)");
+        t.Add("ringStartDelay", &ZombieTuning::ringStartDelay, 0.0f, 60.0f,
+              "s after the zombie controller knows the player, before the first spawn (CreateLeft) and the stages' rhythm")
+            .Add("roadsideStartDistance", &ZombieTuning::roadsideStartDistance, 0.0f, 500.0f,
+                 "m: a roadside zombie's trigger distance before any speed is known")
+            .Add("walkSpeed", &ZombieTuning::walkSpeed, 0.0f, 10.0f, "walking zombie, m/s")
+            .Add("runSpeed", &ZombieTuning::runSpeed, 0.0f, 20.0f, "roadside zombie lunging at the car, m/s")
+            .Add("deadBodyForce", &ZombieTuning::deadBodyForce, 0.0f, 2000.0f, "impulse on a hit zombie's body, N s");
+        t.AddCustom(
+            "speedBounds", [](const nlohmann::json& v, ZombieTuning& z, std::string& e) { return ReadList(v, "speedBounds", z.speedBounds, e); },
+            [](const ZombieTuning& d) { return ShowList(d.speedBounds); }, "[km/h, ...] rising, as many as triggerDistances",
+            "dashboard speeds that pick the roadside trigger distance (below the first: the first distance)");
+        t.AddCustom(
+            "triggerDistances",
+            [](const nlohmann::json& v, ZombieTuning& z, std::string& e) { return ReadList(v, "triggerDistances", z.triggerDistances, e); },
+            [](const ZombieTuning& d) { return ShowList(d.triggerDistances); }, "[m, ...] each above 0 up to 500",
+            "m from the car at which a roadside zombie starts its lunge, one per speed bound");
+        return t;
+    }();
+    return table;
+}
+
 bool ZombieTuning::Parse(const std::string& jsonText, ZombieTuning& out, std::string& error) {
-    const std::optional<nlohmann::json> parsed = rv::JsonFile::ParseObject(jsonText, error);
-    if (!parsed) return false;
-    const nlohmann::json& j = *parsed;
-    ZombieTuning t = Defaults();
-    if (j.contains("stages")) {
-        if (!j["stages"].is_array() || j["stages"].empty()) {
-            error = "stages is not a list of stages";
-            return false;
-        }
-        t.stages.clear();
-        for (const auto& s : j["stages"]) {
-            if (!s.is_object()) {
-                error = "a stage is not an object";
-                return false;
-            }
-            Stage st;
-            if (!rv::JsonFile::ReadNumber(s, "fromMetres", 0.0f, 1e7f, st.fromMetres, error) ||
-                !rv::JsonFile::ReadNumber(s, "zombieEvery", 0.2f, 60.0f, st.zombieEvery, error) ||
-                !rv::JsonFile::ReadNumber(s, "carEvery", 0.0f, 120.0f, st.carEvery, error) ||
-                !rv::JsonFile::ReadNumber(s, "explosionEvery", 0.0f, 120.0f, st.explosionEvery, error))
-                return false;
-            if (!IntervalOk(st.carEvery, 0.5f, true) || !IntervalOk(st.explosionEvery, 0.5f, true)) {
-                error = "a stage's carEvery or explosionEvery is below 0.5 s";
-                return false;
-            }
-            if (!t.stages.empty() && st.fromMetres <= t.stages.back().fromMetres) {
-                error = "stages do not rise in fromMetres";
-                return false;
-            }
-            t.stages.push_back(st);
-        }
-        if (t.stages.front().fromMetres != 0.0f) {
-            error = "the first stage does not start at 0 m";
-            return false;
-        }
-    }
-    if (!rv::JsonFile::ReadNumber(j, "ringStartDelay", 0.0f, 60.0f, t.ringStartDelay, error) ||
-        !rv::JsonFile::ReadNumber(j, "roadsideStartDistance", 0.0f, 500.0f, t.roadsideStartDistance, error) ||
-        !rv::JsonFile::ReadNumber(j, "walkSpeed", 0.0f, 10.0f, t.walkSpeed, error) ||
-        !rv::JsonFile::ReadNumber(j, "runSpeed", 0.0f, 20.0f, t.runSpeed, error) ||
-        !rv::JsonFile::ReadNumber(j, "deadBodyForce", 0.0f, 2000.0f, t.deadBodyForce, error) ||
-        !ReadList(j, "speedBounds", t.speedBounds, error) || !ReadList(j, "triggerDistances", t.triggerDistances, error))
-        return false;
-    if (t.speedBounds.size() != t.triggerDistances.size()) {
-        error = "speedBounds and triggerDistances differ in length";
-        return false;
-    }
-    for (size_t i = 0; i < t.speedBounds.size(); ++i) {
-        if (i > 0 && t.speedBounds[i] <= t.speedBounds[i - 1]) {
-            error = "speedBounds do not rise";
-            return false;
-        }
-        if (!(t.triggerDistances[i] > 0.0f && t.triggerDistances[i] <= 500.0f)) {
-            error = "a trigger distance is outside 0..500 m";
-            return false;
-        }
-    }
-    out = std::move(t);
-    return true;
+    return Table().Parse(jsonText, out, error);
 }
-
-ZombieTuning ZombieTuning::LoadFile(const std::string& path) {
-    return rv::JsonFile::Load(path, "ZombieTuning", &ZombieTuning::Parse, Defaults(), "the built-in values");
-}
-
-const ZombieTuning& ZombieTuning::Get() {
-    auto& c = Cached();
-    if (!c) c = std::make_unique<ZombieTuning>(LoadFile(rv::Application::dataPath() + "/zombie/ZombieTuning.json"));
-    return *c;
-}
-
-void ZombieTuning::Set(const ZombieTuning& t) { Cached() = std::make_unique<ZombieTuning>(t); }
-void ZombieTuning::ResetCached() { Cached().reset(); }
+ZombieTuning ZombieTuning::LoadFile(const std::string& path) { return Table().LoadFile(path); }
+const ZombieTuning& ZombieTuning::Get() { return Table().Get(rv::Application::dataPath()); }
+void ZombieTuning::Set(const ZombieTuning& t) { Table().Set(t); }
+void ZombieTuning::ResetCached() { Table().ResetCached(); }
 
 const ZombieTuning::Stage& ZombieTuning::StageAt(float metres) const {
     static const Stage kFallback;

@@ -12,6 +12,11 @@
 #include <string>
 #include <vector>
 
+namespace rv {
+template <class T>
+class TuningFile;
+}
+
 struct ZombieTuning {
     // From `fromMetres` driven on, one ZombieCreating every `zombieEvery` s, one CreateCars
     // every `carEvery` s and one explosion every `explosionEvery` s (0: none).
@@ -39,6 +44,7 @@ struct ZombieTuning {
     static const ZombieTuning& Get();  // <assets>/zombie/ZombieTuning.json, read on first use
     static void Set(const ZombieTuning& t);
     static void ResetCached();
+    static const rv::TuningFile<ZombieTuning>& Table();  // the file's keys, ranges and descriptions
 
     // The stage in force after `metres` driven (the last whose fromMetres <= metres).
     const Stage& StageAt(float metres) const;
