@@ -1,7 +1,8 @@
 // The root of a screen-space overlay UI. Layout under it is in canvas units that scale with
 // the screen: a reference resolution (1280x720 by default) and a width/height match decide
 // how many pixels one unit is. Canvases draw in sort order (higher on top), then in
-// hierarchy order.
+// hierarchy order. A canvas for a VR viewer (`eyes` 2) lays out for one eye, the left half
+// of the screen, and is drawn again in the right half, so each eye sees all of it.
 #pragma once
 #include <glm/glm.hpp>
 
@@ -19,10 +20,18 @@ public:
     bool scaleWithScreenSize = true;           // false: constant pixel size (scaleFactor)
     float scaleFactor = 1;                     // pixels per unit when not scaling (>0)
     int sortOrder = 0;                         // higher draws on top and is hit first
+    int eyes = 1;  // 1: covers the screen; 2: the left half, drawn again in the right half
+
+    // The screen size this canvas lays out for: the screen, or one eye's half of it.
+    glm::vec2 LayoutSize() const;
+    // Screen pixels between an eye's drawing and the next eye's (0 with one eye).
+    float EyeOffset() const;
+    // A point of either eye's half in the left eye's pixels (unchanged with one eye).
+    glm::vec2 ToFirstEye(glm::vec2 screen) const;
 
     // Pixels per canvas unit for the current screen.
     float ScaleFactor() const;
-    // The screen rect this canvas covers: (0, 0, screen width, screen height).
+    // The screen rect this canvas lays out in: (0, 0, LayoutSize()).
     glm::vec4 ScreenRect() const;
 
     // The screen size the UI lays out for; the UI system sets it from the drawable each

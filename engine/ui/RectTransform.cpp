@@ -148,7 +148,9 @@ const RectTransform::Layout& RectTransform::Resolve() const {
 glm::vec4 RectTransform::GetWorldRect() const { return Resolve().world; }
 
 bool RectTransform::ContainsScreenPoint(glm::vec2 p) const {
-    const glm::vec4 r = Resolve().world;
+    const Layout& L = Resolve();
+    if (L.canvas) p = L.canvas->ToFirstEye(p);  // a VR canvas takes either eye's touch
+    const glm::vec4 r = L.world;
     return p.x >= r.x && p.y >= r.y && p.x <= r.x + r.z && p.y <= r.y + r.w;
 }
 

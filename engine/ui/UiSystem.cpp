@@ -32,7 +32,20 @@ void UiSystem::Collect(UiMesh& mesh) {
     mesh.clear();
     // Populating changes nothing in the hierarchy: each rect is checked once for the frame.
     LayoutPass pass;
-    for (Graphic* g : DrawList::Current()) g->Populate(mesh);
+    for (Graphic* g : DrawList::Current()) {
+        const size_t from = mesh.size();
+        g->Populate(mesh);
+        // A VR canvas's graphics are drawn once per eye, the second copy one half further.
+        const Canvas* c = mesh.size() > from ? g->canvas() : nullptr;
+        const float offset = c ? c->EyeOffset() : 0.0f;
+        if (offset <= 0) continue;
+        const size_t to = mesh.size();
+        for (size_t i = from; i < to; ++i) {
+            UiQuad q = mesh[i];
+            q.rect.x += offset;
+            mesh.push_back(q);
+        }
+    }
 }
 
 void UiSystem::EndFixedSteps(float) {

@@ -56,6 +56,7 @@ int GamePrefs::NearestIndex(const char* key, int count) {
 }
 bool GamePrefs::PlayerVolumeMuted() { return IsSet(GameKeys::PlayerVolume); }
 bool GamePrefs::SoundsOff() { return IsSet(GameKeys::Sounds); }
+bool GamePrefs::SoundAudible() { return !SoundsOff() && !PlayerVolumeMuted(); }
 bool GamePrefs::MusicOff() { return IsSet(GameKeys::BG); }
 bool GamePrefs::RateUsDone() { return IsSet(GameKeys::RateUsDone); }
 

@@ -38,6 +38,9 @@ public:
     static int NearestIndex(const char* key, int count);
     static bool PlayerVolumeMuted();   // "PlayerVolume" == 1
     static bool SoundsOff();           // "Sounds" == 1
+    // What the pause panel's sound switch and the HUD's mute button both show: the game is
+    // heard ("Sounds" 0, effects on) and not muted in the run ("PlayerVolume" 0).
+    static bool SoundAudible();
     static bool MusicOff();            // "BG" == 1
     static bool RateUsDone();          // "RateUsDone" == 1
 

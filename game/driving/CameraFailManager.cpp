@@ -16,8 +16,13 @@ void CameraFailManager::OnDestroy() { Unregister(this); }
 
 void CameraFailManager::OnEnable() {
     GamePlayManager* gm = GamePlayManager::Instance();
-    if (gm && gm->vrGameControllerGO && gm->vrGameControllerGO->activeSelf()) gm->vrGameControllerGO->SetActive(false);
-    transform()->SetEulerAngles({0, 0, 0});
+    // In VR this host is the eyes' rig inside the stopped car: it keeps the car's heading,
+    // and each eye's coin count stays up until "RUN OVER" covers it.
+    if (!GamePrefs::VrMode()) {
+        if (gm && gm->vrGameControllerGO && gm->vrGameControllerGO->activeSelf())
+            gm->vrGameControllerGO->SetActive(false);
+        transform()->SetEulerAngles({0, 0, 0});
+    }
     if (!GamePrefs::SoundsOff() && crashSound) {
         auto* source = gameObject()->GetComponent<rv::AudioSource>();
         if (!source) {

@@ -72,7 +72,8 @@ void DrivingRig::BeginFailView(ChaseCamera* given, bool stopChase) {
     } else {
         rv::Log::Warn("Crash: {} carries no CameraFailManager", host->name());
     }
-    CameraFailManager::CameraTranslate = true;
+    // The VR eyes stay in the stopped car (see the crash hook); only the phone views drift.
+    CameraFailManager::CameraTranslate = !GamePrefs::VrMode();
 }
 
 void DrivingRig::EndFailView(ChaseCamera* given) {

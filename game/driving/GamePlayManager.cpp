@@ -152,7 +152,7 @@ void GamePlayManager::Pause() {
         SetShown(pauseMenu, true);
         RunState::current.speedStop = true;
         SetSprite(musicImg, GamePrefs::MusicOff() ? musicOffSprite : musicOnSprite);
-        SetSprite(soundImg, GamePrefs::SoundsOff() ? soundOFfSprite : soundOnSprite);
+        SetSprite(soundImg, GamePrefs::SoundAudible() ? soundOnSprite : soundOFfSprite);
         if (parking) {
             SetShown(VrControlMessage, true);
             SetSprite(ArrowImg, Control_Off);
@@ -228,9 +228,16 @@ void GamePlayManager::PauseControllerTypeSet(int typeValue) {
 }
 
 void GamePlayManager::soundButtonClick() {
+    // The switch flips what it shows: muted from the HUD reads as off here, and turning it
+    // on brings back everything the player hears.
+    SetSoundOn(!GamePrefs::SoundAudible());
+}
+
+void GamePlayManager::SetSoundOn(bool on) {
     const bool parking = GameModeSelection::ParkingJam;
-    if (GamePrefs::SoundsOff()) {
+    if (on) {
         GamePrefs::SetInt(GameKeys::Sounds, 0);
+        if (GamePrefs::PlayerVolumeMuted()) GamePrefs::SetInt(GameKeys::PlayerVolume, 0);
         SetSprite(soundImg, soundOnSprite);
         soundBool = true;
         if (!parking) DrivingRig::SetRainLoop(true);

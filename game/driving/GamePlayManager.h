@@ -89,6 +89,9 @@ public:
     void ShowRewardedVideoErrorDialouge();
     void PauseControllerTypeSet(int typeValue);
     void soundButtonClick();
+    // Turns the run's sound on or off from either switch (the pause panel's, the HUD's mute):
+    // on clears both "Sounds" and "PlayerVolume", off sets "Sounds" (effects off).
+    void SetSoundOn(bool on);
     void musicButonClick();
     void playDeathSound();
     void openURL(int id);

@@ -28,12 +28,22 @@ void PlayerCrashHook::OnDisableController(CarController& car) {
     car.SetHazardLights(true);
     RunState::current.reviveChances -= 1;
 
-    DrivingRig::DetachRig();
     GamePlayManager* gm = GamePlayManager::Instance();
     if (gm) gm->OnPlayerCrashed();
     rv::vehicle::ChaseCamera* chase = gm ? gm->vehicleCamera.Get() : nullptr;
 
-    if (RunState::current.reviveChances < 1 || GamePrefs::VrMode()) {
+    if (GamePrefs::VrMode()) {
+        // In a viewer the cockpit is the player's own seat: hiding the car, or letting the
+        // eyes drift out through the windscreen, left the player floating over the road
+        // without dashboard, hands or coin count until "RUN OVER". The car stops where it
+        // hit, the eyes stay in it, and the fail camera only ends the run 2 s later.
+        RunState::current.playerDeath = true;
+        if (auto* rb = car.rigid()) rb->SetConstraints(rv::RigidbodyConstraints::FreezeAll);
+        DrivingRig::BeginFailView(chase, false);
+        return;
+    }
+    DrivingRig::DetachRig();
+    if (RunState::current.reviveChances < 1) {
         RunState::current.playerDeath = true;
         DrivingRig::BeginFailView(chase, false);
         car.gameObject()->SetActive(false);  // the fail camera ends the run 2 s later

@@ -11,6 +11,7 @@
 #include "game/driving/CountdownGraphical.h"
 #include "game/driving/GamePlayManager.h"
 #include "game/driving/HudDimmer.h"
+#include "game/core/GamePrefs.h"
 #include "game/driving/MobileButtons.h"
 #include "game/ui/UiKit.h"
 #include "game/ui/UiSkin.h"
@@ -107,7 +108,7 @@ DrivingSceneObjects DrivingSceneBuilder::Build(const DrivingSceneOptions& option
     rv::Transform* hud = o.hud.hud->transform();
     o.controls = DrivingControlsBuilder::Build(kit, hud);
     o.vrScores = VrHudBuilder::Scores(kit, hud);
-    o.pause = PausePanelBuilder::Build(kit, root, gm);  // the loading overlay, then the panel over it
+    o.pause = PausePanelBuilder::Build(kit, root, gm, options.parking);  // the loading overlay, then the panel over it
     o.revive = RunDialogsBuilder::Revive(kit, root, gm);
     o.end = RunDialogsBuilder::End(kit, root, gm);
     o.endDialog_VR = VrHudBuilder::EndDialog(kit, root);
@@ -115,6 +116,11 @@ DrivingSceneObjects DrivingSceneBuilder::Build(const DrivingSceneOptions& option
     o.rateUs = RateUsBuilder::Build(kit, root);
 
     WireGamePlayManager(o, options.parking);
+    // A viewer shows each eye one half of the screen: a panel across both would be cut in two.
+    if (!options.parking && GamePrefs::VrMode())
+        VrHudBuilder::ForBothEyes({o.pause.loadingAdsGo, o.pause.pauseMenu, o.revive.RevieDialouge, o.end.endDialog,
+                                   o.doubleCoin.DoubleCoin, o.doubleCoin.RewardErrorDialouge,
+                                   o.doubleCoin.WifiErrorDialouge, o.rateUs.RateUsDialouge});
     // While any panel is up the HUD under it is dimmed and takes no touches.
     o.hudDimmer = o.canvas->gameObject()->AddComponent<HudDimmer>();
     for (GameObject* panel :

@@ -27,30 +27,40 @@ GameObject* LoadingOverlay(const UiKit& kit, Transform* root) {
 
 }  // namespace
 
-PausePanel PausePanelBuilder::Build(const UiKit& kit, Transform* root, GamePlayManager& gm) {
+PausePanel PausePanelBuilder::Build(const UiKit& kit, Transform* root, GamePlayManager& gm, bool parking) {
     const UiStyle::Colors& c = kit.colors();
     PausePanel p;
     p.loadingAdsGo = LoadingOverlay(kit, root);
-
-    UiDialogParts d = UiDialogs::Dialog(kit, "pauseMenu", root, {780, 610}, "PAUSED");
+    // The puzzle has no car to steer and no run to restart: its panel is resume, the two
+    // switches and the way to the menu.
+    const float h = parking ? 420 : 610, top = h / 2 - 140;
+    UiDialogParts d = UiDialogs::Dialog(kit, "pauseMenu", root, {parking ? 640.0f : 780.0f, h}, "PAUSED");
     p.pauseMenu = d.root;
     Transform* pp = d.body();
-    UiButtons::OnClick(UiButtons::Button(kit, "Btn_Resume", pp, UiRect::Centered({0, 165}, {380, 84}),
+    UiButtons::OnClick(UiButtons::Button(kit, "Btn_Resume", pp, UiRect::Centered({0, top}, {380, 84}),
                                          "RESUME", c.green, {.icon = "UI_Play"})
                            .button,
                        [&gm] { gm.Pause(); });
-    const auto row = UiDialogs::ButtonRow(
-        kit, pp, -240, {310, 80}, 350,
-        {{"Btn_Retry", "RESTART", c.blue, "UI_Retry"}, {"Btn_Menu", "MENU", c.grey, "UI_Home"}});
-    UiButtons::OnClick(row[0].button, [&gm] { gm.Retry(); });
-    UiButtons::OnClick(row[1].button, [&gm] { gm.MenuMethod(); });
+    if (parking) {
+        UiButtons::OnClick(UiButtons::Button(kit, "Btn_Menu", pp, UiRect::Centered({0, 65 - h / 2}, {310, 80}),
+                                             "MENU", c.grey, {.icon = "UI_Home"})
+                               .button,
+                           [&gm] { gm.MenuMethod(); });
+    } else {
+        const auto row = UiDialogs::ButtonRow(
+            kit, pp, -240, {310, 80}, 350,
+            {{"Btn_Retry", "RESTART", c.blue, "UI_Retry"}, {"Btn_Menu", "MENU", c.grey, "UI_Home"}});
+        UiButtons::OnClick(row[0].button, [&gm] { gm.Retry(); });
+        UiButtons::OnClick(row[1].button, [&gm] { gm.MenuMethod(); });
+    }
     // The switches' own images change picture, so their discs sit behind them as siblings.
-    kit.ImageBox("SoundBack", pp, UiRect::Centered({-70, 60}, {100, 100}), c.slot, "UI_Round")
+    const float switchY = top - 105;
+    kit.ImageBox("SoundBack", pp, UiRect::Centered({-70, switchY}, {100, 100}), c.slot, "UI_Round")
         ->raycastTarget = false;
-    kit.ImageBox("MusicBack", pp, UiRect::Centered({70, 60}, {100, 100}), c.slot, "UI_Round")->raycastTarget =
-        false;
+    kit.ImageBox("MusicBack", pp, UiRect::Centered({70, switchY}, {100, 100}), c.slot, "UI_Round")
+        ->raycastTarget = false;
     auto toggle = [&](const char* name, float x, const char* sprite, std::function<void()> onClick) {
-        UiButtonParts b = UiButtons::Button(kit, name, pp, UiRect::Centered({x, 60}, {64, 64}), "", c.white,
+        UiButtonParts b = UiButtons::Button(kit, name, pp, UiRect::Centered({x, switchY}, {64, 64}), "", c.white,
                                             {.sprite = sprite});
         b.background->preserveAspect = true;
         UiButtons::OnClick(b.button, std::move(onClick));
@@ -58,6 +68,10 @@ PausePanel PausePanelBuilder::Build(const UiKit& kit, Transform* root, GamePlayM
     };
     p.soundImg = toggle("soundImg", -70, "UI_SoundOn", [&gm] { gm.soundButtonClick(); });
     p.musicImg = toggle("musicImg", 70, "UI_MusicOn", [&gm] { gm.musicButonClick(); });
+    if (parking) {
+        p.pauseMenu->SetActive(false);
+        return p;
+    }
 
     kit.Label("ControlsLabel", pp, UiRect::Centered({0, -18}, {600, 40}), "CONTROLS",
               {.size = kit.style().fonts.caption, .color = c.subtitle});

@@ -1,6 +1,7 @@
 // The pause panel "pauseMenu" (resume, restart, menu, the sound and music switches and the
 // steering choice "BtnArrow"/"BtnSteering"/"BtnTilt" with their marks), and under it the
-// see-through "loadingAdsGo" overlay that hides itself after a moment.
+// see-through "loadingAdsGo" overlay that hides itself after a moment. The parking puzzle's
+// panel has resume, the switches and menu only (no steering choice, no restart).
 #pragma once
 
 class UiKit;
@@ -30,6 +31,7 @@ struct PausePanel {
 
 class PausePanelBuilder {
 public:
-    // Both inactive, under `root`; the buttons call `gm`.
-    static PausePanel Build(const UiKit& kit, rv::Transform* root, GamePlayManager& gm);
+    // Both inactive, under `root`; the buttons call `gm`. For `parking` the control fields
+    // stay null.
+    static PausePanel Build(const UiKit& kit, rv::Transform* root, GamePlayManager& gm, bool parking = false);
 };

@@ -2,6 +2,7 @@
 #include "game/scenes/VrHudBuilder.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/ui/UiDialogs.h"
@@ -56,4 +57,13 @@ rv::GameObject* VrHudBuilder::EndDialog(const UiKit& kit, rv::Transform* root) {
     kit.Label("Text2", d->transform(), UiRect::At(kRightMid, {0, 0}, {560, 80}), "RUN OVER", {.size = 48});
     d->SetActive(false);
     return d;
+}
+
+void VrHudBuilder::ForBothEyes(std::initializer_list<rv::GameObject*> panels) {
+    for (rv::GameObject* p : panels) {
+        if (!p) continue;
+        auto* c = p->GetComponent<rv::ui::Canvas>();
+        if (!c) c = p->AddComponent<rv::ui::Canvas>();
+        c->eyes = 2;
+    }
 }

@@ -1,7 +1,9 @@
 // The VR view's HUD: the two eyes see one half of the screen each, so the clock, the coin
 // count, the speed and the run-over message are made twice, centred in each half ("...1"/"...2",
-// "Text1"/"Text2"). The phone HUD hides and the VR one shows when "VrMode" is on.
+// "Text1"/"Text2"). The phone HUD hides and the VR one shows when "VrMode" is on. The run's
+// panels and dialogs are laid out for one eye and drawn in both (`ForBothEyes`).
 #pragma once
+#include <initializer_list>
 
 class UiKit;
 namespace rv {
@@ -37,4 +39,7 @@ public:
     static VrSpeeds Speeds(const UiKit& kit, rv::Transform* hud);
     // "endDialog_VR": a dim backdrop with "RUN OVER" in each eye, inactive.
     static rv::GameObject* EndDialog(const UiKit& kit, rv::Transform* root);
+    // Makes each full-screen panel a canvas of its own that lays out in the left eye's half
+    // and is drawn again in the right one, taking a touch in either (null entries skipped).
+    static void ForBothEyes(std::initializer_list<rv::GameObject*> panels);
 };

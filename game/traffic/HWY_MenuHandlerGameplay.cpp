@@ -50,9 +50,21 @@ void HWY_MenuHandlerGameplay::EnableMenuNamed(std::string name) {
 }
 
 void HWY_MenuHandlerGameplay::EnableSound() {
-    const int was = GamePrefs::GetInt(GameKeys::PlayerVolume);
-    GamePrefs::SetInt(GameKeys::PlayerVolume, was == 0 ? 1 : 0);
-    rv::AudioListener::volume = was == 0 ? 0.0f : 1.0f;
+    // One switch with the pause panel's sound: pressed while anything is silenced (here or
+    // there) it brings the sound back; otherwise it mutes the run.
+    if (GamePrefs::SoundAudible()) {
+        GamePrefs::SetInt(GameKeys::PlayerVolume, 1);
+        rv::AudioListener::volume = 0.0f;
+    } else {
+        GamePrefs::SetInt(GameKeys::PlayerVolume, 0);
+        rv::AudioListener::volume = 1.0f;
+        if (GamePrefs::SoundsOff()) {
+            if (GamePlayManager* gm = GamePlayManager::Instance())
+                gm->SetSoundOn(true);
+            else
+                GamePrefs::SetInt(GameKeys::Sounds, 0);
+        }
+    }
     ShowMuteState();
 }
 
@@ -62,11 +74,13 @@ void HWY_MenuHandlerGameplay::LateUpdate() {
     // The run's own volume changes (countdown, resume, revive) set the master volume back to
     // 1; a muted player stays muted, as the button shows.
     if (rv::AudioListener::volume > 0.0f && GamePrefs::PlayerVolumeMuted()) rv::AudioListener::volume = 0.0f;
+    // The pause panel's switch changes the same state: the icon follows it.
+    ShowMuteState();
 }
 
 void HWY_MenuHandlerGameplay::ShowMuteState() {
-    const rv::ui::Sprite* s = GamePrefs::PlayerVolumeMuted() ? soundOffSprite : soundOnSprite;
-    if (rv::ui::Image* icon = muteIcon.Get(); icon && s) icon->SetSprite(s);
+    const rv::ui::Sprite* s = GamePrefs::SoundAudible() ? soundOnSprite : soundOffSprite;
+    if (rv::ui::Image* icon = muteIcon.Get(); icon && s && icon->sprite != s) icon->SetSprite(s);
 }
 
 void HWY_MenuHandlerGameplay::ResetCar() {

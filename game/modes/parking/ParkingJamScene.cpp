@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdManager.h"
 #include "game/content/sound/GameSounds.h"
@@ -17,6 +18,7 @@
 #include "game/core/GameTags.h"
 #include "game/core/SceneTextTranslator.h"
 #include "game/driving/GamePlayManager.h"
+#include "game/driving/HudDimmer.h"
 #include "game/menus/GameModeSelection.h"
 #include "game/modes/parking/LevelController.h"
 #include "game/modes/parking/ParkingAdSeam.h"
@@ -126,6 +128,13 @@ void BuildParkingJamModeScene() {
     lc->flow->configuration = LevelDatabase::Get().configuration;
 
     ParkingHudObjects hud = ParkingHudBuilder::Build(*lc);
+    // The manager's pause panel and end dialog are drawn (and hit) above the lot's HUD, and
+    // under the pause panel the lot's HUD is dimmed and takes no touches like the driving
+    // HUD. The end dialog leaves it bright: skipping from a lost level still wins it.
+    if (driving.canvas) driving.canvas->sortOrder = hud.canvas->GetComponent<rv::ui::Canvas>()->sortOrder + 1;
+    auto* lotDimmer = hud.canvas->AddComponent<HudDimmer>();
+    lotDimmer->panels.emplace_back(driving.pause.pauseMenu);
+    lotDimmer->AddControl(hud.canvas);
     rv::parking::ParkingHud& h = *lc->hud;
     h.skipButton = hud.skipButton;
     h.replayButton = hud.replayButton;
@@ -156,6 +165,5 @@ void BuildParkingJamModeScene() {
 
     ParkingDumpSection::Install();
     SceneTextTranslator::TagScene();  // the HUD and dialogs in the chosen language
-    (void)driving;
     rv::Log::Info("Parking scene built");
 }

@@ -2,6 +2,7 @@
 list(APPEND GAME_TEST_SOURCES
   driving/CountdownGraphicalTest.cpp
   driving/GamePlayManagerTest.cpp
+  driving/HudDimmerTest.cpp
   driving/MobileButtonsTest.cpp
   driving/PropsTest.cpp
   driving/RunInterruptionPauseTest.cpp

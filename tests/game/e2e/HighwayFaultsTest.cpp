@@ -248,3 +248,27 @@ TEST_F(HighwayFaults, RateUsStarsAreStarIconsThatFillToTheChosenStar) {
 }
 
 }  // namespace
+
+// The HUD's mute and the pause panel's sound switch are one switch: muted from the HUD the
+// panel shows sound off, and turning it on there unmutes the HUD as well.
+TEST_F(HighwayFaults, MuteAndThePauseSoundSwitchShowOneState) {
+    auto r = Run(R"([{"at":5,"click":"Btn_Mute"},{"at":5.5,"key":"Escape"},)" + DumpStep(6, "muted.json") +
+                     R"(,{"at":6.2,"click":"soundImg"},)" + DumpStep(6.4, "on.json") +
+                     R"(,{"at":6.6,"click":"soundImg"},)" + DumpStep(6.8, "off.json") +
+                     R"(,{"at":6.9,"quit":true}])",
+                 "--scene Level1");
+    ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+    const std::string sound = "Canvas/pauseMenu/Panel/soundImg";
+    auto muted = ReadDump("muted.json"), on = ReadDump("on.json"), off = ReadDump("off.json");
+    EXPECT_EQ(Obj(muted, "HWY_MenuHandlerGameplay")["muteIcon"], "off");
+    EXPECT_EQ(Obj(muted, sound)["sprite"], "UI_SoundOff");
+    EXPECT_EQ(Obj(on, sound)["sprite"], "UI_SoundOn");
+    EXPECT_EQ(Obj(on, "HWY_MenuHandlerGameplay")["muteIcon"], "on");
+    EXPECT_EQ(on["settings"]["PlayerVolume"]["value"], 0);
+    EXPECT_EQ(on["settings"]["Sounds"]["value"], 0);
+    EXPECT_EQ(Obj(on, "GamePlayManager")["soundBool"], true);
+    // Off from the panel: the effects go quiet and the HUD's button shows it.
+    EXPECT_EQ(Obj(off, sound)["sprite"], "UI_SoundOff");
+    EXPECT_EQ(Obj(off, "HWY_MenuHandlerGameplay")["muteIcon"], "off");
+    EXPECT_EQ(Obj(off, "GamePlayManager")["soundBool"], false);
+}

@@ -101,3 +101,40 @@ INSTANTIATE_TEST_SUITE_P(
                                    R"({"at":1.4,"click":"ModeCard6"},)",
                                    "--set FirstTime=i:1 --set FirsTime=i:1", 3.0}),
     [](const ::testing::TestParamInfo<ParkingStart>& info) { return std::string(info.param.name); });
+
+namespace {
+
+class ParkingPause : public rvtest::RunnerFixture {
+protected:
+    nlohmann::json ReadDump(const std::string& name) {
+        std::ifstream in(dir / name);
+        return in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
+    }
+    std::string DumpStep(double at, const std::string& name) {
+        return R"({"at":)" + std::to_string(at) + R"(,"dump":")" + (dir / name).string() + R"("})";
+    }
+};
+
+// The puzzle's pause panel is its own: sound, music, resume and menu, drawn over the lot's
+// HUD, which is dimmed and takes no touches under it and is bright again after resume.
+TEST_F(ParkingPause, ThePanelHasNoSteeringChoiceAndCoversTheLotsHud) {
+    auto r = Run(R"([{"at":3,"key":"Escape"},)" + DumpStep(3.5, "paused.json") +
+                     R"(,{"at":4,"click":"Btn_Resume"},)" + DumpStep(4.5, "resumed.json") +
+                     R"(,{"at":4.6,"quit":true}])",
+                 "--scene ParkingJamMode");
+    ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+    auto paused = ReadDump("paused.json"), resumed = ReadDump("resumed.json");
+    const auto& o = paused["objects"];
+    ASSERT_EQ(o["Canvas/pauseMenu"]["active"], true);
+    for (const char* p : {"Btn_Resume", "Btn_Menu", "soundImg", "musicImg"})
+        EXPECT_TRUE(o.contains(std::string("Canvas/pauseMenu/Panel/") + p)) << p;
+    for (const char* p : {"BtnArrow", "BtnSteering", "BtnTilt", "VrControlMessage", "ControlsLabel", "Btn_Retry"})
+        EXPECT_FALSE(o.contains(std::string("Canvas/pauseMenu/Panel/") + p)) << p;
+    EXPECT_GT(o["Canvas"]["sortOrder"].get<int>(), o["ParkingCanvas"]["sortOrder"].get<int>());
+    EXPECT_EQ(o["ParkingCanvas"]["blocked"], true);
+    EXPECT_LT(o["ParkingCanvas"]["alpha"].get<double>(), 0.5);
+    EXPECT_EQ(resumed["objects"]["Canvas/pauseMenu"]["active"], false);
+    EXPECT_EQ(resumed["objects"]["ParkingCanvas"]["alpha"], 1.0);
+}
+
+}  // namespace

@@ -136,4 +136,44 @@ TEST_F(VrRun, FirstFatalCrashEndsTheRunCreditsOnceAndReloadsTwoSecondsLater) {
     EXPECT_EQ(Obj(r.dump, "PlayerCar")["canControl"], true);  // the new run is driving again
 }
 
+// The eyes sit in the driver's seat: after a fatal crash, until "RUN OVER", the player still
+// sees the dashboard, the hands and each eye's coin count, from inside the stopped car.
+TEST_F(VrRun, AfterAFatalCrashTheCockpitAndCoinsStayUntilRunOver) {
+    auto r = Run(R"([{"at":2.0,"call":"PlayerCar.DisableController"},)" + Dump(2.5, "crashed.json") + "," +
+                     Dump(3.9, "late.json") + R"(,{"at":4.0,"quit":true}])",
+                 std::string(kVr) + "--scene Level2");
+    ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+    for (const char* name : {"crashed.json", "late.json"}) {
+        SCOPED_TRACE(name);
+        auto d = ReadDump(name);
+        EXPECT_FALSE(Shown(d, "Canvas/endDialog_VR"));
+        for (const char* p : {"PlayerCar", "PlayerCar/firstPersonView", "PlayerCar/driverHand", kEye1, kEye2,
+                              "Canvas/HUD/vrGameControllerGO"})
+            EXPECT_TRUE(Shown(d, p)) << p;
+        EXPECT_LT(Speed(d), 1.0);  // stopped where it hit
+    }
+    auto crashed = ReadDump("crashed.json"), late = ReadDump("late.json");
+    // The eyes do not drift off through the windscreen.
+    const auto& a = Obj(crashed, kEye1)["position"];
+    const auto& b = Obj(late, kEye1)["position"];
+    EXPECT_NEAR(a[2].get<double>(), b[2].get<double>(), 0.05);
+}
+
+// Mouse clicks land in either eye's copy of a panel.
+TEST_F(VrRun, ThePausePanelAnswersInEitherEye) {
+    for (int x : {320, 960}) {
+        SCOPED_TRACE(x);
+        // "Btn_Resume" sits in the middle of each eye, about 117 px above the centre
+        // (touches count rows from the bottom).
+        auto r = Run(R"([{"at":2,"key":"Escape"},)" + Dump(2.5, "paused.json") + R"(,{"at":3,"touch":[)" +
+                         std::to_string(x) + R"(,477],"phase":"down"},{"at":3.1,"touch":[)" + std::to_string(x) +
+                         R"(,477],"phase":"up"},)" + Dump(3.5, "after.json") + R"(,{"at":3.6,"quit":true}])",
+                     std::string(kVr) + "--scene Level1");
+        ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+        EXPECT_TRUE(Shown(ReadDump("paused.json"), "Canvas/pauseMenu"));
+        EXPECT_FALSE(Shown(ReadDump("after.json"), "Canvas/pauseMenu"));
+        EXPECT_EQ(ReadDump("after.json")["game"]["isPaused"], false);
+    }
+}
+
 }  // namespace

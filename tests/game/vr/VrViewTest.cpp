@@ -10,11 +10,18 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Settings.h"
 #include "engine/input/Input.h"
 #include "engine/render/CameraEffect.h"
 #include "engine/render/LensDistortion.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
+#include "game/core/RunState.h"
+#include "game/driving/GamePlayManager.h"
+#include "game/scenes/LocationScene.h"
+#include "game/ui/UiSkin.h"
 #include "game/driving/HeadLook.h"
 #include "game/driving/NewLensCorrection.h"
 #include "game/driving/VrSettings.h"
@@ -147,6 +154,62 @@ TEST_F(VrView, TheLastEyeGoneTheNextSceneMakesItsOwnMaterial) {
     rv::GameObject::Destroy(eye);
     engine->Tick(1.0 / 60.0);
     EXPECT_FALSE(NewLensCorrection::material().made);
+}
+
+// The pause panel of a VR run read back from the frame: its resume button is drawn in the
+// middle of each eye's half, the same in both, and not once across the middle of the screen.
+TEST_F(VrView, ThePausePanelIsDrawnWholeInEachEye) {
+    auto* ui = static_cast<rv::ui::UiSystem*>(engine->AddSystem(std::make_unique<rv::ui::UiSystem>()));
+    auto* rs = static_cast<rv::RenderSystem*>(engine->AddSystem(std::make_unique<rv::RenderSystem>()));
+    if (!rs->EnsureOffscreen({1280, 720})) GTEST_SKIP() << "no offscreen GL ES 3 context: " << rs->contextError();
+    rv::Settings::SetInt("VrMode", 1);
+    rv::SceneManager::ClearRegistry();
+    GamePlayManager::ResetStatics();
+    RunState::BeginRun();
+    rv::SceneManager::Register("Level1", [] {
+        UiSkin::Install();
+        LocationScene::Build(content::Location::City);
+    });
+    ASSERT_TRUE(rv::SceneManager::LoadImmediately("Level1"));
+    for (int i = 0; i < 3; ++i) engine->Tick(1.0 / 60.0);
+    GamePlayManager* gm = GamePlayManager::Instance();
+    ASSERT_NE(gm, nullptr);
+    gm->Pause();
+    ASSERT_TRUE(GamePlayManager::isPaused);
+    // Only the UI: the 3D behind the panel differs between the eyes.
+    for (rv::Camera* cam : rv::GameObject::FindObjectsOfType<rv::Camera>()) cam->SetEnabled(false);
+    engine->Tick(1.0 / 60.0);
+    ui->Render();
+    rs->Render();
+    rv::Image img;
+    ASSERT_TRUE(rs->ReadFrame(img));
+    rv::GameObject* resume = rv::GameObject::Find("Canvas/pauseMenu/Panel/Btn_Resume");
+    ASSERT_NE(resume, nullptr);
+    const glm::vec4 r = resume->GetComponent<rv::ui::RectTransform>()->GetWorldRect();
+    // The rect counts rows from the bottom, the image from the top.
+    const int cx = static_cast<int>(r.x + r.z / 2), cy = 720 - static_cast<int>(r.y + r.w / 2);
+    EXPECT_NEAR(cx, 320, 2) << "the button is laid out in the middle of the left eye";
+    auto green = [&](int x, int y) {
+        const uint8_t* p = img.At(x, y);
+        return p[1] > p[0] + 40 && p[1] > p[2] + 40;
+    };
+    // Left of the caption, on the button's face, in each eye.
+    const int x = static_cast<int>(r.x + 20), y = cy;
+    EXPECT_TRUE(green(x, y));
+    EXPECT_TRUE(green(x + 640, y));
+    EXPECT_FALSE(green(640, cy)) << "a flat panel across both eyes";
+    // The right eye's button is the left eye's, pixel for pixel (the panel's face lets a
+    // little of each eye's own 3D through, the buttons do not).
+    const glm::vec4 pr{r.x + 8, r.y + 8, r.z - 16, r.w - 16};  // inside the rounded edge
+    int differ = 0, n = 0;
+    for (int yy = 720 - static_cast<int>(pr.y + pr.w); yy < 720 - static_cast<int>(pr.y); yy += 3)
+        for (int xx = static_cast<int>(pr.x); xx < static_cast<int>(pr.x + pr.z); xx += 3, ++n) {
+            const uint8_t *a = img.At(xx, yy), *b = img.At(xx + 640, yy);
+            if (std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]) > 12) ++differ;
+        }
+    ASSERT_GT(n, 500);
+    EXPECT_LT(differ, n / 100);
+    rv::SceneManager::ClearRegistry();
 }
 
 TEST(HeadLookGyro, TurnRatesTurnTheHeadTheWayTheHeadTurns) {
