@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "game/scenes/LocationLooks.h"
@@ -10,7 +11,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     rv::Log::SetQuiet(true);
     LocationLooks::Looks out = LocationLooks::BuiltIns();
     std::string error;
-    const bool ok = LocationLooks::Parse(std::string(reinterpret_cast<const char*>(data), size), out, error);
+    std::vector<std::string> problems;
+    const bool ok =
+        LocationLooks::Parse(std::string(reinterpret_cast<const char*>(data), size), out, error, problems);
     if (!ok && error.empty()) __builtin_trap();  // a rejection always says why
+    if (out.empty() || out.size() > static_cast<size_t>(LocationLooks::kMaxLocations)) __builtin_trap();
     return 0;
 }

@@ -7,23 +7,18 @@
 #include "game/scenes/MainMenuSceneBuilder.h"
 #include "game/modes/zombie/ZombieModeScene.h"
 #include "game/modes/parking/ParkingJamScene.h"
-#include "game/scenes/Level1Scene.h"
-#include "game/scenes/Level2Scene.h"
-#include "game/scenes/Level3Scene.h"
-#include "game/scenes/Level4Scene.h"
+#include "game/scenes/LocationScene.h"
 
 namespace app {
 
-// A plain start runs splash -> start screen -> "MainMenu"; the locations follow, and the
-// engine and vehicle test scenes come last and are reached with --scene.
+// A plain start runs splash -> start screen -> "MainMenu"; the locations follow ("Level1"..,
+// one per entry of the location catalogue), and the engine and vehicle test scenes come last
+// and are reached with --scene.
 void RegisterScenes() {
     rv::SceneManager::Register(StartupScenes::kSplash, StartupScenes::BuildSplash);
     rv::SceneManager::Register(StartupScenes::kStartScreen, StartupScenes::BuildStartScreen);
     rv::SceneManager::Register(StartupScenes::kMenu, MainMenuSceneBuilder::Build);
-    rv::SceneManager::Register("Level1", BuildLevel1Scene);
-    rv::SceneManager::Register("Level2", BuildLevel2Scene);
-    rv::SceneManager::Register("Level3", BuildLevel3Scene);
-    rv::SceneManager::Register("Level4", BuildLevel4Scene);
+    LocationScene::RegisterScenes();
     rv::SceneManager::Register(ZombieModeScene::kName, ZombieModeScene::Build);
     rv::SceneManager::Register("ParkingJamMode", BuildParkingJamModeScene);
     rv::SceneManager::Register("EngineTest", BuildEngineTestScene);

@@ -38,7 +38,7 @@ void BM_VrLevel1(benchmark::State& state) {
     rv::Settings::SetFloat("VrLensStrength", mode == Mode::VrNoLens ? 0.0f : 0.2f);
     LocationScene::SetAutopilot(true);
     rv::SceneManager::ClearRegistry();
-    rv::SceneManager::Register("Level1", [] { LocationScene::Build(content::Location::City); });
+    rv::SceneManager::Register("Level1", [] { LocationScene::Build(0); });
     rv::SceneManager::LoadImmediately("Level1");
     for (int i = 0; i < 120; ++i) engine.Tick(1.0 / 60.0);  // up to speed, traffic out
     if (mode == Mode::VrNoLens)

@@ -105,7 +105,7 @@ void BM_ForestHighwayFrame(benchmark::State& state) {
     auto engine = MakeEngine();
     GameModeSelection::zombieBool = false;
     rv::Settings::SetInt("GameMode", 4);  // shield: traffic is knocked away, the run goes on
-    rv::SceneManager::Register("Level4", [] { LocationScene::Build(content::Location::Forest); });
+    rv::SceneManager::Register("Level4", [] { LocationScene::Build(3); });
     rv::SceneManager::LoadImmediately("Level4");
     for (int i = 0; i < 60 * 8; ++i) engine->Tick(1.0 / 60.0);
     auto* car = rv::vehicle::CarController::playerVehicle.Get();

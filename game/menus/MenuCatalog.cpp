@@ -18,7 +18,7 @@ const std::vector<MenuCatalogItem>& LoadOnce(const char* file, const char* listN
     if (!read) {
         read = true;
         list = rv::JsonFile::Load<std::vector<MenuCatalogItem>>(
-            rv::Application::dataPath() + "/menus/" + file, "menu catalogue",
+            rv::Application::dataPath() + "/" + file, "menu catalogue",
             [listName](const std::string& text, std::vector<MenuCatalogItem>& out, std::string& error) {
                 return MenuCatalog::Parse(text, listName, out, error);
             },
@@ -29,10 +29,10 @@ const std::vector<MenuCatalogItem>& LoadOnce(const char* file, const char* listN
 }  // namespace
 
 const std::vector<MenuCatalogItem>& MenuCatalog::Cars() {
-    return LoadOnce("garage.json", "cars", DefaultCars);
+    return LoadOnce("menus/garage.json", "cars", DefaultCars);
 }
 const std::vector<MenuCatalogItem>& MenuCatalog::Locations() {
-    return LoadOnce("locations.json", "locations", DefaultLocations);
+    return LoadOnce("locations/catalog.json", "locations", DefaultLocations);
 }
 
 bool MenuCatalog::Parse(const std::string& text, const char* listName, std::vector<MenuCatalogItem>& out,

@@ -1,7 +1,9 @@
 // The garage's cars and the location list as a designer sets them: names and prices in coins,
-// read once from assets/menus/garage.json and assets/menus/locations.json. The order is the
-// index the saves use ("Car" + i, "CurrentCar"; "Location" + i, "CurrentLocation"): car i is
-// the player car i of assets/vehicles/cars.json, location i the scene "Level" + (i + 1).
+// read once from assets/menus/garage.json and the location catalogue
+// assets/locations/catalog.json (whose entries also carry each location's land and look, see
+// LocationLooks). The order is the index the saves use ("Car" + i, "CurrentCar"; "Location" +
+// i, "CurrentLocation"): car i is the player car i of assets/vehicles/cars.json, location i the
+// scene "Level" + (i + 1).
 #pragma once
 #include <string>
 #include <vector>

@@ -26,7 +26,7 @@ std::shared_ptr<rv::Mesh> HighwayBoxMesh(const glm::vec3& size, const glm::vec4&
     return rv::Mesh::Create(b.ToMeshData(), name);
 }
 
-void HighwayMeshes::MakeRoad(content::Location loc) {
+void HighwayMeshes::MakeRoad(const content::LocationStyle& loc) {
     if (!on) return;
     road[0] = rv::Mesh::Create(RoadMeshes::RoadPiece(false, loc), "RoadPiece");
     road[1] = rv::Mesh::Create(RoadMeshes::RoadPiece(true, loc), "RoadPieceTwoWay");

@@ -34,8 +34,8 @@ struct HighwayMeshes {
         std::shared_ptr<rv::Mesh> body, details, wheel;
     };
 
-    // The road, barrier, tunnel and prop meshes of `location` (when on).
-    void MakeRoad(content::Location location);
+    // The road, barrier, tunnel and prop meshes in a location's style (when on).
+    void MakeRoad(const content::LocationStyle& style);
     const Car& Traffic(content::TrafficBody body);
     const Car& Player(int index);
 

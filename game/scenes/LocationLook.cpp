@@ -1,4 +1,4 @@
-// A location's look, from the looks file (LocationLooks), applied to the render settings.
+// A location's look, from the location catalogue (LocationLooks), applied to the render settings.
 #include "game/scenes/LocationLook.h"
 
 #include "engine/core/Log.h"
@@ -6,8 +6,8 @@
 #include "game/scenes/LocationLooks.h"
 
 LocationLook LocationLook::For(int index) {
-    if (index < 0 || index > 3) {
-        rv::Log::Warn("Location {} does not exist; using the city", index);
+    if (index < 0 || index >= LocationLooks::Count()) {
+        rv::Log::Warn("Location {} does not exist; using the first location", index);
         index = 0;
     }
     return LocationLooks::Get()[static_cast<size_t>(index)];

@@ -1,13 +1,14 @@
 // How one highway location looks: sky gradient, sun and clouds, fog, sun and ambient light colours, and
-// which roadside scenery lines the road. One look per location (city, snow, desert,
-// forest); a scene applies its look to the render settings when it builds.
+// its land (which roadside scenery lines the road, ground, road and tunnel colours). One look
+// per entry of the location catalogue; a scene applies its look to the render settings when
+// it builds.
 #pragma once
 #include <glm/glm.hpp>
 
-#include "game/content/meshes/RoadMeshes.h"
+#include "game/content/meshes/LocationStyle.h"
 
 struct LocationLook {
-    content::Location location = content::Location::City;
+    content::LocationStyle style;               // scenery set and land, road and tunnel colours
     glm::vec3 skyTop{0.20f, 0.45f, 0.85f};      // linear RGB straight up
     glm::vec3 skyHorizon{0.70f, 0.80f, 0.90f};  // linear RGB at the horizon
     glm::vec3 skyBottom{0.35f, 0.38f, 0.35f};   // linear RGB straight down
@@ -24,8 +25,8 @@ struct LocationLook {
     float cloudSeed = 0.0f;                     // 0..1000: another value, other places for the clouds
     bool tunnels = false;                       // some road pieces run through a tunnel
 
-    // The look of a location (<assets>/locations/looks.json, see LocationLooks); an
-    // out-of-range value logs a warning and gives the city.
+    // The look of location `location` (<assets>/locations/catalog.json, see LocationLooks);
+    // an index the catalogue does not hold logs a warning and gives the first location.
     static LocationLook For(int location);
     // Writes sky, fog and ambient light into rv::RenderSettings.
     void Apply() const;

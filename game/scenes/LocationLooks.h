@@ -1,24 +1,39 @@
-// The four locations' looks as data: <assets>/locations/looks.json, one object per location
-// ("City", "Snow", "Desert", "Forest") with skyBottom, fogStart, fogEnd, ambient, sunColor,
-// sunIntensity, sunEuler and tunnels, and optionally skyTop, skyHorizon and fogColor (by
-// default the content palette's, so the sky, the fog and the far scenery meet without a
-// seam at the horizon). A missing or bad file gives the built-in looks with one log line.
+// The locations' looks as data: <assets>/locations/catalog.json, whose "locations" list holds
+// one entry per location in the saves' order (location i is "Location" + i and the scene
+// "Level" + (i + 1)). Besides its "name" and "price" (read by MenuCatalog) an entry has
+// "land" (scenery set: "city", "snow", "desert" or "forest"; ground, verge, asphalt,
+// tunnelConcrete, skyHorizon and skyZenith as "#rrggbb"; tunnelWarmth) and "look" (skyBottom,
+// fogStart, fogEnd, ambient, sunColor, sunIntensity, sunEuler, sunSize, cloudColor,
+// cloudCover, cloudSeed and tunnels, and optionally skyTop, skyHorizon and fogColor, by
+// default the land's sky colours so the sky, the fog and the far scenery meet without a seam
+// at the horizon). Every field is optional: what an entry leaves out is the built-in value.
+// A missing or bad file gives the shipped four built-in looks with one log line; a bad entry
+// gives that location its built-in look (the city's beyond the shipped four) with one log
+// line naming the file and the field.
 #pragma once
-#include <array>
 #include <string>
+#include <vector>
 
 #include "game/scenes/LocationLook.h"
 
 class LocationLooks {
 public:
-    using Looks = std::array<LocationLook, 4>;  // by content::Location
+    using Looks = std::vector<LocationLook>;  // by location index
+    static constexpr int kMaxLocations = 16;
+    static constexpr int kBuiltInCount = 4;  // city, snow, desert, forest
 
-    static LocationLook BuiltIn(content::Location location);
+    // The shipped location `index`'s look (0..3); any other index gives the city's.
+    static LocationLook BuiltIn(int index);
     static Looks BuiltIns();
-    // Whole file or nothing: on false `out` is unchanged and `error` says why.
-    static bool Parse(const std::string& jsonText, Looks& out, std::string& error);
+    // False (`out` unchanged, `error` says why) when the text is not an object with a
+    // "locations" list of 1..kMaxLocations entries. Otherwise `out` holds one look per entry;
+    // an entry with a bad field keeps its built-in look and the fault ("locations[4].look.fogEnd
+    // ...") is added to `problems`.
+    static bool Parse(const std::string& jsonText, Looks& out, std::string& error,
+                      std::vector<std::string>& problems);
     static Looks LoadFile(const std::string& path);
-    static const Looks& Get();  // <assets>/locations/looks.json, read on first use
+    static const Looks& Get();  // <assets>/locations/catalog.json, read on first use
+    static int Count();         // how many locations Get() holds, 1..kMaxLocations
     static void Set(const Looks& looks);
     static void ResetCached();
 };

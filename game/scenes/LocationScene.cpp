@@ -7,6 +7,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "game/content/meshes/CarMeshes.h"
@@ -21,6 +22,7 @@
 #include "game/scenes/GameStateSection.h"
 #include "game/scenes/LocationLife.h"
 #include "game/scenes/LocationLook.h"
+#include "game/scenes/LocationLooks.h"
 #include "game/scenes/LocationTraffic.h"
 #include "game/scenes/PlayerCarBuilder.h"
 #include "game/scenes/RoadsideScenery.h"
@@ -76,10 +78,16 @@ void BuildChaseCamera(LocationSceneObjects& o, const CameraRigs::Chase& rig) {
 void LocationScene::SetAutopilot(bool on) { autopilot_ = on; }
 bool LocationScene::Autopilot() { return autopilot_; }
 
-LocationSceneObjects LocationScene::Build(content::Location location) {
+std::string LocationScene::SceneName(int location) { return "Level" + std::to_string(location + 1); }
+
+void LocationScene::RegisterScenes() {
+    for (int i = 0; i < LocationLooks::Count(); ++i) rv::SceneManager::Register(SceneName(i), [i] { Build(i); });
+}
+
+LocationSceneObjects LocationScene::Build(int location) {
     rv::vehicle::VehicleTestTrack::EnsurePhysics();
     LocationSceneObjects o;
-    const LocationLook look = LocationLook::For(static_cast<int>(location));
+    const LocationLook look = LocationLook::For(location);
     look.Apply();
 
     o.sun = rv::GameObject::Create("Sun");
@@ -89,7 +97,7 @@ LocationSceneObjects LocationScene::Build(content::Location location) {
     light->intensity = look.sunIntensity;
 
     o.scenery = rv::GameObject::Create("Scenery");
-    RoadsideScenery::Build(o.scenery, location, kRoadsideStrips, kRoadsideStartZ, look.tunnels ? kTunnelEvery : 0,
+    RoadsideScenery::Build(o.scenery, look.style, kRoadsideStrips, kRoadsideStartZ, look.tunnels ? kTunnelEvery : 0,
                            game_mode::IsTwoWay(GamePrefs::GameMode()));
 
     const CameraRigs& rigs = CameraRigs::Get();
@@ -105,7 +113,7 @@ LocationSceneObjects LocationScene::Build(content::Location location) {
     UiSkin::Install();  // the HUD's sprites hold their art before the builder looks them up
     DrivingSceneObjects driving = DrivingSceneBuilder::Build(d);
 
-    LocationTraffic::Build(location, o, driving, autopilot_);
+    LocationTraffic::Build(look, o, driving, autopilot_);
     LocationLife::Build(o);
     auto* vrHud = rv::GameObject::Create("VrHudHider")->AddComponent<VrHudHider>();
     for (const char* path : {"Canvas/HUD/Btn_Pause", "Canvas/HUD/ClockPanel", "Canvas/HUD/ScorePanel",
@@ -115,6 +123,6 @@ LocationSceneObjects LocationScene::Build(content::Location location) {
     GameStateSection::Install();
     // Every text of the driving scene in the chosen language.
     SceneTextTranslator::TagScene();
-    rv::Log::Info("Location scene built: {}", static_cast<int>(location));
+    rv::Log::Info("Location scene built: {}", location);
     return o;
 }

@@ -1,10 +1,10 @@
 // One highway location as a scene: its look (sky, fog, sun, roadside scenery), the camera
 // rig (cockpit rig and chase camera), the driving scene's managers and HUD, the traffic
-// set-up, and the "game" section of the runner's dump. Level1..Level4 are this with their
-// own location.
+// set-up, and the "game" section of the runner's dump. The scenes "Level1".."LevelN" are this
+// with the catalogue's location 0..N-1 (LocationLooks).
 #pragma once
 
-#include "game/content/meshes/RoadMeshes.h"
+#include <string>
 
 namespace rv {
 class GameObject;
@@ -28,7 +28,12 @@ struct LocationSceneObjects {
 class LocationScene {
 public:
     // Builds the whole location into the scene being built (call inside a scene build).
-    static LocationSceneObjects Build(content::Location location);
+    // `location` indexes the location catalogue; one it does not hold builds the first.
+    static LocationSceneObjects Build(int location);
+    // The scene of catalogue location `location`: "Level" + (location + 1).
+    static std::string SceneName(int location);
+    // Registers "Level1".."LevelN", one scene per catalogue entry.
+    static void RegisterScenes();
 
     // The demo/benchmark driver: when on, the traffic set-up drives the player car by
     // itself (set from the command line before the first scene loads).

@@ -39,10 +39,10 @@ void OnSpawned(rv::Handle<CockpitRig> rig, HWY_PlayerHandler* h) {
 }
 }  // namespace
 
-void LocationTraffic::Build(content::Location location, LocationSceneObjects& scene, DrivingSceneObjects& driving,
+void LocationTraffic::Build(const LocationLook& look, LocationSceneObjects& scene, DrivingSceneObjects& driving,
                             bool autopilot) {
     TrafficSceneOptions o;
-    o.look = LocationLook::For(static_cast<int>(location));
+    o.look = look;
     o.look.tunnels = false;  // the roadside strips carry the tunnels and their triggers
     o.chaseCamera = scene.chaseCamera;
     o.canvas = driving.canvas;

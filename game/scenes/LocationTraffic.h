@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "game/content/meshes/RoadMeshes.h"
+#include "game/scenes/LocationLook.h"
 
 struct LocationSceneObjects;
 struct DrivingSceneObjects;
 
 class LocationTraffic {
 public:
-    static void Build(content::Location location, LocationSceneObjects& scene, DrivingSceneObjects& driving,
+    static void Build(const LocationLook& look, LocationSceneObjects& scene, DrivingSceneObjects& driving,
                       bool autopilot);
 
     struct CarReading {

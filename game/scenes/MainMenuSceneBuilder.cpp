@@ -19,7 +19,7 @@
 #include "game/menus/MainMenu.h"
 #include "game/menus/MenuBackButton.h"
 #include "game/menus/MenuBuildKit.h"
-#include "game/scenes/LocationLooks.h"
+#include "game/scenes/LocationLook.h"
 #include "game/menus/MenuCatalog.h"
 #include "game/menus/GarageTurntable.h"
 #include "game/menus/MenuPanelsBuilder.h"
@@ -36,7 +36,7 @@ uint8_t Byte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 
 // Sky from the look's gradient, the land in the look's ground colour, and the road running
 // to the horizon with its centre line; 256x128.
 rv::Image PaintLocation(int index) {
-    const LocationLook& look = LocationLooks::Get()[static_cast<size_t>(std::clamp(index, 0, 3))];
+    const LocationLook look = LocationLook::For(index);
     const int w = 256, h = 128, horizon = 58;
     rv::Image img(w, h);
     for (int y = 0; y < h; ++y) {

@@ -47,7 +47,7 @@ void AddTunnel(rv::GameObject* strip, const std::shared_ptr<rv::Mesh>& mesh, con
 
 }  // namespace
 
-RoadsideScenery* RoadsideScenery::Build(rv::GameObject* parent, content::Location location, int count, float startZ,
+RoadsideScenery* RoadsideScenery::Build(rv::GameObject* parent, const content::LocationStyle& style, int count, float startZ,
                                         int tunnelEvery, bool twoWay) {
     count = std::clamp(count, 1, 64);
     auto lit = rv::Material::Create(rv::ShaderKind::Lit, glm::vec4(1.0f), "RoadsideLit");
@@ -55,15 +55,15 @@ RoadsideScenery* RoadsideScenery::Build(rv::GameObject* parent, content::Locatio
     for (int v = 0; v < kStripVariants; ++v) {
         const uint32_t seed = 17u + static_cast<uint32_t>(v) * 31u;
         ring->nearMeshes.push_back(
-            rv::Mesh::Create(SceneryMeshes::Roadside(location, seed), "Roadside_" + std::to_string(v)));
-        ring->farMeshes.push_back(rv::Mesh::Create(SceneryMeshes::Roadside(location, seed, content::Detail::Far),
+            rv::Mesh::Create(SceneryMeshes::Roadside(style, seed), "Roadside_" + std::to_string(v)));
+        ring->farMeshes.push_back(rv::Mesh::Create(SceneryMeshes::Roadside(style, seed, content::Detail::Far),
                                                    "RoadsideFar_" + std::to_string(v)));
     }
     std::shared_ptr<rv::Mesh> tunnelMesh, insideMesh;
     std::shared_ptr<rv::Material> lamplit;
     if (tunnelEvery > 0) {
-        tunnelMesh = rv::Mesh::Create(RoadMeshes::Tunnel(location), "Tunnel");
-        insideMesh = rv::Mesh::Create(RoadMeshes::TunnelInside(twoWay, location), "TunnelInside");
+        tunnelMesh = rv::Mesh::Create(RoadMeshes::Tunnel(style), "Tunnel");
+        insideMesh = rv::Mesh::Create(RoadMeshes::TunnelInside(twoWay, style), "TunnelInside");
         lamplit = rv::Material::Create(rv::ShaderKind::Unlit, glm::vec4(1.0f), "TunnelLamplit");
     }
 

@@ -30,7 +30,7 @@ public:
     // Builds the strips under `parent` (named "Roadside_<n>", the first at z = startZ) and
     // the component on `parent`. Every `tunnelEvery`-th strip (0: none) gets a tunnel,
     // whose road markings follow the two-way layout when `twoWay`.
-    static RoadsideScenery* Build(rv::GameObject* parent, content::Location location, int count, float startZ,
+    static RoadsideScenery* Build(rv::GameObject* parent, const content::LocationStyle& style, int count, float startZ,
                                   int tunnelEvery, bool twoWay = false);
 
     // The z the land follows: the player car, else the chase camera's target; false if none.

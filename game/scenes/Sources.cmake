@@ -11,10 +11,6 @@ list(APPEND GAME_SOURCES
   scenes/HighwayHudBuilder.cpp
   scenes/HighwayMeshes.cpp
   scenes/HighwayRoadBuilder.cpp
-  scenes/Level1Scene.cpp
-  scenes/Level2Scene.cpp
-  scenes/Level3Scene.cpp
-  scenes/Level4Scene.cpp
   scenes/LocationLife.cpp
   scenes/LocationLook.cpp
   scenes/LocationLooks.cpp

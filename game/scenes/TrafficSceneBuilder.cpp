@@ -71,7 +71,7 @@ TrafficSceneObjects TrafficSceneBuilder::Build(const TrafficSceneOptions& opt) {
     }
     auto m = std::make_shared<HighwayMeshes>();
     m->on = opt.meshes;
-    m->MakeRoad(opt.look.location);
+    m->MakeRoad(opt.look.style);
     const bool twoWay = game_mode::IsTwoWay(GamePrefs::GameMode());
 
     // Handler with its rain loop.

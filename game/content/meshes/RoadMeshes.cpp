@@ -20,15 +20,6 @@ constexpr float kMark = 0.01f;  // marking height above the asphalt, metres
 // of the road and its barriers that show every such eye their back are left out.
 constexpr float kEyeHalfWidth = RoadMeshes::KerbHalfWidth, kEyeTop = 30.0f;
 
-glm::vec4 Asphalt(Location l) {
-    switch (l) {
-        case Location::Snow: return MeshBuilder::Hex(0x4b5058);
-        case Location::Desert: return MeshBuilder::Hex(0x57504a);
-        case Location::Forest: return MeshBuilder::Hex(0x3e4143);
-        default: return MeshBuilder::Hex(0x3b3e44);
-    }
-}
-
 float Unit(uint32_t x) { return static_cast<float>(MeshBuilder::Hash(x) >> 8) / 16777216.0f; }  // [0, 1)
 
 glm::vec4 Shade(const glm::vec4& c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
@@ -63,12 +54,13 @@ void AddAsphalt(MeshBuilder& b, const glm::vec4& asphalt, float lift) {
 
 }  // namespace
 
-rv::MeshData RoadMeshes::RoadPiece(bool twoWay, Location location) {
+rv::MeshData RoadMeshes::RoadPiece(bool twoWay, const LocationStyle& style) {
     MeshBuilder b;
     const float L = Length, mid = L * 0.5f;
     const glm::vec4 white = MeshBuilder::Hex(0xf2f2ee), yellow = MeshBuilder::Hex(0xf2c21b);
-    AddAsphalt(b, Asphalt(location), 0.0f);
-    const glm::vec4 shoulder = Asphalt(location) * glm::vec4(1.18f, 1.18f, 1.18f, 1.0f);
+    const glm::vec4 asphalt = MeshBuilder::Hex(style.asphalt);
+    AddAsphalt(b, asphalt, 0.0f);
+    const glm::vec4 shoulder = asphalt * glm::vec4(1.18f, 1.18f, 1.18f, 1.0f);
     for (float side : {-1.0f, 1.0f}) {
         b.AddPlaneY({side * (CarriagewayHalfWidth + ShoulderWidth * 0.5f), 0, mid}, {ShoulderWidth, L}, shoulder);
         // Solid edge line, just inside the carriageway.
@@ -174,10 +166,10 @@ void AddLampLitStrip(rv::MeshData& m, const glm::vec3& a, const glm::vec3& bEdge
 
 }  // namespace
 
-rv::MeshData RoadMeshes::Tunnel(Location location) {
+rv::MeshData RoadMeshes::Tunnel(const LocationStyle& style) {
     MeshBuilder b;
     const float L = Length;
-    const glm::vec4 concrete = MeshBuilder::Hex(location == Location::Desert ? 0xc9b08a : 0xa7a9ab);
+    const glm::vec4 concrete = MeshBuilder::Hex(style.tunnelConcrete);
     const std::vector<glm::vec2> open = TunnelOpening();
     std::vector<glm::vec2> outer;
     for (const auto& p : open) {
@@ -209,11 +201,11 @@ rv::MeshData RoadMeshes::Tunnel(Location location) {
     return b.ToMeshData();
 }
 
-rv::MeshData RoadMeshes::TunnelInside(bool twoWay, Location location) {
+rv::MeshData RoadMeshes::TunnelInside(bool twoWay, const LocationStyle& style) {
     // Drawn unlit: these colours are what the lamps make of the surfaces, far darker than
     // the sunlit road outside, brighter in a pool under each lamp.
     const float L = Length, mid = L * 0.5f;
-    const float warm = location == Location::Desert ? 1.06f : 1.0f;
+    const float warm = style.tunnelWarmth;
     const glm::vec4 wallDark = MeshBuilder::Hex(0x2a2c30), wallLit = MeshBuilder::Hex(0x55575a) * glm::vec4(warm, 1, 1, 1);
     const glm::vec4 roadDark = MeshBuilder::Hex(0x17181b), roadLit = MeshBuilder::Hex(0x3a3a3a) * glm::vec4(warm, 1, 0.95f, 1);
     rv::MeshData lampLit;

@@ -8,10 +8,9 @@
 #include <glm/glm.hpp>
 
 #include "engine/render/MeshData.h"
+#include "game/content/meshes/LocationStyle.h"
 
 namespace content {
-
-enum class Location { City = 0, Snow = 1, Desert = 2, Forest = 3 };  // index = "CurrentLocation"
 
 class RoadMeshes {
 public:
@@ -26,8 +25,8 @@ public:
     static constexpr float BarrierHeight = 0.9f;         // metres
     static constexpr float TunnelHeight = 7.0f;          // clear height inside, metres
 
-    // Asphalt, lane markings, shoulders and kerbs for one piece (no barriers).
-    static rv::MeshData RoadPiece(bool twoWay, Location location = Location::City);
+    // Asphalt (in the style's colour), lane markings, shoulders and kerbs for one piece (no barriers).
+    static rv::MeshData RoadPiece(bool twoWay, const LocationStyle& style = {});
     // Guard rail with posts along the whole piece; the left one (tag "LeftBarrier") at
     // x = -BarrierX, the right one (tag "RightBarrier") at x = +BarrierX.
     static rv::MeshData Barrier(bool left);
@@ -36,11 +35,11 @@ public:
     static glm::vec3 BarrierColliderSize();
     // A tunnel shell over one piece: its sunlit outside, portals and headwalls (drawn lit).
     // The triggers "TunnelStart"/"TunnelEnd" belong at z = 0 and z = Length.
-    static rv::MeshData Tunnel(Location location = Location::City);
+    static rv::MeshData Tunnel(const LocationStyle& style = {});
     // The tunnel's inside, to be drawn unlit: walls and vault, a darker road over the road
     // piece with its markings, safety kerbs, and the lamp rows that light it (pools of
     // lamplight under each lamp). The road's markings follow the one- or two-way layout.
-    static rv::MeshData TunnelInside(bool twoWay, Location location = Location::City);
+    static rv::MeshData TunnelInside(bool twoWay, const LocationStyle& style = {});
     // A single lane marker post (small reflector) for scenes that mark lanes visibly.
     static rv::MeshData LaneMarker();
 };

@@ -313,17 +313,11 @@ rv::MeshData SceneryMeshes::CullUnseenFromRoad(const rv::MeshData& m, float road
     return out;
 }
 
-rv::MeshData SceneryMeshes::Roadside(Location location, uint32_t seed, Detail detail) {
+rv::MeshData SceneryMeshes::Roadside(const LocationStyle& style, uint32_t seed, Detail detail) {
     MeshBuilder b;
     const float L = RoadMeshes::Length, mid = L * 0.5f;
     const float inner = RoadMeshes::KerbHalfWidth + 0.7f, outer = 90.0f;
-    glm::vec4 ground, verge;
-    switch (location) {
-        case Location::Snow: ground = MeshBuilder::Hex(0xe9f0f5); verge = MeshBuilder::Hex(0xd5dee6); break;
-        case Location::Desert: ground = MeshBuilder::Hex(0xe2c485); verge = MeshBuilder::Hex(0xc9a96c); break;
-        case Location::Forest: ground = MeshBuilder::Hex(0x5c9a3e); verge = MeshBuilder::Hex(0x6d8f4a); break;
-        default: ground = MeshBuilder::Hex(0x7aa84e); verge = MeshBuilder::Hex(0xb4b3ad); break;
-    }
+    const glm::vec4 ground = MeshBuilder::Hex(style.ground), verge = MeshBuilder::Hex(style.verge);
     // Both detail levels throw the same dice in the same order, so the far strip's shapes
     // stand exactly where the near strip's do and the swap between them does not jump.
     Dice d(seed);
@@ -344,8 +338,8 @@ rv::MeshData SceneryMeshes::Roadside(Location location, uint32_t seed, Detail de
             b.Append(m, MeshBuilder::Trs({side * x, 0.0f, z}, {0, side > 0 ? yaw : yaw + 180.0f, 0}, glm::vec3(scale)));
             if (vary) b.TintFrom(first, {bright * (1.0f + warm), bright, bright * (1.0f - warm), 1.0f});
         };
-        switch (location) {
-            case Location::City: {
+        switch (style.scenery) {
+            case ScenerySet::City: {
                 for (float z = 0.0f; z < L; z += 30.0f) place(StreetLight(detail), inner + 0.8f, z + 15.0f, 180.0f, false);
                 float z = d.Range(0.0f, 4.0f);
                 while (z < L) {
@@ -358,13 +352,13 @@ rv::MeshData SceneryMeshes::Roadside(Location location, uint32_t seed, Detail de
                     place(Tree(d.Int(100), detail), inner + d.Range(8, 12), d.Range(0, L), d.Range(0, 360), true);
                 break;
             }
-            case Location::Snow:
+            case ScenerySet::Snow:
                 for (int i = 0; i < 14; ++i)
                     place(SnowPine(d.Int(100), detail), inner + d.Range(6, 40), d.Range(0, L), d.Range(0, 360), true);
                 for (int i = 0; i < 4; ++i)
                     place(SnowBank(d.Int(100), detail), inner + d.Range(1.5f, 4.0f), d.Range(0, L), 0.0f, false);
                 break;
-            case Location::Desert:
+            case ScenerySet::Desert:
                 for (int i = 0; i < 3; ++i)
                     place(Dune(d.Int(100), detail), inner + d.Range(30, 60), d.Range(0, L), d.Range(0, 360), false);
                 for (int i = 0; i < 5; ++i)
@@ -372,7 +366,7 @@ rv::MeshData SceneryMeshes::Roadside(Location location, uint32_t seed, Detail de
                 for (int i = 0; i < 6; ++i)
                     place(Rock(d.Int(100), detail), inner + d.Range(2, 30), d.Range(0, L), d.Range(0, 360), true);
                 break;
-            case Location::Forest:
+            case ScenerySet::Forest:
                 for (int i = 0; i < 12; ++i)
                     place(Tree(d.Int(100), detail), inner + d.Range(5, 40), d.Range(0, L), d.Range(0, 360), true);
                 for (int i = 0; i < 8; ++i)
@@ -386,25 +380,5 @@ rv::MeshData SceneryMeshes::Roadside(Location location, uint32_t seed, Detail de
     }
     return CullUnseenFromRoad(b.ToMeshData(), RoadMeshes::BarrierX, 30.0f);
 }
-
-glm::vec4 SceneryMeshes::SkyHorizon(Location l) {
-    switch (l) {
-        case Location::Snow: return MeshBuilder::Hex(0xdde8f0);
-        case Location::Desert: return MeshBuilder::Hex(0xf6e2bd);
-        case Location::Forest: return MeshBuilder::Hex(0xcfe6d8);
-        default: return MeshBuilder::Hex(0xcfe3f2);
-    }
-}
-
-glm::vec4 SceneryMeshes::SkyZenith(Location l) {
-    switch (l) {
-        case Location::Snow: return MeshBuilder::Hex(0x8fb0cc);
-        case Location::Desert: return MeshBuilder::Hex(0x4f9ad8);
-        case Location::Forest: return MeshBuilder::Hex(0x5c9fd6);
-        default: return MeshBuilder::Hex(0x4a8fd8);
-    }
-}
-
-glm::vec4 SceneryMeshes::FogColor(Location l) { return SkyHorizon(l); }
 
 }  // namespace content

@@ -1,4 +1,4 @@
-// Roadside scenery of the four locations: buildings and street lights (city), snowy pines
+// Roadside scenery of the four scenery sets: buildings and street lights (city), snowy pines
 // and snow banks (snow), dunes, cacti and rocks (desert), trees and bushes (forest), and
 // a ready-made roadside strip per road piece. Objects stand on y = 0 with their footprint
 // centred on the origin; metres.
@@ -33,15 +33,12 @@ public:
     // Ground plane and scattered scenery for both sides of one road piece (z = 0 ..
     // RoadMeshes::Length, beyond the barriers). Same seed, same strip; the far version of a
     // seed puts its outlines where the near version's shapes stand.
-    static rv::MeshData Roadside(Location location, uint32_t seed, Detail detail = Detail::Near);
+    // The style picks the scenery set and the ground and verge colours.
+    static rv::MeshData Roadside(const LocationStyle& style, uint32_t seed, Detail detail = Detail::Near);
     // `m` without the faces no eye over the road can see: eyes anywhere along the road,
     // |x| <= roadHalfWidth, 0.3 m .. eyeTop m high. Backs turned away from the road,
     // undersides on the ground and faces under the ground go; the rest stays as it was.
     static rv::MeshData CullUnseenFromRoad(const rv::MeshData& m, float roadHalfWidth, float eyeTop);
-    // Sky colours for the location (linear RGBA): horizon and zenith, and fog colour.
-    static glm::vec4 SkyHorizon(Location location);
-    static glm::vec4 SkyZenith(Location location);
-    static glm::vec4 FogColor(Location location);
 };
 
 }  // namespace content

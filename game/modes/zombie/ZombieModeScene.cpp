@@ -97,7 +97,7 @@ void ZombieModeScene::Build() {
     const int previousMode = ZombieModeFlags::Set();
     rv::GameObject::Create("ZombieModeFlags")->AddComponent<ZombieModeFlags>()->previousGameMode = previousMode;
     ZombieRunStats::Reset();
-    LocationScene::Build(content::Location::Forest);
+    LocationScene::Build(3);  // the forest
     AddZombies(true);
     ZombieDumpSection::Install();
     rv::Log::Info("Zombie mode built");

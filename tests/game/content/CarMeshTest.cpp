@@ -115,7 +115,7 @@ TEST(CarMeshes, UnknownCarFallsBackToTheFirst) {
 TEST(RoadMeshes, PieceSpansItsLengthAndLanesFitTheCarriageway) {
     using content::RoadMeshes;
     for (bool twoWay : {false, true}) {
-        const rv::MeshData piece = RoadMeshes::RoadPiece(twoWay, content::Location::Snow);
+        const rv::MeshData piece = RoadMeshes::RoadPiece(twoWay, content::LocationStyle::BuiltIn(1));
         ExpectValidMesh(piece);
         const rv::MeshBounds b = BoundsOf(piece);
         EXPECT_NEAR(b.min.z, 0.0f, 1e-4f);
@@ -137,10 +137,10 @@ TEST(RoadMeshes, PieceSpansItsLengthAndLanesFitTheCarriageway) {
         EXPECT_NEAR(RoadMeshes::BarrierColliderCenter(left).x, left ? -RoadMeshes::BarrierX : RoadMeshes::BarrierX, 1e-4f);
         EXPECT_NEAR(b.max.y, RoadMeshes::BarrierHeight, 0.05f);
     }
-    const rv::MeshData tunnel = RoadMeshes::Tunnel(content::Location::City);
+    const rv::MeshData tunnel = RoadMeshes::Tunnel(content::LocationStyle::BuiltIn(0));
     ExpectValidMesh(tunnel);
     for (bool twoWay : {false, true}) {
-        const rv::MeshData inside = RoadMeshes::TunnelInside(twoWay, content::Location::Forest);
+        const rv::MeshData inside = RoadMeshes::TunnelInside(twoWay, content::LocationStyle::BuiltIn(3));
         ExpectValidMesh(inside);
         const rv::MeshBounds ib = BoundsOf(inside);
         EXPECT_NEAR(ib.min.z, 0.0f, 1e-3f);
@@ -155,7 +155,7 @@ TEST(RoadMeshes, PieceSpansItsLengthAndLanesFitTheCarriageway) {
 
 TEST(SceneryMeshes, EveryLocationDressesItsRoadsideDeterministically) {
     for (int l = 0; l < 4; ++l) {
-        const auto loc = static_cast<content::Location>(l);
+        const auto loc = content::LocationStyle::BuiltIn(l);
         const rv::MeshData a = content::SceneryMeshes::Roadside(loc, 5);
         ExpectValidMesh(a);
         EXPECT_EQ(a.positions, content::SceneryMeshes::Roadside(loc, 5).positions);
@@ -166,7 +166,7 @@ TEST(SceneryMeshes, EveryLocationDressesItsRoadsideDeterministically) {
                 ASSERT_GT(std::abs(p.x), content::RoadMeshes::KerbHalfWidth) << "location " << l;
             }
         }
-        EXPECT_NE(content::SceneryMeshes::SkyHorizon(loc), content::SceneryMeshes::SkyZenith(loc));
+        EXPECT_NE(loc.skyHorizon, loc.skyZenith);
     }
     for (int v = 0; v < 5; ++v) {
         for (const rv::MeshData& m : {content::SceneryMeshes::Building(v), content::SceneryMeshes::SnowPine(v),
@@ -182,7 +182,7 @@ TEST(SceneryMeshes, FarStripsStandWhereTheNearOnesDoWithAFractionOfTheFaces) {
     using content::Detail;
     for (int l = 0; l < 4; ++l) {
         SCOPED_TRACE(l);
-        const auto loc = static_cast<content::Location>(l);
+        const auto loc = content::LocationStyle::BuiltIn(l);
         const rv::MeshData nearStrip = content::SceneryMeshes::Roadside(loc, 17);
         const rv::MeshData farStrip = content::SceneryMeshes::Roadside(loc, 17, Detail::Far);
         ExpectValidMesh(farStrip);

@@ -58,10 +58,10 @@ TEST(MeshArtPreview, WritesCarSheet) {
 }
 
 // One location's highway: road pieces with barriers, a tunnel, roadside and traffic.
-rv::Image Highway(content::Location loc, bool twoWay) {
+rv::Image Highway(const content::LocationStyle& loc, bool twoWay) {
     using content::RoadMeshes;
     const int w = 640, h = 400;
-    rvtest::PreviewRenderer r(w, h, content::SceneryMeshes::SkyHorizon(loc));
+    rvtest::PreviewRenderer r(w, h, rv::MeshBuilder::Hex(loc.skyHorizon));
     r.SetView({0, 0, 70}, 200.0f, 24.0f, 5.0f, {w * 0.5f, h * 0.55f});
     for (int k = 0; k < 3; ++k) {
         const glm::mat4 m = glm::translate(glm::mat4(1.0f), {0, 0, k * RoadMeshes::Length});
@@ -93,7 +93,7 @@ TEST(MeshArtPreview, WritesHighwaySheet) {
     std::filesystem::create_directories(dir);
     rv::ImageCanvas canvas(1280, 800);
     for (int i = 0; i < 4; ++i) {
-        const rv::Image img = Highway(static_cast<content::Location>(i), i == 1);
+        const rv::Image img = Highway(content::LocationStyle::BuiltIn(i), i == 1);
         canvas.DrawImage(img, {static_cast<float>((i % 2) * 640), static_cast<float>((i / 2) * 400)}, {640, 400});
     }
     EXPECT_TRUE(rv::ImageCanvas::SavePng(canvas.Target(), dir + "/highway.png"));

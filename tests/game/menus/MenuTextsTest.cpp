@@ -11,7 +11,7 @@
 #include "game/core/GameLanguages.h"
 #include "game/core/SceneTextTranslator.h"
 #include "game/scenes/MainMenuSceneBuilder.h"
-#include "game/scenes/Level1Scene.h"
+#include "game/scenes/LocationScene.h"
 #include "kits/localization/Localization.h"
 #include "kits/localization/LocalizedText.h"
 #include "tests/game/core/events/SceneFixture.h"
@@ -28,7 +28,7 @@ protected:
         Localization::SetLanguage("en");
         Register("MainMenu", MainMenuSceneBuilder::Build);
         Register("Level1", [] {
-            BuildLevel1Scene();
+            LocationScene::Build(0);
             SceneTextTranslator::TagScene();
         });
     }

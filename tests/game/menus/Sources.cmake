@@ -9,4 +9,5 @@ list(APPEND GAME_TEST_SOURCES
   menus/RunChoiceTest.cpp
   e2e/MenuNavigationTest.cpp
   e2e/RunChoiceRunTest.cpp
+  e2e/AddedLocationRunTest.cpp
 )

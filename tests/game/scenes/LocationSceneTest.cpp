@@ -38,7 +38,10 @@ TEST_F(LocationSceneTest, EachLocationHasItsOwnLookAndBadIndicesFallBackToTheCit
     EXPECT_NE(desert.sunColor, forest.sunColor);
     EXPECT_LT(snow.fogEnd, desert.fogEnd);  // snow is the murkiest, the desert the clearest
     EXPECT_TRUE(city.tunnels || snow.tunnels || desert.tunnels || forest.tunnels);
-    for (int bad : {-1, 4, 1000}) EXPECT_EQ(LocationLook::For(bad).location, content::Location::City) << bad;
+    for (int bad : {-1, 4, 1000}) {
+        EXPECT_EQ(LocationLook::For(bad).style.scenery, content::ScenerySet::City) << bad;
+        EXPECT_EQ(LocationLook::For(bad).fogEnd, city.fogEnd) << bad;
+    }
     snow.Apply();
     EXPECT_EQ(rv::RenderSettings::Get().fogEndDistance, snow.fogEnd);
     EXPECT_EQ(rv::RenderSettings::Get().skyHorizon, snow.skyHorizon);
@@ -46,7 +49,7 @@ TEST_F(LocationSceneTest, EachLocationHasItsOwnLookAndBadIndicesFallBackToTheCit
 
 TEST_F(LocationSceneTest, RoadsideStripsLeftBehindMoveToTheFrontAndBackAfterAReset) {
     rv::GameObject* parent = rv::GameObject::Create("Scenery");
-    RoadsideScenery* ring = RoadsideScenery::Build(parent, content::Location::Forest, 4, 0.0f, 2);
+    RoadsideScenery* ring = RoadsideScenery::Build(parent, content::LocationStyle::BuiltIn(3), 4, 0.0f, 2);
     ASSERT_EQ(ring->strips.size(), 4u);
     EXPECT_NE(ring->strips[1]->transform()->Find("Tunnel"), nullptr);
     EXPECT_EQ(ring->strips[0]->transform()->Find("Tunnel"), nullptr);
@@ -75,7 +78,7 @@ TEST_F(LocationSceneTest, RoadsideStripsLeftBehindMoveToTheFrontAndBackAfterARes
 
 TEST_F(LocationSceneTest, RoadsideStripsDrawTheirFarVersionAwayFromTheCar) {
     rv::GameObject* parent = rv::GameObject::Create("Scenery");
-    RoadsideScenery* ring = RoadsideScenery::Build(parent, content::Location::City, 6, 0.0f, 0);
+    RoadsideScenery* ring = RoadsideScenery::Build(parent, content::LocationStyle::BuiltIn(0), 6, 0.0f, 0);
     const float L = ring->pieceLength;
     auto meshOf = [&](size_t i) { return ring->strips[i]->GetComponent<rv::MeshRenderer>()->mesh.get(); };
     auto expectLevels = [&](float carZ, std::vector<int> want) {

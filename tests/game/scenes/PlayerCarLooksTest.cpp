@@ -53,7 +53,7 @@ protected:
         rv::Settings::SetInt(GameKeys::CameraStatus, view);
         rv::SceneManager::Register("Level1", [] {
             UiSkin::Install();
-            LocationScene::Build(content::Location::City);
+            LocationScene::Build(0);
         });
         if (!rv::SceneManager::LoadImmediately("Level1")) return false;
         for (int i = 0; i < 60; ++i) engine->Tick(1.0 / 60.0);

@@ -53,14 +53,14 @@ TEST(TunnelLook, InsideATunnelTheRoadIsDarkerThanOutsideAndItsLampsShine) {
     rv::GameObject* sun = rv::GameObject::Create("Sun");
     sun->transform()->SetEulerAngles(look.sunEuler);
     sun->AddComponent<rv::Light>()->intensity = look.sunIntensity;
-    auto road = rv::Mesh::Create(RoadMeshes::RoadPiece(false, content::Location::City), "RoadPiece");
+    auto road = rv::Mesh::Create(RoadMeshes::RoadPiece(false, content::LocationStyle::BuiltIn(0)), "RoadPiece");
     auto lit = rv::Material::Create(rv::ShaderKind::Lit, glm::vec4(1.0f), "Lit");
     for (int i = 0; i < 4; ++i) {
         rv::GameObject* p = rv::GameObject::Create("RoadPiece");
         p->transform()->SetPosition({0, 0, static_cast<float>(i) * RoadMeshes::Length});
         p->AddComponent<rv::MeshRenderer>(road, lit);
     }
-    RoadsideScenery* ring = RoadsideScenery::Build(rv::GameObject::Create("Scenery"), content::Location::City, 4, 0.0f, 3);
+    RoadsideScenery* ring = RoadsideScenery::Build(rv::GameObject::Create("Scenery"), content::LocationStyle::BuiltIn(0), 4, 0.0f, 3);
     ASSERT_NE(ring->strips[2]->transform()->Find("Tunnel"), nullptr);
     ASSERT_EQ(ring->strips[0]->transform()->Find("Tunnel"), nullptr);
     // A light grey car body 12 m ahead of the camera.

@@ -6,6 +6,7 @@
 #include "game/traffic/HWY_TrafficCarBase.h"
 #include "game/traffic/HWY_TrafficPooling.h"
 #include "game/traffic/TrafficDumpSection.h"
+#include "game/content/meshes/RoadMeshes.h"
 #include "game/scenes/TrafficSceneBuilder.h"
 #include "tests/game/traffic/TrafficFixture.h"
 

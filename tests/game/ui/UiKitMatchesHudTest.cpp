@@ -38,7 +38,7 @@ protected:
         RunState::BeginRun();
         rv::SceneManager::Register("Level1", [] {
             UiSkin::Install();
-            LocationScene::Build(content::Location::City);
+            LocationScene::Build(0);
         });
         ASSERT_TRUE(rv::SceneManager::LoadImmediately("Level1"));
         canvas = kit.Fill("ToolkitCanvas", nullptr);

@@ -168,7 +168,7 @@ TEST_F(VrView, ThePausePanelIsDrawnWholeInEachEye) {
     RunState::BeginRun();
     rv::SceneManager::Register("Level1", [] {
         UiSkin::Install();
-        LocationScene::Build(content::Location::City);
+        LocationScene::Build(0);
     });
     ASSERT_TRUE(rv::SceneManager::LoadImmediately("Level1"));
     for (int i = 0; i < 3; ++i) engine->Tick(1.0 / 60.0);

@@ -1,4 +1,0 @@
-// The scene "Level1".
-#pragma once
-
-void BuildLevel1Scene();

@@ -1,4 +1,0 @@
-// The scene "Level2".
-#pragma once
-
-void BuildLevel2Scene();

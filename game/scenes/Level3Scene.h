@@ -1,4 +1,0 @@
-// The scene "Level3".
-#pragma once
-
-void BuildLevel3Scene();

@@ -1,4 +1,0 @@
-// The scene "Level4".
-#pragma once
-
-void BuildLevel4Scene();
