@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/core/GameTags.h"
@@ -62,6 +63,8 @@ void CrashImpact::OnCollisionEnter(const rv::Collision& c) {
     const float closing = glm::length(c.relativeVelocity);
     if (c.gameObject && c.gameObject->CompareTag(GameTags::Road)) return;
     if (closing < hitSpeed) return;
+    // Metal on metal sparks and smokes; a zombie's body thrown against the car does not.
+    if (const rv::Rigidbody* rb = c.rigidbody; rb && !rb->isKinematic() && rb->mass() < softBodyKg) return;
     contact_ = c.point;
     normal_ = glm::length(c.normal) > 0.5f ? c.normal : glm::vec3(0.0f, 1.0f, 0.0f);
     contactTime_ = rv::Time::GameTime();

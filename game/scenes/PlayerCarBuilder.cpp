@@ -10,6 +10,8 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/content/meshes/CockpitMeshes.h"
+#include "game/core/GameMode.h"
+#include "game/core/GamePrefs.h"
 #include "game/core/GameTags.h"
 #include "game/driving/CrashImpact.h"
 #include "game/driving/GoBLinkerCar.h"
@@ -18,6 +20,7 @@
 #include "game/traffic/HWY_Autopilot.h"
 #include "game/traffic/HWY_DrivingAids.h"
 #include "game/traffic/HWY_PlayerHandler.h"
+#include "game/traffic/ShieldBubble.h"
 #include "kits/vehicle/BlobShadow.h"
 #include "kits/vehicle/CarBuilder.h"
 #include "kits/vehicle/CarController.h"
@@ -151,6 +154,9 @@ GameObject* PlayerCarBuilder::Build(int index, bool autopilot, HighwayMeshes& m)
     h->driverHand = hand;
     h->thirdPersonView = third;
     h->numberPlate = plate;
+    // Shield mode shows its shield round the car in the chase view (the cockpit hides it
+    // with the rest of the body).
+    if (meshes && game_mode::IsShield(GamePrefs::GameMode())) ShieldBubble::Build(third, model.model.size, h);
     car->AddComponent<GoBLinkerCar>()->SetEnabled(false);
     if (auto* cc = car->GetComponent<rv::vehicle::CarController>()) HWY_DrivingAids::Install(*cc);
     if (autopilot) car->AddComponent<HWY_Autopilot>();

@@ -24,6 +24,7 @@
 #include "game/driving/GamePlayManager.h"
 #include "game/traffic/HWY_GameplayHandler.h"
 #include "game/traffic/HWY_Properties.h"
+#include "game/traffic/HWY_TrafficCarBase.h"
 #include "game/traffic/HWY_Viewport.h"
 #include "kits/vehicle/AudioSourceCreator.h"
 #include "kits/vehicle/CarController.h"
@@ -35,6 +36,10 @@ constexpr float kSparkSeconds = 1.0f;
 constexpr float kFatalContactSpeed = 10.0f;  // m/s of relative speed
 constexpr float kPushBack = 20.0f;           // units a crashed-into traffic car moves back
 constexpr float kMaxHitPoints = 3.0f;
+constexpr float kKnockCentre = 1.0f;        // m from the knocked car to its blast, on the player's side
+constexpr float kKnockLead = 6.0f;          // m/s a knocked car leaves the player by, besides the blast
+constexpr float kKnockSideShare = 0.6f;     // of a knock that goes sideways for one forward
+constexpr float kKnockCentredBand = 0.4f;   // m either side of the player's line counted as dead ahead
 
 void Show(const rv::Handle<rv::GameObject>& h, bool on) {
     if (rv::GameObject* g = h.Get()) g->SetActive(on);
@@ -215,6 +220,7 @@ void HWY_PlayerHandler::OnCollisionEnter(const rv::Collision& c) {
         return;
     }
     hitCounter -= 1.0f;
+    ++shieldImpacts;
     if (rv::Rigidbody* rb = c.rigidbody) {
         rb->SetVelocity(glm::vec3(0.0f));
         rb->SetAngularVelocity(glm::vec3(0.0f));
@@ -234,14 +240,35 @@ void HWY_PlayerHandler::OnCollisionEnter(const rv::Collision& c) {
 
 void HWY_PlayerHandler::KnockAway(rv::GameObject* car) {
     if (!car) return;
+    ++shieldImpacts;
+    if (auto* drive = car->GetComponent<HWY_TrafficCarBase>()) drive->KnockedAway();
     if (auto* rb = car->GetComponent<rv::Rigidbody>()) {
-        const glm::vec3 centre = car->transform()->position() + car->transform()->forward();
+        // The blast goes off on the struck car's side towards the player, so it throws the car
+        // up, ahead and off to the side it was struck on; and the car leaves at the player's own
+        // speed. Blasted from ahead of it, it came back over the player at the player's speed
+        // and filled the chase camera with its underside.
+        const glm::vec3 away = KnockDirection(car->transform()->position());
+        const glm::vec3 centre = car->transform()->position() - away * kKnockCentre;
+        glm::vec3 carry = rigid ? rigid->velocity() : glm::vec3(0.0f);
+        carry.y = 0.0f;
+        rb->SetVelocity(carry + away * kKnockLead);
+        rb->SetAngularVelocity(glm::vec3(0.0f));
         rb->AddExplosionForce(50.0f, centre, 2.0f, 3.0f, rv::ForceMode::VelocityChange);
         rb->SetConstraints(rv::RigidbodyConstraints::None);
         rb->SetRotation(rv::Transform::Euler({0, 90, 0}));
     }
     car->transform()->SetRotation(rv::Transform::Euler({0, 90, 0}));  // facing world +x
     StartCoroutine(DeactivateLater(car));
+}
+
+glm::vec3 HWY_PlayerHandler::KnockDirection(const glm::vec3& struck) const {
+    glm::vec3 f = transform()->forward();
+    f.y = 0.0f;
+    f = glm::dot(f, f) > 1e-6f ? glm::normalize(f) : glm::vec3(0, 0, 1);
+    const glm::vec3 right(f.z, 0.0f, -f.x);
+    // Struck dead ahead: off to the right, the way it is turned to face.
+    const float side = glm::dot(struck - transform()->position(), right) < -kKnockCentredBand ? -1.0f : 1.0f;
+    return glm::normalize(f + right * (side * kKnockSideShare));
 }
 
 rv::Routine HWY_PlayerHandler::DeactivateLater(rv::Handle<rv::GameObject> car) {

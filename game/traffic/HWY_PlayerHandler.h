@@ -3,6 +3,7 @@
 // enabled, shows barrier sparks, and decides which collisions end the run (obstacles
 // tagged "Hardle", traffic) or are absorbed by the shield in shield mode.
 #pragma once
+#include <glm/glm.hpp>
 #include <optional>
 #include <string>
 
@@ -37,6 +38,7 @@ public:
     rv::Handle<rv::GameObject> firstPersonCam, firstPersonView, driverHand, thirdPersonView;
     rv::Handle<rv::GameObject> numberPlate;
     float totalEnergy = 100.0f;  // written by HWY_GameplayHandler::ContinueToGame only
+    int shieldImpacts = 0;       // hits the shield has taken (knocks and lost hit points), for its look
 
     // --- Views onto the run state (RunState.h) -----------------------------------------------
     inline static bool& OneTimeCollision = RunState::current.OneTimeCollision;  // a fatal collision was handled
@@ -50,7 +52,10 @@ public:
     void StartMagnet();       // effect on, 10 s timer
     void SettleOnGround();    // the ground settling step
     void HideSparks();
-    void KnockAway(rv::GameObject* car);  // shield: a "Traffic" car flies off
+    void KnockAway(rv::GameObject* car);  // shield: a "Traffic" car flies off, away from the camera
+    // Which way a car struck at `struck` (world) is knocked: ahead of this car and off to the
+    // side it was struck on (level, unit length).
+    glm::vec3 KnockDirection(const glm::vec3& struck) const;
     void FatalCollision();    // latch, "DisableController", steering wheel hidden
     // The side-ray step for one side (true: right); public for tests and tools.
     void CheckSide(bool right);

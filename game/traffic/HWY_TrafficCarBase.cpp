@@ -28,6 +28,7 @@ constexpr float kFreeRoad = 50.0f;         // distance meaning "nothing ahead"
 constexpr float kStopDistance = 10.0f;     // at or below: standstill
 constexpr float kFullSpeedSpan = 50.0f;    // from the stop distance to full speed
 constexpr float kSpawnProtection = 0.5f;   // s after a realign during which contacts are ignored
+constexpr float kDrag = 1.0f;              // 1/s on the road
 
 // Unity-style vector slerp: direction turned and length blended by t (0..1).
 glm::vec3 SlerpVector(const glm::vec3& a, const glm::vec3& b, float t) {
@@ -59,7 +60,7 @@ void HWY_TrafficCarBase::Awake() {
     rv::Rigidbody* rb = gameObject()->GetComponent<rv::Rigidbody>();
     rigid = rb;
     if (rb) {
-        rb->SetDrag(1.0f);
+        rb->SetDrag(kDrag);
         rb->SetAngularDrag(4.0f);
         rb->SetMaxAngularVelocity(2.5f);
     } else {
@@ -130,7 +131,7 @@ void HWY_TrafficCarBase::Update() {
 
 void HWY_TrafficCarBase::FixedUpdate() {
     rv::Rigidbody* rb = rigid.Get();
-    if (!rb) return;
+    if (!rb || knockedAway) return;
     const float dt = rv::Time::FixedDeltaTime();
     if (!immobilized)
         desiredSpeed = SpeedFor(maximumSpeed, distance);
@@ -158,12 +159,20 @@ void HWY_TrafficCarBase::OnCollisionEnter(const rv::Collision& c) {
     immobilized = true;
 }
 
+void HWY_TrafficCarBase::KnockedAway() {
+    knockedAway = true;
+    immobilized = true;
+    if (rv::Rigidbody* rb = rigid.Get()) rb->SetDrag(0.0f);
+}
+
 void HWY_TrafficCarBase::ResetForTrip() {
     if (materialCAr && !carColor.empty())
         materialCAr->color = carColor[static_cast<size_t>(rv::Random::Range(0, static_cast<int>(carColor.size())))];
     immobilized = false;
+    knockedAway = false;
     spawnProtection = 0.0f;
     if (rv::Rigidbody* rb = rigid.Get()) {
+        rb->SetDrag(kDrag);
         rb->SetVelocity(glm::vec3(0.0f));
         rb->SetAngularVelocity(glm::vec3(0.0f));
     }

@@ -25,6 +25,7 @@ public:
     bool debugThisVal = false;    // an immobilized car coasts to a stop instead of keeping its speed
     rv::Handle<rv::Rigidbody> rigid;           // found when created
     bool immobilized = false;                  // hit: no longer follows its speed rule
+    bool knockedAway = false;                  // thrown by the shield: physics alone moves it until realigned
     rv::Handle<rv::BoxCollider> bodyCollider;  // defaults to the first box collider in the children
     rv::Handle<rv::BoxCollider> triggerCollider;  // look-ahead volume; built when created if unset
     float maximumSpeed = 10.0f;   // this trip's top speed, units/s
@@ -42,6 +43,9 @@ public:
     // Reset for a new trip: paint, clear the hit, zero velocities, new top speed, free road.
     void ResetForTrip();
     void SpeedUp();  // distance = 50 (repeats every 4 s)
+    // Thrown off the road by the shield: the car stops driving (its drive would pull it back
+    // onto its lane and stall it in the air) and flies on undamped until its pool realigns it.
+    void KnockedAway();
     // The speed rule: maximumSpeed x ((distance - 10) / 50) clamped to 0..1.
     static float SpeedFor(float maximumSpeed, float distance);
 

@@ -17,6 +17,7 @@ list(APPEND GAME_SOURCES
   traffic/HWY_TrafficPoolBase.cpp
   traffic/HWY_TrafficPooling.cpp
   traffic/HWY_Viewport.cpp
+  traffic/ShieldBubble.cpp
   traffic/TrafficDumpSection.cpp
   traffic/TrafficTuning.cpp
 )

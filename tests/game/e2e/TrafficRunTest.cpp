@@ -81,6 +81,33 @@ TEST_F(TrafficRun, RainComesOnTheSecondRunOnly) {
     EXPECT_FALSE(rain(ReadDump("run3.json")));
 }
 
+// Rammed in shield mode, traffic cars are knocked up and away ahead of the player: while one
+// is in the air it stays ahead of the player's car, so the chase camera behind never runs
+// into it or under it.
+TEST_F(TrafficRun, ShieldKnocksCarsAwayAheadNeverBackAtTheCamera) {
+    constexpr int kDumps = 100;
+    std::string script = R"([{"at":2.0,"keydown":"Up"},)";
+    for (int i = 0; i < kDumps; ++i) script += DumpStep(6.0 + 0.15 * i, "s" + std::to_string(i) + ".json") + ",";
+    script += R"({"at":21.1,"quit":true}])";
+    auto r = Run(script, "--scene Level1 --set GameMode=i:4");
+    ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+    int airborne = 0;
+    for (int i = 0; i < kDumps; ++i) {
+        const auto d = ReadDump("s" + std::to_string(i) + ".json");
+        ASSERT_TRUE(d.is_object()) << i;
+        const auto& player = d["game"]["player"]["position"];
+        const auto& camera = d["objects"]["ChaseCamera"]["position"];
+        for (const auto& t : d["game"]["traffic"]) {
+            if (t["active"] != true || t["position"][1].get<float>() < 0.6f) continue;  // on the road
+            ++airborne;
+            const float ahead = t["position"][2].get<float>() - player[2].get<float>();
+            EXPECT_GT(ahead, 0.0f) << t["name"] << " fell behind the player at dump " << i;
+            EXPECT_GT(t["position"][2].get<float>() - camera[2].get<float>(), 4.0f) << t["name"] << " at dump " << i;
+        }
+    }
+    EXPECT_GE(airborne, 4);  // cars were knocked (a knock flies for 1 s, several dumps)
+}
+
 TEST_F(TrafficRun, ShieldModeNeverRains) {
     auto r = Run(R"([{"at":1.5,"call":"GamePlayManager.Retry"},)" + DumpStep(3.0, "run2.json") +
                      R"(,{"at":3.1,"quit":true}])",

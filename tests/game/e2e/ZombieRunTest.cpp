@@ -1,6 +1,7 @@
 // Whole zombie runs through the executable: "ZombieMode" started directly is a zombie run
 // (mode flags as the mode card sets them), driven by the autopilot through the zombies to
 // a crash and the end of the run.
+#include <fstream>
 #include <string>
 
 #include "tests/main/RunnerFixture.h"
@@ -11,6 +12,13 @@ class ZombieRun : public rvtest::RunnerFixture {
 protected:
     static bool Shown(const nlohmann::json& dump, const std::string& path) {
         return dump["objects"].contains(path) && dump["objects"][path]["active"] == true;
+    }
+    nlohmann::json ReadDump(const std::string& name) {
+        std::ifstream in(dir / name);
+        return in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
+    }
+    std::string DumpStep(double at, const std::string& name) {
+        return R"({"at":)" + std::to_string(at) + R"(,"dump":")" + (dir / name).string() + R"("})";
     }
 };
 
@@ -45,6 +53,31 @@ TEST_F(ZombieRun, ADirectStartIsAZombieRunOnCarZeroWhateverCarWasChosen) {
     EXPECT_EQ(z["splats"], hits);  // every hit splashes
     EXPECT_GE(d["game"]["totalCoins"].get<int>(), 100 * hits);
     EXPECT_GE(rvtest::CountEvents(d, "sound", "Death"), 1);
+}
+
+// A struck zombie splashes red; its body thrown onto the car is no crash, so none of the
+// grey crash smoke (or its sparks) is left hanging over the road round the car.
+TEST_F(ZombieRun, HittingZombiesLeavesNoCrashSmokeRoundTheCar) {
+    std::string script = "[";
+    for (int i = 0; i < 40; ++i) script += DumpStep(4.0 + 0.25 * i, "z" + std::to_string(i) + ".json") + ",";
+    script += R"({"at":14.1,"quit":true}])";
+    auto r = Run(script, "--scene ZombieMode --autopilot");
+    ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+    int hits = 0, looked = 0;
+    for (int i = 0; i < 40; ++i) {
+        const auto d = ReadDump("z" + std::to_string(i) + ".json");
+        ASSERT_TRUE(d.is_object()) << i;
+        if (d["game"]["isFinished"] == true || d["objects"]["PlayerCar"]["OneTimeCollision"] == true) break;
+        ++looked;
+        hits = d["game"]["zombies"]["hits"];
+        const auto& objects = d["objects"];
+        for (const char* fx : {"CrashEffects/CrashSmoke", "CrashEffects/CrashSparks"}) {
+            const int live = objects.contains(fx) ? objects[fx]["particleCount"].get<int>() : 0;
+            EXPECT_EQ(live, 0) << fx << " at dump " << i;
+        }
+    }
+    EXPECT_GT(looked, 20);
+    EXPECT_GE(hits, 3);  // the car went through the zombies, not round them
 }
 
 TEST_F(ZombieRun, ARunDrivenThroughTheZombiesToItsEnd) {

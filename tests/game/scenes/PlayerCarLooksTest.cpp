@@ -1,7 +1,8 @@
 // The player car's looks in the city location, drawn through the offscreen context (skipped
 // where this machine cannot make one): its blob shadow darkens the road under it, its wheels
 // show in the chase view, the cockpit view shows a dashboard across the foot of the frame
-// while the road stays in view, and a crash plays sparks, smoke and the camera shake.
+// while the road stays in view, a crash plays sparks, smoke and the camera shake, and in
+// shield mode a glowing bubble shows round the car.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -21,6 +22,7 @@
 #include "game/driving/CrashImpact.h"
 #include "game/driving/GamePlayManager.h"
 #include "game/scenes/LocationScene.h"
+#include "game/traffic/ShieldBubble.h"
 #include "game/ui/UiSkin.h"
 #include "kits/vehicle/BlobShadow.h"
 #include "kits/vehicle/CameraShake.h"
@@ -49,8 +51,9 @@ protected:
         rv::vehicle::CameraShake::Reset();
     }
     // The city with the car standing at the start (the countdown runs), seen from `view`.
-    bool Load(int view) {
+    bool Load(int view, int gameMode = 0) {
         rv::Settings::SetInt(GameKeys::CameraStatus, view);
+        rv::Settings::SetInt(GameKeys::GameMode, gameMode);
         rv::SceneManager::Register("Level1", [] {
             UiSkin::Install();
             LocationScene::Build(0);
@@ -112,6 +115,44 @@ TEST_F(PlayerCarLooks, TheRoadBehindTheCarIsDarkerWithItsShadowAndFurtherOutUnch
     EXPECT_LT(Luma(with, pu.x, pu.y) + 20, Luma(without, pu.x, pu.y)) << "shadow under the car";
     EXPECT_LT(Luma(with, pu.x, pu.y) + 20, Luma(with, pb.x, pb.y)) << "darker than the road beside it";
     EXPECT_NEAR(Luma(with, pb.x, pb.y), Luma(without, pb.x, pb.y), 6);
+}
+
+// Round the car, not on it: the bubble tints the road beside and behind the car blue and
+// leaves the road further out alone; a run in another mode has no bubble at all.
+TEST_F(PlayerCarLooks, InShieldModeABlueBubbleGlowsRoundTheCarAndNowhereElse) {
+    if (!rs->EnsureOffscreen({W, H})) GTEST_SKIP() << "no offscreen GL ES 3 context: " << rs->contextError();
+    ASSERT_TRUE(Load(1, 4));
+    rv::Transform* bubbleT = car->transform()->Find("thirdPersonView/ShieldBubble");
+    ASSERT_NE(bubbleT, nullptr);
+    auto* bubble = bubbleT->gameObject()->GetComponent<ShieldBubble>();
+    ASSERT_NE(bubble, nullptr);
+    rv::Camera* cam = ChaseCam();
+    ASSERT_NE(cam, nullptr);
+    const rv::Transform* t = car->transform();
+    rv::Transform* plate = t->Find("numberPlate");
+    ASSERT_NE(plate, nullptr);
+    auto pixel = [&](const glm::vec3& w) {
+        const glm::vec3 v = cam->WorldToViewportPoint(w);
+        return glm::ivec2(static_cast<int>(v.x * W), static_cast<int>((1.0f - v.y) * H));
+    };
+    // On the road a little behind the bumper (inside the bubble's rim) and a lane out.
+    const glm::vec3 tail = plate->position() - t->forward() * 0.45f;
+    const glm::ivec2 inside = pixel({tail.x, 0.02f, tail.z}), out = pixel({tail.x + 3.5f, 0.02f, tail.z});
+    ASSERT_TRUE(inside.x > 0 && inside.x < W && inside.y > 0 && inside.y < H);
+    const rv::Image with = Frame();
+    EXPECT_TRUE(bubble->shown());
+    bubbleT->gameObject()->SetActive(false);
+    const rv::Image without = Frame();
+    auto blueness = [](const rv::Image& img, glm::ivec2 p) { return int(img.At(p.x, p.y)[2]) - int(img.At(p.x, p.y)[0]); };
+    EXPECT_GT(blueness(with, inside), blueness(without, inside) + 25) << "the road under the bubble turns blue";
+    EXPECT_GT(Luma(with, inside.x, inside.y), Luma(without, inside.x, inside.y)) << "and brighter: it glows";
+    EXPECT_NEAR(Luma(with, out.x, out.y), Luma(without, out.x, out.y), 6) << "a lane out nothing changes";
+    // The car still shows through it: most of the car's own pixels stay close to their colour.
+    const glm::ivec2 roof = pixel(t->position() + glm::vec3(0, 0.6f, 0));
+    EXPECT_LT(std::abs(Luma(with, roof.x, roof.y) - Luma(without, roof.x, roof.y)), 120);
+
+    ASSERT_TRUE(Load(1, 0));
+    EXPECT_EQ(car->transform()->Find("thirdPersonView/ShieldBubble"), nullptr);
 }
 
 TEST_F(PlayerCarLooks, TheWheelsShowInTheChaseView) {
