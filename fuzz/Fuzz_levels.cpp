@@ -7,6 +7,8 @@
 #include "engine/core/Log.h"
 #include "game/modes/parking/LevelDatabase.h"
 
+using namespace game;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     rv::Log::SetQuiet(true);
     const LevelDatabase db = LevelDatabase::FromText(std::string(reinterpret_cast<const char*>(data), size));

@@ -7,6 +7,8 @@
 #include "engine/core/Log.h"
 #include "game/scenes/LocationLooks.h"
 
+using namespace game;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     rv::Log::SetQuiet(true);
     LocationLooks::Looks out = LocationLooks::BuiltIns();

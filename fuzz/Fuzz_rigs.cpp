@@ -6,6 +6,8 @@
 #include "engine/core/Log.h"
 #include "game/scenes/CameraRigs.h"
 
+using namespace game;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     rv::Log::SetQuiet(true);
     CameraRigs out;

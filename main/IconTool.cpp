@@ -8,6 +8,8 @@
 #include "engine/render/ScreenCapture.h"
 #include "game/content/art/Icons.h"
 
+using namespace game;
+
 int main(int argc, char** argv) {
     if (argc != 2 || std::string(argv[1]) == "--help") {
         std::fputs("Usage: roadvane-icons DIR  (writes DIR/hicolor/<N>x<N>/apps/roadvane.png)\n",

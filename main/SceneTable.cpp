@@ -9,6 +9,8 @@
 #include "game/modes/parking/ParkingJamScene.h"
 #include "game/scenes/LocationScene.h"
 
+using namespace game;
+
 namespace app {
 
 // A plain start runs splash -> start screen -> "MainMenu"; the locations follow ("Level1"..,

@@ -11,6 +11,8 @@
 #include "game/ui/UiStyleLoader.h"
 #include "kits/ads/AdsConfig.h"
 
+using namespace game;
+
 namespace app {
 
 const std::vector<const rv::TuningFileBase*>& TuningRegistry::All() {

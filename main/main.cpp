@@ -53,6 +53,8 @@
 #include "game/menus/GamePlayModeSelection.h"
 #include "game/scenes/LocationScene.h"
 
+using namespace game;
+
 namespace {
 
 // Headless input: nothing to poll, only the per-frame reset before the runner injects.

@@ -16,6 +16,8 @@
 #include "game/modes/parking/LevelDatabase.h"
 #include "game/modes/parking/LevelSolver.h"
 
+using namespace game;
+
 int main(int argc, char** argv) {
     std::string file;
     size_t limit = 2'000'000;

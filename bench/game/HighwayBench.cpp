@@ -17,10 +17,12 @@
 #include "game/driving/GamePlayManager.h"
 #include "game/traffic/HWY_GameplayHandler.h"
 #include "game/traffic/HWY_Pool.h"
-#include "game/traffic/HWY_TrafficCarBase.h"
+#include "game/traffic/TrafficCarBase.h"
 #include "game/traffic/HWY_TrafficPooling.h"
 #include "game/scenes/TrafficSceneBuilder.h"
 #include "kits/vehicle/CarController.h"
+
+using namespace game;
 
 namespace {
 double ResidentMiB() {
@@ -54,8 +56,8 @@ void BM_HighwayTwoWayFrame(benchmark::State& state) {
         engine->Tick(1.0 / 60.0);
     for (int i = 0; i < 60; ++i) engine->Tick(1.0 / 60.0);
     int active = 0, cars = 0;
-    for (HWY_TrafficPoolBase* p : {static_cast<HWY_TrafficPoolBase*>(objects.pools.twoWayPooling),
-                                   static_cast<HWY_TrafficPoolBase*>(objects.pools.twoWayPool)})
+    for (TrafficPoolBase* p : {static_cast<TrafficPoolBase*>(objects.pools.twoWayPooling),
+                                   static_cast<TrafficPoolBase*>(objects.pools.twoWayPool)})
         for (const auto& h : p->_trafficCars) {
             ++cars;
             if (h && !h->gameObject()->activeSelf()) h->gameObject()->SetActive(true);  // hidden clippers too

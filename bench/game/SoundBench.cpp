@@ -9,6 +9,8 @@
 
 #include "game/content/sound/GameSounds.h"
 
+using namespace game;
+
 namespace {
 
 void BM_GenerateAllGameSounds(benchmark::State& state) {

@@ -17,6 +17,8 @@
 #include "game/core/events/NoxEvents.h"
 #include "game/scenes/MainMenuSceneBuilder.h"
 
+using namespace game;
+
 namespace {
 
 void BM_StartupChainToMenu(benchmark::State& state) {

@@ -18,6 +18,8 @@
 #include "game/driving/NewLensCorrection.h"
 #include "game/scenes/LocationScene.h"
 
+using namespace game;
+
 namespace {
 
 enum class Mode { VrLens = 0, VrNoLens = 1, Phone = 2 };

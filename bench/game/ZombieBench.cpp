@@ -28,6 +28,8 @@
 #include "game/traffic/HWY_GameplayHandler.h"
 #include "kits/vehicle/CarController.h"
 
+using namespace game;
+
 namespace {
 
 std::unique_ptr<rv::Engine> MakeEngine() {

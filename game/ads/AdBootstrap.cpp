@@ -6,6 +6,8 @@
 #include "engine/core/SceneManager.h"
 #include "game/ads/AdManager.h"
 
+namespace game {
+
 namespace {
 int subscriptionKey = 0;  // address used as the subscription's owner
 }
@@ -31,3 +33,5 @@ void AdBootstrap::ApplyCommandLine(const std::vector<std::string>& switches) {
     if (std::find(switches.begin(), switches.end(), "--no-ads") != switches.end())
         AdManager::SetAdsEnabled(false);
 }
+
+}  // namespace game

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace game {
+
 class AdBootstrap {
 public:
     static void Install();    // subscribes to scene loads (once)
@@ -13,3 +15,5 @@ public:
     // Creates the manager's object now unless one exists; returns the manager.
     static class AdManager* EnsureManager();
 };
+
+}  // namespace game

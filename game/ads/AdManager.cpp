@@ -20,6 +20,8 @@
 #include "game/driving/GamePlayManager.h"
 #include "game/menus/TotalCurrency.h"
 
+namespace game {
+
 namespace {
 
 constexpr int kFreeCoins = 500;
@@ -422,3 +424,5 @@ void AdManager::Describe(nlohmann::json& out) const {
     out["rewardedHeld"] = rewardBasedVideo && rewardBasedVideo->CanShowAd();
     out["interstitialHeld"] = interstitial && interstitial->CanShowAd();
 }
+
+}  // namespace game

@@ -15,6 +15,8 @@
 #include "kits/ads/AdsConfig.h"
 #include "kits/ads/SecondNetwork.h"
 
+namespace game {
+
 class AdvertPage;
 
 class AdManager : public rv::Behaviour,
@@ -119,3 +121,5 @@ private:
     std::unique_ptr<rv::ads::SecondNetwork> second_;
     rv::Handle<AdvertPage> page_;
 };
+
+}  // namespace game

@@ -4,6 +4,8 @@
 #include "game/ads/AdvertPage.h"
 #include "game/ads/RewardedVideoTimeManager.h"
 
+namespace game {
+
 nlohmann::json AdsDumpSection() {
     nlohmann::json a;
     a["isAdmobInitialized"] = AdManager::isAdmobInitialized;
@@ -19,3 +21,5 @@ nlohmann::json AdsDumpSection() {
     a["rem_time"] = RewardedVideoTimeManager::rem_time;
     return a;
 }
+
+}  // namespace game

@@ -6,4 +6,8 @@
 #pragma once
 #include <nlohmann/json.hpp>
 
+namespace game {
+
 nlohmann::json AdsDumpSection();
+
+}  // namespace game

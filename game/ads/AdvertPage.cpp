@@ -13,6 +13,8 @@
 #include "game/ui/UiDialogs.h"
 #include "game/ui/UiKit.h"
 
+namespace game {
+
 namespace {
 constexpr int kSortOrder = 1000;  // above every scene's canvas, as an advert is
 rv::Handle<AdvertPage> current;
@@ -154,3 +156,5 @@ const rv::MethodTable& AdvertPage::Methods() const {
                                        {RV_METHOD(AdvertPage, Close), RV_METHOD(AdvertPage, Skip)});
     return table;
 }
+
+}  // namespace game

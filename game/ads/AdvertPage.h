@@ -16,6 +16,8 @@ namespace rv::ui {
 class Text;
 }
 
+namespace game {
+
 class AdvertPage : public rv::Behaviour, public rv::ads::AdSurface {
 public:
     // Builds the page (hidden, kept across scene loads) and makes it the networks' surface.
@@ -51,3 +53,5 @@ private:
     float savedVolume_ = 1;
     long long closedFrame_ = -1000;  // frame of the last close
 };
+
+}  // namespace game

@@ -4,6 +4,8 @@
 #include "game/core/GameKeys.h"
 #include "game/core/GamePrefs.h"
 
+namespace game {
+
 CoinPurchase* CoinPurchase::Static() {
     return Cached();
 }
@@ -31,3 +33,5 @@ const rv::MethodTable& CoinPurchase::Methods() const {
     static const rv::MethodTable table(Nox::Methods(), {RV_METHOD(CoinPurchase, GetCoins)});
     return table;
 }
+
+}  // namespace game

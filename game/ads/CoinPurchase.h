@@ -6,6 +6,8 @@
 #include "engine/core/SceneSingleton.h"
 #include "game/core/events/Nox.h"
 
+namespace game {
+
 class CoinPurchase : public Nox, public rv::SceneSingleton<CoinPurchase> {
 public:
     static CoinPurchase* Static();
@@ -16,3 +18,5 @@ public:
     const rv::MethodTable& Methods() const override;
     const char* TypeName() const override { return "CoinPurchase"; }
 };
+
+}  // namespace game

@@ -1,5 +1,7 @@
 #include "game/ads/CrossPromotion.h"
 
+namespace game {
+
 void CrossPromotion::Start() {
     menuCounter = menuCrosscheckCounter = 0;
     InvokeRepeating("ShowMenuPromotion", kFirstSeconds, kPictureSeconds);
@@ -21,3 +23,5 @@ const rv::MethodTable& CrossPromotion::Methods() const {
         Behaviour::Methods(), {RV_METHOD(CrossPromotion, ShowMenuPromotion), RV_METHOD(CrossPromotion, OpenMenuUTMLink)});
     return table;
 }
+
+}  // namespace game

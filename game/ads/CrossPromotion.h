@@ -12,6 +12,8 @@ namespace rv::ui {
 class Image;
 }
 
+namespace game {
+
 class CrossPromotion : public rv::Behaviour {
 public:
     static constexpr float kFirstSeconds = 3, kPictureSeconds = 5;  // s of game time
@@ -30,3 +32,5 @@ public:
     const rv::MethodTable& Methods() const override;
     const char* TypeName() const override { return "CrossPromotion"; }
 };
+
+}  // namespace game

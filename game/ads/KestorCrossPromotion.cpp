@@ -4,6 +4,8 @@
 #include "engine/platform/InstalledApps.h"
 #include "game/menus/MainMenu.h"
 
+namespace game {
+
 void KestorCrossPromotion::Awake() {
     Register(this);
     menuCounter = 1;
@@ -59,3 +61,5 @@ const rv::MethodTable& KestorCrossPromotion::Methods() const {
          RV_METHOD(KestorCrossPromotion, ShowMenuPopUpPromotion), RV_METHOD(KestorCrossPromotion, OpenMenuPopUpUTMLink)});
     return table;
 }
+
+}  // namespace game

@@ -16,6 +16,8 @@ namespace rv::ui {
 class Image;
 }
 
+namespace game {
+
 class KestorCrossPromotion : public rv::Behaviour, public rv::SceneSingleton<KestorCrossPromotion> {
 public:
     static KestorCrossPromotion* Static() { return Instance(); }
@@ -44,3 +46,5 @@ public:
     const rv::MethodTable& Methods() const override;
     const char* TypeName() const override { return "KestorCrossPromotion"; }
 };
+
+}  // namespace game

@@ -10,6 +10,8 @@
 #include "game/core/RunEarnings.h"
 #include "game/driving/GamePlayManager.h"
 
+namespace game {
+
 namespace {
 void SetShown(const rv::Handle<rv::GameObject>& go, bool on) {
     if (go) go->SetActive(on);
@@ -85,3 +87,5 @@ const rv::MethodTable& KestorDoubleCoin::Methods() const {
          RV_METHOD(KestorDoubleCoin, TopScoreCheck)});
     return table;
 }
+
+}  // namespace game

@@ -11,6 +11,8 @@ namespace rv::ui {
 class Text;
 }
 
+namespace game {
+
 class KestorDoubleCoin : public rv::Behaviour, public rv::SceneSingleton<KestorDoubleCoin> {
 public:
     // Set when it starts; null when none lives (registered only, no search).
@@ -37,3 +39,5 @@ public:
     const rv::MethodTable& Methods() const override;
     const char* TypeName() const override { return "KestorDoubleCoin"; }
 };
+
+}  // namespace game

@@ -6,6 +6,8 @@
 #include "game/ads/KestorDoubleCoin.h"
 #include "game/driving/GamePlayManager.h"
 
+namespace game {
+
 void KestorSelfDisable::DisableMe() {
     if (Hideme) Hideme->SetActive(false);
     if (rv::SceneManager::GetActiveScene().name == "MainMenu") return;
@@ -19,3 +21,5 @@ const rv::MethodTable& KestorSelfDisable::Methods() const {
     static const rv::MethodTable table(rv::Behaviour::Methods(), {RV_METHOD(KestorSelfDisable, DisableMe)});
     return table;
 }
+
+}  // namespace game

@@ -4,6 +4,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 
+namespace game {
+
 class KestorSelfDisable : public rv::Behaviour {
 public:
     rv::Handle<rv::GameObject> Hideme;
@@ -13,3 +15,5 @@ public:
     const rv::MethodTable& Methods() const override;
     const char* TypeName() const override { return "KestorSelfDisable"; }
 };
+
+}  // namespace game

@@ -7,6 +7,8 @@
 #include "engine/platform/InstalledApps.h"
 #include "engine/ui/Image.h"
 
+namespace game {
+
 int PromotionCycle::Next(int& counter, int& crossCheck, const std::vector<std::string>& packages,
                          const std::function<bool(const std::string&)>& isInstalled) {
     const int n = static_cast<int>(packages.size());
@@ -57,3 +59,5 @@ void PromotionCycle::OpenLink(const std::vector<std::string>& links, int index, 
     }
     rv::Application::OpenURL(links[static_cast<size_t>(index)]);
 }
+
+}  // namespace game

@@ -11,6 +11,8 @@ namespace rv::ui {
 class Image;
 }
 
+namespace game {
+
 // One promotion picture: a UI sprite and its tint.
 struct PromotionPicture {
     std::string sprite;
@@ -34,3 +36,5 @@ public:
     // Opens `links[index]` through the platform's URL policy; an index off the list logs.
     static void OpenLink(const std::vector<std::string>& links, int index, const char* who);
 };
+
+}  // namespace game

@@ -15,6 +15,8 @@
 #include "game/core/GamePrefs.h"
 #include "game/driving/GamePlayManager.h"
 
+namespace game {
+
 namespace {
 constexpr float kHighRating = 0.8f;
 
@@ -102,3 +104,5 @@ const rv::MethodTable& RateUsManager::Methods() const {
          RV_METHOD(RateUsManager, ratingDone)});
     return table;
 }
+
+}  // namespace game

@@ -12,6 +12,8 @@ class Image;
 class Text;
 }  // namespace rv::ui
 
+namespace game {
+
 class RateUsManager : public rv::Behaviour {
 public:
     rv::Handle<rv::GameObject> rateUsBtn;    // leads to the store page
@@ -37,3 +39,5 @@ public:
 private:
     void CloseAndContinue();
 };
+
+}  // namespace game

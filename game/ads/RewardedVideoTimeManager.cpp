@@ -14,6 +14,8 @@
 #include "game/core/GamePrefs.h"
 #include "game/core/events/RewardEvents.h"
 
+namespace game {
+
 RewardedVideoTimeManager* RewardedVideoTimeManager::Static() {
     return Cached();
 }
@@ -142,3 +144,5 @@ const rv::MethodTable& RewardedVideoTimeManager::Methods() const {
                                         RV_METHOD(RewardedVideoTimeManager, stopRewardTimer)});
     return table;
 }
+
+}  // namespace game

@@ -12,6 +12,8 @@
 #include "engine/core/Handle.h"
 #include "engine/core/SceneSingleton.h"
 
+namespace game {
+
 class RewardedVideoTimeManager : public rv::Behaviour, public rv::SceneSingleton<RewardedVideoTimeManager> {
 public:
     using Clock = std::chrono::system_clock;
@@ -49,3 +51,5 @@ public:
 private:
     rv::Routine DealyTimer();
 };
+
+}  // namespace game

@@ -10,6 +10,8 @@
 #include "game/ads/RewardedVideoTimeManager.h"
 #include "game/core/events/RewardEvents.h"
 
+namespace game {
+
 namespace {
 void SetShown(const rv::Handle<rv::GameObject>& go, bool on) {
     if (go) go->SetActive(on);
@@ -106,3 +108,5 @@ const rv::MethodTable& WatchVideoManager::Methods() const {
          RV_METHOD(WatchVideoManager, SetRewardBtn)});
     return table;
 }
+
+}  // namespace game

@@ -11,6 +11,8 @@ namespace rv::ui {
 class Text;
 }
 
+namespace game {
+
 class WatchVideoManager : public rv::Behaviour {
 public:
     rv::Handle<rv::GameObject> Btn_Store_VideoAvailable, Btn_Store_NoAvailable, Btn_Store_VideoDelay;
@@ -33,3 +35,5 @@ public:
 private:
     rv::Routine ShowTimerValue();
 };
+
+}  // namespace game

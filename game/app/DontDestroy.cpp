@@ -2,4 +2,8 @@
 
 #include "engine/core/GameObject.h"
 
+namespace game {
+
 void DontDestroy::Awake() { rv::GameObject::DontDestroyOnLoad(gameObject()); }
+
+}  // namespace game

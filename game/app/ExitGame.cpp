@@ -6,6 +6,8 @@
 #include "game/core/events/LoopSounds.h"
 #include "game/core/events/NoxEvents.h"
 
+namespace game {
+
 void ExitGame::OnButtonClick(const std::string& sender) {
     static constexpr struct {
         const char* name;
@@ -33,3 +35,5 @@ void ExitGame::StepBack() {
 void ExitGame::OpenPromo1() { rv::Application::OpenURL(Quit_Promo_link1); }
 
 void ExitGame::OpenPromo2() { rv::Application::OpenURL(Quit_Promo_link2); }
+
+}  // namespace game

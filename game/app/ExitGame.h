@@ -5,6 +5,8 @@
 
 #include "game/core/events/Nox.h"
 
+namespace game {
+
 class ExitGame : public Nox {
 public:
     // The quit panel's button names (the menu builders create the buttons under them).
@@ -24,3 +26,5 @@ private:
     void OpenPromo1();
     void OpenPromo2();
 };
+
+}  // namespace game

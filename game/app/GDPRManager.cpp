@@ -8,6 +8,8 @@
 #include "game/core/GameKeys.h"
 #include "game/core/GamePrefs.h"
 
+namespace game {
+
 void GDPRManager::Start() {
     rv::GameObject* dialog = gdprDialog.Get();
     if (!dialog) return;
@@ -49,3 +51,5 @@ const rv::MethodTable& GDPRManager::Methods() const {
                                RV_METHOD(GDPRManager, openURL), RV_METHOD(GDPRManager, OpenPromoAdsLink)});
     return table;
 }
+
+}  // namespace game

@@ -9,6 +9,8 @@
 #include "engine/core/Handle.h"
 #include "engine/core/SceneSingleton.h"
 
+namespace game {
+
 class GDPRManager : public rv::Behaviour, public rv::SceneSingleton<GDPRManager> {
 public:
     static GDPRManager* Static() { return Instance(); }
@@ -31,3 +33,5 @@ public:
     const rv::MethodTable& Methods() const override;
     const char* TypeName() const override { return "GDPRManager"; }
 };
+
+}  // namespace game

@@ -7,6 +7,8 @@ namespace rv::ui {
 class Text;
 }
 
+namespace game {
+
 class KestorApplicationVersion : public rv::Behaviour {
 public:
     rv::Handle<rv::ui::Text> versionNumber;
@@ -16,3 +18,5 @@ public:
     const rv::MethodTable& Methods() const override;
     const char* TypeName() const override { return "KestorApplicationVersion"; }
 };
+
+}  // namespace game

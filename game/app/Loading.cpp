@@ -8,6 +8,8 @@
 #include "game/core/GamePrefs.h"
 #include "game/core/events/SoundController.h"
 
+namespace game {
+
 void Loading::OnEnable() {
     fadeTime_ = 0;
     if (auto* black = fadeBlack.Get()) black->color.a = 0;
@@ -56,3 +58,5 @@ void Loading::Update() {
     if (auto* t = loadinTextCount.Get()) t->SetText(std::to_string(percent) + "%");
     if (auto* m = bgMusic.Get()) m->volume = startingVolume * std::max(0.0f, 1.0f - fill);
 }
+
+}  // namespace game

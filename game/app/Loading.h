@@ -14,6 +14,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
+namespace game {
+
 class Loading : public rv::Behaviour {
 public:
     enum class loadingType {
@@ -44,3 +46,5 @@ private:
     rv::Routine LoadRoutine();
     float fadeTime_ = 0;  // s of game time since enabled
 };
+
+}  // namespace game

@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 
+namespace game {
+
 std::shared_ptr<rv::AsyncOperation> SceneLoadFallback::LoadAsync(const std::string& name, const char* who) {
     if (rv::SceneManager::BuildIndexOf(name) >= 0) return rv::SceneManager::LoadSceneAsync(name);
     return BackToMenu("no scene named '" + name + "'", who);
@@ -21,3 +23,5 @@ std::shared_ptr<rv::AsyncOperation> SceneLoadFallback::BackToMenu(const std::str
     rv::Log::Error("{}: cannot load: {}; going back to '{}'", who, what, kMenuScene);
     return rv::SceneManager::LoadSceneAsync(kMenuScene);
 }
+
+}  // namespace game

@@ -7,6 +7,8 @@
 
 #include "engine/core/SceneManager.h"
 
+namespace game {
+
 class SceneLoadFallback {
 public:
     static constexpr const char* kMenuScene = "MainMenu";
@@ -18,3 +20,5 @@ public:
 private:
     static std::shared_ptr<rv::AsyncOperation> BackToMenu(const std::string& what, const char* who);
 };
+
+}  // namespace game

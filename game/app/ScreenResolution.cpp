@@ -7,6 +7,8 @@
 #include "engine/render/RenderSystem.h"
 #include "game/core/GamePrefs.h"
 
+namespace game {
+
 namespace {
 bool gMeasured = false;  // the measuring has run in this process
 }  // namespace
@@ -82,3 +84,5 @@ void ScreenResolution::ApplyQuality(bool driving) {
         }))
         gMeasured = true;
 }
+
+}  // namespace game

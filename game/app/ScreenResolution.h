@@ -13,6 +13,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/platform/Screen.h"
 
+namespace game {
+
 class ScreenResolution : public rv::Behaviour {
 public:
     static constexpr int kLargeSide = 1300;        // pixels; a side above it is capped
@@ -54,3 +56,5 @@ public:
     void Awake() override;
     const char* TypeName() const override { return "ScreenResolution"; }
 };
+
+}  // namespace game

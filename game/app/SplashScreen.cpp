@@ -3,6 +3,8 @@
 #include "engine/platform/Screen.h"
 #include "game/app/SceneLoadFallback.h"
 
+namespace game {
+
 void SplashScreen::Start() {
     if (auto* bar = LoadingBar.Get()) bar->SetFillAmount(0);
     rv::Screen::SetSleepTimeout(rv::SleepTimeout::NeverSleep);
@@ -24,3 +26,5 @@ const rv::MethodTable& SplashScreen::Methods() const {
     static const rv::MethodTable table(Behaviour::Methods(), {RV_METHOD(SplashScreen, loadMenuLevel)});
     return table;
 }
+
+}  // namespace game

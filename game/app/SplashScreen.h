@@ -8,6 +8,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Image.h"
 
+namespace game {
+
 class SplashScreen : public rv::Behaviour {
 public:
     rv::Handle<rv::ui::Image> LoadingBar;  // filled image, optional
@@ -23,3 +25,5 @@ public:
     const rv::MethodTable& Methods() const override;
     const char* TypeName() const override { return "SplashScreen"; }
 };
+
+}  // namespace game

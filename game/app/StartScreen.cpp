@@ -4,6 +4,8 @@
 
 #include "game/app/SceneLoadFallback.h"
 
+namespace game {
+
 void StartScreen::Start() { StartCoroutine(LoadYourAsyncScene()); }
 
 rv::Routine StartScreen::LoadYourAsyncScene() {
@@ -16,3 +18,5 @@ rv::Routine StartScreen::LoadYourAsyncScene() {
         co_await rv::NextFrame{};
     }
 }
+
+}  // namespace game

@@ -9,6 +9,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
+namespace game {
+
 class StartScreen : public rv::Behaviour {
 public:
     // The main menu opens its promotion pop-up only while set; nothing clears it.
@@ -23,3 +25,5 @@ public:
     void Start() override;
     const char* TypeName() const override { return "StartScreen"; }
 };
+
+}  // namespace game

@@ -16,6 +16,8 @@
 using rv::Transform;
 #include "game/core/SceneTextTranslator.h"
 
+namespace game {
+
 namespace {
 // A title or a figure on a start-up screen: bold with a soft shadow.
 rv::ui::Text* ScreenLabel(const UiKit& kit, const std::string& name, Transform* parent, glm::vec2 pos,
@@ -105,3 +107,5 @@ Loading* StartupScenes::AddLoadingScreen(Transform* canvas, Loading::loadingType
     screen->SetActive(false);
     return loading;
 }
+
+}  // namespace game

@@ -10,6 +10,8 @@
 #include "engine/core/GameObject.h"
 #include "game/app/Loading.h"
 
+namespace game {
+
 class UiKit;
 
 class StartupScenes {
@@ -28,3 +30,5 @@ public:
     // "Background" of `background` that takes no touches; returns the canvas object.
     static rv::GameObject* Screen(const UiKit& kit, const glm::vec4& background);
 };
+
+}  // namespace game

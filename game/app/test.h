@@ -4,6 +4,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 
+namespace game {
+
 class test : public rv::Behaviour {
 public:
     rv::Handle<rv::GameObject> abc;  // carries a LocalizedText
@@ -11,3 +13,5 @@ public:
     void Update() override;
     const char* TypeName() const override { return "test"; }
 };
+
+}  // namespace game

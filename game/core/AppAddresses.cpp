@@ -11,6 +11,8 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/UrlPolicy.h"
 
+namespace game {
+
 namespace {
 bool ReadAddress(const nlohmann::json& j, const std::string& field, std::string& out, std::string& error,
                  const std::string& prefix = "") {
@@ -137,3 +139,5 @@ AppAddresses AppAddresses::LoadFile(const std::string& path) { return Table().Lo
 const AppAddresses& AppAddresses::Get() { return Table().Get(rv::Application::dataPath()); }
 
 void AppAddresses::ForgetCache() { Table().ResetCached(); }
+
+}  // namespace game

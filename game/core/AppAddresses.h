@@ -15,6 +15,8 @@ template <class T>
 class TuningFile;
 }
 
+namespace game {
+
 struct PromotedApp {
     std::string package;    // "com.roadvane.parking"
     std::string picture;    // a UI sprite name
@@ -42,3 +44,5 @@ struct AppAddresses {
     static void ForgetCache();  // tests
     static const rv::TuningFile<AppAddresses>& Table();  // the file's keys and descriptions
 };
+
+}  // namespace game

@@ -9,6 +9,8 @@
 // reaches this one.
 #pragma once
 
+namespace game {
+
 class CoinBank {
 public:
     static int Balance();  // the stored balance, 0 when absent
@@ -16,3 +18,5 @@ public:
     // returns the new balance. Never refuses and never clamps at 0: callers check prices.
     static int Add(int delta);
 };
+
+}  // namespace game

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <atomic>
 
+namespace game {
+
 namespace {
 #ifdef NDEBUG
 constexpr bool kDebugBuild = false;
@@ -18,3 +20,5 @@ void DeveloperMode::Set(bool on) { g_enabled.store(on); }
 void DeveloperMode::ApplyCommandLine(const std::vector<std::string>& switches) {
     if (std::find(switches.begin(), switches.end(), "--developer") != switches.end()) Set(true);
 }
+
+}  // namespace game

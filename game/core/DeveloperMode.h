@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace game {
+
 class DeveloperMode {
 public:
     static bool enabled();
@@ -12,3 +14,5 @@ public:
     // Turns it on when the switches handed down from the command line hold "--developer".
     static void ApplyCommandLine(const std::vector<std::string>& switches);
 };
+
+}  // namespace game

@@ -3,6 +3,8 @@
 // "FirstTime" are two keys; "UnlockLoationAll" is spelled that way on purpose).
 #pragma once
 
+namespace game {
+
 struct GameKeys {
     // Chosen in the menus, read by the gameplay scenes.
     static constexpr const char* GameMode = "GameMode";              // int 0..6 (mode card)
@@ -50,3 +52,5 @@ struct GameKeys {
     static constexpr const char* nextLevelDefault = "Level_2";
     static constexpr int numberDefault = 0;
 };
+
+}  // namespace game

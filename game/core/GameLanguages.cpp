@@ -8,6 +8,8 @@
 #include "kits/localization/Localization.h"
 #include "kits/localization/RtlTextFixer.h"
 
+namespace game {
+
 using rv::SystemLanguage;
 
 const std::vector<std::string>& GameLanguages::Codes() {
@@ -64,3 +66,5 @@ void GameLanguages::ApplyStored() {
     if (code.empty()) code = "en";
     rv::loc::Localization::SetLanguage(code);
 }
+
+}  // namespace game

@@ -6,6 +6,8 @@
 
 #include "engine/platform/SystemLanguage.h"
 
+namespace game {
+
 struct LanguageChoice {
     std::string code;  // "en", "fr", ...
     int number = 0;    // "LanguageNumber", 0..8
@@ -31,3 +33,5 @@ public:
     // Switches the localization service to the stored "LanguageNumber" (out of range: English).
     static void ApplyStored();
 };
+
+}  // namespace game

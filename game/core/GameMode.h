@@ -3,6 +3,8 @@
 // the zombie and parking cards load their own scenes.
 #pragma once
 
+namespace game {
+
 enum class GameMode : int {
     OneWay = 0,      // one-way traffic
     TwoWay = 1,      // traffic in both directions
@@ -33,3 +35,5 @@ constexpr bool IsParking(GameMode m) { return m == GameMode::ParkingJam; }
 constexpr bool IsTraffic(GameMode m) { return IsOneWay(m) || IsTwoWay(m); }
 
 }  // namespace game_mode
+
+}  // namespace game

@@ -11,6 +11,8 @@
 #include "game/content/meshes/CarMeshes.h"
 #include "game/core/GameKeys.h"
 
+namespace game {
+
 int GamePrefs::GetInt(const char* key, int def) { return rv::Settings::GetInt(key, def); }
 float GamePrefs::GetFloat(const char* key, float def) { return rv::Settings::GetFloat(key, def); }
 std::string GamePrefs::GetString(const char* key, const std::string& def) { return rv::Settings::GetString(key, def); }
@@ -23,16 +25,16 @@ bool GamePrefs::IsSet(const char* key) { return GetInt(key) == 1; }
 void GamePrefs::SetFlag(const char* key, bool on) { SetInt(key, on ? 1 : 0); }
 void GamePrefs::DeleteAll() { rv::Settings::DeleteAll(); }
 
-::GameMode GamePrefs::GameMode() {
+game::GameMode GamePrefs::GameMode() {
     const int mode = GetInt(GameKeys::GameMode);
-    if (game_mode::IsValid(mode)) return static_cast<::GameMode>(mode);
+    if (game_mode::IsValid(mode)) return static_cast<game::GameMode>(mode);
     // Said once per value, not once per reader per frame.
     static int reported = INT_MIN;
     if (reported != mode) {
         reported = mode;
         rv::Log::Warn("GameMode {} is not a mode (0..{}); playing one-way traffic (0)", mode, kLastGameMode);
     }
-    return ::GameMode::OneWay;
+    return game::GameMode::OneWay;
 }
 bool GamePrefs::VrMode() { return IsSet(GameKeys::VrMode); }
 int GamePrefs::ControllerType() { return GetInt(GameKeys::ControllerType); }
@@ -81,3 +83,5 @@ bool GamePrefs::ChooseFirstRunCamera() {
     SetCameraStatus(1);
     return true;
 }
+
+}  // namespace game

@@ -6,6 +6,8 @@
 
 #include "game/core/GameMode.h"
 
+namespace game {
+
 class GamePrefs {
 public:
     // Plain access.
@@ -25,7 +27,7 @@ public:
     // The stored "GameMode" (game_mode::kFirst..kLast); any other value is logged (once per
     // value) and read as 0, one-way traffic.
     static constexpr int kLastGameMode = game_mode::kLast;
-    static ::GameMode GameMode();
+    static game::GameMode GameMode();
     static bool VrMode();              // "VrMode" == 1
     static int ControllerType();       // 0 arrows, 1 wheel, 2 tilt (stored value, unclamped)
     static int CameraStatus();         // 0 cockpit, 1 chase
@@ -58,3 +60,5 @@ public:
     // The camera of a first phone run is the chase camera; says whether this was the first.
     static bool ChooseFirstRunCamera();
 };
+
+}  // namespace game

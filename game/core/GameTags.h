@@ -2,6 +2,8 @@
 // here once; code compares against these constants, never against a loose string.
 #pragma once
 
+namespace game {
+
 struct GameTags {
     static constexpr const char* Player = "Player";              // the player's car
     static constexpr const char* MainCamera = "MainCamera";      // the chase camera
@@ -21,3 +23,5 @@ struct GameLayers {
     static constexpr const char* TrafficCar = "TrafficCar";              // traffic car bodies
     static constexpr const char* TrafficCarVolume = "TrafficCarVolume";  // their near-miss volumes
 };
+
+}  // namespace game

@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+namespace game {
+
 class RewardedVideoSeam {
 public:
     inline static std::function<bool()> networkConnected;                    // the connection check
@@ -19,3 +21,5 @@ public:
     static bool AdvertHoldsGame() { return advertHoldsGame && advertHoldsGame(); }
     static void Clear() { networkConnected = {}, showRewardedVideo = {}, advertHoldsGame = {}; }
 };
+
+}  // namespace game

@@ -4,6 +4,8 @@
 #include "engine/core/Log.h"
 #include "game/core/GamePrefs.h"
 
+namespace game {
+
 namespace {
 bool creditedThisRun = false;
 }
@@ -23,3 +25,5 @@ bool RunEarnings::Credit(int coins) {
 bool RunEarnings::credited() { return creditedThisRun; }
 
 int RunEarnings::CreditBonus(int coins) { return GamePrefs::AddCurrency(coins); }
+
+}  // namespace game

@@ -4,6 +4,8 @@
 // coins reward is a separate, deliberate second credit (CreditBonus).
 #pragma once
 
+namespace game {
+
 class RunEarnings {
 public:
     static void BeginRun();              // a new run: nothing credited yet
@@ -11,3 +13,5 @@ public:
     static bool credited();              // this run's earnings are in the balance
     static int CreditBonus(int coins);   // an extra credit (double-coins reward); new balance
 };
+
+}  // namespace game

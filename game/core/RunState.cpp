@@ -2,9 +2,13 @@
 #include "game/core/RunState.h"
 #include "game/core/RunTuning.h"
 
+namespace game {
+
 RunState RunState::current;
 
 void RunState::BeginRun() {
     current = RunState{};
     current.reviveChances = RunTuning::Get().reviveChances;
 }
+
+}  // namespace game

@@ -13,6 +13,8 @@
 //  - GamePlayManager::soundBool: a mirror of the "Sounds" setting, read on every wake.
 #pragma once
 
+namespace game {
+
 struct RunState {
     // --- The run's bookkeeping (GamePlayManager) -------------------------------------
     bool isPaused = false;
@@ -28,7 +30,7 @@ struct RunState {
     bool shieldIsOn = false;        // shield mode's shield is up
     bool tunnelStart = false;       // inside a tunnel
 
-    // --- The driving aids (HWY_DrivingAids) ------------------------------------------
+    // --- The driving aids (DrivingAids) ------------------------------------------
     bool aidsEnabled = false;      // the scene has a road pool
     bool headingAssistOn = false;  // phone-screen run with the assist enabled
 
@@ -45,3 +47,5 @@ struct RunState {
     // Back to a run's start: every field to its value above, the revive chances from RunTuning.
     static void BeginRun();
 };
+
+}  // namespace game

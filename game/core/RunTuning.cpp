@@ -5,6 +5,8 @@
 #include "engine/core/TuningFile.h"
 #include "engine/platform/Application.h"
 
+namespace game {
+
 const rv::TuningFile<RunTuning>& RunTuning::Table() {
     static const rv::TuningFile<RunTuning> table = [] {
         rv::TuningFile<RunTuning> t("RunTuning", "highway/RunTuning.json", &RunTuning::Defaults);
@@ -47,3 +49,5 @@ RunTuning RunTuning::LoadFile(const std::string& path) { return Table().LoadFile
 const RunTuning& RunTuning::Get() { return Table().Get(rv::Application::dataPath()); }
 void RunTuning::Set(const RunTuning& t) { Table().Set(t); }
 void RunTuning::ResetCached() { Table().ResetCached(); }
+
+}  // namespace game

@@ -15,6 +15,8 @@ template <class T>
 class TuningFile;
 }
 
+namespace game {
+
 struct RunTuning {
     // Scoring.
     int coinValue = 5;         // earnings per road coin, 0..1000
@@ -47,3 +49,5 @@ struct RunTuning {
     static void ResetCached();
     static const rv::TuningFile<RunTuning>& Table();  // the file's keys, ranges and descriptions
 };
+
+}  // namespace game

@@ -9,6 +9,8 @@
 #include "kits/localization/Localization.h"
 #include "kits/localization/LocalizedText.h"
 
+namespace game {
+
 using rv::loc::Localization;
 
 namespace {
@@ -63,3 +65,5 @@ void SceneTextTranslator::TranslateAll() {
     }
     translated_ = translated;
 }
+
+}  // namespace game

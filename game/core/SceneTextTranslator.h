@@ -13,6 +13,8 @@ namespace rv::ui {
 class Text;
 }
 
+namespace game {
+
 class SceneTextTranslator : public rv::Behaviour {
 public:
     // Loads the vocabularies if needed and adds the translator ("SceneTextTranslator") to
@@ -35,3 +37,5 @@ private:
     std::unordered_map<const rv::ui::Text*, Entry> entries_;
     int translated_ = 0;  // texts currently shown translated through a key
 };
+
+}  // namespace game

@@ -12,6 +12,8 @@
 #include "kits/vehicle/CarController.h"
 #include "kits/vehicle/ChaseCamera.h"
 
+namespace game {
+
 void CameraFailManager::OnDestroy() { Unregister(this); }
 
 void CameraFailManager::OnEnable() {
@@ -76,3 +78,5 @@ const rv::MethodTable& CameraFailManager::Methods() const {
     static const rv::MethodTable table(rv::Behaviour::Methods(), {RV_METHOD(CameraFailManager, RunEnd)});
     return table;
 }
+
+}  // namespace game

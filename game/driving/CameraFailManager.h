@@ -16,6 +16,8 @@ namespace rv {
 class AudioClip;
 }
 
+namespace game {
+
 class CameraFailManager : public rv::Behaviour, public rv::SceneSingleton<CameraFailManager> {
 public:
     // Instance(): looked up by type, inactive too (rv::SceneSingleton).
@@ -41,3 +43,5 @@ private:
     glm::quat shakeTurn_{1, 0, 0, 0};
     bool shaken_ = false;
 };
+
+}  // namespace game

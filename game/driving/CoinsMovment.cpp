@@ -7,6 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 
+namespace game {
+
 void CoinsMovment::Start() {
     tempPos = transform()->localPosition();
     started_ = true;
@@ -44,3 +46,5 @@ const rv::MethodTable& CoinsMovment::Methods() const {
     static const rv::MethodTable table(rv::Behaviour::Methods(), {RV_METHOD(CoinsMovment, CoinReset)});
     return table;
 }
+
+}  // namespace game

@@ -6,6 +6,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 
+namespace game {
+
 class CoinsMovment : public rv::Behaviour {
 public:
     float speed = 15;        // fraction of the way per second (x smoothed frame time)
@@ -26,3 +28,5 @@ private:
     bool moving_ = false;
     bool started_ = false;
 };
+
+}  // namespace game

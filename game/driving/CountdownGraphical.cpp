@@ -14,6 +14,8 @@
 #include "kits/vehicle/CarController.h"
 #include "kits/vehicle/VehicleSettings.h"
 
+namespace game {
+
 using rv::vehicle::CarController;
 
 void CountdownGraphical::OnDestroy() {
@@ -76,3 +78,5 @@ const rv::MethodTable& CountdownGraphical::Methods() const {
                                                                   RV_METHOD(CountdownGraphical, GameStart)});
     return table;
 }
+
+}  // namespace game

@@ -10,6 +10,8 @@ namespace rv::ui {
 class Text;
 }
 
+namespace game {
+
 class CountdownGraphical : public rv::Behaviour, public rv::SceneSingleton<CountdownGraphical> {
 public:
     // Instance(): looked up by type on first use, registered on Start (rv::SceneSingleton).
@@ -33,3 +35,5 @@ private:
     rv::Routine Count(int from);
     rv::RoutineId routine_{};
 };
+
+}  // namespace game

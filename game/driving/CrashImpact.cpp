@@ -15,6 +15,8 @@
 #include "game/core/GameTags.h"
 #include "kits/vehicle/CameraShake.h"
 
+namespace game {
+
 namespace {
 rv::ParticleSystem* Emitter(const char* name, rv::Transform* parent) {
     rv::GameObject* g = rv::GameObject::Create(name, parent);
@@ -101,3 +103,5 @@ void CrashImpact::Play(bool fatal) {
     rv::vehicle::CameraShake::Kick(fatal ? kFatalShake : kHitShake);
     (fatal ? fatals_ : hits_) += 1;
 }
+
+}  // namespace game

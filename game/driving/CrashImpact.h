@@ -16,6 +16,8 @@ namespace rv {
 class ParticleSystem;
 }
 
+namespace game {
+
 class CrashImpact : public rv::Behaviour {
 public:
     float hitSpeed = 8.0f;  // m/s of closing speed that makes a contact a hit (the road never does)
@@ -48,3 +50,5 @@ private:
     bool pendingHit_ = false;
     int hits_ = 0, fatals_ = 0;
 };
+
+}  // namespace game

@@ -11,6 +11,8 @@
 #include "kits/vehicle/CarController.h"
 #include "kits/vehicle/ChaseCamera.h"
 
+namespace game {
+
 using rv::vehicle::CarController;
 using rv::vehicle::ChaseCamera;
 
@@ -135,3 +137,5 @@ void DrivingRig::ClearOneTimeCollision() {
 void DrivingRig::AdvanceRoad() {
     if (side_) side_->AdvanceRoad();
 }
+
+}  // namespace game

@@ -13,6 +13,8 @@ class ChaseCamera;
 }
 }  // namespace rv
 
+namespace game {
+
 class CameraFailManager;
 class TrafficSide;
 
@@ -51,3 +53,5 @@ public:
     static void SetTrafficSide(TrafficSide* side);
     static TrafficSide* trafficSide();
 };
+
+}  // namespace game

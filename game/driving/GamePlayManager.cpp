@@ -38,6 +38,8 @@
 #include "kits/vehicle/ChaseCamera.h"
 #include "kits/vehicle/VehicleSettings.h"
 
+namespace game {
+
 using rv::vehicle::CarController;
 
 namespace {
@@ -466,3 +468,5 @@ void GamePlayManager::Describe(nlohmann::json& out) const {
     out["runEnded"] = runEnded_;
     out["crashed"] = crashed_;
 }
+
+}  // namespace game

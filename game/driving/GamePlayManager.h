@@ -25,6 +25,8 @@ class ChaseCamera;
 }
 }  // namespace rv
 
+namespace game {
+
 class GamePlayManager : public rv::Behaviour, public rv::SceneSingleton<GamePlayManager> {
 public:
     // --- Statics shared by the scene's components ---------------------------------------
@@ -125,3 +127,5 @@ private:
     bool runEnded_ = false;  // MissionEnd ran for this run (a second call is refused)
     bool crashed_ = false;   // a fatal crash is being handled: pause is refused
 };
+
+}  // namespace game

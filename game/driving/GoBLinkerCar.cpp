@@ -8,6 +8,8 @@
 #include "game/core/GamePrefs.h"
 #include "game/driving/DrivingRig.h"
 
+namespace game {
+
 void GoBLinkerCar::OnEnable() {
     Invoke("EndBlink", DisableScriptTime);
     camStatus = DrivingRig::ZombieMode() ? 1 : GamePrefs::CameraStatus();
@@ -31,3 +33,5 @@ const rv::MethodTable& GoBLinkerCar::Methods() const {
     static const rv::MethodTable table(rv::Behaviour::Methods(), {RV_METHOD(GoBLinkerCar, EndBlink)});
     return table;
 }
+
+}  // namespace game

@@ -3,6 +3,8 @@
 #pragma once
 #include "engine/core/Behaviour.h"
 
+namespace game {
+
 class GoBLinkerCar : public rv::Behaviour {
 public:
     float timecounter = 0;      // radians of the blink wave
@@ -21,3 +23,5 @@ public:
 private:
     void ShowCar(bool on);
 };
+
+}  // namespace game

@@ -15,6 +15,8 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 
+namespace game {
+
 glm::quat HeadLook::GyroStep(const glm::quat& head, const glm::vec3& w, float dt) {
     if (!(dt > 0.0f) || !std::isfinite(w.x) || !std::isfinite(w.y) || !std::isfinite(w.z)) return head;
     const glm::vec3 turn = glm::degrees(glm::vec3(-w.x, -w.y, w.z) * dt);
@@ -65,3 +67,5 @@ void HeadLook::Describe(nlohmann::json& out) const {
     out["head"] = {e.x, e.y, e.z};
     out["gyro"] = rv::Input::gyroPresent();
 }
+
+}  // namespace game

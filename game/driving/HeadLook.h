@@ -10,6 +10,8 @@
 
 #include "engine/core/Behaviour.h"
 
+namespace game {
+
 class HeadLook : public rv::Behaviour {
 public:
     float mouseDegreesPerPixel = 0.15f;  // desktop view turn per pixel of mouse travel (deg)
@@ -38,3 +40,5 @@ private:
     glm::vec2 lastMouse_{0};
     bool haveMouse_ = false;
 };
+
+}  // namespace game

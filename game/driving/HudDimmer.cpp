@@ -11,6 +11,8 @@
 #include "engine/render/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 
+namespace game {
+
 namespace {
 // Whether anything under `g` is drawn: an enabled graphic on an active object that is not
 // faded out. A panel object left active with all its parts hidden covers nothing.
@@ -60,3 +62,5 @@ void HudDimmer::Apply(bool blocked) {
 }
 
 void HudDimmer::Describe(nlohmann::json& out) const { out["blocked"] = blocked_; }
+
+}  // namespace game

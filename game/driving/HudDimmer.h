@@ -7,6 +7,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 
+namespace game {
+
 class HudDimmer : public rv::Behaviour {
 public:
     std::vector<rv::Handle<rv::GameObject>> panels;    // any of these shown blocks the HUD
@@ -27,3 +29,5 @@ private:
     void Apply(bool blocked);
     bool blocked_ = false;
 };
+
+}  // namespace game

@@ -19,6 +19,8 @@
 #include "kits/localization/Localization.h"
 #include "kits/vehicle/CarController.h"
 
+namespace game {
+
 namespace {
 void Show(rv::Handle<rv::GameObject>& g, bool on) {
     if (rv::GameObject* o = g.Get()) o->SetActive(on);
@@ -108,3 +110,5 @@ void HudSpeedometer::Describe(nlohmann::json& out) const {
     out["dialView"] = placedForView_ == 0 ? "cockpit" : "chase";
     out["distanceMetres"] = std::round(metres_ * 10.0f) / 10.0f;
 }
+
+}  // namespace game

@@ -12,6 +12,8 @@ namespace rv::ui {
 class Text;
 }
 
+namespace game {
+
 class HudSpeedometer : public rv::Behaviour {
 public:
     rv::Handle<rv::GameObject> dial;      // the phone screen's dial
@@ -53,3 +55,5 @@ private:
     int placedForView_ = -1;  // the camera view the dial was placed for (0 cockpit, 1 chase)
     void PlaceForView(int view);
 };
+
+}  // namespace game

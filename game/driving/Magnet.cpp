@@ -6,8 +6,12 @@
 #include "game/core/GameTags.h"
 #include "game/driving/CoinsMovment.h"
 
+namespace game {
+
 void Magnet::OnTriggerEnter(rv::Collider* other) {
     if (!other || !other->gameObject()->CompareTag(GameTags::coin)) return;
     if (auto* coin = other->gameObject()->GetComponent<CoinsMovment>())
         coin->StartMove(targetGo ? targetGo.Get() : gameObject());
 }
+
+}  // namespace game

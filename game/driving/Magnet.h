@@ -4,6 +4,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 
+namespace game {
+
 class Magnet : public rv::Behaviour {
 public:
     rv::Handle<rv::GameObject> targetGo;  // what coins fly to (default: this object)
@@ -11,3 +13,5 @@ public:
     void OnTriggerEnter(rv::Collider* other) override;
     const char* TypeName() const override { return "Magnet"; }
 };
+
+}  // namespace game

@@ -24,6 +24,8 @@
 #include "kits/vehicle/controls/SteeringWheelWidget.h"
 #include "kits/vehicle/controls/TouchButton.h"
 
+namespace game {
+
 using rv::vehicle::CarController;
 using rv::vehicle::VehicleSettings;
 
@@ -154,3 +156,5 @@ void MobileButtons::Describe(nlohmann::json& out) const {
     out["handbrakeInput"] = handbrakeInput;
     out["NOSInput"] = NOSInput;
 }
+
+}  // namespace game

@@ -18,6 +18,8 @@ class SteeringWheelWidget;
 }  // namespace vehicle
 }  // namespace rv
 
+namespace game {
+
 class MobileButtons : public rv::Behaviour, public rv::SceneSingleton<MobileButtons> {
 public:
     // Instance(): the scene's controls, null when none (rv::SceneSingleton).
@@ -45,3 +47,5 @@ public:
     void Describe(nlohmann::json& out) const override;
     const char* TypeName() const override { return "MobileButtons"; }
 };
+
+}  // namespace game

@@ -12,6 +12,8 @@
 #include "game/driving/NewLensCorrection.h"
 #include "game/driving/VrSettings.h"
 
+namespace game {
+
 void ModeManager::Awake() { Register(this); }
 
 void ModeManager::OnDestroy() { Unregister(this); }
@@ -59,3 +61,5 @@ void ModeManager::Describe(nlohmann::json& out) const {
     out["tempCameraPosition"] = {tempCameraPosition.x, tempCameraPosition.y, tempCameraPosition.z};
     out["eyeDistance"] = eyeDistance_;
 }
+
+}  // namespace game

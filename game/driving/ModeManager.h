@@ -10,6 +10,8 @@
 #include "engine/core/Handle.h"
 #include "engine/core/SceneSingleton.h"
 
+namespace game {
+
 class ModeManager : public rv::Behaviour, public rv::SceneSingleton<ModeManager> {
 public:
     // Instance(): registered on Awake, else looked up by type (rv::SceneSingleton).
@@ -34,3 +36,5 @@ public:
 private:
     float eyeDistance_ = 0;
 };
+
+}  // namespace game

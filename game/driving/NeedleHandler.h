@@ -5,6 +5,8 @@
 #include "engine/core/Handle.h"
 #include "engine/core/SceneSingleton.h"
 
+namespace game {
+
 class NeedleHandler : public rv::Behaviour, public rv::SceneSingleton<NeedleHandler> {
 public:
     // Set when created; null when none lives (registered only, no search).
@@ -15,3 +17,5 @@ public:
     void OnDestroy() override;
     const char* TypeName() const override { return "NeedleHandler"; }
 };
+
+}  // namespace game

@@ -8,6 +8,8 @@
 #include "engine/core/Log.h"
 #include "engine/render/CameraEffect.h"
 
+namespace game {
+
 NewLensCorrection::SharedMaterial NewLensCorrection::material_;
 
 void NewLensCorrection::Awake() { ++instances_; }
@@ -67,3 +69,5 @@ void NewLensCorrection::Describe(nlohmann::json& out) const {
     out["_kcube"] = material_.made ? material_.kcube : strengthY;
     out["useDistortion"] = useDistortion;
 }
+
+}  // namespace game

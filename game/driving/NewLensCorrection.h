@@ -14,6 +14,8 @@ namespace rv {
 class CameraEffect;
 }
 
+namespace game {
+
 class NewLensCorrection : public rv::Behaviour {
 public:
     float strengthX = 0.2f, strengthY = 0.05f;   // "_k" and "_kcube" (0..1)
@@ -47,3 +49,5 @@ private:
     static SharedMaterial material_;  // defined in the .cpp (the struct is complete there)
     inline static int instances_ = 0;
 };
+
+}  // namespace game

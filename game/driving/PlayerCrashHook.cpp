@@ -16,6 +16,8 @@
 #include "game/driving/GoBLinkerCar.h"
 #include "kits/vehicle/CarController.h"
 
+namespace game {
+
 using rv::vehicle::CarController;
 
 void PlayerCrashHook::Install() { CarController::playerHooks.disableController = &PlayerCrashHook::OnDisableController; }
@@ -67,3 +69,5 @@ void PlayerCrashHook::RespawnAfterRevive(CarController& car) {
     car.SetHazardLights(false);
     DrivingRig::ClearOneTimeCollision();
 }
+
+}  // namespace game

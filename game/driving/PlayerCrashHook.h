@@ -8,6 +8,8 @@ namespace rv::vehicle {
 class CarController;
 }
 
+namespace game {
+
 class PlayerCrashHook {
 public:
     // Sets the kit's player hooks (disableController, start). Safe to call more than once.
@@ -19,3 +21,5 @@ public:
     // the one-collision latch cleared.
     static void RespawnAfterRevive(rv::vehicle::CarController& car);
 };
+
+}  // namespace game

@@ -7,6 +7,8 @@
 #include "engine/platform/Application.h"
 #include "game/driving/GamePlayManager.h"
 
+namespace game {
+
 using rv::AppEventKind;
 
 RunInterruptionPause::Reason RunInterruptionPause::ReasonFor(const rv::AppEvent& e, bool desktop,
@@ -84,3 +86,5 @@ void RunInterruptionPause::Update() {
     rv::Log::Info("Run paused: {}", ReasonName(pending_));
     pending_ = Reason::None;
 }
+
+}  // namespace game

@@ -10,6 +10,8 @@
 #include "engine/core/AppEvents.h"
 #include "engine/core/Behaviour.h"
 
+namespace game {
+
 class RunInterruptionPause : public rv::Behaviour {
 public:
     static constexpr const char* kPauseOnFocusLossKey = "PauseOnFocusLoss";  // int, 1 (default) or 0
@@ -33,3 +35,5 @@ private:
     void OnAppEvent(const rv::AppEvent& e);
     Reason pending_ = Reason::None;
 };
+
+}  // namespace game

@@ -6,6 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 
+namespace game {
+
 void SetMeFalse::OnEnable() {
     act_ = rv::SceneManager::GetActiveScene().name != "MainMenu";
     if (!act_) return;
@@ -35,3 +37,5 @@ const rv::MethodTable& SetMeFalse::Methods() const {
     static const rv::MethodTable table(rv::Behaviour::Methods(), {RV_METHOD(SetMeFalse, Apply)});
     return table;
 }
+
+}  // namespace game

@@ -4,6 +4,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 
+namespace game {
+
 class SetMeFalse : public rv::Behaviour {
 public:
     float timeToFalse = 1;  // s of real time (the pause time scale must not hold it up)
@@ -23,3 +25,5 @@ private:
     rv::RoutineId routine_{};
     bool act_ = false;
 };
+
+}  // namespace game

@@ -5,6 +5,8 @@
 
 #include "engine/core/GameObject.h"
 
+namespace game {
+
 void SetSpecificFalse::OnEnable() {
     if (!actOnEnable) return;
     if (routine_) StopCoroutine(routine_);
@@ -31,3 +33,5 @@ const rv::MethodTable& SetSpecificFalse::Methods() const {
     static const rv::MethodTable table(rv::Behaviour::Methods(), {RV_METHOD(SetSpecificFalse, HideTarget)});
     return table;
 }
+
+}  // namespace game

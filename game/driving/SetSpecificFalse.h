@@ -4,6 +4,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 
+namespace game {
+
 class SetSpecificFalse : public rv::Behaviour {
 public:
     bool actOnEnable = true;
@@ -23,3 +25,5 @@ private:
     rv::Routine Delayed();
     rv::RoutineId routine_{};
 };
+
+}  // namespace game

@@ -9,6 +9,8 @@ namespace rv {
 class GameObject;
 }
 
+namespace game {
+
 class TrafficSide {
 public:
     virtual ~TrafficSide() = default;
@@ -22,3 +24,5 @@ public:
     virtual void ClearOneTimeCollision() = 0;
     virtual void AdvanceRoad() = 0;
 };
+
+}  // namespace game

@@ -8,6 +8,8 @@
 #include "game/driving/CoinsMovment.h"
 #include "game/driving/DrivingRig.h"
 
+namespace game {
+
 void TriggerEnterCar::OnTriggerEnter(rv::Collider* other) {
     if (!other) return;
     if (!other->transform()->root()->gameObject()->CompareTag(GameTags::Player)) return;
@@ -29,3 +31,5 @@ const rv::MethodTable& TriggerEnterCar::Methods() const {
     static const rv::MethodTable table(rv::Behaviour::Methods(), {RV_METHOD(TriggerEnterCar, ResetCoins)});
     return table;
 }
+
+}  // namespace game

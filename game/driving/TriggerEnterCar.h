@@ -6,6 +6,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 
+namespace game {
+
 class TriggerEnterCar : public rv::Behaviour {
 public:
     std::vector<rv::Handle<rv::GameObject>> coinMove;      // the piece's coins (CoinsMovment)
@@ -17,3 +19,5 @@ public:
     const rv::MethodTable& Methods() const override;
     const char* TypeName() const override { return "TriggerEnterCar"; }
 };
+
+}  // namespace game

@@ -6,6 +6,8 @@
 #include "engine/core/Log.h"
 #include "game/core/GamePrefs.h"
 
+namespace game {
+
 namespace {
 float Checked(const char* key, float def, float lo, float hi) {
     const float v = GamePrefs::GetFloat(key, def);
@@ -24,3 +26,5 @@ float VrSettings::Ipd() {
 }
 
 float VrSettings::LensStrength() { return Checked(VrLensStrength, kDefaultLensStrength, 0.0f, kMaxLensStrength); }
+
+}  // namespace game

@@ -3,6 +3,8 @@
 // that is not a number or out of range is logged and replaced by the default.
 #pragma once
 
+namespace game {
+
 class VrSettings {
 public:
     static constexpr const char* VrIpd = "VrIpd";                    // float, metres
@@ -17,3 +19,5 @@ public:
     static float Ipd();           // m, kMinIpd..kMaxIpd
     static float LensStrength();  // 0..kMaxLensStrength ("_k"; "_kcube" is kCubeShare of it)
 };
+
+}  // namespace game

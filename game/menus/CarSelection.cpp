@@ -12,6 +12,8 @@
 #include "game/menus/OpenMenuPanel.h"
 #include "game/menus/TotalCurrency.h"
 
+namespace game {
+
 void CarSelection::Awake() {
     GamePrefs::SetInt(KeyOf(0).c_str(), 1);
 }
@@ -107,3 +109,5 @@ void CarSelection::OpenLocationSeletionPanel() {
     OpenMenuPanel(m->LocationSelectionPanel.Get(), MainMenu::kLocationTween);
     CloseMenuPanel(m->CarSelectionPanel.Get());
 }
+
+}  // namespace game

@@ -13,6 +13,8 @@ namespace rv {
 class GameObject;
 }
 
+namespace game {
+
 // One car of the garage.
 struct players {
     std::string Name;
@@ -48,3 +50,5 @@ public:
 private:
     float goOnIn_ = -1;  // s until the delayed go-on; < 0 none pending
 };
+
+}  // namespace game

@@ -7,6 +7,8 @@
 #include "game/menus/Menus.h"
 #include "game/menus/OpenMenuPanel.h"
 
+namespace game {
+
 void ControllerSelection::OnButtonClick(const std::string& sender) {
     // The stored "Controller" of each choice.
     static constexpr struct {
@@ -26,3 +28,5 @@ void ControllerSelection::LoadingScene() {
     NoxEvents::PlayMenuTween.Raise("ControllerSelection");
     Menus::currentMenu = MenuStates::loading;
 }
+
+}  // namespace game

@@ -8,6 +8,8 @@ namespace rv {
 class GameObject;
 }
 
+namespace game {
+
 class ControllerSelection : public Nox {
 public:
     rv::Handle<rv::GameObject> LevelSelection;  // not used
@@ -19,3 +21,5 @@ public:
     void OnButtonClick(const std::string& sender) override;
     const char* TypeName() const override { return "ControllerSelection"; }
 };
+
+}  // namespace game

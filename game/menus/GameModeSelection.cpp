@@ -9,6 +9,8 @@
 #include "game/menus/Menus.h"
 #include "game/menus/OpenMenuPanel.h"
 
+namespace game {
+
 void GameModeSelection::Start() {
     for (size_t i = 1; i < AllGameModes.size(); ++i)
         if (auto* g = AllGameModes[i].SelecterImage.Get()) g->SetActive(false);
@@ -72,3 +74,5 @@ void GameModeSelection::ZombieModeLoad() {
 void GameModeSelection::ParkingJamModeLoad() {
     ZombieModeLoad();
 }
+
+}  // namespace game

@@ -12,6 +12,8 @@ namespace rv {
 class GameObject;
 }
 
+namespace game {
+
 // One mode of the list.
 struct GameModes {
     std::string GameModeName;                  // not read
@@ -38,3 +40,5 @@ public:
     void OnButtonClick(const std::string& sender) override;
     const char* TypeName() const override { return "GameModeSelection"; }
 };
+
+}  // namespace game

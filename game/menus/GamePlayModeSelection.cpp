@@ -15,6 +15,8 @@
 #include "game/menus/Menus.h"
 #include "kits/localization/Localization.h"
 
+namespace game {
+
 void GamePlayModeSelection::ApplyCommandLine(const std::vector<std::string>& switches) {
     if (std::find(switches.begin(), switches.end(), "--gamepad") == switches.end()) return;
     gamepadOverride = true;
@@ -148,3 +150,5 @@ void GamePlayModeSelection::nextBtnClick() {
 void GamePlayModeSelection::nextBtnClick2() {
     if (auto* lvl = lvlSelection.Get()) lvl->LoadingGame();
 }
+
+}  // namespace game

@@ -16,6 +16,8 @@ class Image;
 class Text;
 }  // namespace ui
 }  // namespace rv
+namespace game {
+
 class LevelSelection;
 
 class GamePlayModeSelection : public rv::Behaviour {
@@ -65,3 +67,5 @@ private:
     void Click();
     void SetStatus(const char* text);
 };
+
+}  // namespace game

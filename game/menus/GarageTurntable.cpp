@@ -17,6 +17,8 @@
 #include "game/menus/MenuButtons.h"
 #include "game/menus/MenuCatalog.h"
 
+namespace game {
+
 namespace {
 rv::GameObject* MeshObject(const std::string& name, rv::Transform* parent, rv::MeshData data,
                            const std::shared_ptr<rv::Material>& mat) {
@@ -116,3 +118,5 @@ void GarageTurntable::OnButtonClick(const std::string& sender) {
     for (const auto& row : kArrows)
         if (sender == row.name) Show(shown + row.step);
 }
+
+}  // namespace game

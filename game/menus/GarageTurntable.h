@@ -13,6 +13,8 @@ namespace rv {
 class GameObject;
 }
 
+namespace game {
+
 class GarageTurntable : public Nox {
 public:
     rv::Handle<rv::GameObject> stage;                  // camera, light, platform and the cars
@@ -34,3 +36,5 @@ public:
     void OnButtonClick(const std::string& sender) override;
     const char* TypeName() const override { return "GarageTurntable"; }
 };
+
+}  // namespace game

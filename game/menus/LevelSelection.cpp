@@ -12,6 +12,8 @@
 #include "game/menus/OpenMenuPanel.h"
 #include "game/menus/TotalCurrency.h"
 
+namespace game {
+
 void LevelSelection::Awake() {
     GamePrefs::SetInt(KeyOf(0).c_str(), 1);
 }
@@ -113,3 +115,5 @@ void LevelSelection::LoadingGame() {
     if (auto* overlay = (GamePrefs::VrMode() ? m->VRLoading : m->NonVRLoading).Get())
         overlay->SetActive(true);
 }
+
+}  // namespace game

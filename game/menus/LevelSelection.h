@@ -14,6 +14,8 @@ namespace rv {
 class GameObject;
 }
 
+namespace game {
+
 // One location of the list.
 struct Location {
     std::string LocationName;
@@ -50,3 +52,5 @@ private:
     void GoOn();
     float goOnIn_ = -1;  // s until the delayed go-on; < 0 none pending
 };
+
+}  // namespace game

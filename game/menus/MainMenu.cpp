@@ -15,6 +15,8 @@
 #include "kits/localization/Localization.h"
 #include "kits/localization/RtlTextFixer.h"
 
+namespace game {
+
 namespace {
 rv::GameObject* G(const MainMenu::Panel& p) { return p.Get(); }
 void Show(const MainMenu::Panel& p, bool on) {
@@ -221,3 +223,5 @@ const rv::MethodTable& MainMenu::Methods() const {
                          RV_METHOD(MainMenu, WatchRewardforCoins), RV_METHOD(MainMenu, ShowRewardedVideoErrorDialouge)});
     return table;
 }
+
+}  // namespace game

@@ -13,6 +13,8 @@ namespace rv {
 class GameObject;
 }
 
+namespace game {
+
 class MainMenu : public Nox {
 public:
     inline static rv::Handle<MainMenu> Static;
@@ -81,3 +83,5 @@ private:
     void CollectVrBonus();
     void GiveFirstTimeBonus(rv::GameObject* popup);
 };
+
+}  // namespace game

@@ -10,6 +10,8 @@
 #include "game/menus/Menus.h"
 #include "game/menus/OpenMenuPanel.h"
 
+namespace game {
+
 namespace {
 bool Up(const MainMenu::Panel& p) { return p.Get() && p.Get()->activeInHierarchy(); }
 }  // namespace
@@ -149,3 +151,5 @@ void MenuBackButton::onBackButtonPress(const std::string&) {
         default: break;
     }
 }
+
+}  // namespace game

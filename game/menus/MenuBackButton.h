@@ -12,6 +12,8 @@ namespace rv::ui {
 class Scrollbar;
 }
 
+namespace game {
+
 class MenuBackButton : public Nox {
 public:
     inline static rv::Handle<MenuBackButton> Instance;
@@ -32,3 +34,5 @@ public:
     void OnButtonClick(const std::string& sender) override;
     const char* TypeName() const override { return "MenuBackButton"; }
 };
+
+}  // namespace game

@@ -11,6 +11,8 @@
 #include "kits/localization/LocalizedText.h"
 #include "kits/localization/RtlTextFixer.h"
 
+namespace game {
+
 using rv::ui::TextAnchor;
 
 rv::ui::Button* MenuBuildKit::MakeNox(rv::GameObject* root) { return root->AddComponent<NoxButton>(); }
@@ -121,3 +123,5 @@ void MenuBuildKit::AddTween(const std::string& tweenName, NoxTweener* t) {
         }
     tweens.push_back({tweenName, {t}});
 }
+
+}  // namespace game

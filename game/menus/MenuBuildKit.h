@@ -11,6 +11,8 @@
 #include "game/ui/UiDialogs.h"
 #include "game/ui/UiKit.h"
 
+namespace game {
+
 class NoxTweener;
 
 class MenuBuildKit {
@@ -47,3 +49,5 @@ public:
 private:
     void AddTween(const std::string& tweenName, NoxTweener* t);
 };
+
+}  // namespace game

@@ -7,6 +7,8 @@
 // The quit panel's names are ExitGame's own (the app shell sits below the menus).
 #pragma once
 
+namespace game {
+
 struct MenuButtons {
     // The main menu (MainMenu).
     static constexpr const char* kPlay = "Btn_Next";                      // on to the mode cards
@@ -43,3 +45,5 @@ struct MenuButtons {
     static constexpr const char* kTiltControl = "TiltMode";
     static constexpr const char* kTouchControl = "TouchMode";
 };
+
+}  // namespace game

@@ -3,6 +3,8 @@
 #pragma once
 #include <string>
 
+namespace game {
+
 class MenuCardName {
 public:
     static std::string Of(const char* prefix, int index) { return prefix + std::to_string(index); }
@@ -19,3 +21,5 @@ public:
         return n;
     }
 };
+
+}  // namespace game

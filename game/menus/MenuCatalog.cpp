@@ -6,6 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 
+namespace game {
+
 namespace {
 const std::vector<MenuCatalogItem>& LoadOnce(const char* file, const char* listName,
                                              std::vector<MenuCatalogItem> (*fallback)()) {
@@ -81,3 +83,5 @@ std::vector<MenuCatalogItem> MenuCatalog::DefaultLocations() {
             {"Locations/Desert", 6000},
             {"Locations/Forest", 9000}};
 }
+
+}  // namespace game

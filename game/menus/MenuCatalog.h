@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace game {
+
 struct MenuCatalogItem {
     std::string name;  // the vocabulary key of the car's or the location's name
     int price = 0;     // coins, 0..10,000,000
@@ -28,3 +30,5 @@ public:
     static std::vector<MenuCatalogItem> DefaultCars();
     static std::vector<MenuCatalogItem> DefaultLocations();
 };
+
+}  // namespace game

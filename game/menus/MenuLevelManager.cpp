@@ -16,6 +16,8 @@
 #include "game/menus/MenuCatalog.h"
 #include "game/core/GamePrefs.h"
 
+namespace game {
+
 std::string MenuLevelManager::SceneToLoad() {
     if (GameModeSelection::zombieBool) return "ZombieMode";
     if (GameModeSelection::ParkingJam) return "ParkingJamMode";
@@ -51,3 +53,5 @@ void MenuLevelManager::loadLevelFromMenu() {
     // No interstitial is pending from the menu: the ad manager's HideInterstitial has
     // nothing to clear until the advert networks are in the game.
 }
+
+}  // namespace game

@@ -15,6 +15,8 @@ class Slider;
 class Text;
 }  // namespace rv::ui
 
+namespace game {
+
 class MenuLevelManager : public rv::Behaviour {
 public:
     std::shared_ptr<rv::AsyncOperation> async;
@@ -37,3 +39,5 @@ private:
     float shown_ = 0;  // s the overlay has been up
     bool released_ = false;
 };
+
+}  // namespace game

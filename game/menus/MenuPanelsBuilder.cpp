@@ -31,6 +31,8 @@
 #include "game/ui/UiControls.h"
 #include "kits/localization/LocalizedText.h"
 
+namespace game {
+
 using rv::GameObject;
 using rv::Transform;
 using glm::vec2;
@@ -387,3 +389,5 @@ void MenuPanelsBuilder::LoadingOverlays(MenuBuildKit& b, Transform* root, MainMe
         (vr ? m.VRLoading : m.NonVRLoading) = o;
     }
 }
+
+}  // namespace game

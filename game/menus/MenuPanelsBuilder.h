@@ -7,6 +7,8 @@
 namespace rv {
 class Transform;
 }
+namespace game {
+
 class MainMenu;
 class MenuBuildKit;
 class SettingDialog;
@@ -19,3 +21,5 @@ public:
     static void Dialogs(MenuBuildKit& b, rv::Transform* root, MainMenu& m);
     static void LoadingOverlays(MenuBuildKit& b, rv::Transform* root, MainMenu& m);
 };
+
+}  // namespace game

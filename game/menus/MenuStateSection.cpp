@@ -10,6 +10,8 @@
 #include "game/menus/Menus.h"
 #include "kits/localization/Localization.h"
 
+namespace game {
+
 void MenuStateSection::Install() { rv::StateDump::SetSection("game.menus", [] { return Make(); }); }
 
 nlohmann::json MenuStateSection::Make() {
@@ -28,3 +30,5 @@ nlohmann::json MenuStateSection::Make() {
             {"gamePadConnectBool", GamePlayModeSelection::gamePadConnectBool},
             {"sceneToLoad", MenuLevelManager::SceneToLoad()}};
 }
+
+}  // namespace game

@@ -4,9 +4,13 @@
 #pragma once
 #include <nlohmann/json.hpp>
 
+namespace game {
+
 class MenuStateSection {
 public:
     static void Install();
     // {"currentMenu","previousMenu","IsPopupShow","isLevelLoading","language"}
     static nlohmann::json Make();
 };
+
+}  // namespace game

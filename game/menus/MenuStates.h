@@ -1,6 +1,8 @@
 // The panels of the menu scene, as the menu state holds them. 7 to 10 are never entered.
 #pragma once
 
+namespace game {
+
 // A struct around a plain enum: the values read as MenuStates::MainMenu and compare with the
 // ints the state holder keeps, without putting their names in the global scope.
 struct MenuStates {
@@ -18,3 +20,5 @@ struct MenuStates {
         GameModeStatus = 14,  // the VR set-up's gamepad dialog
     };
 };
+
+}  // namespace game

@@ -6,6 +6,8 @@
 
 #include "engine/core/Handle.h"
 
+namespace game {
+
 class NoxTweener;
 
 struct MenuTween {
@@ -13,3 +15,5 @@ struct MenuTween {
     std::vector<rv::Handle<NoxTweener>> tweens;
     void PlayTween();
 };
+
+}  // namespace game

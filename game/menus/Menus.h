@@ -3,9 +3,13 @@
 #pragma once
 #include "game/menus/MenuStates.h"
 
+namespace game {
+
 class Menus {
 public:
     inline static int currentMenu = MenuStates::MainMenu;   // a MenuStates value
     inline static int previousMenu = MenuStates::MainMenu;  // a MenuStates value
     static void Set(int current, int previous) { currentMenu = current, previousMenu = previous; }
 };
+
+}  // namespace game

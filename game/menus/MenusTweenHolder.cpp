@@ -5,6 +5,8 @@
 #include "game/core/events/NoxEvents.h"
 #include "game/core/events/NoxTweener.h"
 
+namespace game {
+
 void MenuTween::PlayTween() {
     for (auto& h : tweens) {
         NoxTweener* t = h.Get();
@@ -29,3 +31,5 @@ void MenusTweenHolder::PlayMenuTween(const std::string& sender) {
     for (MenuTween& group : MenuTweens)
         if (group.MenuName.find(sender) != std::string::npos) group.PlayTween();
 }
+
+}  // namespace game

@@ -7,6 +7,8 @@
 #include "game/core/events/Nox.h"
 #include "game/menus/MenuTween.h"
 
+namespace game {
+
 class MenusTweenHolder : public Nox {
 public:
     std::vector<MenuTween> MenuTweens;
@@ -16,3 +18,5 @@ public:
     void OnDisable() override;
     const char* TypeName() const override { return "MenusTweenHolder"; }
 };
+
+}  // namespace game

@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "game/core/events/NoxEvents.h"
 
+namespace game {
+
 void OpenMenuPanel(rv::GameObject* panel, const std::string& tweenName) {
     if (!panel) return;
     if (panel->activeSelf()) NoxEvents::PlayMenuTween.Raise(tweenName);
@@ -12,3 +14,5 @@ void OpenMenuPanel(rv::GameObject* panel, const std::string& tweenName) {
 void CloseMenuPanel(rv::GameObject* panel) {
     if (panel) panel->SetActive(false);
 }
+
+}  // namespace game

@@ -8,5 +8,9 @@ namespace rv {
 class GameObject;
 }
 
+namespace game {
+
 void OpenMenuPanel(rv::GameObject* panel, const std::string& tweenName);
 void CloseMenuPanel(rv::GameObject* panel);
+
+}  // namespace game

@@ -11,6 +11,8 @@
 #include "kits/localization/Localization.h"
 #include "kits/localization/RtlTextFixer.h"
 
+namespace game {
+
 namespace {
 void SetSprite(const rv::Handle<rv::ui::Image>& img, const std::string& sprite) {
     if (auto* i = img.Get()) i->SetSprite(rv::ui::Sprite::Find(sprite));
@@ -118,3 +120,5 @@ const rv::MethodTable& SettingDialog::Methods() const {
         Nox::Methods(), {RV_METHOD(SettingDialog, soundButtonClick), RV_METHOD(SettingDialog, musicButonClick)});
     return table;
 }
+
+}  // namespace game

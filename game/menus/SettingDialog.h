@@ -20,6 +20,8 @@ namespace rv::loc {
 class RtlTextFixer;
 }
 
+namespace game {
+
 class SettingDialog : public Nox {
 public:
     rv::Handle<rv::ui::Image> soundImg, musicImg;
@@ -50,3 +52,5 @@ public:
     const rv::MethodTable& Methods() const override;
     const char* TypeName() const override { return "SettingDialog"; }
 };
+
+}  // namespace game

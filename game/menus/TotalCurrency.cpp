@@ -16,6 +16,8 @@
 #include "game/core/events/LoopSounds.h"
 #include "game/core/events/NoxEvents.h"
 
+namespace game {
+
 void TotalCurrency::Awake() { Register(this); }
 void TotalCurrency::OnDestroy() { Unregister(this); }
 
@@ -127,3 +129,5 @@ void TotalCurrency::Describe(nlohmann::json& out) const {
     out["totalCurrency"] = totalCurrency;
     out["counting"] = cashCounterBool;
 }
+
+}  // namespace game

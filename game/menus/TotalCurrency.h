@@ -11,6 +11,8 @@
 #include "engine/core/SceneSingleton.h"
 #include "engine/ui/Text.h"
 
+namespace game {
+
 class TotalCurrency : public rv::Behaviour, public rv::SceneSingleton<TotalCurrency> {
 public:
     // The counter of the loaded menu scene, or null.
@@ -58,3 +60,5 @@ private:
     void BeginCount(int delta);
     void ShowNumber(int value);
 };
+
+}  // namespace game

@@ -7,6 +7,8 @@
 #include "game/core/GameKeys.h"
 #include "game/core/events/NoxEvents.h"
 
+namespace game {
+
 void Tutorial::OnEnable() {
     Nox::OnEnable();
     if (auto* f = progressFill.Get()) f->SetFillAmount(0);
@@ -47,3 +49,5 @@ const rv::MethodTable& Tutorial::Methods() const {
     static const rv::MethodTable table(Nox::Methods(), {RV_METHOD(Tutorial, StartGame), RV_METHOD(Tutorial, Check)});
     return table;
 }
+
+}  // namespace game

@@ -11,6 +11,8 @@ namespace rv::ui {
 class Image;
 }
 
+namespace game {
+
 class Tutorial : public Nox {
 public:
     rv::Handle<rv::GameObject> HudMenu;      // not used
@@ -25,3 +27,5 @@ public:
     const rv::MethodTable& Methods() const override;
     const char* TypeName() const override { return "Tutorial"; }
 };
+
+}  // namespace game

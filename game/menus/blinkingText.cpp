@@ -6,6 +6,8 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
 
+namespace game {
+
 void blinkingText::Start() { timeCounter = 25.0f * static_cast<float>(rv::Random::Range(3, 8)); }
 
 void blinkingText::Update() {
@@ -14,3 +16,5 @@ void blinkingText::Update() {
     for (auto& h : targettext)
         if (auto* t = h.Get()) t->SetEnabled(on);
 }
+
+}  // namespace game

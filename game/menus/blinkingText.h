@@ -10,6 +10,8 @@ namespace rv::ui {
 class Text;
 }
 
+namespace game {
+
 class blinkingText : public rv::Behaviour {
 public:
     std::vector<rv::Handle<rv::ui::Text>> targettext;
@@ -20,3 +22,5 @@ public:
     void Update() override;
     const char* TypeName() const override { return "blinkingText"; }
 };
+
+}  // namespace game

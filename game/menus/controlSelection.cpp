@@ -5,6 +5,8 @@
 #include "engine/ui/Slider.h"
 #include "game/core/GameKeys.h"
 
+namespace game {
+
 namespace {
 void Show(const rv::Handle<rv::GameObject>& g, bool on) {
     if (auto* o = g.Get()) o->SetActive(on);
@@ -36,3 +38,5 @@ void controlSelection::SelectSteerMode(int val) {
 void controlSelection::SetSteerSpeed() {
     if (auto* s = steerSpeed.Get()) rv::Settings::SetFloat(GameKeys::SteerSpeed, s->value());
 }
+
+}  // namespace game

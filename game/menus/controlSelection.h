@@ -11,6 +11,8 @@ namespace rv::ui {
 class Slider;
 }
 
+namespace game {
+
 class controlSelection : public rv::Behaviour {
 public:
     rv::Handle<rv::ui::Slider> steerSpeed;
@@ -24,3 +26,5 @@ public:
     void Start() override;
     const char* TypeName() const override { return "controlSelection"; }
 };
+
+}  // namespace game

@@ -8,6 +8,8 @@
 #include "engine/ui/Text.h"
 #include "game/core/GamePrefs.h"
 
+namespace game {
+
 namespace {
 void ReplaceFirst(std::string& text, const std::string& from, const std::string& to) {
     if (from.empty()) return;
@@ -64,3 +66,5 @@ void videoUnlockLevel::BackToLevels() {
     if (auto* g = LevelSelMenu.Get()) g->SetActive(true);
     gameObject()->SetActive(false);
 }
+
+}  // namespace game

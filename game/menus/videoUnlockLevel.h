@@ -16,6 +16,8 @@ class Text;
 }
 }  // namespace rv
 
+namespace game {
+
 class videoUnlockLevel : public Nox {
 public:
     std::string nextLevel;  // "Level_" + number
@@ -35,3 +37,5 @@ public:
 private:
     void BackToLevels();
 };
+
+}  // namespace game

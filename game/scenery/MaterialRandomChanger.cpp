@@ -4,6 +4,8 @@
 #include "engine/core/Random.h"
 #include "engine/render/MeshRenderer.h"
 
+namespace game {
+
 void MaterialRandomChanger::Start() {
     auto* renderer = gameObject()->GetComponent<rv::MeshRenderer>();
     if (!renderer || materials.empty()) {
@@ -12,3 +14,5 @@ void MaterialRandomChanger::Start() {
     }
     renderer->SetMaterial(materials[static_cast<size_t>(rv::Random::Range(0, static_cast<int>(materials.size())))]);
 }
+
+}  // namespace game

@@ -7,6 +7,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/render/Material.h"
 
+namespace game {
+
 class MaterialRandomChanger : public rv::Behaviour {
 public:
     std::vector<std::shared_ptr<rv::Material>> materials;
@@ -14,3 +16,5 @@ public:
     void Start() override;
     const char* TypeName() const override { return "MaterialRandomChanger"; }
 };
+
+}  // namespace game

@@ -9,6 +9,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/render/Material.h"
 
+namespace game {
+
 class MeterialcolorChange : public rv::Behaviour {
 public:
     std::vector<std::shared_ptr<rv::Material>> materials;
@@ -19,3 +21,5 @@ public:
     static int PickIndex(int count);
     const char* TypeName() const override { return "MeterialcolorChange"; }
 };
+
+}  // namespace game

@@ -4,6 +4,8 @@
 
 #include "engine/core/Behaviour.h"
 
+namespace game {
+
 class ObjectRotate : public rv::Behaviour {
 public:
     enum class Space { World, Self };
@@ -13,3 +15,5 @@ public:
     void Update() override;
     const char* TypeName() const override { return "ObjectRotate"; }
 };
+
+}  // namespace game

@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 
+namespace game {
+
 rv::GameObject* PoolManagerNox::GetBulletObject() {
     while (static_cast<int>(AllObjects.size()) < NoOfObjectsToBeCreated - 1) {
         if (!objectTemplate) break;
@@ -32,3 +34,5 @@ const rv::MethodTable& PoolManagerNox::Methods() const {
                                      }}};
     return t;
 }
+
+}  // namespace game

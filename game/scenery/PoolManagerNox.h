@@ -7,6 +7,8 @@
 
 #include "engine/core/Behaviour.h"
 
+namespace game {
+
 class PoolManagerNox : public rv::Behaviour {
 public:
     int NoOfObjectsToBeCreated = 30;
@@ -22,3 +24,5 @@ public:
     const rv::MethodTable& Methods() const override;
     const char* TypeName() const override { return "PoolManagerNox"; }
 };
+
+}  // namespace game

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace game {
+
 int RoadsideLod::Choose(float distance, int current) const {
     if (!std::isfinite(distance)) return 1;
     const float half = std::max(hysteresis, 0.0f) * 0.5f;
@@ -15,3 +17,5 @@ int RoadsideLod::Choose(float distance, int current) const {
 float RoadsideLod::StripDistance(float stripZ, float length, float referenceZ) {
     return std::max({0.0f, stripZ - referenceZ, referenceZ - (stripZ + length)});
 }
+
+}  // namespace game

@@ -3,6 +3,8 @@
 // once it is `hysteresis` / 2 past the line, so one sitting on the line does not flicker.
 #pragma once
 
+namespace game {
+
 struct RoadsideLod {
     float farFrom = 80.0f;     // m along the road from the car to the strip's nearest end
     float hysteresis = 12.0f;  // m, total width of the band around farFrom (>= 0)
@@ -13,3 +15,5 @@ struct RoadsideLod {
     // the reference is on the strip), m.
     static float StripDistance(float stripZ, float length, float referenceZ);
 };
+
+}  // namespace game

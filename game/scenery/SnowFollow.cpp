@@ -3,6 +3,8 @@
 #include "engine/core/SceneManager.h"
 #include "game/driving/NeedleHandler.h"
 
+namespace game {
+
 void SnowFollow::Start() {
     transform()->SetParent(nullptr, true);
     const std::string scene = rv::SceneManager::GetActiveScene().name;
@@ -21,3 +23,5 @@ void SnowFollow::LateUpdate() {
     p.z = target->transform()->position().z;
     transform()->SetPosition(p);
 }
+
+}  // namespace game

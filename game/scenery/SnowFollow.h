@@ -3,6 +3,8 @@
 #pragma once
 #include "engine/core/Behaviour.h"
 
+namespace game {
+
 class SnowFollow : public rv::Behaviour {
 public:
     rv::Handle<rv::GameObject> targetGo;  // set at start from the scene's reference points
@@ -11,3 +13,5 @@ public:
     void LateUpdate() override;
     const char* TypeName() const override { return "SnowFollow"; }
 };
+
+}  // namespace game

@@ -2,8 +2,12 @@
 #pragma once
 #include "engine/core/Behaviour.h"
 
+namespace game {
+
 class WindRotate : public rv::Behaviour {
 public:
     void Update() override;
     const char* TypeName() const override { return "WindRotate"; }
 };
+
+}  // namespace game

@@ -9,6 +9,8 @@
 #include "engine/render/ScreenCapture.h"
 #include "game/core/GamePrefs.h"
 
+namespace game {
+
 std::string takeScreenShot::FileName(const std::string& product, bool high, int width, int height, int counter) {
     return product + (high ? "_HIGH_ScreenShot-" : "_ScreenShot-") + std::to_string(width) + "X" +
            std::to_string(height) + "-" + std::to_string(counter) + ".png";
@@ -37,3 +39,5 @@ const rv::MethodTable& takeScreenShot::Methods() const {
         {"CaptureHigh", [](rv::Component& c, const rv::MessageArg&) { static_cast<takeScreenShot&>(c).Capture(true); }}};
     return t;
 }
+
+}  // namespace game

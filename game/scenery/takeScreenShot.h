@@ -6,6 +6,8 @@
 
 #include "engine/core/Behaviour.h"
 
+namespace game {
+
 class takeScreenShot : public rv::Behaviour {
 public:
     std::string lastResolution;  // "1280X720" of the last capture
@@ -17,3 +19,5 @@ public:
     const rv::MethodTable& Methods() const override;
     const char* TypeName() const override { return "takeScreenShot"; }
 };
+
+}  // namespace game

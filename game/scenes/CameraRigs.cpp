@@ -6,6 +6,8 @@
 #include "engine/platform/Application.h"
 #include "kits/vehicle/ChaseCamera.h"
 
+namespace game {
+
 namespace {
 using Rigs = CameraRigs;
 
@@ -85,3 +87,5 @@ void CameraRigs::Set(const CameraRigs& rigs) {
 void CameraRigs::ResetCached() {
     Table().ResetCached();
 }
+
+}  // namespace game

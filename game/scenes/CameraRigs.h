@@ -18,6 +18,8 @@ template <class T>
 class TuningFile;
 }
 
+namespace game {
+
 struct CameraRigs {
     // How a view answers speed and impacts: the field of view widens by `speedFovBoost`
     // degrees (0..40) from `speedFovFromKmh` to `speedFovToKmh` (km/h, from < to), and an
@@ -56,3 +58,5 @@ struct CameraRigs {
     static void ResetCached();
     static const rv::TuningFile<CameraRigs>& Table();  // the file's keys, ranges and descriptions
 };
+
+}  // namespace game

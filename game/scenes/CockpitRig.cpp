@@ -14,6 +14,8 @@
 #include "kits/vehicle/CarController.h"
 #include "kits/vehicle/ChaseCamera.h"
 
+namespace game {
+
 void CockpitRig::Mount(rv::vehicle::CarController* car) {
     if (!car) return;
     transform()->SetParent(car->transform(), false);
@@ -59,3 +61,5 @@ void CockpitRig::UpdateFeel(rv::Camera& eye) {
 void CockpitRig::Describe(nlohmann::json& out) const {
     out["mounted"] = mounted_ ? mounted_->name() : std::string();
 }
+
+}  // namespace game

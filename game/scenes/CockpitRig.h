@@ -14,6 +14,8 @@ class CarController;
 }
 }  // namespace rv
 
+namespace game {
+
 class CockpitRig : public rv::Behaviour {
 public:
     rv::Handle<rv::Camera> eyeCamera;  // camera1 of the rig
@@ -37,3 +39,5 @@ private:
     float fovBoostNow_ = 0.0f;
     bool shaken_ = false;  // the eye sits off its place in the rig for a shake
 };
+
+}  // namespace game

@@ -12,6 +12,8 @@
 #include "game/ui/UiDialogs.h"
 #include "game/ui/UiHud.h"
 
+namespace game {
+
 using rv::GameObject;
 using rv::Transform;
 
@@ -102,3 +104,5 @@ DoubleCoinPanel DoubleCoinBuilder::Build(const UiKit& kit, Transform* root, Game
     p.DoubleCoin->SetActive(false);
     return p;
 }
+
+}  // namespace game

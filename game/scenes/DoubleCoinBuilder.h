@@ -4,13 +4,19 @@
 // ("RewardErrorDialouge", "WifiErrorDialouge", under the canvas, closing themselves).
 #pragma once
 
+namespace game {
+
 class UiKit;
 class GamePlayManager;
 class KestorDoubleCoin;
+
+}  // namespace game
 namespace rv {
 class GameObject;
 class Transform;
 }  // namespace rv
+
+namespace game {
 
 struct DoubleCoinPanel {
     rv::GameObject* DoubleCoin = nullptr;  // inactive
@@ -25,3 +31,5 @@ public:
     // Builds and wires the KestorDoubleCoin fields; retry and menu call `gm`.
     static DoubleCoinPanel Build(const UiKit& kit, rv::Transform* root, GamePlayManager& gm);
 };
+
+}  // namespace game

@@ -8,6 +8,8 @@
 #include "kits/vehicle/controls/SteeringWheelWidget.h"
 #include "kits/vehicle/controls/TouchButton.h"
 
+namespace game {
+
 using rv::Transform;
 using UiAnchor::BottomLeft;
 using UiAnchor::BottomRight;
@@ -48,3 +50,5 @@ DrivingControls DrivingControlsBuilder::Build(const UiKit& kit, Transform* hud) 
                         "UI_Round", c.nos);
     return d;
 }
+
+}  // namespace game

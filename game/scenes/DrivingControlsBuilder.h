@@ -3,7 +3,11 @@
 // and NOS discs. Each carries its keyboard keys and gamepad axis.
 #pragma once
 
+namespace game {
+
 class UiKit;
+
+}  // namespace game
 namespace rv {
 class GameObject;
 class Transform;
@@ -12,6 +16,8 @@ class TouchButton;
 class SteeringWheelWidget;
 }  // namespace vehicle
 }  // namespace rv
+
+namespace game {
 
 struct DrivingControls {
     rv::GameObject* gameControllerGO = nullptr;
@@ -30,3 +36,5 @@ class DrivingControlsBuilder {
 public:
     static DrivingControls Build(const UiKit& kit, rv::Transform* hud);
 };
+
+}  // namespace game

@@ -11,6 +11,8 @@
 #include "game/ui/UiButtons.h"
 #include "game/ui/UiHud.h"
 
+namespace game {
+
 using rv::Transform;
 
 DrivingHud DrivingHudBuilder::Build(const UiKit& kit, Transform* root, GamePlayManager& gm) {
@@ -70,3 +72,5 @@ DrivingHud DrivingHudBuilder::Build(const UiKit& kit, Transform* root, GamePlayM
                             {.size = 160, .color = c.gold});
     return h;
 }
+
+}  // namespace game

@@ -4,9 +4,13 @@
 // VR readouts) and the 3-2-1 "countdown".
 #pragma once
 
+namespace game {
+
 class UiKit;
 class GamePlayManager;
 class HudSpeedometer;
+
+}  // namespace game
 namespace rv {
 class GameObject;
 class Transform;
@@ -14,6 +18,8 @@ namespace ui {
 class Text;
 }
 }  // namespace rv
+
+namespace game {
 
 struct DrivingHud {
     rv::GameObject* hud = nullptr;  // "HUD", filling the canvas
@@ -33,3 +39,5 @@ public:
     // Creates "HUD" under `root`; its buttons call `gm`.
     static DrivingHud Build(const UiKit& kit, rv::Transform* root, GamePlayManager& gm);
 };
+
+}  // namespace game

@@ -12,6 +12,8 @@
 #include "game/scenes/DrivingSceneBuilder.h"
 #include "kits/vehicle/ChaseCamera.h"
 
+namespace game {
+
 using rv::GameObject;
 
 namespace {
@@ -56,3 +58,5 @@ DrivingManagers DrivingManagersBuilder::Build(const DrivingSceneOptions& options
     mm.camera2 = options.camera2;
     return m;
 }
+
+}  // namespace game

@@ -7,6 +7,8 @@ namespace rv {
 class GameObject;
 }
 
+namespace game {
+
 class GamePlayManager;
 class ModeManager;
 class CountdownGraphical;
@@ -32,3 +34,5 @@ public:
     // Creates the managers and hands them the cameras of `options`.
     static DrivingManagers Build(const DrivingSceneOptions& options);
 };
+
+}  // namespace game

@@ -18,6 +18,8 @@
 #include "kits/vehicle/controls/SteeringWheelWidget.h"
 #include "kits/vehicle/controls/TouchButton.h"
 
+namespace game {
+
 using rv::GameObject;
 
 namespace {
@@ -131,3 +133,5 @@ DrivingSceneObjects DrivingSceneBuilder::Build(const DrivingSceneOptions& option
     WireCountdownAndControls(o);
     return o;
 }
+
+}  // namespace game

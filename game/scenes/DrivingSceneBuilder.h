@@ -27,6 +27,8 @@ class ChaseCamera;
 }
 }  // namespace rv
 
+namespace game {
+
 class HudDimmer;
 
 struct DrivingSceneOptions {
@@ -65,3 +67,5 @@ public:
     // Sprites without art get plain stand-ins (UiSkin::RegisterStandIns).
     static DrivingSceneObjects Build(const DrivingSceneOptions& options = {});
 };
+
+}  // namespace game

@@ -10,6 +10,8 @@
 #include "game/scenes/LocationTraffic.h"
 #include "kits/vehicle/CarController.h"
 
+namespace game {
+
 namespace {
 nlohmann::json Vec(const glm::vec3& v) { return nlohmann::json::array({v.x, v.y, v.z}); }
 }  // namespace
@@ -38,3 +40,5 @@ nlohmann::json GameStateSection::Make() {
     g["ads"] = AdsDumpSection();
     return g;
 }
+
+}  // namespace game

@@ -4,6 +4,8 @@
 #pragma once
 #include <nlohmann/json.hpp>
 
+namespace game {
+
 class GameStateSection {
 public:
     // Registers the section with rv::StateDump (replaces an earlier one).
@@ -13,3 +15,5 @@ public:
     //  "immobilized"}], "ads": AdsDumpSection()}
     static nlohmann::json Make();
 };
+
+}  // namespace game

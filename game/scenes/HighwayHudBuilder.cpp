@@ -14,6 +14,8 @@
 #include "game/traffic/HWY_Viewport.h"
 #include "game/ui/UiButtons.h"
 
+namespace game {
+
 using rv::GameObject;
 using rv::Transform;
 
@@ -74,3 +76,5 @@ HighwayHud HighwayHudBuilder::Build(const UiKit& kit, rv::ui::Canvas* canvas) {
     }
     return h;
 }
+
+}  // namespace game

@@ -4,15 +4,21 @@
 // no driving HUD, and then the HUD dimmer dims them on their own).
 #pragma once
 
+namespace game {
+
 class UiKit;
 class HWY_MenuHandlerGameplay;
 class HWY_Viewport;
+
+}  // namespace game
 namespace rv {
 class GameObject;
 namespace ui {
 class Canvas;
 }
 }  // namespace rv
+
+namespace game {
 
 struct HighwayHud {
     rv::GameObject* viewportGO = nullptr;  // "HWY_Viewport"
@@ -27,3 +33,5 @@ class HighwayHudBuilder {
 public:
     static HighwayHud Build(const UiKit& kit, rv::ui::Canvas* canvas);
 };
+
+}  // namespace game

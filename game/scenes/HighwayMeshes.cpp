@@ -8,6 +8,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/content/meshes/PropMeshes.h"
 
+namespace game {
+
 using content::CarMeshes;
 using content::RoadMeshes;
 
@@ -64,3 +66,5 @@ const HighwayMeshes::Car& HighwayMeshes::Player(int i) {
     if (it != player_.end()) return it->second;
     return player_.emplace(i, Make(CarMeshes::PlayerCar(i))).first->second;
 }
+
+}  // namespace game

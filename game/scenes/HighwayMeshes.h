@@ -15,6 +15,8 @@ class Material;
 class Mesh;
 }  // namespace rv
 
+namespace game {
+
 std::shared_ptr<rv::Material> HighwayLit(const glm::vec4& color = glm::vec4(1.0f), const char* name = "Lit");
 // A renderer of `mesh` on `g` (nothing when the mesh is null).
 void AddHighwayMesh(rv::GameObject* g, const std::shared_ptr<rv::Mesh>& mesh,
@@ -44,3 +46,5 @@ private:
     std::map<int, Car> player_;
     Car Make(content::CarModel model) const;
 };
+
+}  // namespace game

@@ -13,6 +13,8 @@
 #include "game/traffic/HWY_RoadPooling.h"
 #include "game/traffic/TrafficTuning.h"
 
+namespace game {
+
 using content::RoadMeshes;
 using rv::GameObject;
 using rv::Transform;
@@ -122,3 +124,5 @@ HighwayRoad HighwayRoadBuilder::Build(const TrafficTuning& tune, bool twoWay, bo
     }
     return r;
 }
+
+}  // namespace game

@@ -5,12 +5,18 @@
 #include <functional>
 #include <vector>
 
+namespace game {
+
 struct HighwayMeshes;
 struct TrafficTuning;
 class HWY_RoadPooling;
+
+}  // namespace game
 namespace rv {
 class GameObject;
 }
+
+namespace game {
 
 struct HighwayRoad {
     rv::GameObject* roadPoolGO = nullptr;  // "HWY_RoadPooling"
@@ -25,3 +31,5 @@ public:
     static HighwayRoad Build(const TrafficTuning& tune, bool twoWay, bool tunnels, HighwayMeshes& meshes,
                              const std::function<void(rv::GameObject* piece, int index)>& decorate);
 };
+
+}  // namespace game

@@ -20,6 +20,8 @@
 #include "game/scenery/takeScreenShot.h"
 #include "game/scenes/LocationScene.h"
 
+namespace game {
+
 namespace {
 
 constexpr float kTurbineX = 34.0f;       // m right of the road's centre
@@ -122,3 +124,5 @@ void LocationLife::Build(LocationSceneObjects& scene) {
     BuildSparkPool();
     rv::GameObject::Create("takeScreenShot")->AddComponent<takeScreenShot>();
 }
+
+}  // namespace game

@@ -9,6 +9,8 @@
 namespace rv {
 class GameObject;
 }
+namespace game {
+
 struct LocationSceneObjects;
 
 class LocationLife {
@@ -16,3 +18,5 @@ public:
     // Call inside the location's scene build, after the roadside ring and the camera rig.
     static void Build(LocationSceneObjects& scene);
 };
+
+}  // namespace game

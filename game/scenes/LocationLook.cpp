@@ -5,6 +5,8 @@
 #include "engine/render/RenderSettings.h"
 #include "game/scenes/LocationLooks.h"
 
+namespace game {
+
 LocationLook LocationLook::For(int index) {
     if (index < 0 || index >= LocationLooks::Count()) {
         rv::Log::Warn("Location {} does not exist; using the first location", index);
@@ -31,3 +33,5 @@ void LocationLook::Apply() const {
     r.cloudCover = cloudCover;
     r.cloudSeed = cloudSeed;
 }
+
+}  // namespace game

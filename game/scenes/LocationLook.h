@@ -7,6 +7,8 @@
 
 #include "game/content/meshes/LocationStyle.h"
 
+namespace game {
+
 struct LocationLook {
     content::LocationStyle style;               // scenery set and land, road and tunnel colours
     glm::vec3 skyTop{0.20f, 0.45f, 0.85f};      // linear RGB straight up
@@ -31,3 +33,5 @@ struct LocationLook {
     // Writes sky, fog and ambient light into rv::RenderSettings.
     void Apply() const;
 };
+
+}  // namespace game

@@ -13,6 +13,8 @@
 #include "engine/platform/Application.h"
 #include "engine/render/MeshBuilder.h"
 
+namespace game {
+
 using content::LocationStyle;
 
 namespace {
@@ -215,3 +217,5 @@ void LocationLooks::Set(const Looks& looks) {
 void LocationLooks::ResetCached() {
     Cached().reset();
 }
+
+}  // namespace game

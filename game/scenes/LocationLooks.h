@@ -16,6 +16,8 @@
 
 #include "game/scenes/LocationLook.h"
 
+namespace game {
+
 class LocationLooks {
 public:
     using Looks = std::vector<LocationLook>;  // by location index
@@ -37,3 +39,5 @@ public:
     static void Set(const Looks& looks);
     static void ResetCached();
 };
+
+}  // namespace game

@@ -32,6 +32,8 @@
 #include "kits/vehicle/ChaseCamera.h"
 #include "kits/vehicle/VehicleTestTrack.h"
 
+namespace game {
+
 namespace {
 
 bool autopilot_ = false;
@@ -126,3 +128,5 @@ LocationSceneObjects LocationScene::Build(int location) {
     rv::Log::Info("Location scene built: {}", location);
     return o;
 }
+
+}  // namespace game

@@ -13,6 +13,8 @@ class ChaseCamera;
 }
 }  // namespace rv
 
+namespace game {
+
 struct DrivingSceneObjects;
 
 struct LocationSceneObjects {
@@ -40,3 +42,5 @@ public:
     static void SetAutopilot(bool on);
     static bool Autopilot();
 };
+
+}  // namespace game

@@ -14,10 +14,12 @@
 #include "game/traffic/HWY_GameplayHandler.h"
 #include "game/traffic/HWY_PlayerHandler.h"
 #include "game/traffic/HWY_Pool.h"
-#include "game/traffic/HWY_TrafficCarBase.h"
+#include "game/traffic/TrafficCarBase.h"
 #include "game/traffic/HWY_TrafficPooling.h"
 #include "game/scenes/TrafficSceneBuilder.h"
 #include "kits/vehicle/CarController.h"
+
+namespace game {
 
 namespace {
 // Owner of this side's spawn subscription (one per process; replaced by each build).
@@ -61,10 +63,10 @@ bool LocationTraffic::GameStarted() {
 
 std::vector<LocationTraffic::CarReading> LocationTraffic::TrafficCars() {
     std::vector<CarReading> out;
-    auto add = [&out](HWY_TrafficPoolBase* pool) {
+    auto add = [&out](TrafficPoolBase* pool) {
         if (!pool) return;
         for (const auto& hc : pool->_trafficCars)
-            if (const HWY_TrafficCarBase* c = hc.Get())
+            if (const TrafficCarBase* c = hc.Get())
                 out.push_back({c->gameObject()->name(), c->gameObject()->activeInHierarchy(), c->transform()->position(),
                                c->immobilized});
     };
@@ -72,3 +74,5 @@ std::vector<LocationTraffic::CarReading> LocationTraffic::TrafficCars() {
     add(HWY_Pool::instance());
     return out;
 }
+
+}  // namespace game

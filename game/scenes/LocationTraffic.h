@@ -8,6 +8,8 @@
 
 #include "game/scenes/LocationLook.h"
 
+namespace game {
+
 struct LocationSceneObjects;
 struct DrivingSceneObjects;
 
@@ -27,3 +29,5 @@ public:
     // Every pooled traffic car of the scene, one-way pool first, in pool order.
     static std::vector<CarReading> TrafficCars();
 };
+
+}  // namespace game

@@ -30,6 +30,8 @@
 #include "game/menus/TotalCurrency.h"
 #include "game/ui/UiSkin.h"
 
+namespace game {
+
 namespace {
 uint8_t Byte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
@@ -178,3 +180,5 @@ void MainMenuSceneBuilder::Build() {
     holder->MenuTweens = b.tweens;
     SceneTextTranslator::TagScene();
 }
+
+}  // namespace game

@@ -5,6 +5,8 @@
 // MenuBackButton, MenusTweenHolder and the panels' forward moves.
 #pragma once
 
+namespace game {
+
 class MainMenuSceneBuilder {
 public:
     static constexpr int kFirstTimeCash = 500;  // coins of the first-time grant
@@ -12,3 +14,5 @@ public:
     // Paints the menu's sprites (icons and the nine flags) once per run.
     static void RegisterSprites();
 };
+
+}  // namespace game

@@ -18,6 +18,8 @@
 #include "game/menus/MainMenu.h"
 #include "game/menus/MenuBuildKit.h"
 
+namespace game {
+
 using rv::GameObject;
 using rv::Transform;
 
@@ -137,3 +139,5 @@ void MenuShellBuilder::Build(MenuBuildKit& b, Transform* root, MainMenu& m) {
     }
     ConsentDialog(b, root, a);
 }
+
+}  // namespace game

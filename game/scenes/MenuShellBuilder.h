@@ -8,6 +8,8 @@
 namespace rv {
 class Transform;
 }
+namespace game {
+
 class MainMenu;
 class MenuBuildKit;
 
@@ -16,3 +18,5 @@ public:
     // After the menu's panels and dialogs, so the consent dialog is drawn over them.
     static void Build(MenuBuildKit& b, rv::Transform* root, MainMenu& m);
 };
+
+}  // namespace game

@@ -12,6 +12,8 @@
 #include "game/ui/UiControls.h"
 #include "game/ui/UiDialogs.h"
 
+namespace game {
+
 using rv::GameObject;
 using rv::Transform;
 
@@ -95,3 +97,5 @@ PausePanel PausePanelBuilder::Build(const UiKit& kit, Transform* root, GamePlayM
     p.pauseMenu->SetActive(false);
     return p;
 }
+
+}  // namespace game

@@ -4,8 +4,12 @@
 // panel has resume, the switches and menu only (no steering choice, no restart).
 #pragma once
 
+namespace game {
+
 class UiKit;
 class GamePlayManager;
+
+}  // namespace game
 namespace rv {
 class GameObject;
 class Transform;
@@ -14,6 +18,8 @@ class Button;
 class Image;
 }  // namespace ui
 }  // namespace rv
+
+namespace game {
 
 struct PausePanel {
     rv::GameObject* loadingAdsGo = nullptr;
@@ -35,3 +41,5 @@ public:
     // stay null.
     static PausePanel Build(const UiKit& kit, rv::Transform* root, GamePlayManager& gm, bool parking = false);
 };
+
+}  // namespace game

@@ -17,8 +17,8 @@
 #include "game/driving/GoBLinkerCar.h"
 #include "game/driving/Magnet.h"
 #include "game/scenes/HighwayMeshes.h"
-#include "game/traffic/HWY_Autopilot.h"
-#include "game/traffic/HWY_DrivingAids.h"
+#include "game/traffic/Autopilot.h"
+#include "game/traffic/DrivingAids.h"
 #include "game/traffic/HWY_PlayerHandler.h"
 #include "game/traffic/ShieldBubble.h"
 #include "kits/vehicle/BlobShadow.h"
@@ -26,6 +26,8 @@
 #include "kits/vehicle/CarController.h"
 #include "kits/vehicle/CarTuningCatalog.h"
 #include "kits/vehicle/SteeringWheelModel.h"
+
+namespace game {
 
 using content::RoadMeshes;
 using rv::GameObject;
@@ -158,8 +160,8 @@ GameObject* PlayerCarBuilder::Build(int index, bool autopilot, HighwayMeshes& m)
     // with the rest of the body).
     if (meshes && game_mode::IsShield(GamePrefs::GameMode())) ShieldBubble::Build(third, model.model.size, h);
     car->AddComponent<GoBLinkerCar>()->SetEnabled(false);
-    if (auto* cc = car->GetComponent<rv::vehicle::CarController>()) HWY_DrivingAids::Install(*cc);
-    if (autopilot) car->AddComponent<HWY_Autopilot>();
+    if (auto* cc = car->GetComponent<rv::vehicle::CarController>()) DrivingAids::Install(*cc);
+    if (autopilot) car->AddComponent<Autopilot>();
     return car;
 }
 
@@ -171,3 +173,5 @@ glm::vec3 PlayerCarBuilder::DriverEye(int index) {
 int PlayerCarBuilder::Count() {
     return content::CarMeshes::PlayerCarCount();
 }
+
+}  // namespace game

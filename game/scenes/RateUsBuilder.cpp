@@ -11,6 +11,8 @@
 #include "game/core/AppAddresses.h"
 #include "game/ui/UiDialogs.h"
 
+namespace game {
+
 using rv::GameObject;
 using rv::Transform;
 
@@ -61,3 +63,5 @@ RateUsDialog RateUsBuilder::Build(const UiKit& kit, Transform* root) {
     r.RateUsDialouge->SetActive(false);
     return r;
 }
+
+}  // namespace game

@@ -3,12 +3,18 @@
 // "Btn_Feedback" (shown once a star is chosen) beside "Btn_Close". Inactive.
 #pragma once
 
+namespace game {
+
 class UiKit;
 class RateUsManager;
+
+}  // namespace game
 namespace rv {
 class GameObject;
 class Transform;
 }  // namespace rv
+
+namespace game {
 
 struct RateUsDialog {
     rv::GameObject* RateUsDialouge = nullptr;
@@ -20,3 +26,5 @@ public:
     // Builds and wires the RateUsManager fields.
     static RateUsDialog Build(const UiKit& kit, rv::Transform* root);
 };
+
+}  // namespace game

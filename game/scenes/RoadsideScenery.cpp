@@ -18,6 +18,8 @@
 #include "kits/vehicle/CarController.h"
 #include "kits/vehicle/ChaseCamera.h"
 
+namespace game {
+
 using content::RoadMeshes;
 using content::SceneryMeshes;
 
@@ -144,3 +146,5 @@ void RoadsideScenery::Describe(nlohmann::json& out) const {
     for (int l : levelOf) far += l == 1;
     out["farStrips"] = far;
 }
+
+}  // namespace game

@@ -17,6 +17,8 @@ class Mesh;
 class MeshRenderer;
 }  // namespace rv
 
+namespace game {
+
 class RoadsideScenery : public rv::Behaviour {
 public:
     std::vector<rv::Handle<rv::GameObject>> strips;  // in road order at build time
@@ -44,3 +46,5 @@ public:
     void Describe(nlohmann::json& out) const override;
     const char* TypeName() const override { return "RoadsideScenery"; }
 };
+
+}  // namespace game

@@ -8,6 +8,8 @@
 #include "game/ui/UiDialogs.h"
 #include "game/ui/UiHud.h"
 
+namespace game {
+
 using rv::Transform;
 
 ReviveDialog RunDialogsBuilder::Revive(const UiKit& kit, Transform* root, GamePlayManager& gm) {
@@ -46,3 +48,5 @@ EndDialog RunDialogsBuilder::End(const UiKit& kit, Transform* root, GamePlayMana
     e.endDialog->SetActive(false);
     return e;
 }
+
+}  // namespace game

@@ -3,8 +3,12 @@
 // (coins earned and in total, retry, menu), both inactive.
 #pragma once
 
+namespace game {
+
 class UiKit;
 class GamePlayManager;
+
+}  // namespace game
 namespace rv {
 class GameObject;
 class Transform;
@@ -13,6 +17,8 @@ class Image;
 class Text;
 }  // namespace ui
 }  // namespace rv
+
+namespace game {
 
 struct ReviveDialog {
     rv::GameObject* RevieDialouge = nullptr;
@@ -30,3 +36,5 @@ public:
     static ReviveDialog Revive(const UiKit& kit, rv::Transform* root, GamePlayManager& gm);
     static EndDialog End(const UiKit& kit, rv::Transform* root, GamePlayManager& gm);
 };
+
+}  // namespace game

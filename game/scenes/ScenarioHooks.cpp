@@ -8,6 +8,8 @@
 #include "game/driving/GamePlayManager.h"
 #include "kits/vehicle/CarController.h"
 
+namespace game {
+
 void ScenarioHooks::AddCoin() {
     GamePlayManager::totalCoins += RunTuning::Get().coinValue;
     if (GamePlayManager* gm = GamePlayManager::Instance()) gm->scoreUpdate();
@@ -32,3 +34,5 @@ const rv::MethodTable& ScenarioHooks::Methods() const {
                                        {RV_METHOD(ScenarioHooks, AddCoin), RV_METHOD(ScenarioHooks, DropCar)});
     return table;
 }
+
+}  // namespace game

@@ -4,6 +4,8 @@
 #pragma once
 #include "engine/core/Behaviour.h"
 
+namespace game {
+
 class ScenarioHooks : public rv::Behaviour {
 public:
     // As a coin picked up on the road: 5 to the run's score, the score texts refreshed.
@@ -13,3 +15,5 @@ public:
     const rv::MethodTable& Methods() const override;
     const char* TypeName() const override { return "ScenarioHooks"; }
 };
+
+}  // namespace game

@@ -23,6 +23,8 @@
 #include "game/traffic/TrafficTuning.h"
 #include "kits/vehicle/BlobShadow.h"
 
+namespace game {
+
 using content::CarMeshes;
 using content::RoadMeshes;
 using content::TrafficBody;
@@ -81,7 +83,7 @@ rv::Prefab TrafficCarPrefab(const TrafficTuning::Entry& e, bool oneWayController
             if (meshes) AddHighwayMesh(wheel, car.wheel, lit);
             wheels.push_back(wheel);
         }
-        HWY_TrafficCarBase* ctrl = nullptr;
+        TrafficCarBase* ctrl = nullptr;
         if (oneWayController) {
             auto* c = root->AddComponent<HWY_TrafficCarController>();
             GameObject* arrow = GameObject::Create("arrowCrash", root->transform());
@@ -111,7 +113,7 @@ rv::Prefab TrafficCarPrefab(const TrafficTuning::Entry& e, bool oneWayController
     };
 }
 
-void AddLines(HWY_TrafficPoolBase* pool, std::initializer_list<int> lanes) {
+void AddLines(TrafficPoolBase* pool, std::initializer_list<int> lanes) {
     for (int l : lanes) {
         GameObject* g = GameObject::Create("Line_" + std::to_string(l), pool->transform());
         g->transform()->SetLocalPosition({RoadMeshes::LaneX[static_cast<size_t>(l)], 0.0f, 0.0f});
@@ -119,7 +121,7 @@ void AddLines(HWY_TrafficPoolBase* pool, std::initializer_list<int> lanes) {
     }
 }
 
-void AddCars(HWY_TrafficPoolBase* pool, const std::vector<TrafficTuning::Entry>& entries,
+void AddCars(TrafficPoolBase* pool, const std::vector<TrafficTuning::Entry>& entries,
              bool oneWayController, bool oncoming, HighwayMeshes& m, const std::vector<glm::vec4>& palette,
              const std::shared_ptr<int>& serial) {
     for (const auto& e : entries)
@@ -148,3 +150,5 @@ TrafficPools TrafficPoolBuilder::Build(const TrafficTuning& tune, HighwayMeshes&
     p.TwoWayTrafficPool->SetActive(false);
     return p;
 }
+
+}  // namespace game

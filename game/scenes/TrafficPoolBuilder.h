@@ -4,13 +4,19 @@
 // templates of traffic cars of several body types, each car with its own paint.
 #pragma once
 
+namespace game {
+
 struct HighwayMeshes;
 struct TrafficTuning;
 class HWY_Pool;
 class HWY_TrafficPooling;
+
+}  // namespace game
 namespace rv {
 class GameObject;
 }
+
+namespace game {
 
 struct TrafficPools {
     rv::GameObject* OneWayTrafficPool = nullptr;
@@ -24,3 +30,5 @@ class TrafficPoolBuilder {
 public:
     static TrafficPools Build(const TrafficTuning& tune, HighwayMeshes& meshes);
 };
+
+}  // namespace game

@@ -14,13 +14,15 @@
 #include "game/scenery/SnowFollow.h"
 #include "game/scenes/HighwayMeshes.h"
 #include "game/scenes/PlayerCarBuilder.h"
-#include "game/traffic/HWY_Autopilot.h"
+#include "game/traffic/Autopilot.h"
 #include "game/traffic/HWY_GameplayHandler.h"
 #include "game/traffic/HWY_Properties.h"
 #include "game/traffic/HighwayTrafficSide.h"
 #include "game/traffic/TrafficTuning.h"
 #include "game/ui/UiKit.h"
 #include "kits/vehicle/ChaseCamera.h"
+
+namespace game {
 
 using content::RoadMeshes;
 using rv::GameObject;
@@ -96,7 +98,7 @@ TrafficSceneObjects TrafficSceneBuilder::Build(const TrafficSceneOptions& opt) {
     h->rainAudioSource = rain;
     h->OneWayTrafficPool = o.pools.OneWayTrafficPool;
     h->TwoWayTrafficPool = o.pools.TwoWayTrafficPool;
-    const bool autopilot = opt.autopilot || HWY_Autopilot::enabledByCommandLine;
+    const bool autopilot = opt.autopilot || Autopilot::enabledByCommandLine;
     for (int i = 0; i < PlayerCarCount(); ++i)
         h->playerCarsObj.push_back([i, autopilot, m] { return PlayerCarBuilder::Build(i, autopilot, *m); });
     h->rainGo = WeatherPrefab(true);
@@ -105,3 +107,5 @@ TrafficSceneObjects TrafficSceneBuilder::Build(const TrafficSceneOptions& opt) {
     if (opt.canvas) o.hud = HighwayHudBuilder::Build(UiKit(), opt.canvas);
     return o;
 }
+
+}  // namespace game

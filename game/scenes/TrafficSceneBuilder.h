@@ -16,13 +16,15 @@ namespace vehicle {
 class ChaseCamera;
 }
 }  // namespace rv
+namespace game {
+
 class HWY_GameplayHandler;
 
 struct TrafficSceneOptions {
     LocationLook look;                                // road piece look (location) and whether tunnels appear
     rv::vehicle::ChaseCamera* chaseCamera = nullptr;  // HWY_GameplayHandler.vehicleCamera
     rv::ui::Canvas* canvas = nullptr;                 // the HUD goes here; null: no highway HUD
-    bool autopilot = false;                           // the spawned car drives itself (HWY_Autopilot)
+    bool autopilot = false;                           // the spawned car drives itself (Autopilot)
     bool meshes = true;  // road, car and prop meshes (off: bare physics, benchmarks)
     // Called once for every road piece after it is built (roadside scenery hangs under it).
     std::function<void(rv::GameObject* piece, int index)> decoratePiece;
@@ -44,3 +46,5 @@ public:
     static rv::GameObject* BuildPlayerCar(int index, bool meshes, bool autopilot);
     static int PlayerCarCount();
 };
+
+}  // namespace game

@@ -7,6 +7,8 @@
 #include "engine/ui/Text.h"
 #include "game/ui/UiDialogs.h"
 
+namespace game {
+
 namespace {
 // The top middle and the middle of each eye's half of the screen.
 constexpr glm::vec2 kLeftTop{0.25f, 1}, kRightTop{0.75f, 1}, kLeftMid{0.25f, 0.5f}, kRightMid{0.75f, 0.5f};
@@ -67,3 +69,5 @@ void VrHudBuilder::ForBothEyes(std::initializer_list<rv::GameObject*> panels) {
         c->eyes = 2;
     }
 }
+
+}  // namespace game

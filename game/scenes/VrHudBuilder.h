@@ -5,7 +5,11 @@
 #pragma once
 #include <initializer_list>
 
+namespace game {
+
 class UiKit;
+
+}  // namespace game
 namespace rv {
 class GameObject;
 class Transform;
@@ -13,6 +17,8 @@ namespace ui {
 class Text;
 }
 }  // namespace rv
+
+namespace game {
 
 struct VrClocks {
     rv::ui::Text* left = nullptr;   // "timeCountText1", inactive
@@ -43,3 +49,5 @@ public:
     // and is drawn again in the right one, taking a touch in either (null entries skipped).
     static void ForBothEyes(std::initializer_list<rv::GameObject*> panels);
 };
+
+}  // namespace game

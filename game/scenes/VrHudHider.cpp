@@ -2,6 +2,8 @@
 
 #include "game/core/GamePrefs.h"
 
+namespace game {
+
 void VrHudHider::Start() { vr_ = GamePrefs::VrMode(); }
 
 void VrHudHider::LateUpdate() {
@@ -9,3 +11,5 @@ void VrHudHider::LateUpdate() {
     for (auto& h : phoneOnly)
         if (rv::GameObject* g = h.Get(); g && g->activeSelf()) g->SetActive(false);
 }
+
+}  // namespace game

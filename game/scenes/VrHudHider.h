@@ -6,6 +6,8 @@
 
 #include "engine/core/Behaviour.h"
 
+namespace game {
+
 class VrHudHider : public rv::Behaviour {
 public:
     std::vector<rv::Handle<rv::GameObject>> phoneOnly;
@@ -17,3 +19,5 @@ public:
 private:
     bool vr_ = false;
 };
+
+}  // namespace game

@@ -20,6 +20,8 @@
 #include "kits/vehicle/CarController.h"
 #include "kits/vehicle/ChaseCamera.h"
 
+namespace game {
+
 namespace {
 constexpr float kSpawnPush = 100.0f;            // forward acceleration at spawn (m/s², one step)
 constexpr float kHighSpeedSteer = 15.0f;        // degrees of lock at top speed in a highway run
@@ -185,3 +187,5 @@ void HWY_GameplayHandler::Describe(nlohmann::json& out) const {
     out["isRaining"] = isRaining;
     out["player"] = newPlayerVehicle ? nlohmann::json(newPlayerVehicle->name()) : nlohmann::json();
 }
+
+}  // namespace game

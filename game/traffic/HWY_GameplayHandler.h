@@ -18,6 +18,8 @@ namespace vehicle {
 class ChaseCamera;
 }
 }  // namespace rv
+namespace game {
+
 class HWY_PlayerHandler;
 
 enum class GameType { freeRoamMode = 0, highwayMode = 1, arenaMode = 2 };
@@ -67,3 +69,5 @@ public:
     void Describe(nlohmann::json& out) const override;
     const char* TypeName() const override { return "HWY_GameplayHandler"; }
 };
+
+}  // namespace game

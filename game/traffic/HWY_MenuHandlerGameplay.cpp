@@ -18,6 +18,8 @@
 #include "game/traffic/HWY_PlayerHandler.h"
 #include "kits/vehicle/CarController.h"
 
+namespace game {
+
 void HWY_MenuHandlerGameplay::OnDestroy() {
     Unregister(this);
 }
@@ -132,3 +134,5 @@ const rv::MethodTable& HWY_MenuHandlerGameplay::Methods() const {
     };
     return table;
 }
+
+}  // namespace game

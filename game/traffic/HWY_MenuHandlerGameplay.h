@@ -10,11 +10,17 @@
 namespace rv::vehicle {
 class CarController;
 }
+namespace game {
+
 class HWY_PlayerHandler;
+
+}  // namespace game
 namespace rv::ui {
 class Image;
 class Sprite;
 }  // namespace rv::ui
+
+namespace game {
 
 class HWY_MenuHandlerGameplay : public rv::Behaviour, public rv::SceneSingleton<HWY_MenuHandlerGameplay, rv::SingletonLookup::ActiveObjects> {
 public:
@@ -48,3 +54,5 @@ private:
     void OnSpawned(HWY_PlayerHandler* h);
     void ShowMuteState();
 };
+
+}  // namespace game

@@ -24,11 +24,13 @@
 #include "game/driving/GamePlayManager.h"
 #include "game/traffic/HWY_GameplayHandler.h"
 #include "game/traffic/HWY_Properties.h"
-#include "game/traffic/HWY_TrafficCarBase.h"
+#include "game/traffic/TrafficCarBase.h"
 #include "game/traffic/HWY_Viewport.h"
 #include "kits/vehicle/AudioSourceCreator.h"
 #include "kits/vehicle/CarController.h"
 #include "kits/vehicle/VehicleSettings.h"
+
+namespace game {
 
 namespace {
 constexpr float kBelowRoadY = -5.0f;  // m; the road's top is at 0 and nothing drives lower
@@ -241,7 +243,7 @@ void HWY_PlayerHandler::OnCollisionEnter(const rv::Collision& c) {
 void HWY_PlayerHandler::KnockAway(rv::GameObject* car) {
     if (!car) return;
     ++shieldImpacts;
-    if (auto* drive = car->GetComponent<HWY_TrafficCarBase>()) drive->KnockedAway();
+    if (auto* drive = car->GetComponent<TrafficCarBase>()) drive->KnockedAway();
     if (auto* rb = car->GetComponent<rv::Rigidbody>()) {
         // The blast goes off on the struck car's side towards the player, so it throws the car
         // up, ahead and off to the side it was struck on; and the car leaves at the player's own
@@ -324,3 +326,5 @@ void HWY_PlayerHandler::Describe(nlohmann::json& out) const {
     out["currentTrafficCarNameLeft"] = currentTrafficCarNameLeft ? nlohmann::json(*currentTrafficCarNameLeft) : nlohmann::json();
     out["currentTrafficCarNameRight"] = currentTrafficCarNameRight ? nlohmann::json(*currentTrafficCarNameRight) : nlohmann::json();
 }
+
+}  // namespace game

@@ -19,6 +19,8 @@ class MeshRenderer;
 class Rigidbody;
 }  // namespace rv
 
+namespace game {
+
 class HWY_PlayerHandler : public rv::Behaviour, public rv::SceneSingleton<HWY_PlayerHandler, rv::SingletonLookup::ActiveObjects> {
 public:
     // Instance(): the first active one, found by type and kept (rv::SceneSingleton).
@@ -77,3 +79,5 @@ private:
     rv::Routine DeactivateLater(rv::Handle<rv::GameObject> car);
     bool GameGateOpen() const;  // no handler, or its gameStarted set
 };
+
+}  // namespace game

@@ -5,15 +5,17 @@
 #include "game/traffic/HWY_PlayerHandler.h"
 #include "game/traffic/HWY_TrafficCarTwoController.h"
 
+namespace game {
+
 void HWY_Pool::OnDestroy() {
     Unregister(this);
 }
 
 bool HWY_Pool::NeedsRecycle(float playerZ, float carZ) const { return playerZ > carZ + 15.0f; }
 
-float HWY_Pool::RealignHeight(const HWY_TrafficCarBase& car) const { return car.lastYPosition; }
+float HWY_Pool::RealignHeight(const TrafficCarBase& car) const { return car.lastYPosition; }
 
-HWY_TrafficCarBase* HWY_Pool::ControllerOf(rv::GameObject* car) const { return car->GetComponent<HWY_TrafficCarTwoController>(); }
+TrafficCarBase* HWY_Pool::ControllerOf(rv::GameObject* car) const { return car->GetComponent<HWY_TrafficCarTwoController>(); }
 
 const rv::MethodTable& HWY_Pool::Methods() const {
     static const rv::MethodTable table{
@@ -24,3 +26,5 @@ const rv::MethodTable& HWY_Pool::Methods() const {
          }}};
     return table;
 }
+
+}  // namespace game

@@ -3,9 +3,11 @@
 // rotation unchanged, and reset with "OnReAligned2".
 #pragma once
 #include "engine/core/SceneSingleton.h"
-#include "game/traffic/HWY_TrafficPoolBase.h"
+#include "game/traffic/TrafficPoolBase.h"
 
-class HWY_Pool : public HWY_TrafficPoolBase, public rv::SceneSingleton<HWY_Pool, rv::SingletonLookup::WhileActive> {
+namespace game {
+
+class HWY_Pool : public TrafficPoolBase, public rv::SceneSingleton<HWY_Pool, rv::SingletonLookup::WhileActive> {
 public:
     // The active pool, found by type and kept while it stays active (rv::SceneSingleton).
     static HWY_Pool* instance() { return Instance(); }
@@ -16,8 +18,10 @@ public:
 
 protected:
     bool NeedsRecycle(float playerZ, float carZ) const override;
-    float RealignHeight(const HWY_TrafficCarBase& car) const override;
+    float RealignHeight(const TrafficCarBase& car) const override;
     bool ResetsRotation() const override { return false; }
     const char* RealignMessage() const override { return "OnReAligned2"; }
-    HWY_TrafficCarBase* ControllerOf(rv::GameObject* car) const override;
+    TrafficCarBase* ControllerOf(rv::GameObject* car) const override;
 };
+
+}  // namespace game

@@ -11,6 +11,8 @@
 #include "game/content/sound/GameSounds.h"
 #include "game/core/GameTags.h"
 
+namespace game {
+
 namespace {
 bool ReadLayers(const nlohmann::json& l, std::map<std::string, int>& layers, std::string& error) {
     if (!l.is_object()) {
@@ -97,3 +99,5 @@ void HWY_Properties::ResetCached() { Table().ResetCached(); }
 
 int HWY_Properties::TrafficLayer() const { return DefineLayer(trafficCarsLayer, layers); }
 int HWY_Properties::TrafficVolumeLayer() const { return DefineLayer(GameLayers::TrafficCarVolume, layers); }
+
+}  // namespace game

@@ -21,6 +21,8 @@ class TuningFile;
 class AudioClip;
 }
 
+namespace game {
+
 struct HWY_Properties {
     float timeScale = 1.0f;                  // game time scale for a traffic run, 0.05..4
     float minimumSpeedForOverSpeed = 60.0f;  // km/h: near misses count strictly above this, 0..400
@@ -49,3 +51,5 @@ struct HWY_Properties {
     int TrafficLayer() const;
     int TrafficVolumeLayer() const;
 };
+
+}  // namespace game

@@ -9,6 +9,8 @@
 #include "engine/physics/Collider.h"
 #include "game/core/GameTags.h"
 
+namespace game {
+
 namespace {
 // Pickups and obstacles a passed piece brings back when it moves to the front.
 void RefreshPiece(rv::GameObject* piece) {
@@ -65,3 +67,5 @@ void HWY_RoadPooling::Describe(nlohmann::json& out) const {
     out["moves"] = moves_;
     out["frontZ"] = roadPieces.empty() ? 0.0f : frontZ();
 }
+
+}  // namespace game

@@ -10,6 +10,8 @@
 #include "engine/core/Handle.h"
 #include "engine/core/SceneSingleton.h"
 
+namespace game {
+
 class HWY_RoadPooling : public rv::Behaviour, public rv::SceneSingleton<HWY_RoadPooling, rv::SingletonLookup::ActiveObjects> {
 public:
     // Instance(): the first active one, found by type and kept (rv::SceneSingleton).
@@ -34,3 +36,5 @@ public:
 private:
     int moves_ = 0;
 };
+
+}  // namespace game

@@ -5,6 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "game/core/GamePrefs.h"
 
+namespace game {
+
 void HWY_TrafficCarController::OnReAligned() { ResetForTrip(); }
 
 void HWY_TrafficCarController::OnCreated() {
@@ -16,3 +18,5 @@ const rv::MethodTable& HWY_TrafficCarController::Methods() const {
                                        RV_METHOD(HWY_TrafficCarController, SpeedUp)};
     return table;
 }
+
+}  // namespace game

@@ -2,9 +2,11 @@
 // the template has them, wheels not turned, heading eased back to straight down the road
 // every physics step, and in shield mode its crash arrow shown. Reset by "OnReAligned".
 #pragma once
-#include "game/traffic/HWY_TrafficCarBase.h"
+#include "game/traffic/TrafficCarBase.h"
 
-class HWY_TrafficCarController : public HWY_TrafficCarBase {
+namespace game {
+
+class HWY_TrafficCarController : public TrafficCarBase {
 public:
     rv::Handle<rv::GameObject> arrowCrash;  // shown in shield mode ("GameMode" 4)
 
@@ -20,3 +22,5 @@ protected:
     bool straightensHeading() const override { return true; }
     void OnCreated() override;
 };
+
+}  // namespace game

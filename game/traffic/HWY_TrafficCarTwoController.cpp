@@ -1,6 +1,8 @@
 // The two-way pool's traffic car: the shared driving plus its reset message.
 #include "game/traffic/HWY_TrafficCarTwoController.h"
 
+namespace game {
+
 void HWY_TrafficCarTwoController::OnReAligned2() { ResetForTrip(); }
 
 const rv::MethodTable& HWY_TrafficCarTwoController::Methods() const {
@@ -8,3 +10,5 @@ const rv::MethodTable& HWY_TrafficCarTwoController::Methods() const {
                                        RV_METHOD(HWY_TrafficCarTwoController, SpeedUp)};
     return table;
 }
+
+}  // namespace game

@@ -2,9 +2,11 @@
 // traffic layer and its look-ahead volume on "TrafficCarVolume", wheels turned every frame.
 // Reset by the message "OnReAligned2".
 #pragma once
-#include "game/traffic/HWY_TrafficCarBase.h"
+#include "game/traffic/TrafficCarBase.h"
 
-class HWY_TrafficCarTwoController : public HWY_TrafficCarBase {
+namespace game {
+
+class HWY_TrafficCarTwoController : public TrafficCarBase {
 public:
     void OnReAligned2();
 
@@ -17,3 +19,5 @@ protected:
     bool turnsWheels() const override { return true; }
     bool straightensHeading() const override { return false; }
 };
+
+}  // namespace game

@@ -4,9 +4,11 @@
 // road, and reset with "OnReAligned".
 #pragma once
 #include "engine/core/SceneSingleton.h"
-#include "game/traffic/HWY_TrafficPoolBase.h"
+#include "game/traffic/TrafficPoolBase.h"
 
-class HWY_TrafficPooling : public HWY_TrafficPoolBase, public rv::SceneSingleton<HWY_TrafficPooling, rv::SingletonLookup::WhileActive> {
+namespace game {
+
+class HWY_TrafficPooling : public TrafficPoolBase, public rv::SceneSingleton<HWY_TrafficPooling, rv::SingletonLookup::WhileActive> {
 public:
     // The active pool, found by type and kept while it stays active (rv::SceneSingleton).
     static HWY_TrafficPooling* instance() { return Instance(); }
@@ -17,8 +19,10 @@ public:
 
 protected:
     bool NeedsRecycle(float playerZ, float carZ) const override;
-    float RealignHeight(const HWY_TrafficCarBase& car) const override;
+    float RealignHeight(const TrafficCarBase& car) const override;
     bool ResetsRotation() const override { return true; }
     const char* RealignMessage() const override { return "OnReAligned"; }
-    HWY_TrafficCarBase* ControllerOf(rv::GameObject* car) const override;
+    TrafficCarBase* ControllerOf(rv::GameObject* car) const override;
 };
+
+}  // namespace game

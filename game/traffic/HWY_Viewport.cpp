@@ -14,6 +14,8 @@
 #include "game/traffic/HWY_MenuHandlerGameplay.h"
 #include "game/traffic/HWY_PlayerHandler.h"
 
+namespace game {
+
 void HWY_Viewport::OnDestroy() {
     Unregister(this);
 }
@@ -58,3 +60,5 @@ void HWY_Viewport::Describe(nlohmann::json& out) const {
     out["text"] = text ? text->text : std::string();
     out["playing"] = anim && anim->isPlaying();
 }
+
+}  // namespace game

@@ -14,6 +14,8 @@ class Text;
 }  // namespace ui
 }  // namespace rv
 
+namespace game {
+
 class HWY_Viewport : public rv::Behaviour, public rv::SceneSingleton<HWY_Viewport, rv::SingletonLookup::ActiveObjects> {
 public:
     // Instance(): the first active one, found by type and kept (rv::SceneSingleton).
@@ -33,3 +35,5 @@ public:
     void Describe(nlohmann::json& out) const override;
     const char* TypeName() const override { return "HWY_Viewport"; }
 };
+
+}  // namespace game

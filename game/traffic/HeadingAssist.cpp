@@ -9,6 +9,8 @@
 #include "engine/core/TuningFile.h"
 #include "engine/platform/Application.h"
 
+namespace game {
+
 namespace {
 // e^-5 < 1%: five time constants fit in the settle time.
 constexpr float kTimeConstantsToSettle = 5.0f;
@@ -45,3 +47,5 @@ HeadingAssist HeadingAssist::LoadFile(const std::string& path) { return Table().
 const HeadingAssist& HeadingAssist::Get() { return Table().Get(rv::Application::dataPath()); }
 void HeadingAssist::Set(const HeadingAssist& a) { Table().Set(a); }
 void HeadingAssist::ResetCached() { Table().ResetCached(); }
+
+}  // namespace game

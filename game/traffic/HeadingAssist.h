@@ -13,6 +13,8 @@ template <class T>
 class TuningFile;
 }
 
+namespace game {
+
 struct HeadingAssist {
     bool enabled = true;
     float settleSeconds = 0.5f;    // s from let-go to parallel with the road, 0.1..2
@@ -33,3 +35,5 @@ struct HeadingAssist {
     static void ResetCached();
     static const rv::TuningFile<HeadingAssist>& Table();  // the file's keys, ranges and descriptions
 };
+
+}  // namespace game

@@ -10,6 +10,8 @@
 #include "game/traffic/HWY_Viewport.h"
 #include "kits/vehicle/AudioSourceCreator.h"
 
+namespace game {
+
 namespace {
 HighwayTrafficSide& Side() {
     static HighwayTrafficSide side;
@@ -59,3 +61,5 @@ void HighwayTrafficSide::ClearOneTimeCollision() {
 void HighwayTrafficSide::AdvanceRoad() {
     if (HWY_RoadPooling* r = HWY_RoadPooling::Instance()) r->AdvanceRoad();
 }
+
+}  // namespace game

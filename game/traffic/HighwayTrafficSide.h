@@ -5,6 +5,8 @@
 #pragma once
 #include "game/driving/TrafficSide.h"
 
+namespace game {
+
 class HighwayTrafficSide : public TrafficSide {
 public:
     static void Install();
@@ -18,3 +20,5 @@ public:
     void ClearOneTimeCollision() override;
     void AdvanceRoad() override;
 };
+
+}  // namespace game

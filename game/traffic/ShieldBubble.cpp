@@ -15,6 +15,8 @@
 #include "game/content/meshes/ShieldMeshes.h"
 #include "game/traffic/HWY_PlayerHandler.h"
 
+namespace game {
+
 ShieldBubble* ShieldBubble::Build(rv::GameObject* parent, const glm::vec3& bodySize, HWY_PlayerHandler* handler) {
     rv::GameObject* g = rv::GameObject::Create("ShieldBubble", parent ? parent->transform() : nullptr);
     const glm::vec3 size = bodySize + glm::vec3(2.0f * kMargin.x, kMargin.y, 2.0f * kMargin.z);
@@ -66,3 +68,5 @@ void ShieldBubble::Describe(nlohmann::json& out) const {
     out["shown"] = shown();
     out["flash"] = flash_;
 }
+
+}  // namespace game

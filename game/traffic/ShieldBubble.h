@@ -16,6 +16,8 @@ class Material;
 class MeshRenderer;
 }  // namespace rv
 
+namespace game {
+
 class HWY_PlayerHandler;
 
 class ShieldBubble : public rv::Behaviour {
@@ -47,3 +49,5 @@ private:
     float flash_ = 0.0f;   // 1 at an absorbed hit, falling to 0
     int seenImpacts_ = 0;
 };
+
+}  // namespace game

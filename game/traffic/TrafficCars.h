@@ -2,7 +2,11 @@
 #pragma once
 #include "engine/core/GameObject.h"
 
+namespace game {
+
 struct TrafficCars {
     rv::Prefab trafficCar;  // builds the car at its own world position and rotation
     int frequence = 1;      // copies, >= 0
 };
+
+}  // namespace game

@@ -5,16 +5,18 @@
 #include "game/core/RunState.h"
 #include "game/traffic/HWY_GameplayHandler.h"
 #include "game/traffic/HWY_Pool.h"
-#include "game/traffic/HWY_TrafficCarBase.h"
+#include "game/traffic/TrafficCarBase.h"
 #include "game/traffic/HWY_TrafficPooling.h"
 #include "kits/vehicle/CarController.h"
+
+namespace game {
 
 namespace {
 nlohmann::json Vec(const glm::vec3& v) { return {v.x, v.y, v.z}; }
 
-void AddPool(const HWY_TrafficPoolBase* pool, nlohmann::json& out) {
+void AddPool(const TrafficPoolBase* pool, nlohmann::json& out) {
     for (const auto& h : pool->_trafficCars) {
-        const HWY_TrafficCarBase* car = h.Get();
+        const TrafficCarBase* car = h.Get();
         if (!car) continue;
         out.push_back({{"name", car->gameObject()->name()},
                        {"active", car->gameObject()->activeInHierarchy()},
@@ -43,3 +45,5 @@ nlohmann::json TrafficDumpSection() {
     g["traffic"] = std::move(traffic);
     return g;
 }
+
+}  // namespace game

@@ -4,4 +4,8 @@
 #pragma once
 #include <nlohmann/json.hpp>
 
+namespace game {
+
 nlohmann::json TrafficDumpSection();
+
+}  // namespace game

@@ -9,6 +9,8 @@
 #include "engine/core/TuningFile.h"
 #include "engine/platform/Application.h"
 
+namespace game {
+
 using content::TrafficBody;
 
 namespace {
@@ -135,3 +137,5 @@ TrafficTuning TrafficTuning::LoadFile(const std::string& path) { return Table().
 const TrafficTuning& TrafficTuning::Get() { return Table().Get(rv::Application::dataPath()); }
 void TrafficTuning::Set(const TrafficTuning& t) { Table().Set(t); }
 void TrafficTuning::ResetCached() { Table().ResetCached(); }
+
+}  // namespace game

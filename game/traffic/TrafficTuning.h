@@ -19,6 +19,8 @@ template <class T>
 class TuningFile;
 }
 
+namespace game {
+
 struct TrafficTuning {
     struct Entry {
         content::TrafficBody body = content::TrafficBody::Sedan;
@@ -44,3 +46,5 @@ struct TrafficTuning {
     static const rv::TuningFile<TrafficTuning>& Table();  // the file's keys, ranges and descriptions
     static const char* BodyName(content::TrafficBody b);
 };
+
+}  // namespace game

@@ -12,6 +12,8 @@
 #include "engine/ui/Text.h"
 #include "kits/vehicle/controls/TouchButton.h"
 
+namespace game {
+
 using rv::GameObject;
 using rv::Transform;
 using rv::ui::RectTransform;
@@ -96,3 +98,5 @@ rv::ui::Button* UiButtons::OnClick(rv::ui::Button* button, std::function<void()>
     if (button) button->onClick.AddListener(std::move(onClick));
     return button;
 }
+
+}  // namespace game

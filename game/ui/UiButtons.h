@@ -16,6 +16,8 @@ namespace rv::vehicle {
 class TouchButton;
 }
 
+namespace game {
+
 // What a toolkit button is made of; icon and caption are null when it has none.
 struct UiButtonParts {
     rv::GameObject* root = nullptr;
@@ -65,3 +67,5 @@ public:
     // Adds `onClick` to the button's listeners; returns the button for chaining.
     static rv::ui::Button* OnClick(rv::ui::Button* button, std::function<void()> onClick);
 };
+
+}  // namespace game

@@ -9,6 +9,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 
+namespace game {
+
 using rv::Transform;
 
 void UiCardParts::SetLocked(bool locked) const {
@@ -57,3 +59,5 @@ UiCardParts UiCards::Card(const UiKit& kit, const std::string& name, Transform* 
     p.SetLocked(card.locked);
     return p;
 }
+
+}  // namespace game

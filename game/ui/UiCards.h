@@ -7,6 +7,8 @@
 
 #include "game/ui/UiButtons.h"
 
+namespace game {
+
 struct UiCard {
     std::string title;
     const char* picture = nullptr;  // sprite name; null: no picture
@@ -35,3 +37,5 @@ public:
     static UiCardParts Card(const UiKit& kit, const std::string& name, rv::Transform* parent,
                             const UiRect& rect, const UiCard& card);
 };
+
+}  // namespace game

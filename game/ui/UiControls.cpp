@@ -11,6 +11,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
+namespace game {
+
 using rv::Transform;
 
 void UiProgressParts::SetProgress(float progress) const {
@@ -89,3 +91,5 @@ std::vector<UiChoiceParts> UiControls::ChoiceRow(const UiKit& kit, Transform* pa
     }
     return out;
 }
+
+}  // namespace game

@@ -10,6 +10,8 @@ namespace rv::ui {
 class Toggle;
 }
 
+namespace game {
+
 struct UiToggleParts {
     rv::GameObject* root = nullptr;
     rv::ui::Toggle* toggle = nullptr;     // on the root
@@ -59,3 +61,5 @@ public:
                                                 glm::vec2 size, float pitch,
                                                 const std::vector<UiChoice>& choices);
 };
+
+}  // namespace game

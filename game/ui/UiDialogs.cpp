@@ -4,6 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 
+namespace game {
+
 using rv::GameObject;
 using rv::Transform;
 
@@ -53,3 +55,5 @@ rv::ui::Image* UiDialogs::Overlay(const UiKit& kit, const std::string& name, Tra
 Transform* UiDialogs::PanelOf(GameObject* dialog) {
     return dialog ? dialog->transform()->Find("Panel") : nullptr;
 }
+
+}  // namespace game

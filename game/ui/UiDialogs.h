@@ -8,6 +8,8 @@
 
 #include "game/ui/UiButtons.h"
 
+namespace game {
+
 struct UiDialogParts {
     rv::GameObject* root = nullptr;     // named as asked, fills the parent
     rv::ui::Image* backdrop = nullptr;  // the style's dim, on the root
@@ -43,3 +45,5 @@ public:
     // The "Panel" of a dialog root (null when it has none).
     static rv::Transform* PanelOf(rv::GameObject* dialog);
 };
+
+}  // namespace game

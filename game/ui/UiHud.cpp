@@ -5,6 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 
+namespace game {
+
 using rv::Transform;
 
 rv::ui::Image* UiHud::Plate(const UiKit& kit, const std::string& name, Transform* parent,
@@ -87,3 +89,5 @@ UiSpeedometerParts UiHud::Speedometer(const UiKit& kit, const std::string& name,
                    .look = &kit.style().lightLabel});
     return p;
 }
+
+}  // namespace game

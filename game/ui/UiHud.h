@@ -7,6 +7,8 @@
 
 #include "game/ui/UiKit.h"
 
+namespace game {
+
 struct UiCounterParts {
     rv::GameObject* root = nullptr;  // the plate
     rv::ui::Image* icon = nullptr;
@@ -77,3 +79,5 @@ public:
                                                 const std::vector<float>& ys,
                                                 const UiValueRowLayout& layout = {});
 };
+
+}  // namespace game

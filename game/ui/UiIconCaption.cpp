@@ -8,6 +8,8 @@
 #include "engine/ui/Text.h"
 #include "game/ui/UiRect.h"
 
+namespace game {
+
 UiIconCaption* UiIconCaption::Follow(const UiKit& kit, const UiButtonParts& button) {
     if (!button.icon || !button.caption) return nullptr;
     const UiStyle& s = kit.style();
@@ -42,3 +44,5 @@ void UiIconCaption::LateUpdate() {
     const rv::ui::Text* t = caption.Get();
     if (t && (t->text != laidText_ || t->fontSize != laidSize_)) Relayout();
 }
+
+}  // namespace game

@@ -15,6 +15,8 @@ class Image;
 class Text;
 }  // namespace rv::ui
 
+namespace game {
+
 class UiIconCaption : public rv::Behaviour {
 public:
     rv::Handle<rv::ui::Image> icon;
@@ -36,3 +38,5 @@ private:
     std::string laidText_;
     int laidSize_ = -1;
 };
+
+}  // namespace game

@@ -10,6 +10,8 @@
 #include "engine/ui/Sprite.h"
 #include "game/ui/UiPanelArt.h"
 
+namespace game {
+
 using rv::GameObject;
 using rv::Transform;
 using rv::ui::RectTransform;
@@ -80,3 +82,5 @@ rv::CanvasGroup* UiKit::FadeGroup(GameObject* root) {
     if (auto* g = root->GetComponent<rv::CanvasGroup>()) return g;
     return root->AddComponent<rv::CanvasGroup>();
 }
+
+}  // namespace game

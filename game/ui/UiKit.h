@@ -21,6 +21,8 @@ class Image;
 }
 }  // namespace rv
 
+namespace game {
+
 // What a label shows besides its text. Unset colour: the style's white; unset look: the
 // style's label look.
 struct UiLabel {
@@ -71,3 +73,5 @@ public:
 private:
     UiStyle style_;  // a copy: a kit never outlives its sheet
 };
+
+}  // namespace game

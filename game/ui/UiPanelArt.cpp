@@ -9,6 +9,8 @@
 #include "game/content/art/Icons.h"
 #include "game/ui/UiStyle.h"
 
+namespace game {
+
 namespace {
 // Beyond the radius: the rim's inset and the drop shadow under the bottom edge (px).
 constexpr int kEdge = 6;
@@ -38,3 +40,5 @@ const rv::ui::Sprite* UiPanelArt::Panel(const UiStyle& style, glm::vec2 size, fl
     return rv::ui::Sprite::CreateLazy(name, pic, [pic, r] { return content::Icons::Panel(pic.x, pic.y, r); },
                                       SliceBorder(r));
 }
+
+}  // namespace game

@@ -8,6 +8,8 @@
 
 #include "engine/ui/Sprite.h"
 
+namespace game {
+
 struct UiStyle;
 
 class UiPanelArt {
@@ -23,3 +25,5 @@ public:
     static glm::ivec2 SliceSize(int r);
     static glm::vec4 SliceBorder(int r);
 };
+
+}  // namespace game

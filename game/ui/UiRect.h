@@ -6,6 +6,8 @@
 
 #include "engine/ui/RectTransform.h"
 
+namespace game {
+
 struct UiRect {
     glm::vec2 anchorMin{0.5f, 0.5f};
     glm::vec2 anchorMax{0.5f, 0.5f};
@@ -42,3 +44,5 @@ namespace UiAnchor {
 inline constexpr glm::vec2 Center{0.5f, 0.5f}, Top{0.5f, 1}, Bottom{0.5f, 0}, Left{0, 0.5f}, Right{1, 0.5f},
     TopLeft{0, 1}, TopRight{1, 1}, BottomLeft{0, 0}, BottomRight{1, 0};
 }
+
+}  // namespace game

@@ -12,6 +12,8 @@
 #include "game/ui/UiPanelArt.h"
 #include "game/ui/UiStyle.h"
 
+namespace game {
+
 namespace {
 
 using content::ArrowDir;
@@ -110,3 +112,5 @@ void UiSkin::RegisterStandIns() {
     for (const char* n : kNames)
         if (!rv::ui::Sprite::Find(n)) rv::ui::Sprite::Register(n, 0, {1, 1}, {0, 0, 1, 1});
 }
+
+}  // namespace game

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace game {
+
 class UiSkin {
 public:
     // Registers every skin sprite that is missing or still a stand-in; calling it again
@@ -21,3 +23,5 @@ public:
     // later paints them in place. Idempotent.
     static void RegisterStandIns();
 };
+
+}  // namespace game

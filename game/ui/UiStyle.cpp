@@ -5,6 +5,8 @@
 #include "engine/platform/Application.h"
 #include "game/ui/UiStyleLoader.h"
 
+namespace game {
+
 const UiStyle& UiStyle::Get() { return UiStyleLoader::Table().Get(rv::Application::dataPath()); }
 
 void UiStyle::Set(const UiStyle& style) {
@@ -13,3 +15,5 @@ void UiStyle::Set(const UiStyle& style) {
 void UiStyle::ResetCached() {
     UiStyleLoader::Table().ResetCached();
 }
+
+}  // namespace game

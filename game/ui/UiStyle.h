@@ -5,6 +5,8 @@
 #pragma once
 #include <glm/glm.hpp>
 
+namespace game {
+
 // How a label's glyphs are dressed: weight, outline and drop shadow.
 struct UiTextLook {
     bool bold = true;
@@ -151,3 +153,5 @@ struct UiStyle {
     static void Set(const UiStyle& style);  // tests and tools
     static void ResetCached();              // read the file again on the next Get
 };
+
+}  // namespace game

@@ -7,6 +7,8 @@
 
 #include "engine/core/TuningFile.h"
 
+namespace game {
+
 namespace {
 
 using S = UiStyle;
@@ -176,3 +178,5 @@ std::vector<std::string> UiStyleLoader::Keys() {
     for (const auto& k : Table().Keys()) keys.push_back(k.path);
     return keys;
 }
+
+}  // namespace game

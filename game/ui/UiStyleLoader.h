@@ -22,6 +22,8 @@ template <class T>
 class TuningFile;
 }
 
+namespace game {
+
 class UiStyleLoader {
 public:
     // Fills `out` from the built-in values and the file's; false with `error` on a fault
@@ -36,3 +38,5 @@ public:
     // The sheet's keys, ranges and descriptions, and its cache (UiStyle::Get).
     static const rv::TuningFile<UiStyle>& Table();
 };
+
+}  // namespace game

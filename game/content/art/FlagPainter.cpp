@@ -10,6 +10,8 @@
 #include "engine/render/ImageCanvas.h"
 #include "game/content/art/IconPainter.h"
 
+namespace game {
+
 namespace content {
 namespace {
 
@@ -155,3 +157,5 @@ rv::Image FlagPainter::Paint(const std::string& code, int width) {
 }
 
 }  // namespace content
+
+}  // namespace game

@@ -5,6 +5,8 @@
 
 #include "engine/render/Image.h"
 
+namespace game {
+
 namespace content {
 
 class FlagPainter {
@@ -16,3 +18,5 @@ public:
 };
 
 }  // namespace content
+
+}  // namespace game

@@ -7,6 +7,8 @@
 
 #include "engine/core/MathConstants.h"
 
+namespace game {
+
 namespace content {
 
 IconPainter::IconPainter(rv::ImageCanvas& c, float gridWidth)
@@ -50,3 +52,5 @@ void IconPainter::OffSlash(IconPainter& p) {
 }
 
 }  // namespace content
+
+}  // namespace game

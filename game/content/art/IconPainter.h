@@ -7,6 +7,8 @@
 
 #include "engine/render/ImageCanvas.h"
 
+namespace game {
+
 namespace content {
 
 class IconPainter {
@@ -51,3 +53,5 @@ public:
 };
 
 }  // namespace content
+
+}  // namespace game

@@ -14,6 +14,8 @@
 #include "game/content/art/FlagPainter.h"
 #include "game/content/art/IconPainter.h"
 
+namespace game {
+
 namespace content {
 namespace {
 
@@ -527,3 +529,5 @@ rv::Image Icons::ByName(const std::string& name) {
 }
 
 }  // namespace content
+
+}  // namespace game

@@ -9,6 +9,8 @@
 
 #include "engine/render/Image.h"
 
+namespace game {
+
 namespace content {
 
 enum class ArrowDir { Left, Right, Up, Down };
@@ -71,3 +73,5 @@ public:
 };
 
 }  // namespace content
+
+}  // namespace game

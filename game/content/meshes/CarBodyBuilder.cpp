@@ -10,6 +10,8 @@
 #include "engine/core/MathConstants.h"
 #include "engine/render/MeshBuilder.h"
 
+namespace game {
+
 namespace content {
 namespace {
 
@@ -288,3 +290,5 @@ CarModel CarBodyBuilder::Build(const std::string& name, const CarShape& s, const
 }
 
 }  // namespace content
+
+}  // namespace game

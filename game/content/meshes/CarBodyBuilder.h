@@ -6,6 +6,8 @@
 
 #include "game/content/meshes/CarMeshes.h"
 
+namespace game {
+
 namespace content {
 
 struct CarShape {
@@ -49,3 +51,5 @@ public:
 };
 
 }  // namespace content
+
+}  // namespace game

@@ -9,6 +9,8 @@
 #include "engine/render/MeshBuilder.h"
 #include "game/content/meshes/CarBodyBuilder.h"
 
+namespace game {
+
 namespace content {
 namespace {
 
@@ -191,3 +193,5 @@ CarModel CarMeshes::TrafficCar(TrafficBody type, const glm::vec4& paint) {
 }
 
 }  // namespace content
+
+}  // namespace game

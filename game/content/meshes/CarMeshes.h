@@ -9,6 +9,8 @@
 
 #include "engine/render/MeshData.h"
 
+namespace game {
+
 namespace content {
 
 // Order of the wheel positions in CarModel::wheelPositions.
@@ -50,3 +52,5 @@ public:
 };
 
 }  // namespace content
+
+}  // namespace game

@@ -9,6 +9,8 @@
 #include "engine/core/MathConstants.h"
 #include "engine/render/MeshBuilder.h"
 
+namespace game {
+
 namespace content {
 namespace {
 using rv::MeshBuilder;
@@ -85,3 +87,5 @@ CockpitModel CockpitMeshes::Build(const CarModel& car, const glm::vec4& accent) 
 }
 
 }  // namespace content
+
+}  // namespace game

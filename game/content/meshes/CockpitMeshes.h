@@ -9,6 +9,8 @@
 #include "engine/render/MeshData.h"
 #include "game/content/meshes/CarMeshes.h"
 
+namespace game {
+
 namespace content {
 
 struct CockpitModel {
@@ -25,3 +27,5 @@ public:
 };
 
 }  // namespace content
+
+}  // namespace game

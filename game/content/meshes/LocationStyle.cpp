@@ -1,6 +1,8 @@
 // The shipped four locations' land palettes.
 #include "game/content/meshes/LocationStyle.h"
 
+namespace game {
+
 namespace content {
 
 LocationStyle LocationStyle::BuiltIn(int index) {
@@ -42,3 +44,5 @@ bool LocationStyle::ScenerySetNamed(const std::string& name, ScenerySet& out) {
 }
 
 }  // namespace content
+
+}  // namespace game

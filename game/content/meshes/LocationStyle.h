@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+namespace game {
+
 namespace content {
 
 // The roadside shapes of a location: buildings, street lights and a few trees (city), snowy
@@ -30,3 +32,5 @@ struct LocationStyle {
 };
 
 }  // namespace content
+
+}  // namespace game

@@ -8,6 +8,8 @@
 #include "engine/core/MathConstants.h"
 #include "engine/render/MeshBuilder.h"
 
+namespace game {
+
 namespace content {
 namespace {
 
@@ -134,3 +136,5 @@ rv::MeshData PropMeshes::Gear() {
 }
 
 }  // namespace content
+
+}  // namespace game

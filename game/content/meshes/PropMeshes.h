@@ -6,6 +6,8 @@
 
 #include "engine/render/MeshData.h"
 
+namespace game {
+
 namespace content {
 
 // A zombie as six parts, each modelled around its own joint so that rotating a part's
@@ -35,3 +37,5 @@ public:
 };
 
 }  // namespace content
+
+}  // namespace game

@@ -10,6 +10,8 @@
 #include "engine/render/MeshBuilder.h"
 #include "game/content/meshes/SceneryMeshes.h"
 
+namespace game {
+
 namespace content {
 namespace {
 
@@ -260,3 +262,5 @@ rv::MeshData RoadMeshes::LaneMarker() {
 }
 
 }  // namespace content
+
+}  // namespace game

@@ -10,6 +10,8 @@
 #include "engine/render/MeshData.h"
 #include "game/content/meshes/LocationStyle.h"
 
+namespace game {
+
 namespace content {
 
 class RoadMeshes {
@@ -45,3 +47,5 @@ public:
 };
 
 }  // namespace content
+
+}  // namespace game

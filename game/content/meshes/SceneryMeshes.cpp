@@ -8,6 +8,8 @@
 
 #include "engine/render/MeshBuilder.h"
 
+namespace game {
+
 namespace content {
 namespace {
 
@@ -382,3 +384,5 @@ rv::MeshData SceneryMeshes::Roadside(const LocationStyle& style, uint32_t seed, 
 }
 
 }  // namespace content
+
+}  // namespace game

@@ -8,6 +8,8 @@
 #include "engine/render/MeshData.h"
 #include "game/content/meshes/RoadMeshes.h"
 
+namespace game {
+
 namespace content {
 
 // How much of a shape to build: everything (near the camera), or an outline of a few
@@ -42,3 +44,5 @@ public:
 };
 
 }  // namespace content
+
+}  // namespace game

@@ -7,6 +7,8 @@
 
 #include "engine/core/MathConstants.h"
 
+namespace game {
+
 namespace content {
 
 rv::MeshData ShieldMeshes::Bubble(const glm::vec3& size) {
@@ -55,3 +57,5 @@ rv::MeshData ShieldMeshes::Bubble(const glm::vec3& size) {
 }
 
 }  // namespace content
+
+}  // namespace game

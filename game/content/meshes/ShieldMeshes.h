@@ -6,6 +6,8 @@
 
 #include "engine/render/MeshData.h"
 
+namespace game {
+
 namespace content {
 
 struct ShieldMeshes {
@@ -20,3 +22,5 @@ struct ShieldMeshes {
 };
 
 }  // namespace content
+
+}  // namespace game

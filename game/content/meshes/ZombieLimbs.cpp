@@ -7,6 +7,8 @@
 #include "engine/render/Animator.h"
 #include "game/content/meshes/ZombieMeshes.h"
 
+namespace game {
+
 void ZombieLimbs::Update() {
     rv::Animator* a = animator.Get();
     const std::string& state = a ? a->currentState() : std::string(content::ZombieMeshes::kIdle);
@@ -35,3 +37,5 @@ void ZombieLimbs::Apply() {
     set(legLeft, p.legLeft);
     set(legRight, p.legRight);
 }
+
+}  // namespace game

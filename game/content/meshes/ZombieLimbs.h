@@ -11,6 +11,8 @@ class Animator;
 class Transform;
 }  // namespace rv
 
+namespace game {
+
 class ZombieLimbs : public rv::Behaviour {
 public:
     rv::Handle<rv::Animator> animator;
@@ -25,3 +27,5 @@ public:
 private:
     std::string last_;
 };
+
+}  // namespace game

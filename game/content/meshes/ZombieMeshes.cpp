@@ -20,6 +20,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/content/meshes/ZombieLimbs.h"
 
+namespace game {
+
 namespace content {
 
 namespace {
@@ -335,3 +337,5 @@ ZombieMeshes::Pose ZombieMeshes::PoseFor(const std::string& state, float phase, 
 ZombieModel ZombieMeshes::Model(int variant) { return Parts(variant); }
 
 }  // namespace content
+
+}  // namespace game

@@ -20,6 +20,8 @@ class Material;
 class Mesh;
 }  // namespace rv
 
+namespace game {
+
 namespace content {
 
 // One build's shared zombie meshes (all figures of a scene draw the same few meshes).
@@ -96,3 +98,5 @@ public:
 };
 
 }  // namespace content
+
+}  // namespace game

@@ -5,6 +5,8 @@
 #include "game/core/events/NoxButton.h"
 #include "game/core/events/NoxEvents.h"
 
+namespace game {
+
 void Nox::OnEnable() {
     NoxButton::ButtonDown.Subscribe(this, [this](const std::string& sender) { OnButtonClick(sender); });
 }
@@ -36,3 +38,5 @@ const rv::MethodTable& Nox::Methods() const {
     static const rv::MethodTable table(Behaviour::Methods(), {RV_METHOD(Nox, ShowVideoReWard), RV_METHOD(Nox, showADD)});
     return table;
 }
+
+}  // namespace game

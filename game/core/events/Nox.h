@@ -6,6 +6,8 @@
 
 #include "engine/core/Behaviour.h"
 
+namespace game {
+
 class Nox : public rv::Behaviour {
 public:
     // Set by an advert listener answering CheckIfVideoAvailable.
@@ -34,3 +36,5 @@ public:
     const rv::MethodTable& Methods() const override;
     const char* TypeName() const override { return "Nox"; }
 };
+
+}  // namespace game

@@ -12,6 +12,8 @@
 #include "game/core/events/NoxEvents.h"
 #include "game/core/events/SingleShotSounds.h"
 
+namespace game {
+
 namespace {
 rv::Routine DelayedAction(NoxButton* button, float seconds) {
     // Real time: a resume button must work while the game is paused at time scale 0.
@@ -118,3 +120,5 @@ const rv::MethodTable& NoxButton::Methods() const {
     static const rv::MethodTable table(Button::Methods(), {RV_METHOD(NoxButton, Submit), RV_METHOD(NoxButton, RunAction)});
     return table;
 }
+
+}  // namespace game

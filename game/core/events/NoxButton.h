@@ -10,6 +10,8 @@
 #include "engine/core/Handle.h"
 #include "engine/ui/Button.h"
 
+namespace game {
+
 class NoxButton : public rv::ui::Button {
 public:
     enum class ButtonType {
@@ -72,3 +74,5 @@ public:
 private:
     void OnAnyButtonDown(const std::string& sender);
 };
+
+}  // namespace game

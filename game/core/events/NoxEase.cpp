@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace game {
+
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
@@ -75,3 +77,5 @@ const char* NoxEase::Name(NoxEaseType type) {
     const int i = static_cast<int>(type);
     return i >= 0 && i < kNoxEaseTypeCount ? kNames[i] : "Linear";
 }
+
+}  // namespace game

@@ -3,6 +3,8 @@
 // Elastic overshoot outside 0..1 on the way; both ends are exact).
 #pragma once
 
+namespace game {
+
 enum class NoxEaseType {
     Linear,
     EaseInQuad, EaseOutQuad, EaseInOutQuad, EaseOutInQuad,
@@ -23,3 +25,5 @@ public:
     static float Evaluate(NoxEaseType type, float t);  // t clamped to 0..1
     static const char* Name(NoxEaseType type);
 };
+
+}  // namespace game

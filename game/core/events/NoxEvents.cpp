@@ -1,5 +1,7 @@
 #include "game/core/events/NoxEvents.h"
 
+namespace game {
+
 void NoxEvents::Reset() {
     for (NamedEvent* e : {&PlaySingleShotSound, &PlayLoopSound, &StopLoopSound, &playSound, &MuteSound,
                           &PlayMenuTween, &OnBackButtonPress, &VRModeChange, &NoxActionCall, &NoxTweenCall,
@@ -9,3 +11,5 @@ void NoxEvents::Reset() {
     isEffectsEnabled = true;
     isVideoAvailableToShow = false;
 }
+
+}  // namespace game

@@ -6,6 +6,8 @@
 
 #include "engine/core/Event.h"
 
+namespace game {
+
 class NoxEvents {
 public:
     // Sender: the name announced; "" stands for "no sender".
@@ -48,3 +50,5 @@ public:
     // Drops every subscription and restores the flags (tests, a fresh start).
     static void Reset();
 };
+
+}  // namespace game

@@ -7,6 +7,8 @@
 #include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
 
+namespace game {
+
 void NoxTweener::beginTween() {
     const double now = rv::Time::TimeSinceLevelLoad();
     if (started_ && now - lastStart_ < TweenRepeatDelay) return;
@@ -63,3 +65,5 @@ const rv::MethodTable& NoxTweener::Methods() const {
     static const rv::MethodTable table(Behaviour::Methods(), {RV_METHOD(NoxTweener, beginTween)});
     return table;
 }
+
+}  // namespace game

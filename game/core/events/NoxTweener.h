@@ -10,6 +10,8 @@
 #include "engine/core/Event.h"
 #include "game/core/events/NoxEase.h"
 
+namespace game {
+
 class NoxTweener : public rv::Behaviour {
 public:
     enum class TweenType { Position = 0, Scale = 1, UiPosition = 2 };
@@ -47,3 +49,5 @@ private:
     double startTime_ = 0;  // game time of the last start (s)
     int starts_ = 0;
 };
+
+}  // namespace game

@@ -5,6 +5,8 @@
 
 #include "engine/core/Event.h"
 
+namespace game {
+
 class RewardEvents {
 public:
     using NamedEvent = rv::Event<const std::string&>;
@@ -14,3 +16,5 @@ public:
 
     static void Reset();
 };
+
+}  // namespace game

@@ -1,6 +1,8 @@
 // Names of the menus' single-shot effects, as the sound player's entries are named.
 #pragma once
 
+namespace game {
+
 struct SingleShotSounds {
     static constexpr const char* Click = "Click";
     static constexpr const char* Tunning = "Tunning";
@@ -8,3 +10,5 @@ struct SingleShotSounds {
     static constexpr const char* EngineStart = "EngineStart";
     static constexpr const char* Horn = "Horn";
 };
+
+}  // namespace game

@@ -8,6 +8,8 @@
 #include "game/core/GamePrefs.h"
 #include "game/core/events/NoxEvents.h"
 
+namespace game {
+
 namespace {
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 }  // namespace
@@ -118,3 +120,5 @@ void SoundController::StopLoop(const std::string& name) {
 
 void SoundController::PlaySound() { rv::AudioListener::volume = 1; }
 void SoundController::MuteSound() { rv::AudioListener::volume = 0; }
+
+}  // namespace game

@@ -13,6 +13,8 @@
 #include "engine/core/SceneSingleton.h"
 #include "game/core/events/SoundsAndName.h"
 
+namespace game {
+
 class SoundController : public rv::Behaviour, public rv::SceneSingleton<SoundController> {
 public:
     static constexpr int kOwnSources = 6;  // one-shot sources added when the scene gives 4 or fewer
@@ -41,3 +43,5 @@ public:
     void OnDestroy() override;
     const char* TypeName() const override { return "SoundController"; }
 };
+
+}  // namespace game

@@ -6,8 +6,12 @@
 
 #include "engine/audio/AudioClip.h"
 
+namespace game {
+
 struct SoundsAndName {
     std::string name;
     std::shared_ptr<rv::AudioClip> clip;  // null: the request logs that no clip is attached
     float volume = 0.5f;                  // 0..1
 };
+
+}  // namespace game

@@ -4,6 +4,8 @@
 #include <glm/glm.hpp>
 #include <string>
 
+namespace game {
+
 struct FieldElement {
     std::string texture;             // picture name for editors; unused by the game itself
     float horizontalOffset = 0;      // picture offsets, editor units
@@ -16,3 +18,5 @@ struct ParkingElement {
     int shopIndex = 0;  // model index inside the car skin (cars) or environment skin (obstacles)
     FieldElement fieldElement;
 };
+
+}  // namespace game

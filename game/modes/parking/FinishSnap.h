@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <glm/glm.hpp>
 
+namespace game {
+
 enum class FinishStage : int32_t { WAITING = 0, MOVING_IN_PARKING = 1, ROTATING = 2, FINISHING = 3 };
 
 struct FinishSnap {
@@ -17,3 +19,5 @@ struct FinishSnap {
         euler = e;
     }
 };
+
+}  // namespace game

@@ -6,6 +6,8 @@
 
 #include "engine/core/Log.h"
 
+namespace game {
+
 GameConfigurations GameConfigurations::Default() {
     GameConfigurations c;
     c.collisionData = {{14, 0.08f, 9.0f}, {15, 0.12f, -4.0f}, {13, 0.1f, 0.0f}};
@@ -34,3 +36,5 @@ GameConfigurations GameConfigurations::FromJson(const nlohmann::json& j) {
     if (c.collisionData.empty()) c = Default();
     return c;
 }
+
+}  // namespace game

@@ -3,6 +3,8 @@
 #include <nlohmann/json_fwd.hpp>
 #include <vector>
 
+namespace game {
+
 struct CollisionData {
     int easeFunction = 14;  // easing index of the tween library (14 sine-out)
     float duration = 0.1f;  // s, > 0
@@ -18,3 +20,5 @@ struct GameConfigurations {
     // logged and dropped, and with no good step the default is kept.
     static GameConfigurations FromJson(const nlohmann::json& j);
 };
+
+}  // namespace game

@@ -22,6 +22,8 @@
 #include "kits/parking/ParkingTutorial.h"
 #include "kits/parking/Tween.h"
 
+namespace game {
+
 using rv::parking::ParkingSettings;
 using rv::parking::ParkingTouchInput;
 using rv::parking::Tween;
@@ -495,3 +497,5 @@ const rv::MethodTable& LevelController::Methods() const {
                                         RV_METHOD(LevelController, SkipButton), RV_METHOD(LevelController, OnLotTap)});
     return table;
 }
+
+}  // namespace game

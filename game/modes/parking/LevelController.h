@@ -23,6 +23,8 @@ class ParkingSpawner;
 class ParkingTutorial;
 }  // namespace rv::parking
 
+namespace game {
+
 class MovableController;
 
 class LevelController : public rv::Behaviour {
@@ -104,3 +106,5 @@ private:
     int pendingCoins_ = 0;  // what the win panel shows, added on the win-screen tap
     bool won_ = false;
 };
+
+}  // namespace game

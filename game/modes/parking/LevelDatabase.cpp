@@ -11,6 +11,8 @@
 #include "engine/platform/Application.h"
 #include "game/modes/parking/Placement.h"
 
+namespace game {
+
 namespace {
 
 using nlohmann::json;
@@ -154,3 +156,5 @@ const LevelDatabase& LevelDatabase::Get() {
 }
 
 void LevelDatabase::ResetForTests() { Shared().reset(); }
+
+}  // namespace game

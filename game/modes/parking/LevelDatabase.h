@@ -10,6 +10,8 @@
 #include "game/modes/parking/GameConfigurations.h"
 #include "game/modes/parking/Level.h"
 
+namespace game {
+
 class LevelDatabase {
 public:
     std::vector<Level> levels;
@@ -31,3 +33,5 @@ public:
     static constexpr int kMaxLotSide = 16;   // cells
     static constexpr int kMaxFootprint = 4;  // cells
 };
+
+}  // namespace game

@@ -9,6 +9,8 @@
 
 #include "game/modes/parking/Placement.h"
 
+namespace game {
+
 namespace {
 
 struct Rect {
@@ -241,3 +243,5 @@ Difficulty LevelSolver::Rate(const Level& level, size_t stateLimit) {
     }
     return r;
 }
+
+}  // namespace game

@@ -10,6 +10,8 @@
 
 #include "game/modes/parking/Level.h"
 
+namespace game {
+
 struct SolveResult {
     bool solved = false;
     int moves = -1;          // fewest swipes, when solved
@@ -38,3 +40,5 @@ public:
     static SolveResult Solve(const Level& level, size_t stateLimit = 2'000'000);
     static Difficulty Rate(const Level& level, size_t stateLimit = 2'000'000);
 };
+
+}  // namespace game

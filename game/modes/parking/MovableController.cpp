@@ -29,6 +29,8 @@
 #include "kits/parking/ParkingTouchInput.h"
 #include "kits/parking/Tween.h"
 
+namespace game {
+
 using rv::parking::ParkingAudio;
 using rv::parking::Tween;
 
@@ -135,7 +137,7 @@ void MovableController::Init(const MovableObjectData& data, int lotHeight) {
     }
 }
 
-void MovableController::Init(const ::State& s, const MovableObjectData& data) {
+void MovableController::Init(const game::State& s, const MovableObjectData& data) {
     data_ = data;
     speed = s.speed;
     offset = s.offset;
@@ -159,8 +161,8 @@ void MovableController::Init(const ::State& s, const MovableObjectData& data) {
     isCollisionMovement = false;
 }
 
-::State MovableController::CreateState() const {
-    ::State s;
+game::State MovableController::CreateState() const {
+    game::State s;
     s.position = Position();
     s.euler = Euler();
     s.speed = speed;
@@ -550,3 +552,5 @@ void MovableController::Describe(nlohmann::json& out) const {
     out["state"] = StateName();
     out["speed"] = speed;
 }
+
+}  // namespace game

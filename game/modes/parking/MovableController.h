@@ -19,6 +19,8 @@ class ParticleSystem;
 class Rigidbody;
 }  // namespace rv
 
+namespace game {
+
 class MovableController : public rv::parking::ParkingMovable {
 public:
     inline static const std::string ALBEDO_ID = "_Albedo";
@@ -62,12 +64,12 @@ public:
 
     // Placement from the level data on a lot `lotHeight` cells high.
     void Init(const MovableObjectData& data, int lotHeight);
-    void Init(const ::State& state, const MovableObjectData& data);
+    void Init(const game::State& state, const MovableObjectData& data);
     bool TryMove(float dx, float dy) override;
     void SetInteractable(bool on) override;
     void Disable() override;
     rv::Transform* BounceTarget() override { return collidablePart ? collidablePart : transform(); }
-    ::State CreateState() const;
+    game::State CreateState() const;
 
     // Contacts: `other` started touching this car (the lot reports footprints that meet).
     void OnContact(rv::GameObject* other);
@@ -118,3 +120,5 @@ private:
     rv::RoutineId tintRoutine_{}, shineRoutine_{};
     std::vector<rv::Handle<rv::GameObject>> touching_;  // objects this car touched at the last step
 };
+
+}  // namespace game

@@ -4,8 +4,12 @@
 
 #include "game/modes/parking/FieldElement.h"
 
+namespace game {
+
 struct ObstacleData {
     ParkingElement element;
     glm::ivec2 position{0, 0};  // anchor cell: column (x), row (y)
     int angle = 0;              // degrees, multiple of 90
 };
+
+}  // namespace game

@@ -8,6 +8,8 @@
 #include "engine/core/Transform.h"
 #include "kits/vehicle/BlobShadow.h"
 
+namespace game {
+
 void ParkedCarShadow::Follow() {
     rv::vehicle::BlobShadow* b = blob.Get();
     if (!b) return;
@@ -19,3 +21,5 @@ void ParkedCarShadow::Follow() {
     b->size = size * s;
     b->opacity = opacity * std::min(s, 1.0f);
 }
+
+}  // namespace game

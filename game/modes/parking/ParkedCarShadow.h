@@ -14,6 +14,8 @@ class BlobShadow;
 }
 }  // namespace rv
 
+namespace game {
+
 class ParkedCarShadow : public rv::Behaviour {
 public:
     rv::Handle<rv::vehicle::BlobShadow> blob;  // on this object (a child of the car's root)
@@ -29,3 +31,5 @@ public:
 private:
     void Follow();
 };
+
+}  // namespace game

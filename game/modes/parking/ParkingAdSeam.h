@@ -4,6 +4,8 @@
 #pragma once
 #include <functional>
 
+namespace game {
+
 class ParkingAdSeam {
 public:
     // The ad manager's ShowInterstialStartMediation (an interstitial, shown when one is loaded).
@@ -18,3 +20,5 @@ public:
     static bool ShadowBool() { return shadowBool ? shadowBool() : false; }
     inline static int requests = 0;  // interstitials asked for since start (tests, the dump)
 };
+
+}  // namespace game

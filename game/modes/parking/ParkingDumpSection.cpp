@@ -16,6 +16,8 @@
 #include "kits/parking/ParkingSettings.h"
 #include "kits/parking/ParkingSpawner.h"
 
+namespace game {
+
 using rv::parking::ParkingSettings;
 
 namespace {
@@ -73,3 +75,5 @@ void ParkingDumpSection::Install() {
         return g;
     });
 }
+
+}  // namespace game

@@ -8,9 +8,13 @@
 #pragma once
 #include <nlohmann/json.hpp>
 
+namespace game {
+
 class ParkingDumpSection {
 public:
     static nlohmann::json Make();
     // The "game" section of the parking scene: the driving manager's keys plus "parking".
     static void Install();
 };
+
+}  // namespace game

@@ -12,6 +12,8 @@
 #include "game/ui/UiHud.h"
 #include "game/ui/UiKit.h"
 
+namespace game {
+
 namespace {
 
 rv::GameObject* HintPanel(const UiKit& kit, const char* name, rv::Transform* parent, const char* title, const char* text) {
@@ -90,3 +92,5 @@ ParkingHudObjects ParkingHudBuilder::Build(LevelController& lc) {
     o.winPanel->SetActive(false);
     return o;
 }
+
+}  // namespace game

@@ -10,6 +10,8 @@ class Text;
 }
 }  // namespace rv
 
+namespace game {
+
 class LevelController;
 
 struct ParkingHudObjects {
@@ -30,3 +32,5 @@ public:
     // The buttons call `lc` (the scene's level controller).
     static ParkingHudObjects Build(LevelController& lc);
 };
+
+}  // namespace game

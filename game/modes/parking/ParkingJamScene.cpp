@@ -39,6 +39,8 @@
 #include "kits/parking/ParkingTutorial.h"
 #include "kits/vehicle/VehicleTestTrack.h"
 
+namespace game {
+
 using rv::GameObject;
 
 namespace {
@@ -167,3 +169,5 @@ void BuildParkingJamModeScene() {
     SceneTextTranslator::TagScene();  // the HUD and dialogs in the chosen language
     rv::Log::Info("Parking scene built");
 }
+
+}  // namespace game

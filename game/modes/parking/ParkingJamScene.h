@@ -3,4 +3,8 @@
 // the level controller and the parking HUD on top.
 #pragma once
 
+namespace game {
+
 void BuildParkingJamModeScene();
+
+}  // namespace game

@@ -14,6 +14,8 @@
 #include "engine/render/MeshBuilder.h"
 #include "kits/parking/ParkingEnvironment.h"
 
+namespace game {
+
 namespace {
 
 using rv::MeshBuilder;
@@ -335,3 +337,5 @@ rv::MeshData ParkingLotLook::Make(glm::ivec2 lotSize) {
     PlantVerges(b, lot);
     return b.ToMeshData();
 }
+
+}  // namespace game

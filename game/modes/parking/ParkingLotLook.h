@@ -9,6 +9,8 @@
 
 #include "engine/render/MeshData.h"
 
+namespace game {
+
 class ParkingLotLook {
 public:
     static rv::MeshData Build(glm::ivec2 lotSize);
@@ -16,3 +18,5 @@ public:
 private:
     static rv::MeshData Make(glm::ivec2 lotSize);
 };
+
+}  // namespace game

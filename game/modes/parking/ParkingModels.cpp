@@ -24,6 +24,8 @@
 #include "kits/parking/ParkingTouchInput.h"
 #include "kits/vehicle/BlobShadow.h"
 
+namespace game {
+
 using content::CarMeshes;
 using content::TrafficBody;
 using rv::GameObject;
@@ -234,3 +236,5 @@ GameObject* ParkingModels::Obstacle(int shopIndex, glm::ivec2 footprint) {
     }
     return root;
 }
+
+}  // namespace game

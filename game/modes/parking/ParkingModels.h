@@ -8,6 +8,8 @@ namespace rv {
 class GameObject;
 }
 
+namespace game {
+
 class ParkingModels {
 public:
     static constexpr int kObstacleCone = 0, kObstaclePolice = 1, kObstacleWorker = 2, kObstacleBarrel = 3;
@@ -16,3 +18,5 @@ public:
     static rv::GameObject* Obstacle(int shopIndex, glm::ivec2 footprint);
     static glm::vec4 Paint(int shopIndex);
 };
+
+}  // namespace game

@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+namespace game {
+
 glm::vec3 Placement::Rotate(int angle, const glm::vec3& v) {
     // Quarter turns only, worked out exactly so whole numbers stay whole.
     const int q = ((angle / 90) % 4 + 4) % 4;
@@ -32,3 +34,5 @@ Placement Placement::Of(glm::ivec2 size, glm::ivec2 cell, int angle, int lotHeig
     p.forward = Rotate(angle, {0, 0, 1});
     return p;
 }
+
+}  // namespace game

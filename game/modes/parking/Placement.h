@@ -4,6 +4,8 @@
 #pragma once
 #include <glm/glm.hpp>
 
+namespace game {
+
 struct Placement {
     glm::vec3 position{0};  // centre of the element on the ground
     glm::vec3 offset{0};    // centre relative to its whole-number grid anchor
@@ -19,3 +21,5 @@ struct Placement {
     // The element lies along x (its angle is not a multiple of 180).
     static bool AlongX(int angle);
 };
+
+}  // namespace game

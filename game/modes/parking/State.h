@@ -4,6 +4,8 @@
 
 #include "game/modes/parking/FinishSnap.h"
 
+namespace game {
+
 struct State {
     glm::vec3 position{0}, euler{0};
     float speed = 0;  // units/s
@@ -11,3 +13,5 @@ struct State {
     bool isMoving = false, isFinishing = false, isMovingBackwards = false;
     FinishSnap finishSnap;
 };
+
+}  // namespace game

@@ -9,6 +9,8 @@
 #include "engine/render/Animator.h"
 #include "game/content/meshes/ZombieMeshes.h"
 
+namespace game {
+
 void AnimationFix::Start() { myParentAnim = gameObject()->GetComponent<rv::Animator>(); }
 
 void AnimationFix::OnEnable() { tempPos = transform()->localPosition(); }
@@ -52,3 +54,5 @@ const rv::MethodTable& AnimationFix::Methods() const {
                                         RV_METHOD(AnimationFix, ResetZombie)});
     return table;
 }
+
+}  // namespace game

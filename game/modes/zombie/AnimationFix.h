@@ -11,6 +11,8 @@ namespace rv {
 class Animator;
 }
 
+namespace game {
+
 class AnimationFix : public rv::Behaviour {
 public:
     rv::Handle<rv::Animator> myParentAnim;  // the holder's animator (taken when it starts)
@@ -26,3 +28,5 @@ public:
     const rv::MethodTable& Methods() const override;
     const char* TypeName() const override { return "AnimationFix"; }
 };
+
+}  // namespace game

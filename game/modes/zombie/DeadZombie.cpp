@@ -8,6 +8,8 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
 
+namespace game {
+
 void DeadZombie::Start() {
     const int k = rv::Random::Range(0, 6);
     transform()->SetEulerAngles(transform()->eulerAngles() + glm::vec3(0.0f, 60.0f * static_cast<float>(k), 0.0f));
@@ -22,3 +24,5 @@ void DeadZombie::Start() {
     };
     push(transform());
 }
+
+}  // namespace game

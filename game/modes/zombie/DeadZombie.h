@@ -8,6 +8,8 @@ namespace rv {
 class Rigidbody;
 }
 
+namespace game {
+
 class DeadZombie : public rv::Behaviour {
 public:
     float Force = 120.0f;            // impulse, N s
@@ -16,3 +18,5 @@ public:
     void Start() override;
     const char* TypeName() const override { return "DeadZombie"; }
 };
+
+}  // namespace game

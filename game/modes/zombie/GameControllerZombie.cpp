@@ -9,6 +9,8 @@
 #include "engine/core/Transform.h"
 #include "game/core/GameTags.h"
 
+namespace game {
+
 const char* CreateStateName(ZombieCreateStates s) {
     switch (s) {
         case ZombieCreateStates::left: return "left";
@@ -108,3 +110,5 @@ void GameControllerZombie::Describe(nlohmann::json& out) const {
     out["isgameOver"] = isgameOver;
     out["ready"] = ready();
 }
+
+}  // namespace game

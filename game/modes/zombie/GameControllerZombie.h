@@ -13,6 +13,8 @@
 #include "engine/core/Handle.h"
 #include "game/modes/zombie/ZombieCreateStates.h"
 
+namespace game {
+
 class GameControllerZombie : public rv::Behaviour {
 public:
     static constexpr float kZombieHeight = -0.406f;  // y of every spawned zombie
@@ -51,3 +53,5 @@ private:
 };
 
 const char* CreateStateName(ZombieCreateStates s);
+
+}  // namespace game

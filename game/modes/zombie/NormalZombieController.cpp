@@ -12,6 +12,8 @@
 #include "engine/render/Animator.h"
 #include "game/modes/zombie/ZombieHit.h"
 
+namespace game {
+
 const char* ZombieStateName(NormalZombieController::ZombieStates s) {
     switch (s) {
         case NormalZombieController::ZombieStates::walk: return "walk";
@@ -85,3 +87,5 @@ void NormalZombieController::Describe(nlohmann::json& out) const {
     out["PresentState"] = ZombieStateName(PresentState);
     out["moveSpeed"] = moveSpeed;
 }
+
+}  // namespace game

@@ -15,6 +15,8 @@ class Collider;
 class Rigidbody;
 }  // namespace rv
 
+namespace game {
+
 class NormalZombieController : public rv::Behaviour, public rv::PointerHandler {
 public:
     enum class ZombieStates { walk = 0, dead = 1, none = 2 };
@@ -42,3 +44,5 @@ private:
 };
 
 const char* ZombieStateName(NormalZombieController::ZombieStates s);
+
+}  // namespace game

@@ -5,6 +5,8 @@
 #include "game/modes/zombie/AnimationFix.h"
 #include "game/modes/zombie/NormalZombieController.h"
 
+namespace game {
+
 namespace {
 constexpr float kResetDelay = 2.0f;  // s
 }
@@ -27,3 +29,5 @@ const rv::MethodTable& PatchResetZombie::Methods() const {
     static const rv::MethodTable table(rv::Behaviour::Methods(), {RV_METHOD(PatchResetZombie, ResetAll)});
     return table;
 }
+
+}  // namespace game

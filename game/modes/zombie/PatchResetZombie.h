@@ -6,6 +6,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 
+namespace game {
+
 class NormalZombieController;
 class AnimationFix;
 
@@ -22,3 +24,5 @@ public:
 private:
     rv::Routine ResetLater();
 };
+
+}  // namespace game

@@ -5,6 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 
+namespace game {
+
 void RagDollDataCopier::Start() {
     for (const JointData& j : bodyParts) {
         rv::GameObject* from = j.Target.Get();
@@ -12,3 +14,5 @@ void RagDollDataCopier::Start() {
         if (from && to) to->transform()->SetPositionAndRotation(from->transform()->position(), from->transform()->rotation());
     }
 }
+
+}  // namespace game

@@ -6,6 +6,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 
+namespace game {
+
 class RagDollDataCopier : public rv::Behaviour {
 public:
     struct JointData {
@@ -17,3 +19,5 @@ public:
     void Start() override;
     const char* TypeName() const override { return "RagDollDataCopier"; }
 };
+
+}  // namespace game

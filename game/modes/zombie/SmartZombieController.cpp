@@ -15,6 +15,8 @@
 #include "kits/vehicle/ChaseCamera.h"
 #include "kits/vehicle/Dashboard.h"
 
+namespace game {
+
 namespace {
 constexpr float kCacheDelay = 2.0f;  // s after enabling
 }
@@ -73,3 +75,5 @@ void SmartZombieController::Describe(nlohmann::json& out) const {
     out["distance"] = distance;
     out["running"] = running();
 }
+
+}  // namespace game

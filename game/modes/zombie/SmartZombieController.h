@@ -12,6 +12,8 @@ class Animator;
 class Collider;
 class Rigidbody;
 }  // namespace rv
+namespace game {
+
 struct ZombieTuning;
 
 class SmartZombieController : public rv::Behaviour {
@@ -40,3 +42,5 @@ private:
     rv::Handle<rv::Rigidbody> rb_;
     rv::Handle<rv::Collider> zombieCollider_;
 };
+
+}  // namespace game

@@ -9,6 +9,8 @@
 #include "game/modes/zombie/ZombieRunStats.h"
 #include "game/scenes/GameStateSection.h"
 
+namespace game {
+
 namespace {
 nlohmann::json Vec(const glm::vec3& v) { return nlohmann::json::array({v.x, v.y, v.z}); }
 }  // namespace
@@ -35,3 +37,5 @@ void ZombieDumpSection::Install() {
         return g;
     });
 }
+
+}  // namespace game

@@ -4,9 +4,13 @@
 #pragma once
 #include <nlohmann/json.hpp>
 
+namespace game {
+
 class ZombieDumpSection {
 public:
     static nlohmann::json Make();
     // Registers "game" as the location's section with "zombies" added.
     static void Install();
 };
+
+}  // namespace game

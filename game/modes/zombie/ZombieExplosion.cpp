@@ -7,6 +7,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/core/GameTags.h"
 
+namespace game {
+
 void ZombieExplosion::Start() {
     const glm::vec3 at = transform()->position();
     for (rv::Rigidbody* rb : rv::GameObject::FindObjectsOfType<rv::Rigidbody>()) {
@@ -18,3 +20,5 @@ void ZombieExplosion::Start() {
     }
     rv::GameObject::Destroy(gameObject(), life);
 }
+
+}  // namespace game

@@ -3,6 +3,8 @@
 #pragma once
 #include "engine/core/Behaviour.h"
 
+namespace game {
+
 class ZombieExplosion : public rv::Behaviour {
 public:
     float force = 9000.0f;  // N s at the centre, falling to 0 at `radius`
@@ -12,3 +14,5 @@ public:
     void Start() override;
     const char* TypeName() const override { return "ZombieExplosion"; }
 };
+
+}  // namespace game

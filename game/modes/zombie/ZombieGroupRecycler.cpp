@@ -8,6 +8,8 @@
 #include "engine/core/Transform.h"
 #include "game/modes/zombie/PatchResetZombie.h"
 
+namespace game {
+
 void ZombieGroupRecycler::Start() { lastZ_ = transform()->position().z; }
 
 void ZombieGroupRecycler::LateUpdate() {
@@ -23,3 +25,5 @@ void ZombieGroupRecycler::LateUpdate() {
         g->SetActive(true);
     }
 }
+
+}  // namespace game

@@ -5,6 +5,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 
+namespace game {
+
 class ZombieGroupRecycler : public rv::Behaviour {
 public:
     rv::Handle<rv::GameObject> group;  // the piece's "ZombieGroup"
@@ -18,3 +20,5 @@ private:
     float lastZ_ = 0.0f;
     int recycles_ = 0;
 };
+
+}  // namespace game

@@ -10,6 +10,8 @@
 #include "game/modes/zombie/ZombieSplat.h"
 #include "game/traffic/HWY_Viewport.h"
 
+namespace game {
+
 bool ZombieHit::IsPlayer(const rv::Collider* other) {
     if (!other || !other->gameObject()) return false;
     if (other->gameObject()->CompareTag(GameTags::Player)) return true;
@@ -46,3 +48,5 @@ void ZombieHit::Score() {
 void ZombieHit::PlayDeathSound() {
     if (GamePlayManager* gm = GamePlayManager::Instance()) gm->playDeathSound();
 }
+
+}  // namespace game

@@ -7,6 +7,8 @@ namespace rv {
 class Collider;
 }
 
+namespace game {
+
 class ZombieHit {
 public:
     static constexpr int kPoints = 100;
@@ -23,3 +25,5 @@ public:
     static void Score();
     static void PlayDeathSound();
 };
+
+}  // namespace game

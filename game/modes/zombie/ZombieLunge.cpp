@@ -14,6 +14,8 @@
 #include "game/modes/zombie/AnimationFix.h"
 #include "kits/vehicle/ChaseCamera.h"
 
+namespace game {
+
 void ZombieLunge::Update() {
     rv::Animator* a = animator.Get();
     if (!a || !a->isActiveAndEnabled() || !a->IsInState(content::ZombieMeshes::kLunge)) return;
@@ -35,3 +37,5 @@ void ZombieLunge::Update() {
         if (AnimationFix* h = holder.Get()) h->Attack();
     }
 }
+
+}  // namespace game

@@ -8,6 +8,8 @@
 namespace rv {
 class Animator;
 }
+namespace game {
+
 class AnimationFix;
 
 class ZombieLunge : public rv::Behaviour {
@@ -26,3 +28,5 @@ private:
     float travelled_ = 0.0f;
     bool attacking_ = false;
 };
+
+}  // namespace game

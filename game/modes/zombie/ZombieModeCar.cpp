@@ -4,6 +4,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody.h"
 
+namespace game {
+
 void ZombieModeCar::FixedUpdate() {
     if (auto* rb = gameObject()->GetComponent<rv::Rigidbody>()) rb->SetVelocity({0.0f, 0.0f, speed});
 }
+
+}  // namespace game

@@ -3,6 +3,8 @@
 #pragma once
 #include "engine/core/Behaviour.h"
 
+namespace game {
+
 class ZombieModeCar : public rv::Behaviour {
 public:
     float speed = 11.0f;  // m/s along +Z (about 40 km/h)
@@ -10,3 +12,5 @@ public:
     void FixedUpdate() override;
     const char* TypeName() const override { return "ZombieModeCar"; }
 };
+
+}  // namespace game

@@ -6,6 +6,8 @@
 #include "game/core/GamePrefs.h"
 #include "game/menus/GameModeSelection.h"
 
+namespace game {
+
 int ZombieModeFlags::Set() {
     const int previous = GamePrefs::GetInt(GameKeys::GameMode);
     GameModeSelection::zombieBool = true;
@@ -20,3 +22,5 @@ void ZombieModeFlags::OnDestroy() {
         previousGameMode != static_cast<int>(GameMode::Zombie))
         GamePrefs::SetInt(GameKeys::GameMode, previousGameMode);
 }
+
+}  // namespace game

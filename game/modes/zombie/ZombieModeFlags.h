@@ -5,6 +5,8 @@
 #pragma once
 #include "engine/core/Behaviour.h"
 
+namespace game {
+
 class ZombieModeFlags : public rv::Behaviour {
 public:
     int previousGameMode = 0;  // "GameMode" before the scene set 5
@@ -14,3 +16,5 @@ public:
     void OnDestroy() override;
     const char* TypeName() const override { return "ZombieModeFlags"; }
 };
+
+}  // namespace game

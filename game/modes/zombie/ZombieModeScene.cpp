@@ -24,6 +24,8 @@
 #include "game/modes/zombie/ZombiestargetRight.h"
 #include "game/scenes/LocationScene.h"
 
+namespace game {
+
 namespace {
 constexpr float kGroupWalkerZ = 18.0f;    // m into the piece
 constexpr float kGroupRoadsideZ = 42.0f;
@@ -102,3 +104,5 @@ void ZombieModeScene::Build() {
     ZombieDumpSection::Install();
     rv::Log::Info("Zombie mode built");
 }
+
+}  // namespace game

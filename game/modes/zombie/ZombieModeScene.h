@@ -10,6 +10,8 @@
 namespace rv {
 class GameObject;
 }
+namespace game {
+
 class GameControllerZombie;
 class ZombieSpawnRhythm;
 class ZombieTemplates;
@@ -31,3 +33,5 @@ public:
     // Every road piece ("HWY_RoadPooling/RoadPiece_n") of the scene, in order.
     static std::vector<rv::GameObject*> RoadPieces();
 };
+
+}  // namespace game

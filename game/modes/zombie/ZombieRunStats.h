@@ -2,6 +2,8 @@
 // zombie scene is built, so a retry starts from nothing.
 #pragma once
 
+namespace game {
+
 struct ZombieRunStats {
     inline static int hits = 0;    // zombies hit this run (each scores once)
     inline static int splats = 0;  // hit splashes shown this run
@@ -10,3 +12,5 @@ struct ZombieRunStats {
         splats = 0;
     }
 };
+
+}  // namespace game

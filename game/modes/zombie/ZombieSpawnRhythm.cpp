@@ -10,6 +10,8 @@
 #include "game/driving/GamePlayManager.h"
 #include "game/modes/zombie/GameControllerZombie.h"
 
+namespace game {
+
 void ZombieSpawnRhythm::Update() {
     GameControllerZombie* c = controller.Get();
     if (!c || !c->ready() || GamePlayManager::isFinished) return;
@@ -55,3 +57,5 @@ void ZombieSpawnRhythm::Describe(nlohmann::json& out) const {
     out["carCalls"] = carCalls_;
     out["explosionCalls"] = explosionCalls_;
 }
+
+}  // namespace game

@@ -7,6 +7,8 @@
 #include "engine/core/Handle.h"
 #include "game/modes/zombie/ZombieTuning.h"
 
+namespace game {
+
 class GameControllerZombie;
 
 class ZombieSpawnRhythm : public rv::Behaviour {
@@ -32,3 +34,5 @@ private:
     float zombieT_ = 0.0f, carT_ = 0.0f, explosionT_ = 0.0f;  // s since the last call of each
     int zombieCalls_ = 0, carCalls_ = 0, explosionCalls_ = 0;
 };
+
+}  // namespace game

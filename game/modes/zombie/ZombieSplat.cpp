@@ -10,6 +10,8 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/modes/zombie/ZombieRunStats.h"
 
+namespace game {
+
 ZombieSplat* ZombieSplat::Create() {
     rv::GameObject* g = rv::GameObject::Create("ZombieSplat");
     auto* ps = g->AddComponent<rv::ParticleSystem>();
@@ -51,3 +53,5 @@ void ZombieSplat::Splat(const glm::vec3& zombieFeet, const glm::vec3& carVelocit
     ps->Emit(kDrops);
     ++ZombieRunStats::splats;
 }
+
+}  // namespace game

@@ -12,6 +12,8 @@ namespace rv {
 class ParticleSystem;
 }
 
+namespace game {
+
 class ZombieSplat : public rv::Behaviour, public rv::SceneSingleton<ZombieSplat> {
 public:
     static constexpr int kDrops = 18;            // per hit
@@ -29,3 +31,5 @@ public:
     void OnDestroy() override { Unregister(this); }
     const char* TypeName() const override { return "ZombieSplat"; }
 };
+
+}  // namespace game

@@ -26,6 +26,8 @@
 #include "game/traffic/HWY_Properties.h"
 #include "kits/vehicle/BlobShadow.h"
 
+namespace game {
+
 namespace {
 constexpr float kStandLift = 0.406f;     // m: root at -0.406, feet at 0
 constexpr float kDeadBodyLift = 1.6f;    // m above the car that hit it: clear of its roof
@@ -182,3 +184,5 @@ rv::Prefab ZombieTemplates::Explosion() const {
         return g;
     };
 }
+
+}  // namespace game

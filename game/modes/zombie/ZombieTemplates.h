@@ -11,6 +11,8 @@
 #include "engine/core/GameObject.h"
 #include "game/content/meshes/ZombieMeshes.h"
 
+namespace game {
+
 struct ZombieTuning;
 
 class ZombieTemplates {
@@ -36,3 +38,5 @@ private:
     std::shared_ptr<content::ZombieMeshSet> set_;
     float walkSpeed_, runSpeed_, startDistance_, deadForce_;
 };
+
+}  // namespace game

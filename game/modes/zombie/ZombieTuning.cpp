@@ -9,6 +9,8 @@
 #include "engine/core/TuningFile.h"
 #include "engine/platform/Application.h"
 
+namespace game {
+
 namespace {
 constexpr double kFloatMax = std::numeric_limits<float>::max();
 
@@ -163,3 +165,5 @@ float ZombieTuning::TriggerDistance(float speedKmh, float current) const {
     }
     return current;
 }
+
+}  // namespace game

@@ -17,6 +17,8 @@ template <class T>
 class TuningFile;
 }
 
+namespace game {
+
 struct ZombieTuning {
     // From `fromMetres` driven on, one ZombieCreating every `zombieEvery` s, one CreateCars
     // every `carEvery` s and one explosion every `explosionEvery` s (0: none).
@@ -51,3 +53,5 @@ struct ZombieTuning {
     // The trigger distance for `speedKmh`, or `current` when the speed picks none.
     float TriggerDistance(float speedKmh, float current) const;
 };
+
+}  // namespace game

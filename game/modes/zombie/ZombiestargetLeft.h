@@ -3,6 +3,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 
+namespace game {
+
 class ZombiestargetLeft : public rv::Behaviour {
 public:
     inline static rv::Handle<ZombiestargetLeft> Static;  // the latest created, null when gone
@@ -11,3 +13,5 @@ public:
     void Awake() override { Static = this; }
     const char* TypeName() const override { return "ZombiestargetLeft"; }
 };
+
+}  // namespace game

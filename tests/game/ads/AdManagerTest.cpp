@@ -13,6 +13,8 @@
 #include "game/core/GameKeys.h"
 #include "tests/game/ads/AdsFixture.h"
 
+using namespace game;
+
 namespace {
 
 using rv::Settings;

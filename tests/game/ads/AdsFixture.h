@@ -8,6 +8,8 @@
 #include "game/ads/RewardedVideoTimeManager.h"
 #include "tests/game/driving/DrivingFixture.h"
 
+using namespace game;
+
 namespace gametest {
 
 class AdsFixture : public DrivingFixture {

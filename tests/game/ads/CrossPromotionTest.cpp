@@ -16,6 +16,8 @@
 #include "game/ui/UiSkin.h"
 #include "tests/game/core/events/SceneFixture.h"
 
+using namespace game;
+
 namespace {
 
 const std::vector<std::string> kApps = {"com.a", "com.b", "com.c"};

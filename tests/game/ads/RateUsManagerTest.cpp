@@ -7,6 +7,8 @@
 #include "game/core/GameKeys.h"
 #include "tests/game/driving/DrivingFixture.h"
 
+using namespace game;
+
 namespace {
 class RateUsManagerTest : public gametest::DrivingFixture {
 protected:

@@ -16,6 +16,8 @@
 #include "game/core/GameKeys.h"
 #include "game/core/events/RewardEvents.h"
 
+using namespace game;
+
 namespace {
 
 using Clock = RewardedVideoTimeManager::Clock;

@@ -15,6 +15,8 @@
 #include "game/core/GameKeys.h"
 #include "tests/game/core/events/SceneFixture.h"
 
+using namespace game;
+
 namespace {
 
 using O = rv::ScreenOrientation;

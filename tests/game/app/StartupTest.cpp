@@ -13,6 +13,8 @@
 #include "game/core/events/SoundController.h"
 #include "tests/game/core/events/SceneFixture.h"
 
+using namespace game;
+
 namespace {
 
 class StartupTest : public gametest::SceneFixture {

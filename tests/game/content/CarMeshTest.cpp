@@ -10,6 +10,8 @@
 #include "game/content/meshes/RoadMeshes.h"
 #include "game/content/meshes/SceneryMeshes.h"
 
+using namespace game;
+
 namespace {
 
 // Indices in range, unit normals, winding towards the normal.

@@ -18,6 +18,8 @@
 #include "engine/core/EventLog.h"
 #include "engine/core/Log.h"
 
+using namespace game;
+
 namespace {
 
 struct Measure {

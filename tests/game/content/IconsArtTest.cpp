@@ -4,6 +4,8 @@
 #include "engine/render/ImageCanvas.h"
 #include "game/content/art/Icons.h"
 
+using namespace game;
+
 namespace {
 
 TEST(Icons, EveryNamedSpriteHasContentAndDetail) {

@@ -17,6 +17,8 @@
 #include "game/content/meshes/SceneryMeshes.h"
 #include "tests/game/content/PreviewRenderer.h"
 
+using namespace game;
+
 namespace {
 
 std::string PreviewDir() {

@@ -9,6 +9,8 @@
 #include "engine/core/Settings.h"
 #include "game/core/GameKeys.h"
 
+using namespace game;
+
 TEST(CoinBank, AddsAndSpendsWithoutClampingAtZeroButSaturatesAtTheIntRange) {
     rv::Log::SetQuiet(true);
     rv::Engine engine(rv::EngineOptions{.memorySettings = true});

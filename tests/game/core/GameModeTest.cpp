@@ -3,6 +3,8 @@
 
 #include "game/core/GameMode.h"
 
+using namespace game;
+
 using namespace game_mode;
 
 TEST(GameMode, PredicatesFollowTheCards) {

@@ -8,6 +8,8 @@
 #include "engine/core/Log.h"
 #include "game/core/GameKeys.h"
 
+using namespace game;
+
 TEST(GamePrefs, GameModeReadsTheStoredCardAndAnyOtherValueAsOneWay) {
     rv::Log::SetQuiet(true);
     rv::Engine engine(rv::EngineOptions{.memorySettings = true});

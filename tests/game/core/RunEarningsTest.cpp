@@ -9,6 +9,8 @@
 #include "game/core/GameKeys.h"
 #include "game/core/GamePrefs.h"
 
+using namespace game;
+
 namespace {
 class RunEarningsTest : public ::testing::Test {
 protected:

@@ -6,8 +6,10 @@
 #include "game/driving/CameraFailManager.h"
 #include "game/driving/CountdownGraphical.h"
 #include "game/driving/GamePlayManager.h"
-#include "game/traffic/HWY_DrivingAids.h"
+#include "game/traffic/DrivingAids.h"
 #include "game/traffic/HWY_PlayerHandler.h"
+
+using namespace game;
 
 TEST(RunState, BeginRunPutsEveryRunFlagBackAndLeavesSessionValues) {
     GamePlayManager::isPaused = true;
@@ -20,8 +22,8 @@ TEST(RunState, BeginRunPutsEveryRunFlagBackAndLeavesSessionValues) {
     HWY_PlayerHandler::magnetBool = true;
     HWY_PlayerHandler::shieldIsOn = true;
     HWY_PlayerHandler::tunnelStart = true;
-    HWY_DrivingAids::aidsEnabled = true;
-    HWY_DrivingAids::headingAssistOn = true;
+    DrivingAids::aidsEnabled = true;
+    DrivingAids::headingAssistOn = true;
     RunState& r = RunState::current;
     r.speedStop = r.playerDeath = r.oneWayTrafficStart = r.twoWayTrafficStart = r.autoRun = true;
     r.reviveChances = 0;
@@ -39,7 +41,7 @@ TEST(RunState, BeginRunPutsEveryRunFlagBackAndLeavesSessionValues) {
     EXPECT_FALSE(CountdownGraphical::isCountdownPlay || CameraFailManager::CameraTranslate);
     EXPECT_FALSE(HWY_PlayerHandler::OneTimeCollision || HWY_PlayerHandler::magnetBool ||
                  HWY_PlayerHandler::shieldIsOn || HWY_PlayerHandler::tunnelStart);
-    EXPECT_FALSE(HWY_DrivingAids::aidsEnabled || HWY_DrivingAids::headingAssistOn);
+    EXPECT_FALSE(DrivingAids::aidsEnabled || DrivingAids::headingAssistOn);
     EXPECT_FALSE(r.speedStop || r.playerDeath || r.oneWayTrafficStart || r.twoWayTrafficStart || r.autoRun);
     EXPECT_EQ(r.reviveChances, 2);
     EXPECT_EQ(GamePlayManager::isRateusShow, 2);  // session-wide: survives the run

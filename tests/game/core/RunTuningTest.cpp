@@ -8,6 +8,8 @@
 
 #include "engine/core/Log.h"
 
+using namespace game;
+
 namespace {
 bool SameAsDefaults(const RunTuning& t) {
     const RunTuning d = RunTuning::Defaults();

@@ -5,6 +5,8 @@
 #include "engine/ui/Text.h"
 #include "tests/game/driving/DrivingFixture.h"
 
+using namespace game;
+
 namespace {
 class CountdownGraphicalTest : public gametest::DrivingFixture {};
 }  // namespace

@@ -28,6 +28,8 @@
 #include "kits/vehicle/ChaseCamera.h"
 #include "kits/vehicle/VehicleSettings.h"
 
+using namespace game;
+
 namespace gametest {
 
 class DrivingFixture : public ::testing::Test {

@@ -11,6 +11,8 @@
 #include "game/core/RunState.h"
 #include "tests/game/driving/DrivingFixture.h"
 
+using namespace game;
+
 using gametest::DrivingFixture;
 using rv::Settings;
 

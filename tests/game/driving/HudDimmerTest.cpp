@@ -12,6 +12,8 @@
 #include "engine/ui/Image.h"
 #include "game/driving/HudDimmer.h"
 
+using namespace game;
+
 namespace {
 
 class HudDimmerTest : public ::testing::Test {

@@ -6,6 +6,8 @@
 #include "kits/vehicle/controls/TouchButton.h"
 #include "tests/game/driving/DrivingFixture.h"
 
+using namespace game;
+
 using rv::vehicle::VehicleSettings;
 
 namespace {

@@ -9,6 +9,8 @@
 #include "game/driving/SetSpecificFalse.h"
 #include "game/driving/TriggerEnterCar.h"
 
+using namespace game;
+
 namespace {
 class PropsTest : public ::testing::Test {
 protected:

@@ -2,6 +2,8 @@
 
 #include "game/driving/RunInterruptionPause.h"
 
+using namespace game;
+
 namespace {
 
 using K = rv::AppEventKind;

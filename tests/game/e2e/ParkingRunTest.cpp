@@ -13,6 +13,8 @@
 #include "game/modes/parking/Placement.h"
 #include "tests/main/RunnerFixture.h"
 
+using namespace game;
+
 namespace {
 
 // How a run reaches the first parking level: started straight into the scene, or from a plain

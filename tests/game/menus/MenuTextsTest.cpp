@@ -16,6 +16,8 @@
 #include "kits/localization/LocalizedText.h"
 #include "tests/game/core/events/SceneFixture.h"
 
+using namespace game;
+
 namespace {
 
 using rv::loc::Localization;

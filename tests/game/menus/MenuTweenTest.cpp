@@ -10,6 +10,8 @@
 #include "game/core/events/NoxTweener.h"
 #include "tests/game/core/events/SceneFixture.h"
 
+using namespace game;
+
 namespace {
 
 class MenuTweenTest : public gametest::SceneFixture {

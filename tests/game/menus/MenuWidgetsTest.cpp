@@ -28,6 +28,8 @@
 #include "kits/localization/RtlTextFixer.h"
 #include "tests/game/core/events/SceneFixture.h"
 
+using namespace game;
+
 namespace {
 
 using rv::loc::Localization;

@@ -28,6 +28,8 @@
 #include "game/scenes/MainMenuSceneBuilder.h"
 #include "tests/game/core/events/SceneFixture.h"
 
+using namespace game;
+
 namespace {
 
 class RunChoiceTest : public gametest::SceneFixture {

@@ -11,6 +11,8 @@
 #include "game/core/GameKeys.h"
 #include "tests/game/core/events/SceneFixture.h"
 
+using namespace game;
+
 namespace {
 
 class TotalCurrencyTest : public gametest::SceneFixture {

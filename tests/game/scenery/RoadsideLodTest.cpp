@@ -6,6 +6,8 @@
 
 #include "game/scenery/RoadsideLod.h"
 
+using namespace game;
+
 TEST(RoadsideLod, NearAndFarByDistanceWithABandAgainstFlicker) {
     RoadsideLod lod;  // far from 80 m, band of 12 m
     struct Case {

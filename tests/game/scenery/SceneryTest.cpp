@@ -13,6 +13,8 @@
 #include "game/scenery/SnowFollow.h"
 #include "game/scenery/takeScreenShot.h"
 
+using namespace game;
+
 namespace {
 
 class Scenery : public ::testing::Test {

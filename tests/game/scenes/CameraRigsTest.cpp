@@ -12,6 +12,8 @@
 #include "engine/platform/Application.h"
 #include "game/scenes/CameraRigs.h"
 
+using namespace game;
+
 namespace {
 
 int LogLines() {

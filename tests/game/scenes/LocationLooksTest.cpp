@@ -13,6 +13,8 @@
 #include "engine/platform/Application.h"
 #include "game/scenes/LocationLooks.h"
 
+using namespace game;
+
 namespace {
 
 using content::ScenerySet;

@@ -14,6 +14,8 @@
 #include "game/scenes/LocationLook.h"
 #include "game/scenes/RoadsideScenery.h"
 
+using namespace game;
+
 namespace {
 class LocationSceneTest : public ::testing::Test {
 protected:

@@ -29,6 +29,8 @@
 #include "kits/vehicle/ChaseCamera.h"
 #include "tests/engine/render/RenderTestScene.h"
 
+using namespace game;
+
 namespace {
 
 constexpr int W = 640, H = 360;

@@ -15,6 +15,8 @@
 #include "game/scenes/RoadsideScenery.h"
 #include "tests/engine/render/RenderTestScene.h"
 
+using namespace game;
+
 namespace {
 
 constexpr int W = 320, H = 180;

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "game/traffic/HWY_RoadPooling.h"
-#include "game/traffic/HWY_TrafficCarBase.h"
+#include "game/traffic/TrafficCarBase.h"
 #include "game/traffic/HWY_TrafficPooling.h"
 #include "game/traffic/TrafficDumpSection.h"
 #include "game/content/meshes/RoadMeshes.h"
 #include "game/scenes/TrafficSceneBuilder.h"
 #include "tests/game/traffic/TrafficFixture.h"
+
+using namespace game;
 
 namespace {
 class HWY_GameplayHandlerTest : public traffictest::TrafficFixture {

@@ -6,6 +6,8 @@
 #include "engine/physics/SphereCollider.h"
 #include "tests/game/traffic/TrafficFixture.h"
 
+using namespace game;
+
 namespace {
 class HWY_PlayerHandlerTest : public traffictest::TrafficFixture {
 protected:

@@ -8,6 +8,8 @@
 #include "game/traffic/TrafficTuning.h"
 #include "tests/game/traffic/TrafficFixture.h"
 
+using namespace game;
+
 namespace {
 class HWY_PropertiesTest : public traffictest::TrafficFixture {};
 }  // namespace

@@ -11,6 +11,8 @@
 #include "game/traffic/HWY_TrafficCarTwoController.h"
 #include "tests/game/traffic/TrafficFixture.h"
 
+using namespace game;
+
 namespace {
 
 // A traffic car template: body collider on a child "Body", body `length` long.
@@ -103,11 +105,11 @@ TEST_F(HWY_TrafficPoolTest, EmptyTemplatesDoNothing) {
     EXPECT_TRUE(pool->_trafficCars.empty());
 }
 
-TEST(HWY_TrafficCarBase, SpeedFollowsTheFreeRoadAhead) {
+TEST(TrafficCarBase, SpeedFollowsTheFreeRoadAhead) {
     struct Case {
         float distance, share;
     } cases[] = {{50, 0.8f}, {60, 1.0f}, {100, 1.0f}, {35, 0.5f}, {10, 0.0f}, {5, 0.0f}};
-    for (const Case& c : cases) EXPECT_FLOAT_EQ(HWY_TrafficCarBase::SpeedFor(20.0f, c.distance), 20.0f * c.share) << c.distance;
+    for (const Case& c : cases) EXPECT_FLOAT_EQ(TrafficCarBase::SpeedFor(20.0f, c.distance), 20.0f * c.share) << c.distance;
 }
 
 TEST_F(HWY_TrafficPoolTest, ACar35UnitsBehindAnotherDrivesAtHalfItsTopSpeed) {

@@ -9,6 +9,8 @@
 #include "engine/core/EventLog.h"
 #include "tests/game/traffic/TrafficFixture.h"
 
+using namespace game;
+
 namespace {
 class HeadingAssistTest : public traffictest::TrafficFixture {};
 }  // namespace

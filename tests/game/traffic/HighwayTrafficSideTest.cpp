@@ -6,6 +6,8 @@
 #include "game/traffic/HWY_PlayerHandler.h"
 #include "game/traffic/HighwayTrafficSide.h"
 
+using namespace game;
+
 namespace {
 
 class HighwayTrafficSideTest : public ::testing::Test {

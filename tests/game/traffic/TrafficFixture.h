@@ -22,7 +22,7 @@
 #include "game/core/RunState.h"
 #include "game/driving/GamePlayManager.h"
 #include "game/menus/GameModeSelection.h"
-#include "game/traffic/HWY_DrivingAids.h"
+#include "game/traffic/DrivingAids.h"
 #include "game/traffic/HWY_GameplayHandler.h"
 #include "game/traffic/HWY_PlayerHandler.h"
 #include "game/traffic/HWY_Properties.h"
@@ -30,6 +30,8 @@
 #include "kits/vehicle/CarBuilder.h"
 #include "kits/vehicle/CarController.h"
 #include "kits/vehicle/VehicleSettings.h"
+
+using namespace game;
 
 namespace traffictest {
 

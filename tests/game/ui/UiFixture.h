@@ -13,6 +13,8 @@
 #include "game/ui/UiSkin.h"
 #include "game/ui/UiKit.h"
 
+using namespace game;
+
 namespace uitest {
 
 class UiFixture : public ::testing::Test {

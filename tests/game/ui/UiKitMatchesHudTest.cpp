@@ -22,6 +22,8 @@
 #include "tests/engine/render/RenderTestScene.h"
 #include "tests/game/ui/UiSnapshot.h"
 
+using namespace game;
+
 namespace {
 
 using rv::GameObject;

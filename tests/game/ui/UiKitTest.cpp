@@ -13,6 +13,8 @@
 #include "kits/vehicle/controls/TouchButton.h"
 #include "tests/game/ui/UiFixture.h"
 
+using namespace game;
+
 namespace {
 
 using namespace UiAnchor;

@@ -10,6 +10,8 @@
 #include "game/ui/UiPanelArt.h"
 #include "tests/game/ui/UiFixture.h"
 
+using namespace game;
+
 namespace {
 
 class UiLazyArtTest : public uitest::UiFixture {

@@ -14,6 +14,8 @@
 #include "game/ui/UiControls.h"
 #include "tests/game/ui/UiFixture.h"
 
+using namespace game;
+
 namespace {
 
 using Strings = std::vector<std::string>;

@@ -14,6 +14,8 @@
 #include "game/scenes/DrivingSceneBuilder.h"
 #include "game/ui/UiSkin.h"
 
+using namespace game;
+
 namespace {
 
 bool HoldsPicture(const rv::ui::Sprite* s) {

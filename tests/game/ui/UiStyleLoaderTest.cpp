@@ -13,6 +13,8 @@
 #include "game/ui/UiStyle.h"
 #include "game/ui/UiStyleLoader.h"
 
+using namespace game;
+
 namespace {
 
 int LogLines() {

@@ -27,6 +27,8 @@
 #include "game/driving/VrSettings.h"
 #include "tests/engine/render/RenderTestScene.h"
 
+using namespace game;
+
 namespace {
 
 constexpr int W = 320, H = 180;

@@ -12,6 +12,8 @@
 #include "engine/ui/RectTransform.h"
 #include "tests/game/core/events/SceneFixture.h"
 
+using namespace game;
+
 namespace {
 
 // A menu component that writes down every press it hears.

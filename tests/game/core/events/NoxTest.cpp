@@ -6,6 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "tests/game/core/events/SceneFixture.h"
 
+using namespace game;
+
 namespace {
 
 using NoxTest = gametest::SceneFixture;

@@ -23,6 +23,8 @@
 #include "game/core/events/RewardEvents.h"
 #include "game/menus/TotalCurrency.h"
 
+using namespace game;
+
 namespace gametest {
 
 class SceneFixture : public ::testing::Test {

@@ -10,6 +10,8 @@
 #include "game/core/GameKeys.h"
 #include "tests/game/core/events/SceneFixture.h"
 
+using namespace game;
+
 namespace {
 
 std::shared_ptr<rv::AudioClip> Tone(const std::string& name, float seconds = 1.0f) {

@@ -6,6 +6,8 @@
 
 #include "ParkingFixture.h"
 
+using namespace game;
+
 namespace {
 
 // A lot where car 0 (column 0, facing up) can never move: it is boxed in by a cone above and

@@ -10,6 +10,8 @@
 #include "engine/core/EventLog.h"
 #include "engine/core/Log.h"
 
+using namespace game;
+
 namespace {
 
 std::string GameFile() {

@@ -10,6 +10,8 @@
 #include "game/modes/parking/LevelController.h"
 #include "game/modes/parking/LevelDatabase.h"
 
+using namespace game;
+
 namespace {
 const std::string kFile = std::string(ROADVANE_SOURCE_DIR) + "/assets/parking/levels.json";
 }

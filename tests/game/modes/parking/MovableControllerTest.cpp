@@ -6,6 +6,8 @@
 #include "engine/render/Camera.h"
 #include "kits/parking/ParkingEnvironment.h"
 
+using namespace game;
+
 namespace {
 
 // Two cars on a 6 x 6 lot: car 0 lies along x facing +x in row 2 (cells 0..1), car 1 stands

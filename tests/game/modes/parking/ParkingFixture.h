@@ -26,6 +26,8 @@
 #include "kits/parking/ParkingSpawner.h"
 #include "kits/parking/ParkingTouchInput.h"
 
+using namespace game;
+
 namespace parkingtest {
 
 class ParkingFixture : public ::testing::Test {

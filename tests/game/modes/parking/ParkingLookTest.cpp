@@ -19,6 +19,8 @@
 #include "kits/parking/ParkingEnvironment.h"
 #include "tests/engine/render/RenderTestScene.h"
 
+using namespace game;
+
 namespace {
 
 // How many upward faces of `m` lie over the point (x, z) at ground height (|y| < 1 mm).

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+using namespace game;
+
 namespace {
 
 struct PlacementCase {

@@ -5,6 +5,8 @@
 #include "game/modes/zombie/GameControllerZombie.h"
 #include "tests/game/modes/zombie/ZombieFixture.h"
 
+using namespace game;
+
 namespace {
 
 class GameControllerZombieTest : public zombietest::ZombieFixture {

@@ -13,6 +13,8 @@
 #include "game/modes/zombie/ZombieHit.h"
 #include "tests/game/modes/zombie/ZombieFixture.h"
 
+using namespace game;
+
 namespace {
 
 class ZombieBehaviours : public zombietest::ZombieFixture {

@@ -25,6 +25,8 @@
 #include "kits/vehicle/ChaseCamera.h"
 #include "kits/vehicle/Dashboard.h"
 
+using namespace game;
+
 namespace zombietest {
 
 class ZombieFixture : public ::testing::Test {

@@ -19,6 +19,8 @@
 #include "tests/engine/render/RenderTestScene.h"
 #include "tests/game/modes/zombie/ZombieFixture.h"
 
+using namespace game;
+
 namespace {
 
 using content::ZombieLook;

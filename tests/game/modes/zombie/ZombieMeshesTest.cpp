@@ -4,6 +4,8 @@
 #include "game/content/meshes/ZombieMeshes.h"
 #include "tests/game/modes/zombie/ZombieFixture.h"
 
+using namespace game;
+
 namespace {
 
 using content::ZombieMeshes;

@@ -2,6 +2,8 @@
 #include "game/modes/zombie/ZombieModeFlags.h"
 #include "tests/game/modes/zombie/ZombieFixture.h"
 
+using namespace game;
+
 namespace {
 
 class ZombieModeFlagsTest : public zombietest::ZombieFixture {

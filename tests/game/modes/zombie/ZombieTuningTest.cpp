@@ -7,6 +7,8 @@
 #include "engine/platform/Application.h"
 #include "game/modes/zombie/ZombieTuning.h"
 
+using namespace game;
+
 namespace {
 
 TEST(ZombieTuning, TriggerDistanceTableAtItsBoundaries) {

@@ -19,7 +19,9 @@ class Material;
 class Rigidbody;
 }  // namespace rv
 
-class HWY_TrafficCarBase : public rv::Behaviour {
+namespace game {
+
+class TrafficCarBase : public rv::Behaviour {
 public:
     float lastYPosition = 0.0f;   // height the two-way pool places the car at (units)
     bool debugThisVal = false;    // an immobilized car coasts to a stop instead of keeping its speed
@@ -68,3 +70,5 @@ protected:
 private:
     void BuildTriggerVolume();
 };
+
+}  // namespace game

@@ -10,15 +10,17 @@
 #include "engine/core/Handle.h"
 #include "game/traffic/TrafficCars.h"
 
-class HWY_PlayerHandler;
-class HWY_TrafficCarBase;
+namespace game {
 
-class HWY_TrafficPoolBase : public rv::Behaviour {
+class HWY_PlayerHandler;
+class TrafficCarBase;
+
+class TrafficPoolBase : public rv::Behaviour {
 public:
     rv::Handle<rv::GameObject> playerVehicle;          // the player car; null until started
     std::vector<rv::Handle<rv::GameObject>> lines;     // lane markers (world x used)
     std::vector<TrafficCars> trafficCars;              // templates
-    std::vector<rv::Handle<HWY_TrafficCarBase>> _trafficCars;  // the pool, in creation order
+    std::vector<rv::Handle<TrafficCarBase>> _trafficCars;  // the pool, in creation order
 
     // Starts the pool for that player: stores its car and creates the traffic (once).
     void GameplayHandler_OnPlayerSpawned(HWY_PlayerHandler* handler);
@@ -32,14 +34,16 @@ public:
 
 protected:
     virtual bool NeedsRecycle(float playerZ, float carZ) const = 0;
-    virtual float RealignHeight(const HWY_TrafficCarBase& car) const = 0;
+    virtual float RealignHeight(const TrafficCarBase& car) const = 0;
     virtual bool ResetsRotation() const = 0;
     virtual const char* RealignMessage() const = 0;
-    virtual HWY_TrafficCarBase* ControllerOf(rv::GameObject* car) const = 0;
+    virtual TrafficCarBase* ControllerOf(rv::GameObject* car) const = 0;
 
 private:
     void CreateTraffic();
-    void Realign(HWY_TrafficCarBase& car);
-    bool Clips(const HWY_TrafficCarBase& car) const;
+    void Realign(TrafficCarBase& car);
+    bool Clips(const TrafficCarBase& car) const;
     bool created_ = false;
 };
+
+}  // namespace game

@@ -13,7 +13,9 @@ class CarController;
 }
 }  // namespace rv
 
-class HWY_DrivingAids {
+namespace game {
+
+class DrivingAids {
 public:
     // The speeds (traffic start, straightening, rolling) are RunTuning's.
     // Views onto the run state (RunState.h).
@@ -27,3 +29,5 @@ public:
 private:
     static void AssistHeading(rv::vehicle::CarController& car, rv::Rigidbody& rb, float speedKmh);
 };
+
+}  // namespace game

@@ -1,7 +1,7 @@
 // The autopilot: a simple lane keeper with a look-ahead for traffic. It steers toward the
 // centre of its target lane (lateral error and heading both count) and moves to a free
 // neighbouring lane when a car sits in its lane ahead.
-#include "game/traffic/HWY_Autopilot.h"
+#include "game/traffic/Autopilot.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,10 +10,12 @@
 #include "engine/core/GameObject.h"
 #include "game/content/meshes/RoadMeshes.h"
 #include "game/traffic/HWY_Pool.h"
-#include "game/traffic/HWY_TrafficCarBase.h"
+#include "game/traffic/TrafficCarBase.h"
 #include "game/traffic/HWY_TrafficPooling.h"
 #include "kits/vehicle/CarController.h"
 #include "kits/vehicle/VehicleSettings.h"
+
+namespace game {
 
 using content::RoadMeshes;
 
@@ -23,27 +25,27 @@ constexpr float kCarHalfWidth = 1.1f;  // units, a generous traffic car half-wid
 
 template <class F>
 void ForEachTrafficCar(F f) {
-    auto walk = [&](HWY_TrafficPoolBase* pool) {
+    auto walk = [&](TrafficPoolBase* pool) {
         if (!pool) return;
         for (const auto& h : pool->_trafficCars)
-            if (const HWY_TrafficCarBase* c = h.Get(); c && c->gameObject()->activeInHierarchy()) f(*c);
+            if (const TrafficCarBase* c = h.Get(); c && c->gameObject()->activeInHierarchy()) f(*c);
     };
     walk(HWY_TrafficPooling::instance());
     walk(HWY_Pool::instance());
 }
 }  // namespace
 
-bool HWY_Autopilot::LaneBlocked(int lane, float z, float range) const {
+bool Autopilot::LaneBlocked(int lane, float z, float range) const {
     const float lx = RoadMeshes::LaneX[static_cast<size_t>(lane)];
     bool blocked = false;
-    ForEachTrafficCar([&](const HWY_TrafficCarBase& c) {
+    ForEachTrafficCar([&](const TrafficCarBase& c) {
         const glm::vec3 p = c.transform()->position();
         if (std::abs(p.x - lx) < kLaneHalf + kCarHalfWidth - 0.4f && p.z > z - 6.0f && p.z < z + range) blocked = true;
     });
     return blocked;
 }
 
-void HWY_Autopilot::FixedUpdate() {
+void Autopilot::FixedUpdate() {
     if (!car_) {
         car_ = gameObject()->GetComponent<rv::vehicle::CarController>();
         if (!car_) return;
@@ -80,11 +82,13 @@ void HWY_Autopilot::FixedUpdate() {
     last_ = c;
 }
 
-void HWY_Autopilot::LateUpdate() {
+void Autopilot::LateUpdate() {
     if (rv::vehicle::CarController* car = car_.Get()) car->control = last_;
 }
 
-void HWY_Autopilot::Describe(nlohmann::json& out) const {
+void Autopilot::Describe(nlohmann::json& out) const {
     out["targetLane"] = targetLane;
     out["cruiseKmh"] = cruiseKmh;
 }
+
+}  // namespace game

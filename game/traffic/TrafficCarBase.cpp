@@ -1,7 +1,7 @@
 // Traffic car driving. The car is steered kinematically: every physics step its velocity is
 // eased toward its forward axis times the speed it wants, so contacts can knock it about but
 // it always returns to its lane heading (y position and tilt are frozen).
-#include "game/traffic/HWY_TrafficCarBase.h"
+#include "game/traffic/TrafficCarBase.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,6 +22,8 @@
 #include "game/driving/GamePlayManager.h"
 #include "game/traffic/HWY_Properties.h"
 #include "kits/vehicle/AudioSourceCreator.h"
+
+namespace game {
 
 namespace {
 constexpr float kFreeRoad = 50.0f;         // distance meaning "nothing ahead"
@@ -51,12 +53,12 @@ glm::vec3 SlerpVector(const glm::vec3& a, const glm::vec3& b, float t) {
 }
 }  // namespace
 
-float HWY_TrafficCarBase::SpeedFor(float maximumSpeed, float distance) {
+float TrafficCarBase::SpeedFor(float maximumSpeed, float distance) {
     const float t = std::clamp((distance - kStopDistance) / kFullSpeedSpan, 0.0f, 1.0f);
     return maximumSpeed * t;
 }
 
-void HWY_TrafficCarBase::Awake() {
+void TrafficCarBase::Awake() {
     rv::Rigidbody* rb = gameObject()->GetComponent<rv::Rigidbody>();
     rigid = rb;
     if (rb) {
@@ -93,7 +95,7 @@ void HWY_TrafficCarBase::Awake() {
     OnCreated();
 }
 
-void HWY_TrafficCarBase::BuildTriggerVolume() {
+void TrafficCarBase::BuildTriggerVolume() {
     rv::BoxCollider* body = bodyCollider.Get();
     if (!body) {
         rv::Log::Warn("{}: no body collider, so no look-ahead volume", name());
@@ -114,11 +116,11 @@ void HWY_TrafficCarBase::BuildTriggerVolume() {
     triggerCollider = box;
 }
 
-void HWY_TrafficCarBase::Start() { InvokeRepeating("SpeedUp", 4.0f, 4.0f); }
+void TrafficCarBase::Start() { InvokeRepeating("SpeedUp", 4.0f, 4.0f); }
 
-void HWY_TrafficCarBase::SpeedUp() { distance = kFreeRoad; }
+void TrafficCarBase::SpeedUp() { distance = kFreeRoad; }
 
-void HWY_TrafficCarBase::Update() {
+void TrafficCarBase::Update() {
     const float dt = rv::Time::DeltaTime();
     spawnProtection += dt;
     if (!turnsWheels()) return;
@@ -129,7 +131,7 @@ void HWY_TrafficCarBase::Update() {
     }
 }
 
-void HWY_TrafficCarBase::FixedUpdate() {
+void TrafficCarBase::FixedUpdate() {
     rv::Rigidbody* rb = rigid.Get();
     if (!rb || knockedAway) return;
     const float dt = rv::Time::FixedDeltaTime();
@@ -146,26 +148,26 @@ void HWY_TrafficCarBase::FixedUpdate() {
     }
 }
 
-void HWY_TrafficCarBase::OnTriggerStay(rv::Collider* other) {
+void TrafficCarBase::OnTriggerStay(rv::Collider* other) {
     if (!other) return;
     const int layer = HWY_Properties::Get().TrafficLayer();
     if (other->gameObject()->layer() != layer) return;
     distance = glm::length(transform()->position() - other->transform()->position());
 }
 
-void HWY_TrafficCarBase::OnCollisionEnter(const rv::Collision& c) {
+void TrafficCarBase::OnCollisionEnter(const rv::Collision& c) {
     if (c.gameObject && c.gameObject->CompareTag(GameTags::Road)) return;
     if (immobilized || spawnProtection < kSpawnProtection) return;
     immobilized = true;
 }
 
-void HWY_TrafficCarBase::KnockedAway() {
+void TrafficCarBase::KnockedAway() {
     knockedAway = true;
     immobilized = true;
     if (rv::Rigidbody* rb = rigid.Get()) rb->SetDrag(0.0f);
 }
 
-void HWY_TrafficCarBase::ResetForTrip() {
+void TrafficCarBase::ResetForTrip() {
     if (materialCAr && !carColor.empty())
         materialCAr->color = carColor[static_cast<size_t>(rv::Random::Range(0, static_cast<int>(carColor.size())))];
     immobilized = false;
@@ -180,9 +182,11 @@ void HWY_TrafficCarBase::ResetForTrip() {
     distance = kFreeRoad;
 }
 
-void HWY_TrafficCarBase::Describe(nlohmann::json& out) const {
+void TrafficCarBase::Describe(nlohmann::json& out) const {
     out["immobilized"] = immobilized;
     out["maximumSpeed"] = maximumSpeed;
     out["desiredSpeed"] = desiredSpeed;
     out["distance"] = distance;
 }
+
+}  // namespace game

@@ -1,6 +1,6 @@
 // Traffic recycling. Cars are made once when the pool starts; afterwards they are only
 // moved and re-activated, never created or destroyed.
-#include "game/traffic/HWY_TrafficPoolBase.h"
+#include "game/traffic/TrafficPoolBase.h"
 
 #include <nlohmann/json.hpp>
 
@@ -12,7 +12,9 @@
 #include "game/traffic/HWY_BoundsExtension.h"
 #include "game/traffic/HWY_GameplayHandler.h"
 #include "game/traffic/HWY_PlayerHandler.h"
-#include "game/traffic/HWY_TrafficCarBase.h"
+#include "game/traffic/TrafficCarBase.h"
+
+namespace game {
 
 namespace {
 constexpr float kPassedBy = 15.0f;  // units the player must be past a car to recycle it
@@ -20,7 +22,7 @@ constexpr int kAheadMin = 150;      // realign distance ahead of the player, uni
 constexpr int kAheadEnd = 300;      // exclusive
 }  // namespace
 
-void HWY_TrafficPoolBase::GameplayHandler_OnPlayerSpawned(HWY_PlayerHandler* handler) {
+void TrafficPoolBase::GameplayHandler_OnPlayerSpawned(HWY_PlayerHandler* handler) {
     if (!handler) {
         rv::Log::Warn("{}: started without a player", name());
         return;
@@ -28,13 +30,13 @@ void HWY_TrafficPoolBase::GameplayHandler_OnPlayerSpawned(HWY_PlayerHandler* han
     StartFor(handler->gameObject());
 }
 
-void HWY_TrafficPoolBase::StartFor(rv::GameObject* player) {
+void TrafficPoolBase::StartFor(rv::GameObject* player) {
     if (!player) return;
     playerVehicle = player;
     CreateTraffic();
 }
 
-void HWY_TrafficPoolBase::CreateTraffic() {
+void TrafficPoolBase::CreateTraffic() {
     if (created_) return;
     created_ = true;
     for (const TrafficCars& entry : trafficCars) {
@@ -45,7 +47,7 @@ void HWY_TrafficPoolBase::CreateTraffic() {
         for (int i = 0; i < entry.frequence; ++i) {
             rv::GameObject* car = rv::GameObject::Instantiate(entry.trafficCar, transform());
             if (!car) continue;
-            HWY_TrafficCarBase* ctrl = ControllerOf(car);
+            TrafficCarBase* ctrl = ControllerOf(car);
             if (!ctrl) {
                 rv::Log::Warn("{}: template '{}' has no traffic car controller", name(), car->name());
                 car->SetActive(false);
@@ -57,19 +59,19 @@ void HWY_TrafficPoolBase::CreateTraffic() {
     }
 }
 
-void HWY_TrafficPoolBase::Update() {
+void TrafficPoolBase::Update() {
     rv::GameObject* player = playerVehicle.Get();
     if (!player) return;
     const float pz = player->transform()->position().z;
     // By index: a realign may not change the list, but read it afresh each step anyway.
     for (size_t i = 0; i < _trafficCars.size(); ++i) {
-        HWY_TrafficCarBase* car = _trafficCars[i].Get();
+        TrafficCarBase* car = _trafficCars[i].Get();
         if (!car) continue;
         if (NeedsRecycle(pz, car->transform()->position().z)) Realign(*car);
     }
 }
 
-void HWY_TrafficPoolBase::Realign(HWY_TrafficCarBase& car) {
+void TrafficPoolBase::Realign(TrafficCarBase& car) {
     rv::GameObject* go = car.gameObject();
     rv::GameObject* player = playerVehicle.Get();
     if (!player) return;
@@ -93,12 +95,12 @@ void HWY_TrafficPoolBase::Realign(HWY_TrafficCarBase& car) {
     if (Clips(car)) go->SetActive(false);
 }
 
-bool HWY_TrafficPoolBase::Clips(const HWY_TrafficCarBase& car) const {
+bool TrafficPoolBase::Clips(const TrafficCarBase& car) const {
     const rv::BoxCollider* b = car.triggerCollider.Get();
     if (!b) return false;
     const rv::Bounds bb = b->bounds();
     for (const auto& h : _trafficCars) {
-        const HWY_TrafficCarBase* other = h.Get();
+        const TrafficCarBase* other = h.Get();
         if (!other || other == &car || !other->gameObject()->activeInHierarchy()) continue;
         if (b->transform()->IsChildOf(other->transform())) continue;
         const rv::BoxCollider* t = other->triggerCollider.Get();
@@ -108,11 +110,13 @@ bool HWY_TrafficPoolBase::Clips(const HWY_TrafficCarBase& car) const {
     return false;
 }
 
-void HWY_TrafficPoolBase::OnDisable() {
+void TrafficPoolBase::OnDisable() {
     HWY_GameplayHandler::OnPlayerSpawned.Unsubscribe(this);
 }
 
-void HWY_TrafficPoolBase::Describe(nlohmann::json& out) const {
+void TrafficPoolBase::Describe(nlohmann::json& out) const {
     out["started"] = started();
     out["cars"] = _trafficCars.size();
 }
+
+}  // namespace game

@@ -3,7 +3,7 @@
 // traffic-start speed (70 km/h).
 // The heading assist sets the car's yaw rate each frame the steering is let go, so the car
 // turns back parallel to the road as a player of the genre expects.
-#include "game/traffic/HWY_DrivingAids.h"
+#include "game/traffic/DrivingAids.h"
 
 #include <cmath>
 
@@ -22,14 +22,16 @@
 #include "kits/vehicle/CarController.h"
 #include "kits/vehicle/VehicleSettings.h"
 
+namespace game {
+
 using rv::vehicle::CarController;
 
-void HWY_DrivingAids::Install(CarController& car) {
-    car.hooks.start = &HWY_DrivingAids::OnVehicleStart;
-    car.hooks.update = &HWY_DrivingAids::OnVehicleUpdate;
+void DrivingAids::Install(CarController& car) {
+    car.hooks.start = &DrivingAids::OnVehicleStart;
+    car.hooks.update = &DrivingAids::OnVehicleUpdate;
 }
 
-void HWY_DrivingAids::OnVehicleStart(CarController& car) {
+void DrivingAids::OnVehicleStart(CarController& car) {
     car.SetLowBeam(true);
     car.SetAsPlayerVehicle();
     RunState::current.reviveChances = RunTuning::Get().reviveChances;
@@ -45,7 +47,7 @@ void HWY_DrivingAids::OnVehicleStart(CarController& car) {
     RunState::current.twoWayTrafficStart = game_mode::IsTwoWay(mode);
 }
 
-void HWY_DrivingAids::AssistHeading(CarController& car, rv::Rigidbody& rb, float speedKmh) {
+void DrivingAids::AssistHeading(CarController& car, rv::Rigidbody& rb, float speedKmh) {
     const HeadingAssist& assist = HeadingAssist::Get();
     if (!car.canControl || speedKmh < assist.minSpeedKmh) return;
     if (std::abs(car.control.steering) > assist.releaseDeadZone) return;  // held: the driver decides
@@ -57,7 +59,7 @@ void HWY_DrivingAids::AssistHeading(CarController& car, rv::Rigidbody& rb, float
     rb.SetAngularVelocity(w);
 }
 
-void HWY_DrivingAids::OnVehicleUpdate(CarController& car) {
+void DrivingAids::OnVehicleUpdate(CarController& car) {
     rv::Rigidbody* rb = car.rigid();
     if (!aidsEnabled || !HWY_RoadPooling::Instance() || !rb || rb->isKinematic()) return;
     if (HWY_GameplayHandler* h = HWY_GameplayHandler::Instance(); h && !h->gameStarted) return;
@@ -92,3 +94,5 @@ void HWY_DrivingAids::OnVehicleUpdate(CarController& car) {
         rb->SetVelocity(v);
     }
 }
+
+}  // namespace game

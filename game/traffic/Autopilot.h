@@ -10,7 +10,9 @@ namespace rv::vehicle {
 class CarController;
 }
 
-class HWY_Autopilot : public rv::Behaviour {
+namespace game {
+
+class Autopilot : public rv::Behaviour {
 public:
     inline static bool enabledByCommandLine = false;
 
@@ -25,10 +27,12 @@ public:
     // struct each frame do not undo the autopilot before the car's next physics step.
     void LateUpdate() override;
     void Describe(nlohmann::json& out) const override;
-    const char* TypeName() const override { return "HWY_Autopilot"; }
+    const char* TypeName() const override { return "Autopilot"; }
 
 private:
     bool LaneBlocked(int lane, float z, float range) const;
     rv::Handle<rv::vehicle::CarController> car_;
     rv::vehicle::VehicleControl last_;
 };
+
+}  // namespace game
