@@ -10,7 +10,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     rv::Log::SetQuiet(true);
     rv::vehicle::CarTuningCatalog out;
     std::string error;
-    const bool ok = rv::vehicle::CarTuningCatalog::Parse(std::string(reinterpret_cast<const char*>(data), size), out, error);
+    const bool ok = rv::vehicle::CarTuningCatalog::Parse(
+        std::string(reinterpret_cast<const char*>(data), size), out, error);
     if (!ok && error.empty()) __builtin_trap();  // a rejection always says why
     return 0;
 }

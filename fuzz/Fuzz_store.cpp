@@ -18,11 +18,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fs::remove_all(dir);
     fs::create_directories(dir);
     const std::string path = (dir / "settings.db").string();
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     {
         rv::SettingsStore s;
         if (!s.Open(path)) __builtin_trap();
-        for (const auto& [key, value] : s.All()) (void)s.GetString(key), (void)s.GetInt(key), (void)s.GetFloat(key);
+        for (const auto& [key, value] : s.All())
+            (void)s.GetString(key), (void)s.GetInt(key), (void)s.GetFloat(key);
         s.AddInt("TotalCurrency", 5);
         s.SetString("Name", "x");
     }

@@ -2,8 +2,8 @@
 
 #include <charconv>
 #include <cmath>
-#include <limits>
 #include <cstdlib>
+#include <limits>
 
 namespace app {
 namespace {
@@ -66,24 +66,34 @@ bool CommandLine::Parse(int argc, const char* const* argv, CommandLine& o, std::
         else if (a == "--help" || a == "-h") {
             o.help = true;
             if (i + 1 < argc && std::string(argv[i + 1]) == "tuning") o.helpTopic = argv[++i];
-        }
-        else if (a == "--version") o.version = true;
+        } else if (a == "--version") o.version = true;
         else if (a == "--autopilot") o.autopilot = true;
         else if (a == "--gamepad" || a == "--developer" || a == "--no-ads") o.extra.push_back(a);
-        else if (a == "--data-dir") { if (!value(o.dataDir)) return false; }
-        else if (a == "--scene") { if (!value(o.scene)) return false; }
-        else if (a == "--script") { if (!value(o.script)) return false; }
-        else if (a == "--dump") { if (!value(o.dump)) return false; }
-        else if (a == "--screenshot") { if (!value(o.screenshot)) return false; }
-        else if (a == "--frames") {
+        else if (a == "--data-dir") {
+            if (!value(o.dataDir)) return false;
+        } else if (a == "--scene") {
+            if (!value(o.scene)) return false;
+        } else if (a == "--script") {
+            if (!value(o.script)) return false;
+        } else if (a == "--dump") {
+            if (!value(o.dump)) return false;
+        } else if (a == "--screenshot") {
+            if (!value(o.screenshot)) return false;
+        } else if (a == "--frames") {
             long long n;
             if (!value(v)) return false;
-            if (!ParseInteger(v, n) || n < 0) { error = "--frames needs a whole number of frames, got '" + v + "'"; return false; }
+            if (!ParseInteger(v, n) || n < 0) {
+                error = "--frames needs a whole number of frames, got '" + v + "'";
+                return false;
+            }
             o.frames = n;
         } else if (a == "--seconds") {
             double s;
             if (!value(v)) return false;
-            if (!ParseNumber(v, s) || s < 0) { error = "--seconds needs a number of seconds, got '" + v + "'"; return false; }
+            if (!ParseNumber(v, s) || s < 0) {
+                error = "--seconds needs a number of seconds, got '" + v + "'";
+                return false;
+            }
             o.seconds = s;
         } else if (a == "--max-fps") {
             double f;
@@ -96,14 +106,17 @@ bool CommandLine::Parse(int argc, const char* const* argv, CommandLine& o, std::
         } else if (a == "--seed") {
             long long n;
             if (!value(v)) return false;
-            if (!ParseInteger(v, n) || n < 0) { error = "--seed needs a whole number, got '" + v + "'"; return false; }
+            if (!ParseInteger(v, n) || n < 0) {
+                error = "--seed needs a whole number, got '" + v + "'";
+                return false;
+            }
             o.seed = static_cast<unsigned long long>(n);
         } else if (a == "--window") {
             if (!value(v)) return false;
             const auto x = v.find('x');
             long long w = 0, h = 0;
-            if (x == std::string::npos || !ParseInteger(v.substr(0, x), w) || !ParseInteger(v.substr(x + 1), h) ||
-                w < 160 || h < 120 || w > 7680 || h > 4320) {
+            if (x == std::string::npos || !ParseInteger(v.substr(0, x), w) ||
+                !ParseInteger(v.substr(x + 1), h) || w < 160 || h < 120 || w > 7680 || h > 4320) {
                 error = "--window needs a size such as 1280x720 (160x120 to 7680x4320), got '" + v + "'";
                 return false;
             }

@@ -27,7 +27,7 @@ struct CommandLine {
     bool autopilot = false;
     int windowWidth = 1280, windowHeight = 720;  // --window WxH: window (or headless screen) size
     bool windowSet = false;                      // --window was given
-    std::vector<std::string> extra;  // switches handed to later layers ("--gamepad")
+    std::vector<std::string> extra;              // switches handed to later layers ("--gamepad")
 
     // Parses argv; on a bad argument returns false with a one-line reason in `error`.
     static bool Parse(int argc, const char* const* argv, CommandLine& out, std::string& error);

@@ -34,10 +34,8 @@ bool ScenarioRunner::PointerDown(const std::string& name) {
     bool found = false;
     rv::PointerHandler* t = FindTarget(name, found);
     if (!t) {
-        if (found)
-            rv::Log::Warn("click: '{}' has nothing to press", name);
-        else
-            rv::Log::Warn("click: no active object named '{}'", name);
+        if (found) rv::Log::Warn("click: '{}' has nothing to press", name);
+        else rv::Log::Warn("click: no active object named '{}'", name);
         return false;
     }
     if (!t->AcceptsPointer()) {
@@ -73,7 +71,8 @@ void ScenarioRunner::PlugGamepad(const std::string& name, bool plugged) {
     std::vector<std::string> names = rv::Input::GetJoystickNames();
     auto it = std::find(names.begin(), names.end(), name);
     if (plugged == (it != names.end())) {
-        rv::Log::Warn("{}: gamepad '{}' is {} connected", plugged ? "plug" : "unplug", name, plugged ? "already" : "not");
+        rv::Log::Warn("{}: gamepad '{}' is {} connected", plugged ? "plug" : "unplug", name,
+                      plugged ? "already" : "not");
         return;
     }
     if (plugged) {
@@ -84,9 +83,11 @@ void ScenarioRunner::PlugGamepad(const std::string& name, bool plugged) {
     } else {
         it->clear();
     }
-    const int left = static_cast<int>(std::count_if(names.begin(), names.end(), [](auto& n) { return !n.empty(); }));
+    const int left =
+        static_cast<int>(std::count_if(names.begin(), names.end(), [](auto& n) { return !n.empty(); }));
     rv::Input::InjectJoystickNames(names);
-    rv::AppEvents::Report({plugged ? rv::AppEventKind::DeviceAdded : rv::AppEventKind::DeviceRemoved, name, true, left});
+    rv::AppEvents::Report(
+        {plugged ? rv::AppEventKind::DeviceAdded : rv::AppEventKind::DeviceRemoved, name, true, left});
 }
 
 void ScenarioRunner::BeginFrame() {
@@ -113,7 +114,7 @@ void ScenarioRunner::Fire(const ScenarioStep& s) {
         case K::KeyDown: rv::Input::InjectKey(s.text, true); break;
         case K::KeyUp: rv::Input::InjectKey(s.text, false); break;
         case K::Touch: {
-            auto phase = s.phase == "down" ? rv::TouchPhase::Began
+            auto phase = s.phase == "down"   ? rv::TouchPhase::Began
                          : s.phase == "move" ? rv::TouchPhase::Moved
                                              : rv::TouchPhase::Ended;
             rv::Input::InjectTouch(s.finger, {s.vec.x, s.vec.y}, phase);
@@ -129,10 +130,12 @@ void ScenarioRunner::Fire(const ScenarioStep& s) {
             break;
         // What the platform pump reports in a windowed run, played from the script.
         case K::Focus:
-            rv::AppEvents::Report({s.value > 0 ? rv::AppEventKind::FocusGained : rv::AppEventKind::FocusLost});
+            rv::AppEvents::Report(
+                {s.value > 0 ? rv::AppEventKind::FocusGained : rv::AppEventKind::FocusLost});
             break;
         case K::Background:
-            rv::AppEvents::Report({s.value > 0 ? rv::AppEventKind::EnteredBackground : rv::AppEventKind::EnteredForeground});
+            rv::AppEvents::Report(
+                {s.value > 0 ? rv::AppEventKind::EnteredBackground : rv::AppEventKind::EnteredForeground});
             break;
         case K::Plug:
         case K::Unplug: PlugGamepad(s.text, s.kind == K::Plug); break;

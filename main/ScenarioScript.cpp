@@ -10,9 +10,9 @@ namespace app {
 using nlohmann::json;
 
 namespace {
-const char* const kActions[] = {"click", "press", "release", "key", "keydown", "keyup", "touch",
-                                "axis", "tilt", "gamepads", "call", "dump", "quit",
-                                "focus", "background", "plug", "unplug", "resize"};
+const char* const kActions[] = {"click", "press", "release",    "key",      "keydown", "keyup",
+                                "touch", "axis",  "tilt",       "gamepads", "call",    "dump",
+                                "quit",  "focus", "background", "plug",     "unplug",  "resize"};
 
 bool ParseStep(const json& j, size_t index, ScenarioStep& s, std::string& error) {
     auto fail = [&](const std::string& msg) {
@@ -26,13 +26,18 @@ bool ParseStep(const json& j, size_t index, ScenarioStep& s, std::string& error)
     std::string action;
     for (const char* a : kActions)
         if (j.contains(a)) {
-            if (!action.empty()) return fail("has both '" + action + "' and '" + a + "'; one action per step");
+            if (!action.empty())
+                return fail("has both '" + action + "' and '" + a + "'; one action per step");
             action = a;
         }
-    if (action.empty()) return fail("has no action (click, press, release, key, keydown, keyup, touch, axis, tilt, gamepads, call, dump, quit, focus, background, plug, unplug, resize)");
+    if (action.empty())
+        return fail(
+            "has no action (click, press, release, key, keydown, keyup, touch, axis, tilt, gamepads, call, "
+            "dump, quit, focus, background, plug, unplug, resize)");
     const json& v = j[action];
     auto needString = [&](ScenarioStep::Kind k) {
-        if (!v.is_string() || v.get<std::string>().empty()) return fail("field '" + action + "' must be a non-empty string");
+        if (!v.is_string() || v.get<std::string>().empty())
+            return fail("field '" + action + "' must be a non-empty string");
         s.kind = k;
         s.text = v.get<std::string>();
         return true;
@@ -89,7 +94,8 @@ bool ParseStep(const json& j, size_t index, ScenarioStep& s, std::string& error)
     }
     if (action == "axis") {
         if (!needString(K::Axis)) return false;
-        if (!j.contains("value") || !j["value"].is_number()) return fail("field 'value' must be a number from -1 to 1");
+        if (!j.contains("value") || !j["value"].is_number())
+            return fail("field 'value' must be a number from -1 to 1");
         s.value = j["value"].get<float>();
         return true;
     }

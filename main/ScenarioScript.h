@@ -7,12 +7,30 @@
 namespace app {
 
 struct ScenarioStep {
-    enum class Kind { Click, Press, Release, Key, KeyDown, KeyUp, Touch, Axis, Tilt, Gamepads, Call, Dump, Quit,
-                      Focus, Background, Plug, Unplug, Resize };
+    enum class Kind {
+        Click,
+        Press,
+        Release,
+        Key,
+        KeyDown,
+        KeyUp,
+        Touch,
+        Axis,
+        Tilt,
+        Gamepads,
+        Call,
+        Dump,
+        Quit,
+        Focus,
+        Background,
+        Plug,
+        Unplug,
+        Resize
+    };
     double at = 0;
     Kind kind = Kind::Quit;
-    std::string text;                // object name, key, axis, "Object.Method", file, gamepad
-    std::string phase;               // touch: "down", "move", "up"
+    std::string text;   // object name, key, axis, "Object.Method", file, gamepad
+    std::string phase;  // touch: "down", "move", "up"
     int finger = 0;
     glm::vec3 vec{0};                // touch x,y; tilt x,y,z; resize width,height
     float value = 0;                 // axis; quit, focus, background: 1 true, 0 false

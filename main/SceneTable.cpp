@@ -1,13 +1,13 @@
 #include "main/SceneTable.h"
 
 #include "engine/core/SceneManager.h"
+#include "game/app/StartupScenes.h"
+#include "game/modes/parking/ParkingJamScene.h"
+#include "game/modes/zombie/ZombieModeScene.h"
+#include "game/scenes/LocationScene.h"
+#include "game/scenes/MainMenuSceneBuilder.h"
 #include "main/scenes/EngineTestScene.h"
 #include "main/scenes/VehicleTestScene.h"
-#include "game/app/StartupScenes.h"
-#include "game/scenes/MainMenuSceneBuilder.h"
-#include "game/modes/zombie/ZombieModeScene.h"
-#include "game/modes/parking/ParkingJamScene.h"
-#include "game/scenes/LocationScene.h"
 
 using namespace game;
 

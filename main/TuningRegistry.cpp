@@ -17,9 +17,9 @@ namespace app {
 
 const std::vector<const rv::TuningFileBase*>& TuningRegistry::All() {
     static const std::vector<const rv::TuningFileBase*> all = {
-        &RunTuning::Table(),      &HWY_Properties::Table(), &TrafficTuning::Table(),
-        &HeadingAssist::Table(),  &ZombieTuning::Table(),   &CameraRigs::Table(),
-        &UiStyleLoader::Table(),  &AppAddresses::Table(),   &rv::ads::AdsConfig::Table(),
+        &RunTuning::Table(),     &HWY_Properties::Table(), &TrafficTuning::Table(),
+        &HeadingAssist::Table(), &ZombieTuning::Table(),   &CameraRigs::Table(),
+        &UiStyleLoader::Table(), &AppAddresses::Table(),   &rv::ads::AdsConfig::Table(),
     };
     return all;
 }

@@ -18,8 +18,10 @@
 #include <malloc.h>
 #endif
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/AppEvents.h"
 #include "engine/core/Engine.h"
+#include "engine/core/EventLog.h"
 #include "engine/core/FramePacer.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -27,7 +29,6 @@
 #include "engine/core/Settings.h"
 #include "engine/core/StateDump.h"
 #include "engine/core/Time.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/platform/Application.h"
@@ -38,20 +39,19 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Window.h"
-#include "engine/core/EventLog.h"
 #include "engine/ui/StoreNotice.h"
 #include "engine/ui/UiSystem.h"
-#include "main/CommandLine.h"
-#include "main/HelpTopics.h"
-#include "main/ScenarioRunner.h"
-#include "main/SceneTable.h"
 #include "game/ads/AdBootstrap.h"
-#include "game/scenes/GameStateSection.h"
 #include "game/content/art/Icons.h"
 #include "game/content/sound/GameSounds.h"
 #include "game/core/DeveloperMode.h"
 #include "game/menus/GamePlayModeSelection.h"
+#include "game/scenes/GameStateSection.h"
 #include "game/scenes/LocationScene.h"
+#include "main/CommandLine.h"
+#include "main/HelpTopics.h"
+#include "main/ScenarioRunner.h"
+#include "main/SceneTable.h"
 
 using namespace game;
 
@@ -73,7 +73,6 @@ int Fail(int code, const std::string& reason) {
 // a time scale of 1e-5, not 0, so routines waiting on game time stay parked).
 constexpr float kIdleTimeScale = 0.01f;
 
-
 // ROADVANE_TRACE_STARTUP=1: lines on stderr for the first 40 frames, each scene's first five
 // and any frame over 20 ms, until a driving scene has run five: when the frame ended, in ms
 // since main() began, how long its tick took, and the scene (a scene's build is logged as it
@@ -85,9 +84,8 @@ class StartupTrace {
 public:
     StartupTrace() : on_(std::getenv("ROADVANE_TRACE_STARTUP") != nullptr) {
         if (on_)
-            rv::SceneManager::sceneLoaded.Subscribe(this, [this](const rv::Scene& s) {
-                Mark(("scene " + s.name + " built").c_str());
-            });
+            rv::SceneManager::sceneLoaded.Subscribe(
+                this, [this](const rv::Scene& s) { Mark(("scene " + s.name + " built").c_str()); });
     }
     ~StartupTrace() { rv::SceneManager::sceneLoaded.Unsubscribe(this); }
     void Mark(const char* what) {
@@ -104,7 +102,8 @@ public:
         if (frame <= 40 || framesInScene_ < 5 || tick > 20)
             std::fprintf(stderr, "startup: %8.1f ms  frame %lld (tick %.1f ms) %s\n", Ms(now), frame, tick,
                          scene.c_str());
-        const bool driving = scene.rfind("Level", 0) == 0 || scene == "ZombieMode" || scene == "ParkingJamMode";
+        const bool driving =
+            scene.rfind("Level", 0) == 0 || scene == "ZombieMode" || scene == "ParkingJamMode";
         done_ = driving && framesInScene_ >= 5;
     }
 
@@ -165,7 +164,8 @@ std::optional<int> OpenWindow(const app::CommandLine& cl, const std::string& sta
     window = rv::Window::Open(wo, error);
     if (!window) {
         rv::Log::Error("window: {}", error);
-        return Fail(5, "cannot open the game window: " + error + " (use --headless to run without a display)");
+        return Fail(5,
+                    "cannot open the game window: " + error + " (use --headless to run without a display)");
     }
     trace.Mark("window open");
     window->SetIcon(content::Icons::AppIcon(64));
@@ -204,10 +204,8 @@ struct Systems {
 Systems AddSystems(rv::Engine& engine, const app::CommandLine& cl, std::vector<app::ScenarioStep> steps,
                    rv::Window* window) {
     Systems s;
-    if (cl.headless)
-        engine.AddSystem(std::make_unique<HeadlessInput>());
-    else
-        engine.AddSystem(std::make_unique<rv::PlatformSystem>());
+    if (cl.headless) engine.AddSystem(std::make_unique<HeadlessInput>());
+    else engine.AddSystem(std::make_unique<rv::PlatformSystem>());
     s.runner = static_cast<app::ScenarioRunner*>(
         engine.AddSystem(std::make_unique<app::ScenarioRunner>(std::move(steps))));
     engine.AddSystem(std::make_unique<rv::WindowShortcuts>());
@@ -236,8 +234,10 @@ void InstallGame(const app::CommandLine& cl) {
 
 // --scene names the first scene; without it the first of the build order is loaded.
 std::optional<int> CheckFirstScene(const std::string& first) {
-    if (first.empty() && rv::SceneManager::sceneCountInBuildSettings() == 0) return Fail(3, "no scenes are registered");
-    if (!first.empty() && rv::SceneManager::BuildIndexOf(first) < 0) return Fail(3, "unknown scene '" + first + "'");
+    if (first.empty() && rv::SceneManager::sceneCountInBuildSettings() == 0)
+        return Fail(3, "no scenes are registered");
+    if (!first.empty() && rv::SceneManager::BuildIndexOf(first) < 0)
+        return Fail(3, "unknown scene '" + first + "'");
     return std::nullopt;
 }
 
@@ -251,15 +251,13 @@ void ApplySets(const app::CommandLine& cl) {
 }
 
 void LoadFirstScene(const std::string& first) {
-    if (first.empty())
-        rv::SceneManager::LoadScene(0), rv::SceneManager::EndOfFrame();
-    else
-        rv::SceneManager::LoadImmediately(first);
+    if (first.empty()) rv::SceneManager::LoadScene(0), rv::SceneManager::EndOfFrame();
+    else rv::SceneManager::LoadImmediately(first);
 }
 
 // Whether the run is over before frame `frame` (after `elapsed` real seconds).
-bool RunIsOver(const app::CommandLine& cl, rv::Engine& engine, const app::ScenarioRunner& runner, long long frame,
-               double elapsed) {
+bool RunIsOver(const app::CommandLine& cl, rv::Engine& engine, const app::ScenarioRunner& runner,
+               long long frame, double elapsed) {
     if (cl.frames && frame >= *cl.frames) return true;
     if (cl.seconds && elapsed >= *cl.seconds - 1e-9) return true;
     if (engine.QuitRequested()) return true;
@@ -271,8 +269,9 @@ bool RunIsOver(const app::CommandLine& cl, rv::Engine& engine, const app::Scenar
 
 // A windowed frame's length and whether it draws: the pacer waits for the target rate,
 // and idles while the game is paused or the window hidden.
-rv::PacedFrame PaceWindowFrame(const app::CommandLine& cl, rv::FramePacer& pacer, rv::PlatformSystem* platform,
-                               const app::ScenarioRunner& runner, rv::RenderSystem& render) {
+rv::PacedFrame PaceWindowFrame(const app::CommandLine& cl, rv::FramePacer& pacer,
+                               rv::PlatformSystem* platform, const app::ScenarioRunner& runner,
+                               rv::RenderSystem& render) {
     // The game's own target wins over the display's rate.
     const int target = rv::Application::targetFrameRate();
     double fps = target > 0 ? target : rv::Screen::currentResolution().refreshRate;
@@ -314,7 +313,8 @@ void RunFrames(const app::CommandLine& cl, rv::Engine& engine, const Systems& sy
     // 90 frames after a load the scene has drawn what it shows first.
     int trimInFrames = -1;
     int trimKey = 0;
-    rv::SceneManager::sceneLoaded.Subscribe(&trimKey, [&trimInFrames](const rv::Scene&) { trimInFrames = 90; });
+    rv::SceneManager::sceneLoaded.Subscribe(&trimKey,
+                                            [&trimInFrames](const rv::Scene&) { trimInFrames = 90; });
     while (!RunIsOver(cl, engine, *systems.runner, frame, elapsed)) {
         rv::PacedFrame paced{dt, true};
         if (!cl.headless) paced = PaceWindowFrame(cl, pacer, platform, *systems.runner, *systems.render);

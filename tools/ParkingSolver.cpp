@@ -44,14 +44,20 @@ int main(int argc, char** argv) {
         const Difficulty d = r.solved ? LevelSolver::Rate(level, limit) : Difficulty{};
         allGood = allGood && r.solved;
         if (json)
-            out.push_back({{"name", level.name}, {"solved", r.solved}, {"moves", r.moves}, {"gaveUp", r.gaveUp},
-                           {"cars", level.movableObjects.size()}, {"blocked", d.blockedAtStart}, {"depth", d.chainDepth},
-                           {"states", r.statesSeen}, {"path", r.path}});
+            out.push_back({{"name", level.name},
+                           {"solved", r.solved},
+                           {"moves", r.moves},
+                           {"gaveUp", r.gaveUp},
+                           {"cars", level.movableObjects.size()},
+                           {"blocked", d.blockedAtStart},
+                           {"depth", d.chainDepth},
+                           {"states", r.statesSeen},
+                           {"path", r.path}});
         else if (r.solved)
-            std::printf("%s: %d moves (%zu cars, %d blocked at start, chain depth %d, %zu states)\n", level.name.c_str(),
-                        r.moves, level.movableObjects.size(), d.blockedAtStart, d.chainDepth, r.statesSeen);
-        else
-            std::printf("%s: %s\n", level.name.c_str(), r.gaveUp ? "gave up (state limit)" : "NOT SOLVABLE");
+            std::printf("%s: %d moves (%zu cars, %d blocked at start, chain depth %d, %zu states)\n",
+                        level.name.c_str(), r.moves, level.movableObjects.size(), d.blockedAtStart,
+                        d.chainDepth, r.statesSeen);
+        else std::printf("%s: %s\n", level.name.c_str(), r.gaveUp ? "gave up (state limit)" : "NOT SOLVABLE");
     }
     if (json) std::printf("%s\n", out.dump().c_str());
     return allGood ? 0 : 1;

@@ -19,8 +19,8 @@ void BM_InputGetAxisMapped(benchmark::State& state) {
     rv::Input::InjectControllerAxis(rv::ControllerAxis::RightTrigger, 0.5f);
     for (auto _ : state) {
         rv::Input::BeginFrame();
-        float sum = rv::Input::GetAxis("Horizontal") + rv::Input::GetAxis("Vertical") + rv::Input::GetAxis("Race") +
-                    rv::Input::GetAxis("Brake");
+        float sum = rv::Input::GetAxis("Horizontal") + rv::Input::GetAxis("Vertical") +
+                    rv::Input::GetAxis("Race") + rv::Input::GetAxis("Brake");
         benchmark::DoNotOptimize(sum);
     }
     rv::Input::Reset();
@@ -43,7 +43,8 @@ void BM_InputFrameWithTenFingerEvents(benchmark::State& state) {
 BENCHMARK(BM_InputFrameWithTenFingerEvents);
 
 void BM_UrlPolicyCheck(benchmark::State& state) {
-    const std::string url = "mailto:feedback@roadvane.example?subject=Roadvane%20Feed%20Back&body=Write Your FeedBack";
+    const std::string url =
+        "mailto:feedback@roadvane.example?subject=Roadvane%20Feed%20Back&body=Write Your FeedBack";
     std::string safe, reason;
     for (auto _ : state) benchmark::DoNotOptimize(rv::UrlPolicy::Check(url, safe, reason));
 }

@@ -45,7 +45,8 @@ void BuildHighway() {
     auto lit = rv::Material::Create(rv::ShaderKind::Lit, glm::vec4(1), "Lit");
     rv::MeshData road = Box({16, 0.2f, 60}, {0.2f, 0.2f, 0.22f, 1});
     for (int m = -1; m <= 1; ++m)
-        for (int k = 0; k < 6; ++k) Append(road, Box({0.15f, 0.05f, 3}, {0.9f, 0.9f, 0.9f, 1}, {m * 3.5f, 0.12f, -25.0f + k * 10}));
+        for (int k = 0; k < 6; ++k)
+            Append(road, Box({0.15f, 0.05f, 3}, {0.9f, 0.9f, 0.9f, 1}, {m * 3.5f, 0.12f, -25.0f + k * 10}));
     Append(road, Box({60, 0.1f, 60}, {0.25f, 0.5f, 0.2f, 1}, {0, -0.1f, 0}));
     auto roadMesh = rv::Mesh::Create(road, "Road");
     for (int i = 0; i < 8; ++i) {
@@ -56,14 +57,16 @@ void BuildHighway() {
     rv::MeshData car = Box({1.8f, 0.7f, 4.2f}, glm::vec4(1), {0, 0.6f, 0});
     Append(car, Box({1.5f, 0.55f, 2.0f}, {0.6f, 0.8f, 0.9f, 1}, {0, 1.2f, -0.2f}));
     for (float x : {-0.85f, 0.85f})
-        for (float z : {-1.3f, 1.3f}) Append(car, Box({0.3f, 0.6f, 0.6f}, {0.1f, 0.1f, 0.1f, 1}, {x, 0.3f, z}));
+        for (float z : {-1.3f, 1.3f})
+            Append(car, Box({0.3f, 0.6f, 0.6f}, {0.1f, 0.1f, 0.1f, 1}, {x, 0.3f, z}));
     auto carMesh = rv::Mesh::Create(car, "Car");
     for (int i = 0; i < 60; ++i) {
         rv::GameObject* g = rv::GameObject::Create("Car");
         g->transform()->SetPosition({(i % 4) * 3.5f - 5.25f, 0, (i / 4) * 22.0f + (i % 3) * 5.0f});
         auto* r = g->AddComponent<rv::MeshRenderer>(carMesh, lit);
         rv::MaterialPropertyBlock b;
-        b.SetColor("_TintColor", {0.3f + 0.7f * ((i * 37) % 10) / 10.0f, 0.2f + 0.1f * (i % 5), 0.9f - 0.15f * (i % 6), 1});
+        b.SetColor("_TintColor",
+                   {0.3f + 0.7f * ((i * 37) % 10) / 10.0f, 0.2f + 0.1f * (i % 5), 0.9f - 0.15f * (i % 6), 1});
         r->SetPropertyBlock(b);
     }
     auto propMesh = rv::Mesh::Create(Box({1, 3, 1}, {0.3f, 0.55f, 0.25f, 1}), "Tree");
@@ -101,7 +104,8 @@ void BM_RenderHighway60Cars(benchmark::State& state) {
     }
     state.counters["drawCalls"] = rs->stats().drawCalls;
     state.counters["triangles"] = static_cast<double>(rs->stats().triangles);
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_RenderHighway60Cars)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -36,8 +36,10 @@ void BM_CollectMenuCanvas(benchmark::State& state) {
     rv::GameObject* root = rv::ui::RectTransform::CreateUiObject("Canvas");
     root->AddComponent<rv::ui::Canvas>();
     for (int i = 0; i < 200; ++i) {
-        rv::GameObject* p = rv::ui::RectTransform::CreateUiObject("Panel" + std::to_string(i), root->transform());
-        p->GetComponent<rv::ui::RectTransform>()->SetBox({0, 0}, {float(i % 10) * 120, float(i / 10) * 35}, {110, 30});
+        rv::GameObject* p =
+            rv::ui::RectTransform::CreateUiObject("Panel" + std::to_string(i), root->transform());
+        p->GetComponent<rv::ui::RectTransform>()->SetBox({0, 0}, {float(i % 10) * 120, float(i / 10) * 35},
+                                                         {110, 30});
         p->AddComponent<rv::ui::Image>();
         rv::GameObject* t = rv::ui::RectTransform::CreateUiObject("Text", p->transform());
         t->GetComponent<rv::ui::RectTransform>()->Stretch();
@@ -54,8 +56,10 @@ void BM_HitTestMenuCanvas(benchmark::State& state) {
     rv::GameObject* root = rv::ui::RectTransform::CreateUiObject("Canvas");
     root->AddComponent<rv::ui::Canvas>();
     for (int i = 0; i < 200; ++i) {
-        rv::GameObject* p = rv::ui::RectTransform::CreateUiObject("Panel" + std::to_string(i), root->transform());
-        p->GetComponent<rv::ui::RectTransform>()->SetBox({0, 0}, {float(i % 10) * 120, float(i / 10) * 35}, {110, 30});
+        rv::GameObject* p =
+            rv::ui::RectTransform::CreateUiObject("Panel" + std::to_string(i), root->transform());
+        p->GetComponent<rv::ui::RectTransform>()->SetBox({0, 0}, {float(i % 10) * 120, float(i / 10) * 35},
+                                                         {110, 30});
         p->AddComponent<rv::ui::Image>();
     }
     engine.Tick(1.0 / 60);
@@ -78,7 +82,8 @@ void BM_HeadlessFrameHud30(benchmark::State& state) {
     std::vector<rv::ui::Text*> live;
     std::vector<rv::ui::Image*> bars;
     for (int i = 0; i < 10; ++i) {
-        rv::GameObject* b = rv::ui::RectTransform::CreateUiObject("Btn_" + std::to_string(i), root->transform());
+        rv::GameObject* b =
+            rv::ui::RectTransform::CreateUiObject("Btn_" + std::to_string(i), root->transform());
         b->GetComponent<rv::ui::RectTransform>()->SetBox({0, 0}, {40.f + i * 120, 40}, {100, 60});
         b->AddComponent<rv::ui::Image>();
         b->AddComponent<rv::ui::Button>();
@@ -87,12 +92,14 @@ void BM_HeadlessFrameHud30(benchmark::State& state) {
         l->AddComponent<rv::ui::Text>()->text = "Button " + std::to_string(i);
     }
     for (int i = 0; i < 10; ++i) {
-        rv::GameObject* t = rv::ui::RectTransform::CreateUiObject("Label" + std::to_string(i), root->transform());
+        rv::GameObject* t =
+            rv::ui::RectTransform::CreateUiObject("Label" + std::to_string(i), root->transform());
         t->GetComponent<rv::ui::RectTransform>()->SetBox({0, 1}, {100.f + i * 110, -40}, {100, 30});
         auto* text = t->AddComponent<rv::ui::Text>();
         text->text = "Label " + std::to_string(i);
         if (i < 2) live.push_back(text);
-        rv::GameObject* m = rv::ui::RectTransform::CreateUiObject("Bar" + std::to_string(i), root->transform());
+        rv::GameObject* m =
+            rv::ui::RectTransform::CreateUiObject("Bar" + std::to_string(i), root->transform());
         m->GetComponent<rv::ui::RectTransform>()->SetBox({1, 0.5f}, {-60, -200.f + i * 40}, {100, 20});
         auto* img = m->AddComponent<rv::ui::Image>();
         img->type = rv::ui::Image::Type::Filled;
@@ -121,7 +128,8 @@ void BM_HeadlessFrameHud30NoRenderer(benchmark::State& state) {
     root->AddComponent<rv::ui::Canvas>();
     for (int i = 0; i < 30; ++i) {
         rv::GameObject* p = rv::ui::RectTransform::CreateUiObject("W" + std::to_string(i), root->transform());
-        p->GetComponent<rv::ui::RectTransform>()->SetBox({0, 0}, {40.f + (i % 10) * 120, 40.f + (i / 10) * 80}, {100, 60});
+        p->GetComponent<rv::ui::RectTransform>()->SetBox(
+            {0, 0}, {40.f + (i % 10) * 120, 40.f + (i / 10) * 80}, {100, 60});
         p->AddComponent<rv::ui::Image>();
     }
     for (auto _ : state) engine.Tick(1.0 / 60);

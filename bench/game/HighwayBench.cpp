@@ -1,10 +1,10 @@
 // One whole frame (logic and physics) of a headless two-way highway run with every pooled
 // traffic car active, and the process's resident memory once the run is going.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <memory>
-#include <unistd.h>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -15,11 +15,11 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/core/RunState.h"
 #include "game/driving/GamePlayManager.h"
+#include "game/scenes/TrafficSceneBuilder.h"
 #include "game/traffic/HWY_GameplayHandler.h"
 #include "game/traffic/HWY_Pool.h"
-#include "game/traffic/TrafficCarBase.h"
 #include "game/traffic/HWY_TrafficPooling.h"
-#include "game/scenes/TrafficSceneBuilder.h"
+#include "game/traffic/TrafficCarBase.h"
 #include "kits/vehicle/CarController.h"
 
 using namespace game;
@@ -34,7 +34,8 @@ double ResidentMiB() {
 
 void BM_HighwayTwoWayFrame(benchmark::State& state) {
     rv::Log::SetQuiet(true);
-    auto engine = std::make_unique<rv::Engine>(rv::EngineOptions{.memorySettings = true, .seed = 3, .seeded = true});
+    auto engine =
+        std::make_unique<rv::Engine>(rv::EngineOptions{.memorySettings = true, .seed = 3, .seeded = true});
     engine->AddSystem(std::make_unique<rv::PhysicsSystem>());
     rv::vehicle::CarController::playerVehicle = nullptr;
     GamePlayManager::ResetStatics();
@@ -52,12 +53,13 @@ void BM_HighwayTwoWayFrame(benchmark::State& state) {
     });
     rv::SceneManager::LoadImmediately("Bench");
     // Drive until both pools have started, then on until every car is out on the road.
-    for (int i = 0; i < 60 * 20 && !(objects.pools.twoWayPool->started() && objects.pools.twoWayPooling->started()); ++i)
+    for (int i = 0;
+         i < 60 * 20 && !(objects.pools.twoWayPool->started() && objects.pools.twoWayPooling->started()); ++i)
         engine->Tick(1.0 / 60.0);
     for (int i = 0; i < 60; ++i) engine->Tick(1.0 / 60.0);
     int active = 0, cars = 0;
     for (TrafficPoolBase* p : {static_cast<TrafficPoolBase*>(objects.pools.twoWayPooling),
-                                   static_cast<TrafficPoolBase*>(objects.pools.twoWayPool)})
+                               static_cast<TrafficPoolBase*>(objects.pools.twoWayPool)})
         for (const auto& h : p->_trafficCars) {
             ++cars;
             if (h && !h->gameObject()->activeSelf()) h->gameObject()->SetActive(true);  // hidden clippers too

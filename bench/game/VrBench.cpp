@@ -44,20 +44,24 @@ void BM_VrLevel1(benchmark::State& state) {
     rv::SceneManager::LoadImmediately("Level1");
     for (int i = 0; i < 120; ++i) engine.Tick(1.0 / 60.0);  // up to speed, traffic out
     if (mode == Mode::VrNoLens)
-        for (auto* lens : rv::GameObject::FindObjectsOfType<NewLensCorrection>(false)) lens->SetEnabled(false);
+        for (auto* lens : rv::GameObject::FindObjectsOfType<NewLensCorrection>(false))
+            lens->SetEnabled(false);
     for (auto _ : state) {
         engine.Tick(1.0 / 60.0);
         rs->Finish();  // waits for the GPU, so the time is the whole frame
     }
     state.counters["cameras"] = rs->stats().cameras;
     state.counters["drawCalls"] = rs->stats().drawCalls;
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     LocationScene::SetAutopilot(false);
     rv::SceneManager::ClearRegistry();
 }
 BENCHMARK(BM_VrLevel1)
     ->ArgName("mode(0=VR+lens,1=VR,2=phone)")
-    ->Arg(0)->Arg(1)->Arg(2)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MinTime(3.0);

@@ -1,7 +1,7 @@
 // One whole frame (logic, physics, UI) of the headless "ZombieMode" scene with 30 zombies
 // kept on screen ahead of the autopilot's car, next to the same frame with none added and a
-// one-way forest highway run with its traffic (shield mode, so no crash ends it) (the budget the zombie run must keep).
-// Only Tick is timed: putting passed zombies back ahead is left out of the figure.
+// one-way forest highway run with its traffic (shield mode, so no crash ends it) (the budget the zombie run
+// must keep). Only Tick is timed: putting passed zombies back ahead is left out of the figure.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -34,7 +34,8 @@ namespace {
 
 std::unique_ptr<rv::Engine> MakeEngine() {
     rv::Log::SetQuiet(true);
-    auto engine = std::make_unique<rv::Engine>(rv::EngineOptions{.memorySettings = true, .seed = 3, .seeded = true});
+    auto engine =
+        std::make_unique<rv::Engine>(rv::EngineOptions{.memorySettings = true, .seed = 3, .seeded = true});
     engine->AddSystem(std::make_unique<rv::PhysicsSystem>());
     engine->AddSystem(std::make_unique<rv::ui::UiSystem>());
     engine->AddSystem(std::make_unique<rv::AudioSystem>(true));
@@ -101,7 +102,12 @@ void BM_ZombieModeFrame(benchmark::State& state) {
     GameModeSelection::zombieBool = false;
     ZombieTuning::ResetCached();
 }
-BENCHMARK(BM_ZombieModeFrame)->Arg(0)->Arg(30)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1200);
+BENCHMARK(BM_ZombieModeFrame)
+    ->Arg(0)
+    ->Arg(30)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1200);
 
 void BM_ForestHighwayFrame(benchmark::State& state) {
     auto engine = MakeEngine();

@@ -10,11 +10,11 @@
 namespace rv {
 
 struct VoiceParams {
-    float gain = 1;            // 0..1, everything folded in (volume, distance, master)
-    float pitch = 1;           // > 0
+    float gain = 1;   // 0..1, everything folded in (volume, distance, master)
+    float pitch = 1;  // > 0
     bool loop = false;
     bool paused = false;
-    glm::vec3 position{0};     // listener space (x right, y up, z forward), metres; 0 = centred
+    glm::vec3 position{0};  // listener space (x right, y up, z forward), metres; 0 = centred
 };
 
 class AudioBackend {

@@ -24,7 +24,8 @@ uint16_t U16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)
 std::string Stem(const std::string& path) { return std::filesystem::path(path).stem().string(); }
 
 std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return s;
 }
 
@@ -53,15 +54,15 @@ int16_t AudioClip::ToPcm16(float sample) {
     return static_cast<int16_t>(std::lround(std::clamp(sample, -1.0f, 1.0f) * 32767.0f));
 }
 
-std::shared_ptr<AudioClip> AudioClip::Create(std::string name, const std::vector<float>& samples, int channels,
-                                             int frequency) {
+std::shared_ptr<AudioClip> AudioClip::Create(std::string name, const std::vector<float>& samples,
+                                             int channels, int frequency) {
     std::vector<int16_t> pcm(samples.size());
     for (size_t i = 0; i < samples.size(); ++i) pcm[i] = ToPcm16(samples[i]);
     return CreatePcm16(std::move(name), std::move(pcm), channels, frequency);
 }
 
-std::shared_ptr<AudioClip> AudioClip::CreatePcm16(std::string name, std::vector<int16_t> samples, int channels,
-                                                  int frequency) {
+std::shared_ptr<AudioClip> AudioClip::CreatePcm16(std::string name, std::vector<int16_t> samples,
+                                                  int channels, int frequency) {
     std::shared_ptr<AudioClip> c(new AudioClip());
     c->name_ = std::move(name);
     c->id_ = gNextId++;
@@ -94,8 +95,8 @@ const std::vector<int16_t>& AudioClip::pcm() const {
         pcm_ = load_();
         const size_t want = static_cast<size_t>(frames_) * channels_;
         if (pcm_.size() != want) {
-            Log::Warn("Audio clip '{}': {} samples read where {} were expected; using silence", name_, pcm_.size(),
-                      want);
+            Log::Warn("Audio clip '{}': {} samples read where {} were expected; using silence", name_,
+                      pcm_.size(), want);
             pcm_.assign(want, 0);
         }
     }
@@ -136,7 +137,8 @@ std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::string& path) {
         Log::Warn("Audio file '{}' is not a readable .wav ({}); not loaded", path, why);
         return std::shared_ptr<AudioClip>();
     };
-    if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0)
+    if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 ||
+        std::memcmp(bytes.data() + 8, "WAVE", 4) != 0)
         return bad("no RIFF/WAVE header");
     int format = 0, channels = 0, rate = 0, bits = 0;
     const uint8_t* data = nullptr;
@@ -194,7 +196,8 @@ std::shared_ptr<AudioClip> AudioClip::LoadOgg(const std::string& path) {
     if (channels > 2) Log::Warn("Audio file '{}' has {} channels; keeping the first two", path, channels);
     std::vector<int16_t> out(static_cast<size_t>(frames) * outChannels);
     for (int i = 0; i < frames; ++i)
-        for (int c = 0; c < outChannels; ++c) out[static_cast<size_t>(i) * outChannels + c] = pcm[i * channels + c];
+        for (int c = 0; c < outChannels; ++c)
+            out[static_cast<size_t>(i) * outChannels + c] = pcm[i * channels + c];
     std::free(pcm);
     return CreatePcm16(Stem(path), std::move(out), outChannels, rate);
 }

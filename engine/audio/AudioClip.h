@@ -17,11 +17,11 @@ public:
     // A clip from interleaved samples. Bad input (channels not 1 or 2, rate <= 0, a sample
     // count not a multiple of the channels) is logged and mended: the clip is then empty.
     // Floats are clamped to -1..1 and rounded to the nearest step of 1/32767 (a NaN is 0).
-    static std::shared_ptr<AudioClip> Create(std::string name, const std::vector<float>& samples, int channels,
-                                             int frequency);
+    static std::shared_ptr<AudioClip> Create(std::string name, const std::vector<float>& samples,
+                                             int channels, int frequency);
     // A clip from interleaved 16-bit samples, kept as they are (checked as Create does).
-    static std::shared_ptr<AudioClip> CreatePcm16(std::string name, std::vector<int16_t> samples, int channels,
-                                                  int frequency);
+    static std::shared_ptr<AudioClip> CreatePcm16(std::string name, std::vector<int16_t> samples,
+                                                  int channels, int frequency);
     // A clip whose shape is known and whose samples are read by `load` when first asked for
     // (the sound cache: a sound that is never played, as with no sound device, is never
     // read). `load` must give frames * channels samples; anything else is logged and silenced.
@@ -42,10 +42,10 @@ public:
 
     const std::string& name() const { return name_; }
     void SetName(std::string n) { name_ = std::move(n); }
-    int channels() const { return channels_; }            // 1 or 2
-    int frequency() const { return frequency_; }          // samples per second per channel
-    int samples() const { return frames_; }               // sample frames per channel
-    float length() const;                                 // seconds
+    int channels() const { return channels_; }    // 1 or 2
+    int frequency() const { return frequency_; }  // samples per second per channel
+    int samples() const { return frames_; }       // sample frames per channel
+    float length() const;                         // seconds
     // Interleaved samples, frames * channels: as kept (read now if the clip is lazy), and
     // decoded to -1..1 (a copy).
     const std::vector<int16_t>& pcm() const;

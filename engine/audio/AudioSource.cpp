@@ -115,7 +115,8 @@ float AudioSource::DistanceGain(AudioRolloffMode mode, float minDistance, float 
     const float lo = std::max(0.0f, minDistance);
     const float hi = std::max(lo, maxDistance);
     if (!(distance > lo)) return 1.0f;  // also NaN
-    if (mode == AudioRolloffMode::Linear) return hi > lo ? std::clamp(1.0f - (distance - lo) / (hi - lo), 0.0f, 1.0f) : 0.0f;
+    if (mode == AudioRolloffMode::Linear)
+        return hi > lo ? std::clamp(1.0f - (distance - lo) / (hi - lo), 0.0f, 1.0f) : 0.0f;
     const float g = lo / distance;
     if (distance <= hi) return g;
     // Past the far distance the 1/d curve would hold every far car audible; fade it out.

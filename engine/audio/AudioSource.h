@@ -32,17 +32,17 @@ public:
     float minDistance = 1.0f;         // metres: full volume inside
     float maxDistance = 500.0f;       // metres: see AudioRolloffMode
     AudioRolloffMode rolloffMode = AudioRolloffMode::Logarithmic;
-    int priority = 128;               // 0 most important .. 256 least; decides who is heard
-                                      // when more voices play than the mixer allows
-    bool ignoreListenerPause = false; // keep playing while AudioListener::pause is set
+    int priority = 128;                // 0 most important .. 256 least; decides who is heard
+                                       // when more voices play than the mixer allows
+    bool ignoreListenerPause = false;  // keep playing while AudioListener::pause is set
 
     // Plays `clip` from time() (0 after a stop); restarts it if it is playing. A source that
     // is not active and enabled logs a warning and does not play (as disabled sources can't).
     void Play();
     // Plays `shot` once at volume * volumeScale, alongside whatever else plays.
     void PlayOneShot(const std::shared_ptr<AudioClip>& shot, float volumeScale = 1.0f);
-    void Stop();     // main clip and one-shots; time() back to 0
-    void Pause();    // main clip and one-shots hold; isPlaying() is false until UnPause()
+    void Stop();   // main clip and one-shots; time() back to 0
+    void Pause();  // main clip and one-shots hold; isPlaying() is false until UnPause()
     void UnPause();
     // True while the main clip or a one-shot plays (and the source is not paused).
     bool isPlaying() const;
@@ -65,12 +65,12 @@ public:
     // Engine side (AudioSystem) -------------------------------------------------------
     struct Voice {
         std::shared_ptr<AudioClip> clip;
-        float position = 0;      // seconds into the clip
-        float volumeScale = 1;   // one-shots: the volume scale given
+        float position = 0;     // seconds into the clip
+        float volumeScale = 1;  // one-shots: the volume scale given
         bool oneShot = false;
-        bool fresh = true;       // started this frame: does not advance until the next
-        int backendId = -1;      // the back end's voice while audible, else -1
-        uint64_t serial = 0;     // order of starting, newest largest
+        bool fresh = true;    // started this frame: does not advance until the next
+        int backendId = -1;   // the back end's voice while audible, else -1
+        uint64_t serial = 0;  // order of starting, newest largest
     };
     // Every enabled source, in the order they were enabled.
     static const std::vector<AudioSource*>& Enabled();

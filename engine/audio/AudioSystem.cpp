@@ -107,14 +107,14 @@ void AudioSystem::Render() {
         const float pitch = std::isfinite(c.source->pitch) ? std::clamp(c.source->pitch, 0.0f, 3.0f) : 1.0f;
         p.pitch = std::max(0.01f, pitch);
         p.loop = !v->oneShot && c.source->loop;
-        p.paused = c.source->paused() || pitch <= 0 || (AudioListener::pause && !c.source->ignoreListenerPause);
-        const float blend = std::isfinite(c.source->spatialBlend) ? std::clamp(c.source->spatialBlend, 0.0f, 1.0f) : 0.0f;
+        p.paused =
+            c.source->paused() || pitch <= 0 || (AudioListener::pause && !c.source->ignoreListenerPause);
+        const float blend =
+            std::isfinite(c.source->spatialBlend) ? std::clamp(c.source->spatialBlend, 0.0f, 1.0f) : 0.0f;
         if (blend > 0 && c.source->gameObject())
             p.position = blend * (listenerInv * (c.source->transform()->position() - listenerPos));
-        if (v->backendId < 0)
-            v->backendId = backend_->Start(v->clip, v->position, p);
-        else
-            backend_->Update(v->backendId, p);
+        if (v->backendId < 0) v->backendId = backend_->Start(v->clip, v->position, p);
+        else backend_->Update(v->backendId, p);
         if (v->backendId >= 0) ++heard;
     }
     audibleVoices_ = heard;

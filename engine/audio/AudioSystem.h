@@ -13,9 +13,9 @@
 namespace rv {
 
 struct AudioSystemOptions {
-    bool headless = true;     // true: the null back end, no device is opened
-    std::string deviceName;   // empty: the default device
-    int maxVoices = 32;       // voices heard at once (the rest play on silently)
+    bool headless = true;    // true: the null back end, no device is opened
+    std::string deviceName;  // empty: the default device
+    int maxVoices = 32;      // voices heard at once (the rest play on silently)
 };
 
 class AudioSystem : public System {

@@ -10,7 +10,6 @@
 #include <fstream>
 #include <vector>
 
-
 namespace rv {
 namespace {
 
@@ -83,8 +82,8 @@ bool ClipFile::Save(const AudioClip& clip, const std::string& path, uint64_t key
 
 namespace {
 // Opens `path` and checks everything but the samples' checksum; leaves `f` after the header.
-bool ReadHeader(std::ifstream& f, const std::string& path, uint64_t key, int frequency, ClipFile::Shape& shape,
-                uint64_t& sum, std::string* why) {
+bool ReadHeader(std::ifstream& f, const std::string& path, uint64_t key, int frequency,
+                ClipFile::Shape& shape, uint64_t& sum, std::string* why) {
     auto fail = [&](std::string reason) {
         if (why) *why = std::move(reason);
         return false;

@@ -17,7 +17,8 @@ class ClipFile {
 public:
     // Writes `clip` under `key` (to a temporary file renamed into place, so a reader never
     // sees half a file), making the folder if needed; false with the reason in `why`.
-    static bool Save(const AudioClip& clip, const std::string& path, uint64_t key, std::string* why = nullptr);
+    static bool Save(const AudioClip& clip, const std::string& path, uint64_t key,
+                     std::string* why = nullptr);
     // The clip named `name` from `path` when the file is whole, of this format and written
     // under `key` at `frequency`; else null, with the reason in `why` ("missing", "stale: ...",
     // "damaged: ...").
@@ -28,7 +29,8 @@ public:
         int frames = 0;    // sample frames per channel
     };
     // Everything Load checks but the samples' checksum (a few bytes read): the clip's shape.
-    static bool Peek(const std::string& path, uint64_t key, int frequency, Shape& shape, std::string* why = nullptr);
+    static bool Peek(const std::string& path, uint64_t key, int frequency, Shape& shape,
+                     std::string* why = nullptr);
     // Load's checks and samples, without making a clip.
     static bool LoadSamples(const std::string& path, uint64_t key, int frequency, Shape& shape,
                             std::vector<int16_t>& pcm, std::string* why = nullptr);

@@ -8,10 +8,12 @@ namespace {
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
 }
 
-Synth::Synth(int sampleRate, uint32_t seed) : sampleRate_(sampleRate > 0 ? sampleRate : 44100), noise_(seed ? seed : 1) {}
+Synth::Synth(int sampleRate, uint32_t seed)
+    : sampleRate_(sampleRate > 0 ? sampleRate : 44100), noise_(seed ? seed : 1) {}
 
 size_t Synth::Samples(float seconds) const {
-    return std::isfinite(seconds) && seconds > 0 ? static_cast<size_t>(std::lround(seconds * sampleRate_)) : 0;
+    return std::isfinite(seconds) && seconds > 0 ? static_cast<size_t>(std::lround(seconds * sampleRate_))
+                                                 : 0;
 }
 
 float Synth::NextNoise() {
@@ -63,8 +65,9 @@ Synth::Buffer Synth::Tone(Wave wave, float hz, float seconds, float amplitude, f
             for (auto& x : out) {
                 const double p = phase;
                 x = amplitude * (wave == Wave::Square ? (p < duty ? 1.0f : -1.0f)
-                                 : wave == Wave::Saw  ? static_cast<float>(2.0 * p - 1.0)
-                                                      : static_cast<float>(p < 0.5 ? 4.0 * p - 1.0 : 3.0 - 4.0 * p));
+                                 : wave == Wave::Saw
+                                     ? static_cast<float>(2.0 * p - 1.0)
+                                     : static_cast<float>(p < 0.5 ? 4.0 * p - 1.0 : 3.0 - 4.0 * p));
                 phase += inc;
                 if (phase >= 1.0) phase -= std::floor(phase);
             }
@@ -74,11 +77,11 @@ Synth::Buffer Synth::Tone(Wave wave, float hz, float seconds, float amplitude, f
     return out;
 }
 
-Synth::Buffer Synth::Sweep(Wave wave, float hz0, float hz1, float seconds, float amplitude, bool exponential) {
+Synth::Buffer Synth::Sweep(Wave wave, float hz0, float hz1, float seconds, float amplitude,
+                           bool exponential) {
     const bool expo = exponential && hz0 > 0 && hz1 > 0;
-    return Glide(wave, seconds, amplitude, [&](float t) {
-        return expo ? hz0 * std::pow(hz1 / hz0, t) : hz0 + (hz1 - hz0) * t;
-    });
+    return Glide(wave, seconds, amplitude,
+                 [&](float t) { return expo ? hz0 * std::pow(hz1 / hz0, t) : hz0 + (hz1 - hz0) * t; });
 }
 
 Synth::Buffer Synth::Noise(float seconds, float amplitude) {
@@ -101,7 +104,8 @@ void Synth::ApplyAdsr(Buffer& b, const Adsr& env, float gateSeconds) const {
             level = t < a ? t / a : (t < a + d ? 1.0f - (1.0f - env.sustain) * (t - a) / d : env.sustain);
             b[i] *= level;
         } else if (i < gate + rel) {
-            b[i] *= level * (1.0f - static_cast<float>(i - gate) / static_cast<float>(std::max<size_t>(1, rel)));
+            b[i] *=
+                level * (1.0f - static_cast<float>(i - gate) / static_cast<float>(std::max<size_t>(1, rel)));
         } else {
             b[i] = 0;
         }

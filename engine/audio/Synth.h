@@ -19,10 +19,10 @@ public:
     enum class Wave { Sine, Square, Saw, Triangle, Noise };
 
     struct Adsr {
-        float attack = 0.005f;   // s
-        float decay = 0.1f;      // s
-        float sustain = 0.7f;    // level 0..1
-        float release = 0.1f;    // s, after the gate closes
+        float attack = 0.005f;  // s
+        float decay = 0.1f;     // s
+        float sustain = 0.7f;   // level 0..1
+        float release = 0.1f;   // s, after the gate closes
     };
 
     explicit Synth(int sampleRate = 44100, uint32_t seed = 1);
@@ -32,7 +32,8 @@ public:
     // Oscillators. `duty` is the square's high fraction 0..1. Noise ignores the frequency.
     Buffer Tone(Wave wave, float hz, float seconds, float amplitude = 1.0f, float duty = 0.5f);
     // A tone gliding from hz0 to hz1 over its length (exponential glides sound even).
-    Buffer Sweep(Wave wave, float hz0, float hz1, float seconds, float amplitude = 1.0f, bool exponential = true);
+    Buffer Sweep(Wave wave, float hz0, float hz1, float seconds, float amplitude = 1.0f,
+                 bool exponential = true);
     // A tone whose frequency follows `hzAt(t)` for t in 0..1 of its length.
     template <class F>
     Buffer Glide(Wave wave, float seconds, float amplitude, F hzAt) {
@@ -67,8 +68,10 @@ public:
         float low = 0, band = 0;
         const float q = 1.0f - std::min(0.95f, std::max(0.0f, resonance));
         for (size_t i = 0; i < b.size(); ++i) {
-            float f = 2.0f * static_cast<float>(std::sin(3.14159265 * std::min(0.45f * sampleRate_,
-                          cutoffAt(static_cast<float>(i) / b.size())) / sampleRate_));
+            float f = 2.0f * static_cast<float>(std::sin(
+                                 3.14159265 *
+                                 std::min(0.45f * sampleRate_, cutoffAt(static_cast<float>(i) / b.size())) /
+                                 sampleRate_));
             low += f * band;
             float high = b[i] - low - q * band;
             band += f * high;

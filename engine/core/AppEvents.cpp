@@ -24,18 +24,12 @@ Event<const AppEvent&>& AppEvents::OnAppEvent() {
 
 const char* AppEvents::KindName(AppEventKind k) {
     switch (k) {
-        case AppEventKind::FocusLost:
-            return "focus lost";
-        case AppEventKind::FocusGained:
-            return "focus gained";
-        case AppEventKind::EnteredBackground:
-            return "background";
-        case AppEventKind::EnteredForeground:
-            return "foreground";
-        case AppEventKind::DeviceAdded:
-            return "device added";
-        case AppEventKind::DeviceRemoved:
-            return "device removed";
+        case AppEventKind::FocusLost: return "focus lost";
+        case AppEventKind::FocusGained: return "focus gained";
+        case AppEventKind::EnteredBackground: return "background";
+        case AppEventKind::EnteredForeground: return "foreground";
+        case AppEventKind::DeviceAdded: return "device added";
+        case AppEventKind::DeviceRemoved: return "device removed";
     }
     return "?";
 }
@@ -57,8 +51,7 @@ void AppEvents::Report(const AppEvent& e) {
             s.background = background;
             break;
         }
-        default:
-            break;
+        default: break;
     }
     const std::string text =
         e.device.empty() ? std::string(KindName(e.kind)) : std::string(KindName(e.kind)) + ": " + e.device;
@@ -67,14 +60,8 @@ void AppEvents::Report(const AppEvent& e) {
     OnAppEvent().Raise(e);
 }
 
-bool AppEvents::focused() {
-    return S().focused;
-}
-bool AppEvents::inBackground() {
-    return S().background;
-}
-void AppEvents::Reset() {
-    S() = AppState{};
-}
+bool AppEvents::focused() { return S().focused; }
+bool AppEvents::inBackground() { return S().background; }
+void AppEvents::Reset() { S() = AppState{}; }
 
 }  // namespace rv

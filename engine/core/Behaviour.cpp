@@ -5,7 +5,9 @@
 
 namespace rv {
 
-RoutineId Behaviour::StartCoroutine(Routine routine) { return RoutineRunner::Get().Start(this, std::move(routine)); }
+RoutineId Behaviour::StartCoroutine(Routine routine) {
+    return RoutineRunner::Get().Start(this, std::move(routine));
+}
 void Behaviour::StopCoroutine(RoutineId id) { RoutineRunner::Get().Stop(id); }
 void Behaviour::StopAllCoroutines() { RoutineRunner::Get().StopAllOf(this); }
 

@@ -7,9 +7,8 @@
 //   OnDisable   each time it stops being enabled-and-active (also before destruction)
 //   OnDestroy   once, when it is destroyed, if Awake ran
 #pragma once
-#include <nlohmann/json_fwd.hpp>
-
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 #include "engine/core/Handle.h"

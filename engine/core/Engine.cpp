@@ -31,10 +31,8 @@ Engine::Engine(const EngineOptions& options) : options_(options) {
     EventLog::Clear();
     Random::Seed(options.seeded ? options.seed : static_cast<uint64_t>(std::random_device{}()));
     dataDir_ = options.dataDir.empty() ? Settings::DefaultDataDir() : options.dataDir;
-    if (options.memorySettings)
-        Settings::Store().Open("");
-    else
-        Settings::Store().Open(dataDir_ + "/settings.db");
+    if (options.memorySettings) Settings::Store().Open("");
+    else Settings::Store().Open(dataDir_ + "/settings.db");
 }
 
 Engine::~Engine() {

@@ -10,7 +10,7 @@ namespace rv {
 
 struct EngineOptions {
     bool headless = true;
-    std::string dataDir;     // empty: the user data folder
+    std::string dataDir;          // empty: the user data folder
     bool memorySettings = false;  // tests: keep settings in memory only
     uint64_t seed = 0;
     bool seeded = false;

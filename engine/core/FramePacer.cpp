@@ -12,9 +12,7 @@ FramePacer::FramePacer(Clock clock, Wait wait, FramePacerOptions options)
     SetTargetFps(options_.targetFps);
 }
 
-void FramePacer::SetTargetFps(double fps) {
-    options_.targetFps = fps >= 1 ? fps : 60;
-}
+void FramePacer::SetTargetFps(double fps) { options_.targetFps = fps >= 1 ? fps : 60; }
 
 double FramePacer::Interval(const FramePacerState& s) const {
     if (s.hidden) return 1.0 / options_.hiddenFps;
@@ -52,10 +50,8 @@ PacedFrame FramePacer::Next(const FramePacerState& s) {
         }
         now = clock_();
     }
-    if (woken || now > due_ + interval)
-        due_ = now + interval;
-    else
-        due_ += interval;
+    if (woken || now > due_ + interval) due_ = now + interval;
+    else due_ += interval;
     f.delta = std::clamp(now - lastStart_, 0.0, options_.maxDelta);
     lastStart_ = now;
 
@@ -63,12 +59,9 @@ PacedFrame FramePacer::Next(const FramePacerState& s) {
     const bool shown = wasHidden_ && !s.hidden;
     if (s.activity || enteredIdle || shown) holdUntil_ = now + options_.drawHoldSeconds;
     wasIdle_ = s.idle, wasHidden_ = s.hidden;
-    if (s.hidden)
-        f.draw = false;
-    else if (!s.idle)
-        f.draw = true;
-    else
-        f.draw = now < holdUntil_;
+    if (s.hidden) f.draw = false;
+    else if (!s.idle) f.draw = true;
+    else f.draw = now < holdUntil_;
     return f;
 }
 

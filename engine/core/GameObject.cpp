@@ -68,7 +68,8 @@ void GameObject::SendMessage(std::string_view method, const MessageArg& arg, Sen
         Log::Warn("SendMessage {} has no receiver on '{}'", method, name_);
 }
 
-void GameObject::BroadcastMessage(std::string_view method, const MessageArg& arg, SendMessageOptions options) {
+void GameObject::BroadcastMessage(std::string_view method, const MessageArg& arg,
+                                  SendMessageOptions options) {
     std::vector<Handle<GameObject>> all;
     std::function<void(GameObject*)> collect = [&](GameObject* g) {
         all.emplace_back(g);
@@ -159,8 +160,8 @@ GameObject* BuildPrefab(const Prefab& prefab, const std::function<void(GameObjec
 }
 }  // namespace
 
-GameObject* GameObject::Instantiate(const Prefab& prefab, const glm::vec3& position, const glm::quat& rotation,
-                                    Transform* parent) {
+GameObject* GameObject::Instantiate(const Prefab& prefab, const glm::vec3& position,
+                                    const glm::quat& rotation, Transform* parent) {
     return BuildPrefab(prefab, [&](GameObject* g) {
         if (parent) g->transform()->SetParent(parent, false);
         g->transform()->SetPosition(position);

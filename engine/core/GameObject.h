@@ -140,7 +140,8 @@ private:
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) {
         if (!includeInactive && !activeInHierarchy()) return;
         for (T* t : GetComponents<T>()) out.push_back(t);
-        for (Transform* c : transform_.children()) c->gameObject()->CollectInChildren<T>(out, includeInactive);
+        for (Transform* c : transform_.children())
+            c->gameObject()->CollectInChildren<T>(out, includeInactive);
     }
 
     std::string name_, tag_ = "Untagged";

@@ -47,18 +47,14 @@ void Invoker::RunDue() {
         if (it == calls_.end() || it->cancelled) continue;
         Component* target = it->target.Get();
         std::string method = it->method;
-        if (it->repeat > 0)
-            it->at += it->repeat;
-        else
-            it->cancelled = true;
+        if (it->repeat > 0) it->at += it->repeat;
+        else it->cancelled = true;
         if (!target) {
             it->cancelled = true;
             continue;
         }
-        if (const MethodFn* fn = target->Methods().Find(method))
-            (*fn)(*target, {});
-        else
-            Log::Warn("Trying to Invoke method: {}.{} couldn't be called.", target->TypeName(), method);
+        if (const MethodFn* fn = target->Methods().Find(method)) (*fn)(*target, {});
+        else Log::Warn("Trying to Invoke method: {}.{} couldn't be called.", target->TypeName(), method);
     }
     std::erase_if(calls_, [](const Call& c) { return c.cancelled || !c.target; });
 }

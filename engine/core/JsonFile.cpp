@@ -3,11 +3,11 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <limits>
 #include <cmath>
 #include <cstring>
 #include <fstream>
 #include <glm/gtc/type_ptr.hpp>
+#include <limits>
 #include <sstream>
 
 namespace rv {

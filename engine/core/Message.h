@@ -25,7 +25,8 @@ public:
     MethodTable() = default;
     MethodTable(std::initializer_list<std::pair<const std::string, MethodFn>> entries) : map_(entries) {}
     // A derived class's table: the base's names plus its own (its own win).
-    MethodTable(const MethodTable& base, std::initializer_list<std::pair<const std::string, MethodFn>> entries)
+    MethodTable(const MethodTable& base,
+                std::initializer_list<std::pair<const std::string, MethodFn>> entries)
         : map_(base.map_) {
         for (auto& e : entries) map_[e.first] = e.second;
     }

@@ -36,10 +36,10 @@ class Routine;
 
 struct RoutineWait {
     WaitKind kind = WaitKind::None;
-    double until = 0;        // seconds (game or real)
-    int64_t frame = 0;       // frame at suspension (NextFrame)
+    double until = 0;   // seconds (game or real)
+    int64_t frame = 0;  // frame at suspension (NextFrame)
     std::function<bool()> condition;
-    uint64_t child = 0;      // routine id awaited
+    uint64_t child = 0;  // routine id awaited
 };
 
 class Routine {

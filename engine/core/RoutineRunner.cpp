@@ -96,7 +96,8 @@ bool RoutineRunner::IsRunning(RoutineId id) const {
 }
 
 size_t RoutineRunner::Count() const {
-    return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(), [](auto& e) { return !e.stopped; }));
+    return static_cast<size_t>(
+        std::count_if(entries_.begin(), entries_.end(), [](auto& e) { return !e.stopped; }));
 }
 
 bool RoutineRunner::Ready(const Entry& e, bool fixedPass) const {

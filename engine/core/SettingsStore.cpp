@@ -46,8 +46,8 @@ bool IsDamage(int rc) { return (rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == S
 bool IsBusy(int rc) { return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED; }
 
 int32_t Saturate(long long v) {
-    return static_cast<int32_t>(std::clamp<long long>(v, std::numeric_limits<int32_t>::min(),
-                                                      std::numeric_limits<int32_t>::max()));
+    return static_cast<int32_t>(
+        std::clamp<long long>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 // Whole-text numbers only: "5000", " 12.5" are numbers, "12abc" and "" are not.
@@ -87,18 +87,22 @@ std::optional<SettingValue> ReadRow(const std::string& key, sqlite3_stmt* st) {
         // A row written by hand or by another tool: the value's own kind decides.
         type = storage == SQLITE_INTEGER ? kInt : storage == SQLITE_FLOAT ? kFloat : kString;
         Say("Settings store: '{}' has no valid type code; read as {}", key,
-                  type == kInt ? "an integer" : type == kFloat ? "a float" : "a string");
+            type == kInt     ? "an integer"
+            : type == kFloat ? "a float"
+                             : "a string");
     }
     switch (type) {
         case kInt: {
             if (storage == SQLITE_INTEGER) {
                 const long long v = sqlite3_column_int64(st, 2);
                 if (v != Saturate(v))
-                    Say("Settings store: '{}' = {} is outside the 32-bit range; read as {}", key, v, Saturate(v));
+                    Say("Settings store: '{}' = {} is outside the 32-bit range; read as {}", key, v,
+                        Saturate(v));
                 return SettingValue(Saturate(v));
             }
             if (storage == SQLITE_FLOAT) {
-                if (auto v = IntFromDouble(key, sqlite3_column_double(st, 2), "the float")) return SettingValue(*v);
+                if (auto v = IntFromDouble(key, sqlite3_column_double(st, 2), "the float"))
+                    return SettingValue(*v);
                 break;
             }
             const std::string s = text();
@@ -178,10 +182,8 @@ void SettingsStore::SetStatus(StoreStatus s, const std::string& message) {
     status_ = s;
     statusMessage_ = message;
     if (quiet_) return;
-    if (s == StoreStatus::Ok)
-        Log::Info("Settings store: saving to '{}' again", path_);
-    else if (was != s)
-        Log::Error("Settings store: {}", message);
+    if (s == StoreStatus::Ok) Log::Info("Settings store: saving to '{}' again", path_);
+    else if (was != s) Log::Error("Settings store: {}", message);
 }
 
 bool SettingsStore::Exec(const char* sql, int* rcOut) {
@@ -196,14 +198,16 @@ bool SettingsStore::Exec(const char* sql, int* rcOut) {
 SettingsStore::OpenResult SettingsStore::OpenFile(const std::string& path, std::string& why) {
     CloseDb();
     fileOnDisk_ = false;
-    int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
-                             nullptr);
+    int rc = sqlite3_open_v2(path.c_str(), &db_,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
     auto fail = [&](int code) {
         why = fmt::format("cannot use '{}': {}", path, sqlite3_errstr(code));
         if (db_ && sqlite3_errcode(db_) == code && std::string(sqlite3_errmsg(db_)) != sqlite3_errstr(code))
             why += fmt::format(" ({})", sqlite3_errmsg(db_));
         CloseDb();
-        return IsDamage(code) ? OpenResult::Damaged : IsBusy(code) ? OpenResult::Busy : OpenResult::Unavailable;
+        return IsDamage(code) ? OpenResult::Damaged
+               : IsBusy(code) ? OpenResult::Busy
+                              : OpenResult::Unavailable;
     };
     if (rc != SQLITE_OK) return fail(rc);
     // Two instances of the game may share the file: wait for the other's write lock.
@@ -240,11 +244,13 @@ std::string SettingsStore::MoveAside() {
     // Keep the damaged file (and its journal) for inspection; never delete a player's data,
     // and never write over an earlier damaged copy.
     const auto stamp =
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
     const std::string base = path_ + ".damaged-" + std::to_string(stamp);
     std::string target = base;
     std::error_code ec;
-    for (int n = 2; fs::exists(target, ec) || fs::exists(target + "-wal", ec); ++n) target = base + "-" + std::to_string(n);
+    for (int n = 2; fs::exists(target, ec) || fs::exists(target + "-wal", ec); ++n)
+        target = base + "-" + std::to_string(n);
     fs::rename(path_, target, ec);
     if (ec) return {};
     for (const char* suffix : {"-wal", "-shm"}) {
@@ -278,14 +284,15 @@ bool SettingsStore::Open(const std::string& path) {
     if (result == OpenResult::Damaged) {
         movedAside_ = MoveAside();
         if (movedAside_.empty()) {
-            SetStatus(StoreStatus::MemoryOnly,
-                      fmt::format("'{}' is damaged ({}) and could not be moved aside; settings live in memory "
-                                  "this run",
-                                  path, why));
+            SetStatus(
+                StoreStatus::MemoryOnly,
+                fmt::format("'{}' is damaged ({}) and could not be moved aside; settings live in memory "
+                            "this run",
+                            path, why));
             return true;
         }
-        Log::Warn("Settings store '{}' is damaged ({}); moved it to '{}' and started a fresh store", path, why,
-                  movedAside_);
+        Log::Warn("Settings store '{}' is damaged ({}); moved it to '{}' and started a fresh store", path,
+                  why, movedAside_);
         result = OpenFile(path, why);
     }
     if (result == OpenResult::Ok) {
@@ -309,8 +316,7 @@ bool SettingsStore::Open(const std::string& path) {
                   fmt::format("{}; the saved profile was read, but changes are not being saved (kept and "
                               "retried)",
                               why));
-    else
-        SetStatus(StoreStatus::MemoryOnly, fmt::format("{}; settings live in memory this run", why));
+    else SetStatus(StoreStatus::MemoryOnly, fmt::format("{}; settings live in memory this run", why));
     return true;
 }
 
@@ -318,7 +324,8 @@ void SettingsStore::LoadAll() {
     cache_.clear();
     if (!db_) return;
     sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db_, "SELECT key, type, value FROM settings", -1, &st, nullptr) != SQLITE_OK) return;
+    if (sqlite3_prepare_v2(db_, "SELECT key, type, value FROM settings", -1, &st, nullptr) != SQLITE_OK)
+        return;
     while (sqlite3_step(st) == SQLITE_ROW) {
         const unsigned char* k = sqlite3_column_text(st, 0);
         if (!k) {
@@ -339,7 +346,8 @@ void SettingsStore::Reload() {
         if (p.kind == Pending::Set) cache_[p.key] = p.value;
         if (p.kind == Pending::Delete) cache_.erase(p.key);
         if (p.kind == Pending::DeleteAll) cache_.clear();
-        if (p.kind == Pending::Add) cache_[p.key] = Saturate(static_cast<long long>(GetInt(p.key)) + std::get<int32_t>(p.value));
+        if (p.kind == Pending::Add)
+            cache_[p.key] = Saturate(static_cast<long long>(GetInt(p.key)) + std::get<int32_t>(p.value));
     }
 }
 
@@ -363,20 +371,22 @@ int SettingsStore::Apply(const Pending& p, int32_t* added) {
         case Pending::DeleteAll: return run("DELETE FROM settings", [](sqlite3_stmt*) {});
         case Pending::Delete: return run("DELETE FROM settings WHERE key = ?1", bindKey);
         case Pending::Set:
-            return run("INSERT OR REPLACE INTO settings (key, type, value) VALUES (?1, ?2, ?3)", [&](sqlite3_stmt* st) {
-                bindKey(st);
-                if (auto* i = std::get_if<int32_t>(&p.value)) {
-                    sqlite3_bind_int(st, 2, kInt);
-                    sqlite3_bind_int(st, 3, *i);
-                } else if (auto* f = std::get_if<float>(&p.value)) {
-                    sqlite3_bind_int(st, 2, kFloat);
-                    sqlite3_bind_double(st, 3, *f);
-                } else {
-                    const auto& s = std::get<std::string>(p.value);
-                    sqlite3_bind_int(st, 2, kString);
-                    sqlite3_bind_text(st, 3, s.c_str(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
-                }
-            });
+            return run("INSERT OR REPLACE INTO settings (key, type, value) VALUES (?1, ?2, ?3)",
+                       [&](sqlite3_stmt* st) {
+                           bindKey(st);
+                           if (auto* i = std::get_if<int32_t>(&p.value)) {
+                               sqlite3_bind_int(st, 2, kInt);
+                               sqlite3_bind_int(st, 3, *i);
+                           } else if (auto* f = std::get_if<float>(&p.value)) {
+                               sqlite3_bind_int(st, 2, kFloat);
+                               sqlite3_bind_double(st, 3, *f);
+                           } else {
+                               const auto& s = std::get<std::string>(p.value);
+                               sqlite3_bind_int(st, 2, kString);
+                               sqlite3_bind_text(st, 3, s.c_str(), static_cast<int>(s.size()),
+                                                 SQLITE_TRANSIENT);
+                           }
+                       });
         case Pending::Add: {
             // Read and write under one write lock: another instance's credit in between is
             // part of what this one adds to.
@@ -387,8 +397,7 @@ int SettingsStore::Apply(const Pending& p, int32_t* added) {
                 bindKey(st);
                 if (sqlite3_step(st) != SQLITE_ROW) return;
                 auto v = ReadRow(p.key, st);
-                if (auto* i = v ? std::get_if<int32_t>(&*v) : nullptr)
-                    current = *i;
+                if (auto* i = v ? std::get_if<int32_t>(&*v) : nullptr) current = *i;
                 else if (v)
                     Say("Settings store: '{}' holds no number; the change of {} starts from 0", p.key,
                         std::get<int32_t>(p.value));
@@ -452,8 +461,8 @@ bool SettingsStore::RetryPending() {
     }
     if (rc != SQLITE_OK) {
         SetStatus(StoreStatus::NotSaving,
-                  fmt::format("writing to '{}' failed: {}; changes are not being saved (kept and retried)", path_,
-                              sqlite3_errstr(rc)));
+                  fmt::format("writing to '{}' failed: {}; changes are not being saved (kept and retried)",
+                              path_, sqlite3_errstr(rc)));
         return false;
     }
     pending_.clear();
@@ -471,14 +480,17 @@ void SettingsStore::Keep(Pending p) {
         for (auto it = pending_.rbegin(); it != pending_.rend(); ++it) {
             if (it->kind == Pending::DeleteAll) break;
             if (it->key != p.key) continue;
-            if (it->kind == Pending::Add || (it->kind == Pending::Set && std::holds_alternative<int32_t>(it->value))) {
-                it->value = Saturate(static_cast<long long>(std::get<int32_t>(it->value)) + std::get<int32_t>(p.value));
+            if (it->kind == Pending::Add ||
+                (it->kind == Pending::Set && std::holds_alternative<int32_t>(it->value))) {
+                it->value = Saturate(static_cast<long long>(std::get<int32_t>(it->value)) +
+                                     std::get<int32_t>(p.value));
                 return;
             }
             break;
         }
     } else if (p.kind != Pending::Add) {
-        std::erase_if(pending_, [&](const Pending& q) { return q.key == p.key && q.kind != Pending::DeleteAll; });
+        std::erase_if(pending_,
+                      [&](const Pending& q) { return q.key == p.key && q.kind != Pending::DeleteAll; });
     }
     pending_.push_back(std::move(p));
 }
@@ -492,8 +504,8 @@ bool SettingsStore::Commit(Pending p, int32_t* added) {
     if (int rc = Apply(p, added); rc != SQLITE_OK) {
         Keep(std::move(p));
         SetStatus(StoreStatus::NotSaving,
-                  fmt::format("writing to '{}' failed: {}; changes are not being saved (kept and retried)", path_,
-                              sqlite3_errstr(rc)));
+                  fmt::format("writing to '{}' failed: {}; changes are not being saved (kept and retried)",
+                              path_, sqlite3_errstr(rc)));
         return false;
     }
     return true;

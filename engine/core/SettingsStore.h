@@ -108,7 +108,8 @@ private:
     sqlite3* db_ = nullptr;
     bool open_ = false;
     bool fileOnDisk_ = false;
-    bool quiet_ = false;       // no log lines (the last flush at process exit)  // db_ is the file at path_ (not the memory fallback)
+    bool quiet_ = false;  // no log lines (the last flush at process exit)  // db_ is the file at path_ (not
+                          // the memory fallback)
     std::string path_, movedAside_;
     StoreStatus status_ = StoreStatus::Ok;
     std::string statusMessage_;

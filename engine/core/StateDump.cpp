@@ -27,12 +27,9 @@ void StateDump::RemoveSection(const std::string& key) { Sections().erase(key); }
 nlohmann::json StateDump::SettingsJson() {
     nlohmann::json out = nlohmann::json::object();
     for (auto& [k, v] : Settings::Store().All()) {
-        if (auto* i = std::get_if<int32_t>(&v))
-            out[k] = {{"type", "int"}, {"value", *i}};
-        else if (auto* f = std::get_if<float>(&v))
-            out[k] = {{"type", "float"}, {"value", *f}};
-        else
-            out[k] = {{"type", "string"}, {"value", std::get<std::string>(v)}};
+        if (auto* i = std::get_if<int32_t>(&v)) out[k] = {{"type", "int"}, {"value", *i}};
+        else if (auto* f = std::get_if<float>(&v)) out[k] = {{"type", "float"}, {"value", *f}};
+        else out[k] = {{"type", "string"}, {"value", std::get<std::string>(v)}};
     }
     return out;
 }
@@ -44,7 +41,8 @@ nlohmann::json StateDump::Objects() {
         std::string path = g->Path();
         int n = ++seen[path];
         if (n > 1) path += fmt::format("#{}", n);
-        nlohmann::json o = {{"active", g->activeInHierarchy()}, {"position", Vec(g->transform()->position())}};
+        nlohmann::json o = {{"active", g->activeInHierarchy()},
+                            {"position", Vec(g->transform()->position())}};
         for (auto& c : g->components()) c->Describe(o);
         out[path] = std::move(o);
     });

@@ -8,11 +8,11 @@ class System {
 public:
     virtual ~System() = default;
     virtual const char* Name() const = 0;
-    virtual void BeginFrame() {}           // poll devices, update input state
-    virtual void FixedStep(float /*dt*/) {}  // simulate one physics step and report contacts
+    virtual void BeginFrame() {}                    // poll devices, update input state
+    virtual void FixedStep(float /*dt*/) {}         // simulate one physics step and report contacts
     virtual void EndFixedSteps(float /*alpha*/) {}  // after the steps: interpolation factor 0..1
-    virtual void Render() {}               // draw, mix sound
-    virtual void EndFrame() {}             // after destruction and scene loads
+    virtual void Render() {}                        // draw, mix sound
+    virtual void EndFrame() {}                      // after destruction and scene loads
     virtual void OnSceneUnloading() {}
 };
 

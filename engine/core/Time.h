@@ -7,17 +7,17 @@ namespace rv {
 
 class Time {
 public:
-    static float DeltaTime();           // scaled, capped (s); inside a fixed step: the fixed step
-    static float UnscaledDeltaTime();   // real frame time (s)
-    static float SmoothDeltaTime();     // scaled frame time averaged over recent frames (s)
-    static float FixedDeltaTime();      // 0.02 s of game time
+    static float DeltaTime();          // scaled, capped (s); inside a fixed step: the fixed step
+    static float UnscaledDeltaTime();  // real frame time (s)
+    static float SmoothDeltaTime();    // scaled frame time averaged over recent frames (s)
+    static float FixedDeltaTime();     // 0.02 s of game time
     static float TimeScale();
     static void SetTimeScale(float scale);  // negative values are clamped to 0
     static double GameTime();               // scaled seconds since start
     static double UnscaledTime();           // real seconds since start
     static double RealtimeSinceStartup();
-    static double TimeSinceLevelLoad();     // scaled seconds since the active scene loaded
-    static float MaximumDeltaTime();        // cap of one frame's scaled time (s)
+    static double TimeSinceLevelLoad();  // scaled seconds since the active scene loaded
+    static float MaximumDeltaTime();     // cap of one frame's scaled time (s)
     static void SetMaximumDeltaTime(float s);
     static int64_t FrameCount();
     static bool InFixedStep();

@@ -179,10 +179,8 @@ void Transform::Translate(const glm::vec3& delta, bool worldSpace) {
 }
 void Transform::Rotate(const glm::vec3& e, bool worldSpace) {
     glm::quat q = Euler(e);
-    if (worldSpace)
-        SetRotation(q * rotation());
-    else
-        SetLocalRotation(localRotation_ * q);
+    if (worldSpace) SetRotation(q * rotation());
+    else SetLocalRotation(localRotation_ * q);
 }
 void Transform::LookAt(const glm::vec3& target, const glm::vec3& up) {
     glm::vec3 dir = target - position();

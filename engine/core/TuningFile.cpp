@@ -15,24 +15,15 @@ std::string Limit(double v) { return fmt::format("{}", static_cast<float>(v)); }
 
 const char* Expected(TuningKind k) {
     switch (k) {
-        case TuningKind::Bool:
-            return "true or false";
-        case TuningKind::Int:
-            return "an integer";
-        case TuningKind::Float:
-            return "a number";
-        case TuningKind::Vec2:
-            return "[x, y]";
-        case TuningKind::Vec3:
-            return "[x, y, z]";
-        case TuningKind::Color:
-            return "[r, g, b] or [r, g, b, a] with channels 0..1";
-        case TuningKind::String:
-            return "a string";
-        case TuningKind::Name:
-            return "a non-empty string";
-        case TuningKind::Custom:
-            break;
+        case TuningKind::Bool: return "true or false";
+        case TuningKind::Int: return "an integer";
+        case TuningKind::Float: return "a number";
+        case TuningKind::Vec2: return "[x, y]";
+        case TuningKind::Vec3: return "[x, y, z]";
+        case TuningKind::Color: return "[r, g, b] or [r, g, b, a] with channels 0..1";
+        case TuningKind::String: return "a string";
+        case TuningKind::Name: return "a non-empty string";
+        case TuningKind::Custom: break;
     }
     return "";
 }
@@ -62,61 +53,42 @@ std::string TuningFileBase::HelpText(const std::string& file, const std::string&
 
 std::string TuningFileBase::RangeText(TuningKind kind, double lo, double hi) {
     switch (kind) {
-        case TuningKind::Float:
-            return Limit(lo) + ".." + Limit(hi);
+        case TuningKind::Float: return Limit(lo) + ".." + Limit(hi);
         case TuningKind::Int:
             return fmt::format("{}..{}", static_cast<long long>(lo), static_cast<long long>(hi));
-        case TuningKind::Bool:
-            return "true or false";
-        case TuningKind::String:
-            return "text";
-        case TuningKind::Name:
-            return "non-empty text";
+        case TuningKind::Bool: return "true or false";
+        case TuningKind::String: return "text";
+        case TuningKind::Name: return "non-empty text";
         case TuningKind::Vec2:
-        case TuningKind::Vec3:
-            return "each " + Limit(lo) + ".." + Limit(hi);
-        case TuningKind::Color:
-            return "[r, g, b(, a)] 0..1";
-        case TuningKind::Custom:
-            break;
+        case TuningKind::Vec3: return "each " + Limit(lo) + ".." + Limit(hi);
+        case TuningKind::Color: return "[r, g, b(, a)] 0..1";
+        case TuningKind::Custom: break;
     }
     return "";
 }
 
 std::string TuningFileBase::ValueText(TuningKind kind, const void* m) {
     switch (kind) {
-        case TuningKind::Float:
-            return fmt::format("{}", *static_cast<const float*>(m));
-        case TuningKind::Int:
-            return fmt::format("{}", *static_cast<const int*>(m));
-        case TuningKind::Bool:
-            return *static_cast<const bool*>(m) ? "true" : "false";
+        case TuningKind::Float: return fmt::format("{}", *static_cast<const float*>(m));
+        case TuningKind::Int: return fmt::format("{}", *static_cast<const int*>(m));
+        case TuningKind::Bool: return *static_cast<const bool*>(m) ? "true" : "false";
         case TuningKind::String:
-        case TuningKind::Name:
-            return "\"" + *static_cast<const std::string*>(m) + "\"";
-        case TuningKind::Vec2:
-            return Floats(&static_cast<const glm::vec2*>(m)->x, 2);
-        case TuningKind::Vec3:
-            return Floats(&static_cast<const glm::vec3*>(m)->x, 3);
-        case TuningKind::Color:
-            return Floats(&static_cast<const glm::vec4*>(m)->x, 4);
-        case TuningKind::Custom:
-            break;
+        case TuningKind::Name: return "\"" + *static_cast<const std::string*>(m) + "\"";
+        case TuningKind::Vec2: return Floats(&static_cast<const glm::vec2*>(m)->x, 2);
+        case TuningKind::Vec3: return Floats(&static_cast<const glm::vec3*>(m)->x, 3);
+        case TuningKind::Color: return Floats(&static_cast<const glm::vec4*>(m)->x, 4);
+        case TuningKind::Custom: break;
     }
     return "";
 }
 
 nlohmann::json TuningFileBase::ValueJson(TuningKind kind, const void* m) {
     switch (kind) {
-        case TuningKind::Float:
-            return Tidy(*static_cast<const float*>(m));
-        case TuningKind::Int:
-            return *static_cast<const int*>(m);
-        case TuningKind::Bool:
-            return *static_cast<const bool*>(m);
+        case TuningKind::Float: return Tidy(*static_cast<const float*>(m));
+        case TuningKind::Int: return *static_cast<const int*>(m);
+        case TuningKind::Bool: return *static_cast<const bool*>(m);
         case TuningKind::String:
-        case TuningKind::Name:
-            return *static_cast<const std::string*>(m);
+        case TuningKind::Name: return *static_cast<const std::string*>(m);
         case TuningKind::Vec2: {
             const auto& v = *static_cast<const glm::vec2*>(m);
             return {Tidy(v.x), Tidy(v.y)};
@@ -129,14 +101,13 @@ nlohmann::json TuningFileBase::ValueJson(TuningKind kind, const void* m) {
             const auto& c = *static_cast<const glm::vec4*>(m);
             return {Tidy(c.r), Tidy(c.g), Tidy(c.b), Tidy(c.a)};
         }
-        case TuningKind::Custom:
-            break;
+        case TuningKind::Custom: break;
     }
     return nullptr;
 }
 
-bool TuningFileBase::FindGroup(const nlohmann::json& root, const std::string& path, const nlohmann::json*& obj,
-                               std::string& leaf, std::string& error) {
+bool TuningFileBase::FindGroup(const nlohmann::json& root, const std::string& path,
+                               const nlohmann::json*& obj, std::string& leaf, std::string& error) {
     obj = &root;
     size_t from = 0;
     for (size_t dot = path.find('.'); dot != std::string::npos; dot = path.find('.', from)) {
@@ -179,19 +150,13 @@ bool TuningFileBase::ReadLeaf(TuningWording wording, const std::string& path, co
     std::string why;
     bool ok = false;
     switch (kind) {
-        case TuningKind::Float:
-            ok = F::ReadNumber(obj, key, lo, hi, *static_cast<float*>(m), why);
-            break;
+        case TuningKind::Float: ok = F::ReadNumber(obj, key, lo, hi, *static_cast<float*>(m), why); break;
         case TuningKind::Int:
-            ok = F::ReadInt(obj, key, static_cast<long long>(lo), static_cast<long long>(hi), *static_cast<int*>(m),
-                            why);
+            ok = F::ReadInt(obj, key, static_cast<long long>(lo), static_cast<long long>(hi),
+                            *static_cast<int*>(m), why);
             break;
-        case TuningKind::Bool:
-            ok = F::ReadBool(obj, key, *static_cast<bool*>(m), why);
-            break;
-        case TuningKind::String:
-            ok = F::ReadString(obj, key, *static_cast<std::string*>(m), why);
-            break;
+        case TuningKind::Bool: ok = F::ReadBool(obj, key, *static_cast<bool*>(m), why); break;
+        case TuningKind::String: ok = F::ReadString(obj, key, *static_cast<std::string*>(m), why); break;
         case TuningKind::Name: {
             auto it = obj.find(key);
             ok = it->is_string() && !it->get<std::string>().empty();
@@ -199,17 +164,10 @@ bool TuningFileBase::ReadLeaf(TuningWording wording, const std::string& path, co
             else why = leaf + " is not a non-empty string";
             break;
         }
-        case TuningKind::Vec2:
-            ok = F::ReadVec2(obj, key, lo, hi, *static_cast<glm::vec2*>(m), why);
-            break;
-        case TuningKind::Vec3:
-            ok = F::ReadVec3(obj, key, lo, hi, *static_cast<glm::vec3*>(m), why);
-            break;
-        case TuningKind::Color:
-            ok = F::ReadColor(obj, key, *static_cast<glm::vec4*>(m), why);
-            break;
-        case TuningKind::Custom:
-            break;
+        case TuningKind::Vec2: ok = F::ReadVec2(obj, key, lo, hi, *static_cast<glm::vec2*>(m), why); break;
+        case TuningKind::Vec3: ok = F::ReadVec3(obj, key, lo, hi, *static_cast<glm::vec3*>(m), why); break;
+        case TuningKind::Color: ok = F::ReadColor(obj, key, *static_cast<glm::vec4*>(m), why); break;
+        case TuningKind::Custom: break;
     }
     if (ok) return true;
     const bool ranged = kind != TuningKind::Bool && kind != TuningKind::Color && kind != TuningKind::String &&

@@ -32,7 +32,8 @@ enum class TuningKind {
 
 // How a file words a bad value; each keeps the wording its readers and tests know.
 enum class TuningWording {
-    Plain,   // rv::JsonFile's: "key is not a number", "key = 9 is outside 0..1", "key is not an integer in 0..5"
+    Plain,   // rv::JsonFile's: "key is not a number", "key = 9 is outside 0..1", "key is not an integer in
+             // 0..5"
     Range,   // "key is not a number in lo..hi", "key is not a whole number in lo..hi"
     Quoted,  // "'key' is not a number in lo..hi", "'key' is not true or false"
 };
@@ -53,7 +54,8 @@ public:
     struct KeyText {
         std::string path, value, range, description;
     };
-    static std::string HelpText(const std::string& file, const std::string& name, const std::vector<KeyText>& keys);
+    static std::string HelpText(const std::string& file, const std::string& name,
+                                const std::vector<KeyText>& keys);
     static std::string RangeText(TuningKind kind, double lo, double hi);
     static std::string ValueText(TuningKind kind, const void* member);
     static nlohmann::json ValueJson(TuningKind kind, const void* member);
@@ -65,8 +67,9 @@ public:
     static bool CheckKnownKeys(const nlohmann::json& j, const std::string& prefix,
                                const std::vector<std::string>& paths, std::string& error);
     // Reads the present value `leaf` of `obj` into `member`, wording a fault as `wording` does.
-    static bool ReadLeaf(TuningWording wording, const std::string& path, const std::string& leaf, TuningKind kind,
-                         double lo, double hi, const nlohmann::json& obj, void* member, std::string& error);
+    static bool ReadLeaf(TuningWording wording, const std::string& path, const std::string& leaf,
+                         TuningKind kind, double lo, double hi, const nlohmann::json& obj, void* member,
+                         std::string& error);
 
 private:
     std::string name_, file_;
@@ -121,7 +124,8 @@ public:
     // A key with a range (numbers, vectors).
     template <class M>
     TuningFile& Add(std::string path, TuningMember<T, M> m, double lo, double hi, std::string description) {
-        keys_.push_back({std::move(path), KindOf<M>(), lo, hi, std::move(description), Erase(std::move(m)), {}, {}, {}});
+        keys_.push_back(
+            {std::move(path), KindOf<M>(), lo, hi, std::move(description), Erase(std::move(m)), {}, {}, {}});
         return *this;
     }
     template <class M>
@@ -144,9 +148,17 @@ public:
         return *this;
     }
     TuningFile& AddCustom(std::string path, std::function<bool(const nlohmann::json&, T&, std::string&)> read,
-                          std::function<std::string(const T&)> show, std::string range, std::string description) {
-        keys_.push_back({std::move(path), TuningKind::Custom, 0, 0, std::move(description), {}, std::move(read),
-                         std::move(show), std::move(range)});
+                          std::function<std::string(const T&)> show, std::string range,
+                          std::string description) {
+        keys_.push_back({std::move(path),
+                         TuningKind::Custom,
+                         0,
+                         0,
+                         std::move(description),
+                         {},
+                         std::move(read),
+                         std::move(show),
+                         std::move(range)});
         return *this;
     }
 
@@ -185,7 +197,8 @@ public:
     // The file at `path`, or the built-in values with one log line when it is missing or bad.
     T LoadFile(const std::string& path) const {
         return JsonFile::Load(
-            path, Name(), [this](const std::string& text, T& out, std::string& error) { return Parse(text, out, error); },
+            path, Name(),
+            [this](const std::string& text, T& out, std::string& error) { return Parse(text, out, error); },
             defaults_(), fallbackName);
     }
 
@@ -224,7 +237,8 @@ public:
             if (k.kind == TuningKind::Custom)
                 lines.push_back({k.path, k.show ? k.show(d) : "", k.range, k.description});
             else
-                lines.push_back({k.path, ValueText(k.kind, k.at(d)), RangeText(k.kind, k.lo, k.hi), k.description});
+                lines.push_back(
+                    {k.path, ValueText(k.kind, k.at(d)), RangeText(k.kind, k.lo, k.hi), k.description});
         }
         return HelpText(File(), Name(), lines);
     }
@@ -239,7 +253,8 @@ private:
         else if constexpr (std::is_same_v<M, glm::vec2>) return TuningKind::Vec2;
         else if constexpr (std::is_same_v<M, glm::vec3>) return TuningKind::Vec3;
         else {
-            static_assert(std::is_same_v<M, glm::vec4>, "a tuning key is float, int, bool, text, vec2, vec3 or a colour");
+            static_assert(std::is_same_v<M, glm::vec4>,
+                          "a tuning key is float, int, bool, text, vec2, vec3 or a colour");
             return TuningKind::Color;
         }
     }

@@ -158,19 +158,15 @@ void World::OnActiveChanged(GameObject* g, bool wasActive) {
     if (g->building_) return;
     bool now = g->activeInHierarchy();
     if (now == wasActive) return;
-    if (now)
-        Wake(g);
-    else
-        Sleep(g);
+    if (now) Wake(g);
+    else Sleep(g);
 }
 
 void World::OnComponentEnabledChanged(Component* c) {
     GameObject* g = c->gameObject();
     if (!g || g->building_ || !g->activeInHierarchy() || c->state().destroyPending) return;
-    if (c->enabled())
-        EnableComponent(c);
-    else
-        DisableComponent(c);
+    if (c->enabled()) EnableComponent(c);
+    else DisableComponent(c);
 }
 
 void World::OnRootChanged(GameObject* g, bool wasRoot) {

@@ -39,7 +39,7 @@ public:
     void RunUpdate();
     void RunLateUpdate();
     void ProcessDelayedDestroys();  // timers on game time
-    void FlushDestroyed();           // end of frame
+    void FlushDestroyed();          // end of frame
 
     // Scenes.
     int activeSceneId() const { return activeSceneId_; }
@@ -48,8 +48,8 @@ public:
     void Clear();                   // everything, keep-alive objects too (tests, shutdown)
 
 private:
-    void Wake(GameObject* g);    // Awake/OnEnable down a hierarchy that became active
-    void Sleep(GameObject* g);   // OnDisable down a hierarchy that became inactive
+    void Wake(GameObject* g);   // Awake/OnEnable down a hierarchy that became active
+    void Sleep(GameObject* g);  // OnDisable down a hierarchy that became inactive
     void EnableComponent(Component* c);
     void DisableComponent(Component* c);
     void DestroyNow(GameObject* g);

@@ -95,11 +95,14 @@ void DeviceInput::FingerMotion(int64_t finger, glm::vec2 normalized) {
 void DeviceInput::FingerUp(int64_t finger, glm::vec2 normalized, bool canceled) {
     auto it = fingers_.find(finger);
     if (it == fingers_.end()) return;
-    Input::InjectTouch(it->second, FingerToPixels(normalized), canceled ? TouchPhase::Canceled : TouchPhase::Ended);
+    Input::InjectTouch(it->second, FingerToPixels(normalized),
+                       canceled ? TouchPhase::Canceled : TouchPhase::Ended);
     fingers_.erase(it);
 }
 
-void DeviceInput::ControllerAxisMotion(ControllerAxis axis, float value) { Input::InjectControllerAxis(axis, value); }
+void DeviceInput::ControllerAxisMotion(ControllerAxis axis, float value) {
+    Input::InjectControllerAxis(axis, value);
+}
 
 void DeviceInput::ControllerButtonChange(ControllerButton button, bool down) {
     const std::string& key = Input::axisMap().ButtonKey(button);
@@ -140,8 +143,7 @@ void DeviceInput::EndEvents(float dt, bool hasAccelerometer) {
     keyTilt_ = MoveTowards(keyTilt_, keyTarget, kTiltKeySpeed * std::max(0.0f, dt));
     if (Input::GetKey("LeftAlt") || Input::GetKey("RightAlt"))
         tilt_ = std::clamp(mouse_.x / static_cast<float>(view_.width) * 2.0f - 1.0f, -1.0f, 1.0f);
-    else
-        tilt_ = keyTilt_;
+    else tilt_ = keyTilt_;
     // Only a change is sent, so a resting desktop leaves injected tilt (scripts) alone.
     if (tilt_ == lastTiltSent_) return;
     lastTiltSent_ = tilt_;
@@ -153,7 +155,8 @@ void DeviceInput::ReleaseAll() {
     const std::vector<Touch> touches = Input::touches();  // copied: injecting changes the list
     for (const auto& t : touches) {
         const bool ours = (mouseTouch_ && t.fingerId == 0) ||
-                          std::any_of(fingers_.begin(), fingers_.end(), [&](const auto& f) { return f.second == t.fingerId; });
+                          std::any_of(fingers_.begin(), fingers_.end(),
+                                      [&](const auto& f) { return f.second == t.fingerId; });
         if (ours) Input::InjectTouch(t.fingerId, t.position, TouchPhase::Canceled);
     }
     fingers_.clear();

@@ -7,9 +7,8 @@
 // = full left tilt), or hold Z / C to tilt left / right (ramped). These keys are not used by
 // any gameplay control.
 #pragma once
-#include <glm/glm.hpp>
-
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <map>
 #include <string>
 
@@ -55,8 +54,8 @@ private:
     glm::ivec2 windowPoints_{1280, 720};
     glm::ivec2 drawable_{1280, 720};
     ViewRect view_{0, 0, 1280, 720};  // the game's picture within the drawable
-    glm::vec2 mouse_{0};       // last mouse position, screen pixels
-    bool mouseTouch_ = false;  // left button down: finger 0 is the mouse
+    glm::vec2 mouse_{0};              // last mouse position, screen pixels
+    bool mouseTouch_ = false;         // left button down: finger 0 is the mouse
     std::map<int64_t, int> fingers_;  // device finger -> finger id
     float tilt_ = 0;
     float keyTilt_ = 0;

@@ -123,7 +123,8 @@ float ReadAxis(const std::string& axis, bool raw) {
     if (it != s.axes.end()) return it->second;
     bool found = false;
     const float v = MappedAxis(axis, raw, found);
-    if (!found && s.warnedAxes.insert(axis).second) Log::Warn("Input: axis '{}' is not in the axis table", axis);
+    if (!found && s.warnedAxes.insert(axis).second)
+        Log::Warn("Input: axis '{}' is not in the axis table", axis);
     return v;
 }
 }  // namespace
@@ -165,7 +166,9 @@ void Input::BeginFrame() {
     s.up.clear();
     for (int b = 0; b < 3; ++b) s.mouseDown[b] = s.mouseUp[b] = false;
     // Ended touches leave; the rest become stationary until moved again.
-    std::erase_if(s.touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    std::erase_if(s.touches, [](const Touch& t) {
+        return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+    });
     for (auto& t : s.touches) {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = {0, 0};
@@ -183,7 +186,8 @@ void Input::InjectKey(const std::string& k, bool isDown) {
 
 void Input::InjectTouch(int id, glm::vec2 pos, TouchPhase phase) {
     State& s = S();
-    auto it = std::find_if(s.touches.begin(), s.touches.end(), [&](const Touch& t) { return t.fingerId == id; });
+    auto it =
+        std::find_if(s.touches.begin(), s.touches.end(), [&](const Touch& t) { return t.fingerId == id; });
     if (it == s.touches.end()) {
         if (phase != TouchPhase::Began) phase = TouchPhase::Began;  // a move without a down starts a touch
         s.touches.push_back({id, pos, {0, 0}, phase});

@@ -18,7 +18,7 @@ enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
 struct Touch {
     int fingerId = 0;
-    glm::vec2 position{0};       // screen pixels, origin bottom-left
+    glm::vec2 position{0};  // screen pixels, origin bottom-left
     glm::vec2 deltaPosition{0};
     TouchPhase phase = TouchPhase::Began;
 };

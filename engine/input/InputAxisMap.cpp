@@ -12,14 +12,28 @@
 namespace rv {
 namespace {
 
-constexpr const char* kAxisNames[] = {"None", "LeftStickX", "LeftStickY", "RightStickX", "RightStickY", "LeftTrigger", "RightTrigger"};
-constexpr const char* kButtonNames[] = {"A", "B", "X", "Y", "Back", "Guide", "Start", "LeftStick", "RightStick",
-                                        "LeftShoulder", "RightShoulder", "DpadUp", "DpadDown", "DpadLeft", "DpadRight"};
+constexpr const char* kAxisNames[] = {"None",        "LeftStickX",  "LeftStickY",  "RightStickX",
+                                      "RightStickY", "LeftTrigger", "RightTrigger"};
+constexpr const char* kButtonNames[] = {"A",
+                                        "B",
+                                        "X",
+                                        "Y",
+                                        "Back",
+                                        "Guide",
+                                        "Start",
+                                        "LeftStick",
+                                        "RightStick",
+                                        "LeftShoulder",
+                                        "RightShoulder",
+                                        "DpadUp",
+                                        "DpadDown",
+                                        "DpadLeft",
+                                        "DpadRight"};
 static_assert(std::size(kAxisNames) == static_cast<size_t>(ControllerAxis::Count));
 static_assert(std::size(kButtonNames) == static_cast<size_t>(ControllerButton::Count));
 
-AxisDefinition Keyed(std::string name, std::vector<std::string> pos, std::vector<std::string> neg, ControllerAxis stick,
-                     float dead) {
+AxisDefinition Keyed(std::string name, std::vector<std::string> pos, std::vector<std::string> neg,
+                     ControllerAxis stick, float dead) {
     AxisDefinition d;
     d.name = std::move(name);
     d.positiveKeys = std::move(pos);
@@ -35,16 +49,19 @@ bool ReadKeys(const nlohmann::json& e, const char* field, std::vector<std::strin
     const auto& arr = e[field];
     if (!arr.is_array()) return error = std::string("'") + field + "' is not a list", false;
     for (const auto& k : arr) {
-        if (!k.is_string() || k.get<std::string>().empty()) return error = std::string("'") + field + "' holds a non-name", false;
+        if (!k.is_string() || k.get<std::string>().empty())
+            return error = std::string("'") + field + "' holds a non-name", false;
         out.push_back(k.get<std::string>());
     }
     return true;
 }
 
-bool ReadNumber(const nlohmann::json& e, const char* field, double lo, double hi, bool loOpen, float& out, std::string& error) {
+bool ReadNumber(const nlohmann::json& e, const char* field, double lo, double hi, bool loOpen, float& out,
+                std::string& error) {
     float v = out;
     if (!JsonFile::ReadNumber(e, field, lo, hi, v, error)) return false;
-    if (loOpen && e.contains(field) && v <= lo) return error = fmt::format("'{}' = {} must be above {}", field, v, lo), false;
+    if (loOpen && e.contains(field) && v <= lo)
+        return error = fmt::format("'{}' = {} must be above {}", field, v, lo), false;
     out = v;
     return true;
 }
@@ -57,7 +74,9 @@ InputAxisMap InputAxisMap::Defaults() {
                Keyed("Vertical", {"Up", "W"}, {"Down", "S"}, ControllerAxis::LeftStickY, 0.19f),
                Keyed("Race", {"W", "Up"}, {}, ControllerAxis::RightTrigger, 0.05f),
                Keyed("Brake", {"S", "Down"}, {}, ControllerAxis::LeftTrigger, 0.05f)};
-    auto set = [&](ControllerButton b, std::string key) { m.buttons_[static_cast<size_t>(b)] = std::move(key); };
+    auto set = [&](ControllerButton b, std::string key) {
+        m.buttons_[static_cast<size_t>(b)] = std::move(key);
+    };
     set(ControllerButton::A, "joystick button 0");
     set(ControllerButton::B, "joystick button 1");
     set(ControllerButton::X, "joystick button 2");
@@ -81,7 +100,8 @@ bool InputAxisMap::Parse(const std::string& text, InputAxisMap& out, std::string
     if (!parsed) return false;
     const nlohmann::json& j = *parsed;
     if (!j.is_object()) return error = "not a JSON object", false;
-    if (!j.contains("axes") || !j["axes"].is_array() || j["axes"].empty()) return error = "no 'axes' list", false;
+    if (!j.contains("axes") || !j["axes"].is_array() || j["axes"].empty())
+        return error = "no 'axes' list", false;
     InputAxisMap m;
     for (size_t i = 0; i < j["axes"].size(); ++i) {
         const auto& e = j["axes"][i];
@@ -92,7 +112,8 @@ bool InputAxisMap::Parse(const std::string& text, InputAxisMap& out, std::string
             return error = where + "no name", false;
         d.name = e["name"].get<std::string>();
         std::string why;
-        bool ok = ReadKeys(e, "positive", d.positiveKeys, why) && ReadKeys(e, "negative", d.negativeKeys, why) &&
+        bool ok = ReadKeys(e, "positive", d.positiveKeys, why) &&
+                  ReadKeys(e, "negative", d.negativeKeys, why) &&
                   ReadNumber(e, "gravity", 0.0, 1000.0, false, d.gravity, why) &&
                   ReadNumber(e, "sensitivity", 0.0, 1000.0, true, d.sensitivity, why) &&
                   ReadNumber(e, "deadZone", 0.0, 0.95, false, d.deadZone, why) &&
@@ -103,7 +124,8 @@ bool InputAxisMap::Parse(const std::string& text, InputAxisMap& out, std::string
             d.snap = e["snap"].get<bool>();
         }
         if (e.contains("invert")) {
-            if (!e["invert"].is_boolean()) return error = where + d.name + ": 'invert' is not true/false", false;
+            if (!e["invert"].is_boolean())
+                return error = where + d.name + ": 'invert' is not true/false", false;
             d.invert = e["invert"].get<bool>();
         }
         if (e.contains("stick")) {

@@ -10,10 +10,33 @@
 namespace rv {
 
 // Gamepad axes as the input layer sees them: sticks -1..1 with +Y up, triggers 0..1.
-enum class ControllerAxis : int { None, LeftStickX, LeftStickY, RightStickX, RightStickY, LeftTrigger, RightTrigger, Count };
+enum class ControllerAxis : int {
+    None,
+    LeftStickX,
+    LeftStickY,
+    RightStickX,
+    RightStickY,
+    LeftTrigger,
+    RightTrigger,
+    Count
+};
 enum class ControllerButton : int {
-    A, B, X, Y, Back, Guide, Start, LeftStick, RightStick, LeftShoulder, RightShoulder,
-    DpadUp, DpadDown, DpadLeft, DpadRight, Count
+    A,
+    B,
+    X,
+    Y,
+    Back,
+    Guide,
+    Start,
+    LeftStick,
+    RightStick,
+    LeftShoulder,
+    RightShoulder,
+    DpadUp,
+    DpadDown,
+    DpadLeft,
+    DpadRight,
+    Count
 };
 
 struct AxisDefinition {
@@ -24,7 +47,7 @@ struct AxisDefinition {
     float sensitivity = 3.0f;  // units per second toward a held key's value, > 0
     bool snap = true;          // pressing the opposite way jumps through 0 at once
     ControllerAxis stick = ControllerAxis::None;
-    float deadZone = 0.19f;        // 0..0.95: stick travel read as rest; the rest is rescaled to 0..1
+    float deadZone = 0.19f;         // 0..0.95: stick travel read as rest; the rest is rescaled to 0..1
     float stickSensitivity = 1.0f;  // multiplier on the stick value, > 0
     bool invert = false;            // flips the stick's sign
 };
@@ -43,7 +66,7 @@ public:
     // The key name a gamepad button presses ("joystick button 0" for A by default).
     const std::string& ButtonKey(ControllerButton button) const;
 
-    static const char* ControllerAxisName(ControllerAxis axis);      // "LeftStickX", ...
+    static const char* ControllerAxisName(ControllerAxis axis);        // "LeftStickX", ...
     static const char* ControllerButtonName(ControllerButton button);  // "A", "DpadUp", ...
 
 private:

@@ -108,7 +108,8 @@ void SdlInput::Open() {
             devices_->gyro = SDL_SensorOpen(i);
             if (devices_->gyro) {
                 devices_->gyroId = SDL_SensorGetInstanceID(devices_->gyro);
-                Log::Info("Input: gyroscope '{}'", SDL_SensorGetName(devices_->gyro) ? SDL_SensorGetName(devices_->gyro) : "");
+                Log::Info("Input: gyroscope '{}'",
+                          SDL_SensorGetName(devices_->gyro) ? SDL_SensorGetName(devices_->gyro) : "");
             }
             continue;
         }
@@ -116,7 +117,8 @@ void SdlInput::Open() {
         devices_->accel = SDL_SensorOpen(i);
         if (devices_->accel) {
             devices_->accelId = SDL_SensorGetInstanceID(devices_->accel);
-            Log::Info("Input: accelerometer '{}'", SDL_SensorGetName(devices_->accel) ? SDL_SensorGetName(devices_->accel) : "");
+            Log::Info("Input: accelerometer '{}'",
+                      SDL_SensorGetName(devices_->accel) ? SDL_SensorGetName(devices_->accel) : "");
         }
     }
 }
@@ -153,7 +155,8 @@ bool SdlInput::hasAccelerometer() const { return devices_->accel != nullptr; }
 
 void SdlInput::Rumble(int ms) {
     for (auto& s : devices_->slots)
-        if (s.connected && s.pad) SDL_GameControllerRumble(s.pad, 0xFFFF, 0xFFFF, static_cast<Uint32>(std::clamp(ms, 0, 5000)));
+        if (s.connected && s.pad)
+            SDL_GameControllerRumble(s.pad, 0xFFFF, 0xFFFF, static_cast<Uint32>(std::clamp(ms, 0, 5000)));
 }
 
 void SdlInput::PublishNames() {
@@ -171,8 +174,10 @@ bool SdlInput::HandleEvent(const SDL_Event& e) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             if (e.button.which == SDL_TOUCH_MOUSEID) return true;  // SDL's copy of a finger
-            int b = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1
-                    : e.button.button == SDL_BUTTON_MIDDLE ? 2 : -1;
+            int b = e.button.button == SDL_BUTTON_LEFT     ? 0
+                    : e.button.button == SDL_BUTTON_RIGHT  ? 1
+                    : e.button.button == SDL_BUTTON_MIDDLE ? 2
+                                                           : -1;
             if (b >= 0) device_.MouseButton(b, e.type == SDL_MOUSEBUTTONDOWN, {e.button.x, e.button.y});
             return true;
         }
@@ -197,7 +202,8 @@ bool SdlInput::HandleEvent(const SDL_Event& e) {
             slot.id = id;
             if (SDL_IsGameController(index)) {
                 slot.pad = SDL_GameControllerOpen(index);
-                if (slot.pad && SDL_GameControllerName(slot.pad)) slot.name = SDL_GameControllerName(slot.pad);
+                if (slot.pad && SDL_GameControllerName(slot.pad))
+                    slot.name = SDL_GameControllerName(slot.pad);
             }
             if (!slot.pad) {
                 slot.joy = SDL_JoystickOpen(index);
@@ -210,7 +216,8 @@ bool SdlInput::HandleEvent(const SDL_Event& e) {
             slot.connected = true;
             Log::Info("Input: {} connected: '{}'", slot.pad ? "gamepad" : "joystick", slot.name);
             // A new device takes the first slot a removed one left empty.
-            auto empty = std::find_if(devices_->slots.begin(), devices_->slots.end(), [](const Devices::Slot& s) { return !s.connected; });
+            auto empty = std::find_if(devices_->slots.begin(), devices_->slots.end(),
+                                      [](const Devices::Slot& s) { return !s.connected; });
             if (empty != devices_->slots.end()) *empty = slot;
             else devices_->slots.push_back(slot);
             PublishNames();
@@ -239,8 +246,7 @@ bool SdlInput::HandleEvent(const SDL_Event& e) {
         }
         case SDL_CONTROLLERDEVICEADDED:
         case SDL_CONTROLLERDEVICEREMOVED:
-        case SDL_CONTROLLERDEVICEREMAPPED:
-            return true;  // handled through the joystick events above
+        case SDL_CONTROLLERDEVICEREMAPPED: return true;  // handled through the joystick events above
         case SDL_CONTROLLERAXISMOTION: {
             ControllerAxis axis;
             bool flip;
@@ -253,22 +259,25 @@ bool SdlInput::HandleEvent(const SDL_Event& e) {
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP: {
             ControllerButton b;
-            if (MapButton(e.cbutton.button, b)) device_.ControllerButtonChange(b, e.type == SDL_CONTROLLERBUTTONDOWN);
+            if (MapButton(e.cbutton.button, b))
+                device_.ControllerButtonChange(b, e.type == SDL_CONTROLLERBUTTONDOWN);
             return true;
         }
         case SDL_JOYAXISMOTION: {
             Devices::Slot* s = devices_->Find(e.jaxis.which);
             if (s && s->joy && e.jaxis.axis < 2) {
                 const float v = AxisValue(e.jaxis.value);
-                device_.ControllerAxisMotion(e.jaxis.axis == 0 ? ControllerAxis::LeftStickX : ControllerAxis::LeftStickY,
-                                             e.jaxis.axis == 0 ? v : -v);
+                device_.ControllerAxisMotion(
+                    e.jaxis.axis == 0 ? ControllerAxis::LeftStickX : ControllerAxis::LeftStickY,
+                    e.jaxis.axis == 0 ? v : -v);
             }
             return true;
         }
         case SDL_JOYBUTTONDOWN:
         case SDL_JOYBUTTONUP: {
             Devices::Slot* s = devices_->Find(e.jbutton.which);
-            if (s && s->joy) device_.Key(fmt::format("joystick button {}", e.jbutton.button), e.type == SDL_JOYBUTTONDOWN);
+            if (s && s->joy)
+                device_.Key(fmt::format("joystick button {}", e.jbutton.button), e.type == SDL_JOYBUTTONDOWN);
             return true;
         }
         case SDL_JOYHATMOTION:
@@ -276,16 +285,16 @@ bool SdlInput::HandleEvent(const SDL_Event& e) {
         case SDL_CONTROLLERTOUCHPADDOWN:
         case SDL_CONTROLLERTOUCHPADMOTION:
         case SDL_CONTROLLERTOUCHPADUP:
-        case SDL_CONTROLLERSENSORUPDATE:
-            return true;
+        case SDL_CONTROLLERSENSORUPDATE: return true;
         case SDL_SENSORUPDATE:
             if (e.sensor.which == devices_->accelId)
-                device_.Accelerometer({e.sensor.data[0], e.sensor.data[1], e.sensor.data[2]}, Screen::orientation());
+                device_.Accelerometer({e.sensor.data[0], e.sensor.data[1], e.sensor.data[2]},
+                                      Screen::orientation());
             else if (e.sensor.which == devices_->gyroId)
-                device_.Gyroscope({e.sensor.data[0], e.sensor.data[1], e.sensor.data[2]}, Screen::orientation());
+                device_.Gyroscope({e.sensor.data[0], e.sensor.data[1], e.sensor.data[2]},
+                                  Screen::orientation());
             return true;
-        default:
-            return false;
+        default: return false;
     }
 }
 

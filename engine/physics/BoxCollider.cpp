@@ -11,8 +11,8 @@ namespace rv {
 
 void BoxCollider::SetSize(const glm::vec3& s) {
     if (!(s.x >= 0 && s.y >= 0 && s.z >= 0) || !std::isfinite(s.x + s.y + s.z)) {
-        Log::Warn("BoxCollider '{}': size ({}, {}, {}) is not finite and >= 0; keeping the old size", name(), s.x,
-                  s.y, s.z);
+        Log::Warn("BoxCollider '{}': size ({}, {}, {}) is not finite and >= 0; keeping the old size", name(),
+                  s.x, s.y, s.z);
         return;
     }
     size_ = s;

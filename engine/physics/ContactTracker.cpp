@@ -17,7 +17,9 @@
 namespace rv::detail {
 namespace {
 
-PhysicsObject* ObjectOf(const btCollisionObject* o) { return o ? static_cast<PhysicsObject*>(o->getUserPointer()) : nullptr; }
+PhysicsObject* ObjectOf(const btCollisionObject* o) {
+    return o ? static_cast<PhysicsObject*>(o->getUserPointer()) : nullptr;
+}
 
 // Whether Unity-style rules report this pair: colliders of one body never report each other;
 // a trigger needs a rigid body on at least one side; layers must collide.
@@ -59,8 +61,8 @@ void ContactTracker::Collect(btDispatcher& dispatcher) {
             // Bullet's normal points from body1 towards body0.
             glm::vec3 nrm(cp.m_normalWorldOnB.x(), cp.m_normalWorldOnB.y(), cp.m_normalWorldOnB.z());
             glm::vec3 rel = o1->StepPointVelocity(p) - o0->StepPointVelocity(p);
-            Touch t{{c0->id(), c1->id()}, c0, c1, o0->body, o1->body, c0->isTrigger() || c1->isTrigger(),
-                    -cp.getDistance(), p, nrm, rel};
+            Touch t{{c0->id(), c1->id()}, c0, c1,  o0->body, o1->body, c0->isTrigger() || c1->isTrigger(),
+                    -cp.getDistance(),    p,  nrm, rel};
             if (c0->id() > c1->id()) {
                 t.key = {c1->id(), c0->id()};
                 std::swap(t.a, t.b);
@@ -70,17 +72,16 @@ void ContactTracker::Collect(btDispatcher& dispatcher) {
             }
             auto same = std::find_if(touches_.begin() + static_cast<long>(first), touches_.end(),
                                      [&](const Touch& u) { return u.key == t.key; });
-            if (same == touches_.end())
-                touches_.push_back(t);
-            else if (t.depth > same->depth)
-                *same = t;
+            if (same == touches_.end()) touches_.push_back(t);
+            else if (t.depth > same->depth) *same = t;
         }
     }
     // One touch per pair (the deepest point), in key order.
     std::sort(touches_.begin(), touches_.end(), [](const Touch& x, const Touch& y) {
         return x.key < y.key || (x.key == y.key && x.depth > y.depth);
     });
-    touches_.erase(std::unique(touches_.begin(), touches_.end(), [](const Touch& x, const Touch& y) { return x.key == y.key; }),
+    touches_.erase(std::unique(touches_.begin(), touches_.end(),
+                               [](const Touch& x, const Touch& y) { return x.key == y.key; }),
                    touches_.end());
 
     // Merge the step's touches with the known pairs: new ones enter, kept ones stay, lost ones exit.
@@ -182,7 +183,8 @@ void ContactTracker::DeliverSide(const Report& r, bool sideA) {
         for (auto& h : comps) {
             Component* c = h.Get();
             // Re-checked before each call: an earlier callback may have removed either side.
-            if (!c || !gh || !g->activeInHierarchy() || !c->state().awoken || c->state().destroyPending) continue;
+            if (!c || !gh || !g->activeInHierarchy() || !c->state().awoken || c->state().destroyPending)
+                continue;
             if (!r.pair.a || !r.pair.b) break;
             if (r.pair.trigger) {
                 switch (r.phase) {

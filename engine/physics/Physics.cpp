@@ -22,7 +22,8 @@ Settings& S() {
 }
 bool ValidLayer(int l) { return l >= 0 && l < 32; }
 bool HitTriggers(QueryTriggerInteraction q) {
-    return q == QueryTriggerInteraction::UseGlobal ? S().queriesHitTriggers : q == QueryTriggerInteraction::Collide;
+    return q == QueryTriggerInteraction::UseGlobal ? S().queriesHitTriggers
+                                                   : q == QueryTriggerInteraction::Collide;
 }
 bool ValidRay(const glm::vec3& o, const glm::vec3& d, float maxDistance) {
     if (!std::isfinite(o.x + o.y + o.z) || !std::isfinite(d.x + d.y + d.z) || glm::dot(d, d) < 1e-12f ||
@@ -48,12 +49,13 @@ bool Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, float
     return s->Raycast(origin, direction, maxDistance, layerMask, HitTriggers(q), nullptr);
 }
 
-bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask, QueryTriggerInteraction q) {
+bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask,
+                      QueryTriggerInteraction q) {
     return Raycast(ray.origin, ray.direction, hit, maxDistance, layerMask, q);
 }
 
-std::vector<RaycastHit> Physics::RaycastAll(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
-                                            int layerMask, QueryTriggerInteraction q) {
+std::vector<RaycastHit> Physics::RaycastAll(const glm::vec3& origin, const glm::vec3& direction,
+                                            float maxDistance, int layerMask, QueryTriggerInteraction q) {
     PhysicsSystem* s = PhysicsSystem::Current();
     if (!s || !ValidRay(origin, direction, maxDistance)) return {};
     return s->RaycastAll(origin, direction, maxDistance, layerMask, HitTriggers(q));

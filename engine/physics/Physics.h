@@ -28,16 +28,19 @@ public:
                         float maxDistance = kInfinity, int layerMask = kAllLayers,
                         QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal);
     static bool Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance = kInfinity,
-                        int layerMask = kAllLayers, QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal);
-    static bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = kInfinity, int layerMask = kAllLayers,
+                        int layerMask = kAllLayers,
+                        QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal);
+    static bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = kInfinity,
+                        int layerMask = kAllLayers,
                         QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal);
     // Every hit along the ray, nearest first.
     static std::vector<RaycastHit> RaycastAll(const glm::vec3& origin, const glm::vec3& direction,
                                               float maxDistance = kInfinity, int layerMask = kAllLayers,
                                               QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal);
     // Colliders touching or inside the sphere.
-    static std::vector<Collider*> OverlapSphere(const glm::vec3& center, float radius, int layerMask = kAllLayers,
-                                                QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal);
+    static std::vector<Collider*> OverlapSphere(
+        const glm::vec3& center, float radius, int layerMask = kAllLayers,
+        QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal);
 
     static glm::vec3 gravity();  // m/s², default (0, -9.81, 0)
     static void SetGravity(const glm::vec3& g);

@@ -57,8 +57,8 @@ void PhysicsSystem::Remove(WheelVehicle* v) { world_->Remove(v); }
 void PhysicsSystem::MarkDirty(Collider* c) { world_->MarkDirty(c); }
 void PhysicsSystem::MarkDirty(Rigidbody* rb) { world_->MarkDirty(rb); }
 
-bool PhysicsSystem::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, int layerMask,
-                            bool hitTriggers, RaycastHit* hit) {
+bool PhysicsSystem::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                            int layerMask, bool hitTriggers, RaycastHit* hit) {
     return world_->Raycast(origin, direction, maxDistance, layerMask, hitTriggers, hit);
 }
 

@@ -15,10 +15,9 @@
 // two poses.
 #pragma once
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <memory>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "engine/core/System.h"
 #include "engine/physics/Physics.h"
@@ -62,7 +61,7 @@ public:
     void Remove(Rigidbody* rb);
     void Add(WheelVehicle* v);
     void Remove(WheelVehicle* v);
-    void MarkDirty(Collider* c);   // shape, trigger flag or material changed
+    void MarkDirty(Collider* c);    // shape, trigger flag or material changed
     void MarkDirty(Rigidbody* rb);  // mass, kinematic flag, centre of mass or constraints changed
     detail::PhysicsWorld& world() { return *world_; }
 
@@ -71,7 +70,8 @@ public:
                  bool hitTriggers, RaycastHit* hit);
     std::vector<RaycastHit> RaycastAll(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
                                        int layerMask, bool hitTriggers);
-    std::vector<Collider*> OverlapSphere(const glm::vec3& center, float radius, int layerMask, bool hitTriggers);
+    std::vector<Collider*> OverlapSphere(const glm::vec3& center, float radius, int layerMask,
+                                         bool hitTriggers);
     void ApplyGravity(const glm::vec3& g);
     void ApplyLayerMatrix();
 

@@ -55,7 +55,8 @@ PhysicsWorld::PhysicsWorld() {
     dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
     broadphase_ = std::make_unique<btDbvtBroadphase>();
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
-    world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
+    world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                                       config_.get());
     world_->getPairCache()->setOverlapFilterCallback(&filter_);
     // Only moving objects need their boxes refreshed each step; moved statics are refreshed by hand.
     world_->setForceUpdateAllAabbs(false);
@@ -175,7 +176,8 @@ void PhysicsWorld::DetectChanges() {
                 glm::vec3 p;
                 glm::quat q;
                 LocalPose(*o.transform, *c, p, q);
-                btTransform t = o.compound ? o.compound->getChildTransform(static_cast<int>(i)) : btTransform::getIdentity();
+                btTransform t = o.compound ? o.compound->getChildTransform(static_cast<int>(i))
+                                           : btTransform::getIdentity();
                 if (!Near(p - o.com, ToGlm(t.getOrigin()), kPoseEpsilon) ||
                     std::abs(std::abs(glm::dot(q, ToGlm(t.getRotation()))) - 1.0f) > kPoseEpsilon) {
                     dirtyBodies_.insert(o.body);
@@ -193,8 +195,9 @@ void PhysicsWorld::RebuildStructure() {
     for (Collider* c : colliders_) {
         Rigidbody* rb = c->attachedRigidbody();
         if (rb && !bodySet_.count(rb)) rb = nullptr;
-        PhysicsObject::Kind kind =
-            c->isTrigger() ? PhysicsObject::Kind::Trigger : (rb ? PhysicsObject::Kind::Body : PhysicsObject::Kind::Static);
+        PhysicsObject::Kind kind = c->isTrigger()
+                                       ? PhysicsObject::Kind::Trigger
+                                       : (rb ? PhysicsObject::Kind::Body : PhysicsObject::Kind::Static);
         PhysicsObject* cur = c->physicsObject();
         bool dirty = dirtyColliders_.count(c) > 0;
         if (cur && cur->kind != PhysicsObject::Kind::Body &&
@@ -312,12 +315,14 @@ void PhysicsWorld::BuildBody(Rigidbody* rb, const std::vector<Collider*>& parts)
         LocalPose(*t, *c, pos[i], rot[i]);
         ColliderShape s = c->Shape();
         glm::vec3 h = s.halfExtents * scale;
-        float v = s.kind == ColliderShape::Kind::Sphere ? std::pow(s.radius * scale.x, 3.0f) * 4.19f : 8 * h.x * h.y * h.z;
+        float v = s.kind == ColliderShape::Kind::Sphere ? std::pow(s.radius * scale.x, 3.0f) * 4.19f
+                                                        : 8 * h.x * h.y * h.z;
         v = std::max(v, 1e-6f);
         weighted += pos[i] * v;
         volume += v;
     }
-    o.com = rb->hasCustomCenterOfMass() ? rb->centerOfMass() : (volume > 0 ? weighted / volume : glm::vec3(0));
+    o.com =
+        rb->hasCustomCenterOfMass() ? rb->centerOfMass() : (volume > 0 ? weighted / volume : glm::vec3(0));
 
     btCollisionShape* shape = nullptr;
     if (parts.empty()) {
@@ -401,25 +406,22 @@ void PhysicsWorld::AddToWorld(PhysicsObject& o) {
     // The overlap filter decides every pairing, so the groups only need to be non-zero.
     const int group = btBroadphaseProxy::DefaultFilter;
     const int mask = btBroadphaseProxy::AllFilter;
-    if (btRigidBody* b = o.rigid())
-        world_->addRigidBody(b, group, mask);
-    else
-        world_->addCollisionObject(o.object.get(), group, mask);
+    if (btRigidBody* b = o.rigid()) world_->addRigidBody(b, group, mask);
+    else world_->addCollisionObject(o.object.get(), group, mask);
     o.needsReadd = false;
 }
 
 void PhysicsWorld::RemoveFromWorld(PhysicsObject& o) {
-    if (btRigidBody* b = o.rigid())
-        world_->removeRigidBody(b);
-    else
-        world_->removeCollisionObject(o.object.get());
+    if (btRigidBody* b = o.rigid()) world_->removeRigidBody(b);
+    else world_->removeCollisionObject(o.object.get());
 }
 
 void PhysicsWorld::DestroyObject(PhysicsObject* o) {
     RemoveFromWorld(*o);
     for (Collider* c : o->parts)
         if (c && c->physicsObject() == o) c->SetPhysicsObject(nullptr, -1);
-    if (o->kind == PhysicsObject::Kind::Body && o->body && o->body->physicsObject() == o) o->body->SetPhysicsObject(nullptr);
+    if (o->kind == PhysicsObject::Kind::Body && o->body && o->body->physicsObject() == o)
+        o->body->SetPhysicsObject(nullptr);
     auto it = std::find_if(objects_.begin(), objects_.end(), [&](auto& p) { return p.get() == o; });
     if (it != objects_.end()) objects_.erase(it);
 }

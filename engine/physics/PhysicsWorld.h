@@ -44,11 +44,12 @@ public:
     // Draw bodies between their last two poses (alpha 0..1).
     void Interpolate(float alpha);
 
-    bool Raycast(const glm::vec3& origin, const glm::vec3& dir, float maxDistance, int layerMask, bool hitTriggers,
-                 RaycastHit* hit);
+    bool Raycast(const glm::vec3& origin, const glm::vec3& dir, float maxDistance, int layerMask,
+                 bool hitTriggers, RaycastHit* hit);
     std::vector<RaycastHit> RaycastAll(const glm::vec3& origin, const glm::vec3& dir, float maxDistance,
                                        int layerMask, bool hitTriggers);
-    std::vector<Collider*> OverlapSphere(const glm::vec3& center, float radius, int layerMask, bool hitTriggers);
+    std::vector<Collider*> OverlapSphere(const glm::vec3& center, float radius, int layerMask,
+                                         bool hitTriggers);
 
     ContactTracker& contacts() { return contacts_; }
     btDiscreteDynamicsWorld& dynamics() { return *world_; }
@@ -105,8 +106,8 @@ private:
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
     Filter filter_;
 
-    std::vector<Collider*> colliders_;   // enabled colliders, in the order they were enabled
-    std::vector<Rigidbody*> bodies_;     // enabled bodies
+    std::vector<Collider*> colliders_;  // enabled colliders, in the order they were enabled
+    std::vector<Rigidbody*> bodies_;    // enabled bodies
     std::vector<WheelVehicle*> vehicles_;
     std::unordered_set<const Rigidbody*> bodySet_;
     std::vector<std::unique_ptr<PhysicsObject>> objects_;

@@ -32,12 +32,14 @@ struct QueryRay : btCollisionWorld::RayResultCallback {
         if (!c || !c->isActiveAndEnabled()) return m_closestHitFraction;
         if (c->isTrigger() && !triggers) return m_closestHitFraction;
         if (!((static_cast<unsigned>(mask) >> c->gameObject()->layer()) & 1u)) return m_closestHitFraction;
-        if (glm::length(c->ClosestPoint(origin) - origin) < 1e-5f) return m_closestHitFraction;  // starts inside
+        if (glm::length(c->ClosestPoint(origin) - origin) < 1e-5f)
+            return m_closestHitFraction;  // starts inside
         RaycastHit h;
         h.distance = r.m_hitFraction * length;
         h.point = origin + dir * h.distance;
-        btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
-                                         : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        btVector3 n = normalInWorldSpace
+                          ? r.m_hitNormalLocal
+                          : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         h.normal = glm::normalize(ToGlm(n));
         h.collider = c;
         h.rigidbody = o->kind == PhysicsObject::Kind::Static ? nullptr : o->body;
@@ -61,8 +63,8 @@ struct QueryRay : btCollisionWorld::RayResultCallback {
 
 }  // namespace
 
-bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, int layerMask,
-                           bool hitTriggers, RaycastHit* hit) {
+bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                           int layerMask, bool hitTriggers, RaycastHit* hit) {
     Sync();
     glm::vec3 dir = glm::normalize(direction);
     float len = std::min(maxDistance, kLongestRay);

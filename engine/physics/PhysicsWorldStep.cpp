@@ -1,9 +1,9 @@
 // Stepping half of PhysicsWorld: poses from the scene into Bullet before a step, forces and
 // Unity-style drag and locks around it, and poses back to the transforms after it.
+#include <LinearMath/btPoolAllocator.h>
+
 #include <algorithm>
 #include <cmath>
-
-#include <LinearMath/btPoolAllocator.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/BulletMath.h"
@@ -138,8 +138,9 @@ void PhysicsWorld::BeforeStep(PhysicsObject& o, float dt) {
         b->setAngularVelocity(ToBt(w));
         if (glm::dot(p.force, p.force) > 0) b->applyCentralForce(ToBt(p.force));
         if (glm::dot(p.torque, p.torque) > 0) b->applyTorque(ToBt(p.torque));
-        bool pushed = glm::dot(p.force, p.force) + glm::dot(p.torque, p.torque) + glm::dot(p.impulse, p.impulse) +
-                          glm::dot(p.velocityChange, p.velocityChange) + glm::dot(p.angularImpulse, p.angularImpulse) +
+        bool pushed = glm::dot(p.force, p.force) + glm::dot(p.torque, p.torque) +
+                          glm::dot(p.impulse, p.impulse) + glm::dot(p.velocityChange, p.velocityChange) +
+                          glm::dot(p.angularImpulse, p.angularImpulse) +
                           glm::dot(p.angularVelocityChange, p.angularVelocityChange) >
                       0;
         if (pushed) b->activate(true);
@@ -147,7 +148,8 @@ void PhysicsWorld::BeforeStep(PhysicsObject& o, float dt) {
         o.stepAngularVelocity = w;
     }
     o.stepCom = ToGlm(b->getWorldTransform().getOrigin());
-    p.force = p.torque = p.impulse = p.angularImpulse = p.velocityChange = p.angularVelocityChange = glm::vec3(0);
+    p.force = p.torque = p.impulse = p.angularImpulse = p.velocityChange = p.angularVelocityChange =
+        glm::vec3(0);
 }
 
 void PhysicsWorld::AfterStep(PhysicsObject& o) {

@@ -2,9 +2,8 @@
 // re-entering the world; while it is in the world, motion is read from and written to Bullet.
 #include "engine/physics/Rigidbody.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -18,7 +17,9 @@ namespace rv {
 namespace {
 uint64_t gNextBodyId = 1;
 bool Finite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-bool Finite(const glm::quat& q) { return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w); }
+bool Finite(const glm::quat& q) {
+    return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w);
+}
 glm::vec3 Mask(const glm::vec3& v, int c, int fx, int fy, int fz) {
     return glm::vec3((c & fx) ? 0.f : v.x, (c & fy) ? 0.f : v.y, (c & fz) ? 0.f : v.z);
 }
@@ -61,7 +62,8 @@ void Rigidbody::SetAngularDrag(float d) {
 
 void Rigidbody::SetMaxAngularVelocity(float w) {
     if (!(w > 0)) {
-        Log::Warn("Rigidbody '{}': max angular velocity {} must be > 0; keeping {}", name(), w, maxAngularVelocity_);
+        Log::Warn("Rigidbody '{}': max angular velocity {} must be > 0; keeping {}", name(), w,
+                  maxAngularVelocity_);
         return;
     }
     maxAngularVelocity_ = w;
@@ -86,10 +88,12 @@ void Rigidbody::SetConstraints(int bits) {
     if (object_) {
         // Apply at once so that a velocity set right after already respects the new locks.
         btRigidBody* b = object_->rigid();
-        b->setLinearVelocity(detail::ToBt(Mask(detail::ToGlm(b->getLinearVelocity()), bits, RigidbodyConstraints::FreezePositionX,
-                                               RigidbodyConstraints::FreezePositionY, RigidbodyConstraints::FreezePositionZ)));
-        b->setAngularVelocity(detail::ToBt(Mask(detail::ToGlm(b->getAngularVelocity()), bits, RigidbodyConstraints::FreezeRotationX,
-                                                RigidbodyConstraints::FreezeRotationY, RigidbodyConstraints::FreezeRotationZ)));
+        b->setLinearVelocity(detail::ToBt(
+            Mask(detail::ToGlm(b->getLinearVelocity()), bits, RigidbodyConstraints::FreezePositionX,
+                 RigidbodyConstraints::FreezePositionY, RigidbodyConstraints::FreezePositionZ)));
+        b->setAngularVelocity(detail::ToBt(
+            Mask(detail::ToGlm(b->getAngularVelocity()), bits, RigidbodyConstraints::FreezeRotationX,
+                 RigidbodyConstraints::FreezeRotationY, RigidbodyConstraints::FreezeRotationZ)));
         b->activate(true);
     }
     Refresh();
@@ -106,8 +110,8 @@ void Rigidbody::SetVelocity(const glm::vec3& v) {
         Log::Warn("Rigidbody '{}': velocity must be finite; ignored", name());
         return;
     }
-    glm::vec3 m = Mask(v, constraints_, RigidbodyConstraints::FreezePositionX, RigidbodyConstraints::FreezePositionY,
-                       RigidbodyConstraints::FreezePositionZ);
+    glm::vec3 m = Mask(v, constraints_, RigidbodyConstraints::FreezePositionX,
+                       RigidbodyConstraints::FreezePositionY, RigidbodyConstraints::FreezePositionZ);
     velocity_ = m;
     if (object_ && !isKinematic_) {
         object_->rigid()->setLinearVelocity(detail::ToBt(m));
@@ -124,8 +128,8 @@ void Rigidbody::SetAngularVelocity(const glm::vec3& w) {
         Log::Warn("Rigidbody '{}': angular velocity must be finite; ignored", name());
         return;
     }
-    glm::vec3 m = Mask(w, constraints_, RigidbodyConstraints::FreezeRotationX, RigidbodyConstraints::FreezeRotationY,
-                       RigidbodyConstraints::FreezeRotationZ);
+    glm::vec3 m = Mask(w, constraints_, RigidbodyConstraints::FreezeRotationX,
+                       RigidbodyConstraints::FreezeRotationY, RigidbodyConstraints::FreezeRotationZ);
     float len = glm::length(m);
     if (len > maxAngularVelocity_) m *= maxAngularVelocity_ / len;
     angularVelocity_ = m;

@@ -80,7 +80,8 @@ public:
     void AddRelativeForce(const glm::vec3& localForce, ForceMode mode = ForceMode::Force);
     void AddTorque(const glm::vec3& torque, ForceMode mode = ForceMode::Force);
     void AddRelativeTorque(const glm::vec3& localTorque, ForceMode mode = ForceMode::Force);
-    void AddForceAtPosition(const glm::vec3& force, const glm::vec3& worldPosition, ForceMode mode = ForceMode::Force);
+    void AddForceAtPosition(const glm::vec3& force, const glm::vec3& worldPosition,
+                            ForceMode mode = ForceMode::Force);
     // A push away from `position` fading linearly to nothing at `radius` (radius 0: full
     // force at any distance). `upwardsModifier` moves the centre down by that much, so the
     // push also lifts the body.

@@ -32,7 +32,9 @@ void VehicleDriver::Ensure(WheelVehicle& v, btDiscreteDynamicsWorld& world) {
     PhysicsObject* o = rb ? rb->physicsObject() : nullptr;
     btRigidBody* chassis = o ? o->rigid() : nullptr;
     VehicleState* s = v.state();
-    if (s && s->chassis == chassis && s->wheelCount == v.WheelCount() && s->com == (o ? o->com : glm::vec3(0))) return;
+    if (s && s->chassis == chassis && s->wheelCount == v.WheelCount() &&
+        s->com == (o ? o->com : glm::vec3(0)))
+        return;
     Destroy(v, world);
     if (!chassis || o->kinematic || v.WheelCount() == 0) return;
 
@@ -54,9 +56,9 @@ void VehicleDriver::Ensure(WheelVehicle& v, btDiscreteDynamicsWorld& world) {
         tuning.m_maxSuspensionTravelCm = w.maxSuspensionTravel * 100.0f;
         tuning.m_frictionSlip = w.frictionSlip;
         tuning.m_maxSuspensionForce = w.maxSuspensionForce;
-        btWheelInfo& info = s->vehicle->addWheel(ToBt(w.connectionPoint - o->com), btVector3(0, -1, 0),
-                                                 btVector3(-1, 0, 0), w.suspensionRestLength, w.radius, tuning,
-                                                 w.isFront);
+        btWheelInfo& info =
+            s->vehicle->addWheel(ToBt(w.connectionPoint - o->com), btVector3(0, -1, 0), btVector3(-1, 0, 0),
+                                 w.suspensionRestLength, w.radius, tuning, w.isFront);
         info.m_rollInfluence = w.rollInfluence;
     }
     s->vehicle->resetSuspension();

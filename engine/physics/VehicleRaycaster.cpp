@@ -38,7 +38,8 @@ struct WheelRay : btCollisionWorld::ClosestRayResultCallback {
 
 }  // namespace
 
-void* VehicleRaycaster::castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) {
+void* VehicleRaycaster::castRay(const btVector3& from, const btVector3& to,
+                                btVehicleRaycasterResult& result) {
     // Bullet's default ray-versus-box test is exact but misses short wheel rays on very large
     // boxes (a 10 km ground); only then does the GJK cast, whose normals are slightly rougher
     // (enough to pull a car out of its lane over a long run), get a second try.

@@ -15,7 +15,8 @@ namespace rv::detail {
 
 class VehicleRaycaster : public btVehicleRaycaster {
 public:
-    VehicleRaycaster(btCollisionWorld& world, const btCollisionObject* chassis) : world_(world), chassis_(chassis) {}
+    VehicleRaycaster(btCollisionWorld& world, const btCollisionObject* chassis)
+        : world_(world), chassis_(chassis) {}
     void* castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) override;
 
     void BeginStep() { hits_.clear(); }

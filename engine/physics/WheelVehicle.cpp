@@ -21,8 +21,8 @@ int WheelVehicle::AddWheel(const WheelSettings& in) {
     WheelSettings w = in;
     auto fix = [&](float& v, float lo, float fallback, const char* what) {
         if (!(v >= lo) || !std::isfinite(v)) {
-            Log::Warn("WheelVehicle '{}': wheel {} {} = {} is out of range; using {}", name(), wheels_.size(), what, v,
-                      fallback);
+            Log::Warn("WheelVehicle '{}': wheel {} {} = {} is out of range; using {}", name(), wheels_.size(),
+                      what, v, fallback);
             v = fallback;
         }
     };
@@ -37,7 +37,8 @@ int WheelVehicle::AddWheel(const WheelSettings& in) {
     fix(w.rollInfluence, 0.0f, d.rollInfluence, "rollInfluence");
     fix(w.maxSuspensionForce, 0.0f, d.maxSuspensionForce, "maxSuspensionForce");
     if (!std::isfinite(w.connectionPoint.x + w.connectionPoint.y + w.connectionPoint.z)) {
-        Log::Warn("WheelVehicle '{}': wheel {} connection point is not finite; using the origin", name(), wheels_.size());
+        Log::Warn("WheelVehicle '{}': wheel {} connection point is not finite; using the origin", name(),
+                  wheels_.size());
         w.connectionPoint = glm::vec3(0);
     }
     wheels_.push_back(w);
@@ -68,7 +69,9 @@ void WheelVehicle::SetSteering(int i, float degrees) {
     }
     controls_[size_t(i)].steeringDegrees = degrees;
 }
-float WheelVehicle::steering(int i) const { return Valid(i, "steering") ? controls_[size_t(i)].steeringDegrees : 0; }
+float WheelVehicle::steering(int i) const {
+    return Valid(i, "steering") ? controls_[size_t(i)].steeringDegrees : 0;
+}
 
 void WheelVehicle::ApplyEngineForce(int i, float n) {
     if (!Valid(i, "engine force")) return;
@@ -78,7 +81,9 @@ void WheelVehicle::ApplyEngineForce(int i, float n) {
     }
     controls_[size_t(i)].engineForce = n;
 }
-float WheelVehicle::engineForce(int i) const { return Valid(i, "engine force") ? controls_[size_t(i)].engineForce : 0; }
+float WheelVehicle::engineForce(int i) const {
+    return Valid(i, "engine force") ? controls_[size_t(i)].engineForce : 0;
+}
 
 void WheelVehicle::SetBrake(int i, float n) {
     if (!Valid(i, "brake")) return;
@@ -91,15 +96,25 @@ void WheelVehicle::SetBrake(int i, float n) {
 float WheelVehicle::brake(int i) const { return Valid(i, "brake") ? controls_[size_t(i)].brake : 0; }
 
 bool WheelVehicle::IsGrounded(int i) const { return Valid(i, "grounded") && readings_[size_t(i)].grounded; }
-Collider* WheelVehicle::GroundCollider(int i) const { return Valid(i, "ground") ? readings_[size_t(i)].ground : nullptr; }
-glm::vec3 WheelVehicle::ContactPoint(int i) const { return Valid(i, "contact") ? readings_[size_t(i)].contactPoint : glm::vec3(0); }
+Collider* WheelVehicle::GroundCollider(int i) const {
+    return Valid(i, "ground") ? readings_[size_t(i)].ground : nullptr;
+}
+glm::vec3 WheelVehicle::ContactPoint(int i) const {
+    return Valid(i, "contact") ? readings_[size_t(i)].contactPoint : glm::vec3(0);
+}
 glm::vec3 WheelVehicle::ContactNormal(int i) const {
     return Valid(i, "contact") ? readings_[size_t(i)].contactNormal : glm::vec3(0, 1, 0);
 }
 float WheelVehicle::SkidInfo(int i) const { return Valid(i, "skid") ? readings_[size_t(i)].skid : 1; }
-float WheelVehicle::SuspensionLength(int i) const { return Valid(i, "suspension") ? readings_[size_t(i)].suspensionLength : 0; }
-float WheelVehicle::WheelRotation(int i) const { return Valid(i, "rotation") ? readings_[size_t(i)].rotationDegrees : 0; }
-float WheelVehicle::WheelSpinSpeed(int i) const { return Valid(i, "spin") ? readings_[size_t(i)].spinDegreesPerSecond : 0; }
+float WheelVehicle::SuspensionLength(int i) const {
+    return Valid(i, "suspension") ? readings_[size_t(i)].suspensionLength : 0;
+}
+float WheelVehicle::WheelRotation(int i) const {
+    return Valid(i, "rotation") ? readings_[size_t(i)].rotationDegrees : 0;
+}
+float WheelVehicle::WheelSpinSpeed(int i) const {
+    return Valid(i, "spin") ? readings_[size_t(i)].spinDegreesPerSecond : 0;
+}
 
 void WheelVehicle::GetWheelPose(int i, glm::vec3& position, glm::quat& rotation) const {
     if (!Valid(i, "pose")) {
@@ -130,7 +145,9 @@ void WheelVehicle::Reset() {
     resetRequested_ = true;
 }
 
-Rigidbody* WheelVehicle::body() const { return gameObject() ? gameObject()->GetComponent<Rigidbody>() : nullptr; }
+Rigidbody* WheelVehicle::body() const {
+    return gameObject() ? gameObject()->GetComponent<Rigidbody>() : nullptr;
+}
 
 void WheelVehicle::OnEnable() {
     if (PhysicsSystem* s = PhysicsSystem::Current()) s->Add(this);

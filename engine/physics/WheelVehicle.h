@@ -18,8 +18,8 @@ struct VehicleState;
 }
 
 struct WheelSettings {
-    glm::vec3 connectionPoint{0};     // chassis-local point the suspension hangs from (m)
-    float radius = 0.35f;             // m, > 0
+    glm::vec3 connectionPoint{0};       // chassis-local point the suspension hangs from (m)
+    float radius = 0.35f;               // m, > 0
     float suspensionRestLength = 0.3f;  // m, > 0
     float maxSuspensionTravel = 0.25f;  // m, how far the spring may compress from rest
     float suspensionStiffness = 30;     // spring rate per kg of chassis (1/s²), typically 10..200
@@ -42,8 +42,8 @@ public:
     const WheelSettings& wheel(int i) const;
 
     // Per wheel controls; they hold until changed. Bad indices log and do nothing.
-    void SetSteering(int wheel, float degrees);  // positive turns right
-    float steering(int wheel) const;             // degrees
+    void SetSteering(int wheel, float degrees);       // positive turns right
+    float steering(int wheel) const;                  // degrees
     void ApplyEngineForce(int wheel, float newtons);  // positive drives forward (+Z of the chassis)
     float engineForce(int wheel) const;
     void SetBrake(int wheel, float newtons);  // >= 0
@@ -54,10 +54,10 @@ public:
     Collider* GroundCollider(int wheel) const;  // what the wheel stands on, or null
     glm::vec3 ContactPoint(int wheel) const;    // world space (valid when grounded)
     glm::vec3 ContactNormal(int wheel) const;
-    float SkidInfo(int wheel) const;           // 1 full grip .. 0 sliding
-    float SuspensionLength(int wheel) const;   // m, current spring length
-    float WheelRotation(int wheel) const;      // spin about the axle, degrees
-    float WheelSpinSpeed(int wheel) const;     // degrees per second about the axle
+    float SkidInfo(int wheel) const;          // 1 full grip .. 0 sliding
+    float SuspensionLength(int wheel) const;  // m, current spring length
+    float WheelRotation(int wheel) const;     // spin about the axle, degrees
+    float WheelSpinSpeed(int wheel) const;    // degrees per second about the axle
     // Wheel centre and orientation in world space for drawing, following the drawn (interpolated) chassis.
     void GetWheelPose(int wheel, glm::vec3& position, glm::quat& rotation) const;
 

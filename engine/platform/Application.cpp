@@ -92,7 +92,9 @@ SystemLanguage Application::systemLanguage() {
     }
     return SystemLanguageFromLocale(EnvLocale());
 }
-void Application::SetSystemLanguageOverride(std::optional<SystemLanguage> language) { A().language = language; }
+void Application::SetSystemLanguageOverride(std::optional<SystemLanguage> language) {
+    A().language = language;
+}
 
 NetworkReachability Application::internetReachability() {
     AppState& s = A();
@@ -106,7 +108,9 @@ NetworkReachability Application::internetReachability() {
     }
     return s.probed;
 }
-void Application::SetInternetReachabilityOverride(std::optional<NetworkReachability> r) { A().reachability = r; }
+void Application::SetInternetReachabilityOverride(std::optional<NetworkReachability> r) {
+    A().reachability = r;
+}
 
 int Application::targetFrameRate() { return A().targetFrameRate; }
 void Application::SetTargetFrameRate(int fps) { A().targetFrameRate = fps <= 0 ? -1 : fps; }
@@ -128,7 +132,9 @@ bool Application::OpenURL(const std::string& url) {
         Log::Warn("Application: the system could not open '{}' ({})", safe, SDL_GetError());
     return true;
 }
-void Application::SetUrlHandler(std::function<void(const std::string&)> handler) { A().urlHandler = std::move(handler); }
+void Application::SetUrlHandler(std::function<void(const std::string&)> handler) {
+    A().urlHandler = std::move(handler);
+}
 
 void Application::Quit() {
     if (Engine* e = Engine::Current()) e->RequestQuit();
@@ -147,7 +153,8 @@ static std::string InstalledAssets() {
         std::error_code ec;
         const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
         if (ec || exe.empty()) return std::string();
-        const std::filesystem::path assets = (exe.parent_path() / ROADVANE_ASSETS_FROM_BIN).lexically_normal();
+        const std::filesystem::path assets =
+            (exe.parent_path() / ROADVANE_ASSETS_FROM_BIN).lexically_normal();
         return std::filesystem::is_directory(assets, ec) ? assets.string() : std::string();
     }();
     return found;

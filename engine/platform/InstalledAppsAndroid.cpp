@@ -20,7 +20,8 @@ std::string TakeException(JNIEnv* env) {
     if (!error) return "unknown error";
     std::string text = "no message";
     jclass throwable = env->FindClass("java/lang/Throwable");
-    jmethodID getMessage = throwable ? env->GetMethodID(throwable, "getMessage", "()Ljava/lang/String;") : nullptr;
+    jmethodID getMessage =
+        throwable ? env->GetMethodID(throwable, "getMessage", "()Ljava/lang/String;") : nullptr;
     if (getMessage) {
         auto message = static_cast<jstring>(env->CallObjectMethod(error, getMessage));
         if (env->ExceptionCheck()) env->ExceptionClear();
@@ -66,11 +67,10 @@ InstalledAppAnswer Ask(const std::string& packageId) {
         jmethodID getLaunchIntent = env->GetMethodID(pmClass, "getLaunchIntentForPackage",
                                                      "(Ljava/lang/String;)Landroid/content/Intent;");
         jstring id = env->NewStringUTF(packageId.c_str());
-        jobject intent = (getLaunchIntent && id) ? env->CallObjectMethod(packageManager, getLaunchIntent, id) : nullptr;
-        if (env->ExceptionCheck())
-            answer = Failed(env, "getLaunchIntentForPackage failed");
-        else
-            answer.installed = intent != nullptr;
+        jobject intent =
+            (getLaunchIntent && id) ? env->CallObjectMethod(packageManager, getLaunchIntent, id) : nullptr;
+        if (env->ExceptionCheck()) answer = Failed(env, "getLaunchIntentForPackage failed");
+        else answer.installed = intent != nullptr;
         if (intent) env->DeleteLocalRef(intent);
         if (id) env->DeleteLocalRef(id);
         env->DeleteLocalRef(pmClass);

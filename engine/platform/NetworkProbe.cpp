@@ -48,7 +48,8 @@ bool Ipv6Default(std::string_view table) {
     while (std::getline(in, line)) {
         std::istringstream f(line);
         std::string dest, destLen, src, srcLen, next, metric, refcnt, use, flags, iface;
-        if (!(f >> dest >> destLen >> src >> srcLen >> next >> metric >> refcnt >> use >> flags >> iface)) continue;
+        if (!(f >> dest >> destLen >> src >> srcLen >> next >> metric >> refcnt >> use >> flags >> iface))
+            continue;
         if (iface == "lo" || destLen != "00" || dest != std::string(32, '0')) continue;
         unsigned long fl = 0;
         try {

@@ -48,7 +48,8 @@ ScreenOrientation Screen::orientation() {
         case ScreenOrientation::PortraitUpsideDown:
         case ScreenOrientation::LandscapeLeft:
         case ScreenOrientation::LandscapeRight: return S().orientation;
-        default: return S().width >= S().height ? ScreenOrientation::LandscapeLeft : ScreenOrientation::Portrait;
+        default:
+            return S().width >= S().height ? ScreenOrientation::LandscapeLeft : ScreenOrientation::Portrait;
     }
 }
 void Screen::SetOrientation(ScreenOrientation o) { S().orientation = o; }
@@ -81,7 +82,8 @@ void Screen::SetResolution(int w, int h, bool fullscreen, int refreshRate) {
         // A true mode switch, as on a phone the game renders at the asked size.
         SDL_DisplayMode want{SDL_PIXELFORMAT_UNKNOWN, w, h, refreshRate, nullptr}, got{};
         const int display = SDL_GetWindowDisplayIndex(win);
-        if (display >= 0 && SDL_GetClosestDisplayMode(display, &want, &got)) SDL_SetWindowDisplayMode(win, &got);
+        if (display >= 0 && SDL_GetClosestDisplayMode(display, &want, &got))
+            SDL_SetWindowDisplayMode(win, &got);
         if (SDL_SetWindowFullscreen(win, SDL_WINDOW_FULLSCREEN) != 0)
             Log::Warn("Screen: full screen refused ({})", SDL_GetError());
     }
@@ -95,7 +97,8 @@ Resolution Screen::currentResolution() {
     if (Windowed()) {
         SDL_DisplayMode mode{};
         const int display = SDL_GetWindowDisplayIndex(S().window);
-        if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0) return {mode.w, mode.h, mode.refresh_rate};
+        if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0)
+            return {mode.w, mode.h, mode.refresh_rate};
     }
     return {S().width, S().height, S().refreshRate > 0 ? S().refreshRate : 60};
 }
@@ -137,7 +140,8 @@ void Screen::SetFullScreenWindow(bool on) {
     // Some window managers hand back a full-screen window at the display's size.
     if (!on && s.windowedWidth > 0) {
         SDL_SetWindowSize(s.window, s.windowedWidth, s.windowedHeight);
-        SDL_SetWindowPosition(s.window, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+        SDL_SetWindowPosition(s.window, SDL_WINDOWPOS_CENTERED_DISPLAY(display),
+                              SDL_WINDOWPOS_CENTERED_DISPLAY(display));
     }
     s.fullScreen = on;
     int dw = 0, dh = 0;

@@ -3,8 +3,6 @@
 
 namespace rv {
 
-bool SurfaceScale::Apply(void* /*sdlWindow*/, float /*scale*/, glm::ivec2& /*pixels*/) {
-    return false;
-}
+bool SurfaceScale::Apply(void* /*sdlWindow*/, float /*scale*/, glm::ivec2& /*pixels*/) { return false; }
 
 }  // namespace rv

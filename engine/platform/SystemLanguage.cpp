@@ -13,30 +13,76 @@ struct Code {
     SystemLanguage language;
 };
 constexpr Code kCodes[] = {
-    {"af", SystemLanguage::Afrikaans}, {"ar", SystemLanguage::Arabic},     {"eu", SystemLanguage::Basque},
-    {"be", SystemLanguage::Belarusian}, {"bg", SystemLanguage::Bulgarian}, {"ca", SystemLanguage::Catalan},
-    {"cs", SystemLanguage::Czech},     {"da", SystemLanguage::Danish},     {"nl", SystemLanguage::Dutch},
-    {"en", SystemLanguage::English},   {"et", SystemLanguage::Estonian},   {"fo", SystemLanguage::Faroese},
-    {"fi", SystemLanguage::Finnish},   {"fr", SystemLanguage::French},     {"de", SystemLanguage::German},
-    {"el", SystemLanguage::Greek},     {"he", SystemLanguage::Hebrew},     {"iw", SystemLanguage::Hebrew},
-    {"hu", SystemLanguage::Hungarian}, {"is", SystemLanguage::Icelandic},  {"id", SystemLanguage::Indonesian},
-    {"in", SystemLanguage::Indonesian}, {"it", SystemLanguage::Italian},   {"ja", SystemLanguage::Japanese},
-    {"ko", SystemLanguage::Korean},    {"lv", SystemLanguage::Latvian},    {"lt", SystemLanguage::Lithuanian},
-    {"no", SystemLanguage::Norwegian}, {"nb", SystemLanguage::Norwegian},  {"nn", SystemLanguage::Norwegian},
-    {"pl", SystemLanguage::Polish},    {"pt", SystemLanguage::Portuguese}, {"ro", SystemLanguage::Romanian},
-    {"ru", SystemLanguage::Russian},   {"sh", SystemLanguage::SerboCroatian}, {"sr", SystemLanguage::SerboCroatian},
-    {"hr", SystemLanguage::SerboCroatian}, {"bs", SystemLanguage::SerboCroatian}, {"sk", SystemLanguage::Slovak},
-    {"sl", SystemLanguage::Slovenian}, {"es", SystemLanguage::Spanish},    {"sv", SystemLanguage::Swedish},
-    {"th", SystemLanguage::Thai},      {"tr", SystemLanguage::Turkish},    {"uk", SystemLanguage::Ukrainian},
-    {"vi", SystemLanguage::Vietnamese}, {"hi", SystemLanguage::Hindi},
+    {"af", SystemLanguage::Afrikaans},     {"ar", SystemLanguage::Arabic},
+    {"eu", SystemLanguage::Basque},        {"be", SystemLanguage::Belarusian},
+    {"bg", SystemLanguage::Bulgarian},     {"ca", SystemLanguage::Catalan},
+    {"cs", SystemLanguage::Czech},         {"da", SystemLanguage::Danish},
+    {"nl", SystemLanguage::Dutch},         {"en", SystemLanguage::English},
+    {"et", SystemLanguage::Estonian},      {"fo", SystemLanguage::Faroese},
+    {"fi", SystemLanguage::Finnish},       {"fr", SystemLanguage::French},
+    {"de", SystemLanguage::German},        {"el", SystemLanguage::Greek},
+    {"he", SystemLanguage::Hebrew},        {"iw", SystemLanguage::Hebrew},
+    {"hu", SystemLanguage::Hungarian},     {"is", SystemLanguage::Icelandic},
+    {"id", SystemLanguage::Indonesian},    {"in", SystemLanguage::Indonesian},
+    {"it", SystemLanguage::Italian},       {"ja", SystemLanguage::Japanese},
+    {"ko", SystemLanguage::Korean},        {"lv", SystemLanguage::Latvian},
+    {"lt", SystemLanguage::Lithuanian},    {"no", SystemLanguage::Norwegian},
+    {"nb", SystemLanguage::Norwegian},     {"nn", SystemLanguage::Norwegian},
+    {"pl", SystemLanguage::Polish},        {"pt", SystemLanguage::Portuguese},
+    {"ro", SystemLanguage::Romanian},      {"ru", SystemLanguage::Russian},
+    {"sh", SystemLanguage::SerboCroatian}, {"sr", SystemLanguage::SerboCroatian},
+    {"hr", SystemLanguage::SerboCroatian}, {"bs", SystemLanguage::SerboCroatian},
+    {"sk", SystemLanguage::Slovak},        {"sl", SystemLanguage::Slovenian},
+    {"es", SystemLanguage::Spanish},       {"sv", SystemLanguage::Swedish},
+    {"th", SystemLanguage::Thai},          {"tr", SystemLanguage::Turkish},
+    {"uk", SystemLanguage::Ukrainian},     {"vi", SystemLanguage::Vietnamese},
+    {"hi", SystemLanguage::Hindi},
 };
 
-constexpr const char* kNames[] = {
-    "Afrikaans", "Arabic", "Basque", "Belarusian", "Bulgarian", "Catalan", "Chinese", "Czech", "Danish", "Dutch",
-    "English", "Estonian", "Faroese", "Finnish", "French", "German", "Greek", "Hebrew", "Hungarian", "Icelandic",
-    "Indonesian", "Italian", "Japanese", "Korean", "Latvian", "Lithuanian", "Norwegian", "Polish", "Portuguese",
-    "Romanian", "Russian", "SerboCroatian", "Slovak", "Slovenian", "Spanish", "Swedish", "Thai", "Turkish",
-    "Ukrainian", "Vietnamese", "ChineseSimplified", "ChineseTraditional", "Hindi", "Unknown"};
+constexpr const char* kNames[] = {"Afrikaans",
+                                  "Arabic",
+                                  "Basque",
+                                  "Belarusian",
+                                  "Bulgarian",
+                                  "Catalan",
+                                  "Chinese",
+                                  "Czech",
+                                  "Danish",
+                                  "Dutch",
+                                  "English",
+                                  "Estonian",
+                                  "Faroese",
+                                  "Finnish",
+                                  "French",
+                                  "German",
+                                  "Greek",
+                                  "Hebrew",
+                                  "Hungarian",
+                                  "Icelandic",
+                                  "Indonesian",
+                                  "Italian",
+                                  "Japanese",
+                                  "Korean",
+                                  "Latvian",
+                                  "Lithuanian",
+                                  "Norwegian",
+                                  "Polish",
+                                  "Portuguese",
+                                  "Romanian",
+                                  "Russian",
+                                  "SerboCroatian",
+                                  "Slovak",
+                                  "Slovenian",
+                                  "Spanish",
+                                  "Swedish",
+                                  "Thai",
+                                  "Turkish",
+                                  "Ukrainian",
+                                  "Vietnamese",
+                                  "ChineseSimplified",
+                                  "ChineseTraditional",
+                                  "Hindi",
+                                  "Unknown"};
 static_assert(std::size(kNames) == static_cast<size_t>(SystemLanguage::Unknown) + 1);
 
 bool HasPart(const std::string& rest, const char* part) {
@@ -63,7 +109,8 @@ SystemLanguage SystemLanguageFromLocale(std::string_view locale) {
     if (lang == "zh") {
         if (HasPart(rest, "hant") || HasPart(rest, "tw") || HasPart(rest, "hk") || HasPart(rest, "mo"))
             return SystemLanguage::ChineseTraditional;
-        if (HasPart(rest, "hans") || HasPart(rest, "cn") || HasPart(rest, "sg")) return SystemLanguage::ChineseSimplified;
+        if (HasPart(rest, "hans") || HasPart(rest, "cn") || HasPart(rest, "sg"))
+            return SystemLanguage::ChineseSimplified;
         return SystemLanguage::Chinese;
     }
     for (const auto& c : kCodes)

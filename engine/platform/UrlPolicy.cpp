@@ -49,16 +49,19 @@ bool UrlPolicy::Check(const std::string& url, std::string& safe, std::string& re
     }
     if (colon == url.size()) return reason = "no scheme", false;
     std::string scheme;
-    for (size_t i = 0; i < colon; ++i) scheme += static_cast<char>(std::tolower(static_cast<unsigned char>(url[i])));
+    for (size_t i = 0; i < colon; ++i)
+        scheme += static_cast<char>(std::tolower(static_cast<unsigned char>(url[i])));
     const std::string rest = url.substr(colon + 1);
 
     if (scheme == "http" || scheme == "https") {
         if (rest.rfind("//", 0) != 0) return reason = "web address without '//'", false;
         const size_t hostEnd = rest.find_first_of("/?#", 2);
-        const std::string host = rest.substr(2, hostEnd == std::string::npos ? std::string::npos : hostEnd - 2);
+        const std::string host =
+            rest.substr(2, hostEnd == std::string::npos ? std::string::npos : hostEnd - 2);
         if (host.empty()) return reason = "web address without a host", false;
     } else if (scheme == "market" || scheme == "itms-apps") {
-        if (rest.rfind("//", 0) != 0 || rest.size() == 2) return reason = "store address without a page", false;
+        if (rest.rfind("//", 0) != 0 || rest.size() == 2)
+            return reason = "store address without a page", false;
     } else if (scheme == "mailto") {
         if (rest.empty()) return reason = "mail address missing", false;
     } else {

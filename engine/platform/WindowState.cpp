@@ -10,9 +10,7 @@
 
 namespace rv {
 
-std::string WindowState::PathIn(const std::string& dataDir) {
-    return dataDir + "/window.json";
-}
+std::string WindowState::PathIn(const std::string& dataDir) { return dataDir + "/window.json"; }
 
 // Unlike the game's data files, a bad field here does not reject the file: each field is
 // read on its own, a size past the bounds is pulled to the nearest bound, and `error` says

@@ -125,7 +125,7 @@ void Animation::Update() {
 
 void Animation::Apply(const AnimationClip& c, float t) {
     Transform* tr = transform();
-    auto channel = [&](const AnimationCurve (&curves)[3], glm::vec3 v) {
+    auto channel = [&](const AnimationCurve(&curves)[3], glm::vec3 v) {
         bool any = false;
         for (int i = 0; i < 3; ++i)
             if (!curves[i].empty()) v[i] = curves[i].Evaluate(t), any = true;
@@ -142,7 +142,8 @@ void Animation::Apply(const AnimationClip& c, float t) {
 
 const MethodTable& Animation::Methods() const {
     static const MethodTable t{
-        {"Play", [](Component& c, const MessageArg& a) {
+        {"Play",
+         [](Component& c, const MessageArg& a) {
              auto& anim = static_cast<Animation&>(c);
              const std::string name = detail::ConvertArg<std::string>(a);
              if (name.empty()) anim.Play();

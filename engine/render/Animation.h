@@ -20,7 +20,7 @@ public:
     AnimationClip* GetClip(const std::string& name);
     int GetClipCount() const { return static_cast<int>(clips_.size()); }
 
-    bool Play();  // the default clip
+    bool Play();                         // the default clip
     bool Play(const std::string& name);  // false (and a log line) for an unknown clip
     void Stop();
     bool IsPlaying(const std::string& name) const;

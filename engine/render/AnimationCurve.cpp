@@ -33,7 +33,8 @@ float AnimationCurve::Evaluate(float t) const {
     if (keys_.empty()) return 0.0f;
     if (t <= keys_.front().time) return keys_.front().value;
     if (t >= keys_.back().time) return keys_.back().value;
-    auto hi = std::upper_bound(keys_.begin(), keys_.end(), t, [](float x, const Keyframe& k) { return x < k.time; });
+    auto hi = std::upper_bound(keys_.begin(), keys_.end(), t,
+                               [](float x, const Keyframe& k) { return x < k.time; });
     const size_t i1 = static_cast<size_t>(hi - keys_.begin()), i0 = i1 - 1;
     const Keyframe &a = keys_[i0], &b = keys_[i1];
     const float span = b.time - a.time;
@@ -50,7 +51,8 @@ float AnimationCurve::Evaluate(float t) const {
     };
     const float m0 = slope(i0) * span, m1 = slope(i1) * span;
     const float u2 = u * u, u3 = u2 * u;
-    return (2 * u3 - 3 * u2 + 1) * a.value + (u3 - 2 * u2 + u) * m0 + (-2 * u3 + 3 * u2) * b.value + (u3 - u2) * m1;
+    return (2 * u3 - 3 * u2 + 1) * a.value + (u3 - 2 * u2 + u) * m0 + (-2 * u3 + 3 * u2) * b.value +
+           (u3 - u2) * m1;
 }
 
 }  // namespace rv

@@ -7,7 +7,7 @@
 namespace rv {
 
 struct Keyframe {
-    float time = 0.0f;   // seconds
+    float time = 0.0f;  // seconds
     float value = 0.0f;
 };
 

@@ -19,14 +19,14 @@ public:
     Camera();
     ~Camera() override;
 
-    float fieldOfView = 60.0f;       // vertical, degrees (1..179)
-    float nearClipPlane = 0.3f;      // metres (> 0)
-    float farClipPlane = 1000.0f;    // metres (> near)
-    glm::vec4 rect{0, 0, 1, 1};      // x, y, width, height as fractions of the screen (0..1)
-    float depth = 0.0f;              // draw order: lower first
+    float fieldOfView = 60.0f;     // vertical, degrees (1..179)
+    float nearClipPlane = 0.3f;    // metres (> 0)
+    float farClipPlane = 1000.0f;  // metres (> near)
+    glm::vec4 rect{0, 0, 1, 1};    // x, y, width, height as fractions of the screen (0..1)
+    float depth = 0.0f;            // draw order: lower first
     CameraClearFlags clearFlags = CameraClearFlags::Skybox;
     glm::vec4 backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};  // linear RGBA, for SolidColor
-    int cullingMask = ~0;            // layers drawn (bit per layer)
+    int cullingMask = ~0;                                  // layers drawn (bit per layer)
 
     // The enabled camera tagged "MainCamera", else the first enabled camera, else null.
     static Camera* main();
@@ -49,9 +49,9 @@ public:
     glm::mat4 ViewProjection() const { return projectionMatrix() * worldToCameraMatrix(); }
 
     Ray ScreenPointToRay(const glm::vec2& pixel) const;
-    Ray ViewportPointToRay(const glm::vec2& viewport) const;  // 0..1 within the rect
-    glm::vec3 WorldToScreenPoint(const glm::vec3& world) const;  // pixels, z = depth in metres
-    glm::vec3 WorldToViewportPoint(const glm::vec3& world) const;  // 0..1, z = depth in metres
+    Ray ViewportPointToRay(const glm::vec2& viewport) const;          // 0..1 within the rect
+    glm::vec3 WorldToScreenPoint(const glm::vec3& world) const;       // pixels, z = depth in metres
+    glm::vec3 WorldToViewportPoint(const glm::vec3& world) const;     // 0..1, z = depth in metres
     glm::vec3 ViewportToWorldPoint(const glm::vec3& viewport) const;  // z = metres from the camera
     glm::vec3 ScreenToWorldPoint(const glm::vec3& screen) const;
 

@@ -10,7 +10,9 @@ float CameraEffect::GetFloat(const std::string& name, float fallback) const {
     return it == floats_.end() ? fallback : it->second;
 }
 
-bool CameraEffect::IsKnownShader(const std::string& name) { return name == "LensCorrection" || name == "Copy"; }
+bool CameraEffect::IsKnownShader(const std::string& name) {
+    return name == "LensCorrection" || name == "Copy";
+}
 
 void CameraEffect::Describe(nlohmann::json& out) const {
     out["shader"] = shaderName;

@@ -8,7 +8,9 @@
 
 namespace rv {
 
-TextureId Draw2D::CreateTexture(const Image& image, bool smooth) { return Draw2DStore::Get().Create(image, smooth); }
+TextureId Draw2D::CreateTexture(const Image& image, bool smooth) {
+    return Draw2DStore::Get().Create(image, smooth);
+}
 void Draw2D::UpdateTexture(TextureId id, const Image& image) { Draw2DStore::Get().Update(id, image); }
 void Draw2D::ReleaseTexture(TextureId id) { Draw2DStore::Get().Release(id); }
 glm::ivec2 Draw2D::TextureSize(TextureId id) { return Draw2DStore::Get().Size(id); }

@@ -37,7 +37,8 @@ public:
     static size_t CpuTextureBytes();
 
     // rect: x, y, width, height in pixels; uv: u0, v0, u1, v1 (v0 = top of the image).
-    static void Quad(const glm::vec4& rect, const glm::vec4& uv, const glm::vec4& color, TextureId texture = 0);
+    static void Quad(const glm::vec4& rect, const glm::vec4& uv, const glm::vec4& color,
+                     TextureId texture = 0);
     // A quad rotated by `degrees` around its centre (steering wheel).
     static void RotatedQuad(const glm::vec4& rect, float degrees, const glm::vec4& uv, const glm::vec4& color,
                             TextureId texture = 0);

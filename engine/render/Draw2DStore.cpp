@@ -7,7 +7,9 @@
 namespace rv {
 namespace {
 constexpr int kMaxTextureSide = 8192;
-bool ValidSize(glm::ivec2 s) { return s.x > 0 && s.y > 0 && s.x <= kMaxTextureSide && s.y <= kMaxTextureSide; }
+bool ValidSize(glm::ivec2 s) {
+    return s.x > 0 && s.y > 0 && s.x <= kMaxTextureSide && s.y <= kMaxTextureSide;
+}
 bool Valid(const Image& img) {
     return ValidSize({img.width, img.height}) && (img.channels == 1 || img.channels == 4) &&
            img.rgba.size() == img.ByteSize();
@@ -21,8 +23,8 @@ Draw2DStore& Draw2DStore::Get() {
 
 TextureId Draw2DStore::Create(const Image& image, bool smooth) {
     if (!Valid(image)) {
-        Log::Warn("Draw2D: a {}x{} image with {} bytes cannot be a texture; drawn white", image.width, image.height,
-                  image.rgba.size());
+        Log::Warn("Draw2D: a {}x{} image with {} bytes cannot be a texture; drawn white", image.width,
+                  image.height, image.rgba.size());
         return 0;
     }
     TextureId id = next_++;
@@ -56,7 +58,8 @@ void Draw2DStore::Update(TextureId id, const Image& image) {
         return;
     }
     if (!Valid(image)) {
-        Log::Warn("Draw2D: texture {} update with a malformed {}x{} image ignored", id, image.width, image.height);
+        Log::Warn("Draw2D: texture {} update with a malformed {}x{} image ignored", id, image.width,
+                  image.height);
         return;
     }
     it->second.image = image;
@@ -84,12 +87,13 @@ const Image* Draw2DStore::Pixels(Texture& t) {
         Image painted = t.paint();
         ++t.paints;
         if (!Valid(painted)) {
-            Log::Warn("Draw2D: a painter made a malformed {}x{} image; drawn white", painted.width, painted.height);
+            Log::Warn("Draw2D: a painter made a malformed {}x{} image; drawn white", painted.width,
+                      painted.height);
             return nullptr;
         }
         if (painted.width != t.size.x || painted.height != t.size.y)
-            Log::Warn("Draw2D: a texture announced as {}x{} was painted {}x{}", t.size.x, t.size.y, painted.width,
-                      painted.height);
+            Log::Warn("Draw2D: a texture announced as {}x{} was painted {}x{}", t.size.x, t.size.y,
+                      painted.width, painted.height);
         t.size = {painted.width, painted.height};
         t.image = std::move(painted);
     }

@@ -18,7 +18,7 @@ namespace rv {
 struct Draw2DCommand {
     enum class Kind { Quad, Clip, Viewport };
     Kind kind = Kind::Quad;
-    glm::vec4 rect{0.0f};   // quad or clip rect, pixels; viewport as floats
+    glm::vec4 rect{0.0f};  // quad or clip rect, pixels; viewport as floats
     glm::vec4 uv{0, 0, 1, 1};
     glm::vec4 color{1.0f};
     float degrees = 0.0f;
@@ -28,14 +28,14 @@ struct Draw2DCommand {
 class Draw2DStore {
 public:
     struct Texture {
-        Image image;               // pixels not uploaded yet (or kept: no painter)
-        TexturePainter paint;      // empty: a plain texture whose pixels are kept
-        glm::ivec2 size{1, 1};     // px
+        Image image;            // pixels not uploaded yet (or kept: no painter)
+        TexturePainter paint;   // empty: a plain texture whose pixels are kept
+        glm::ivec2 size{1, 1};  // px
         bool smooth = true;
         uint32_t glName = 0;
         uint64_t generation = 0;  // context generation of glName
         bool dirty = true;
-        int paints = 0;           // times the painter ran (a plain texture counts 1)
+        int paints = 0;  // times the painter ran (a plain texture counts 1)
     };
 
     static Draw2DStore& Get();

@@ -1,7 +1,7 @@
 // 2D drawing: quads become two triangles each on the CPU (rotation included), uploaded
 // once per frame; quads that do not overlap are grouped by texture, so a HUD of plates,
-// icons and texts draws in a handful of calls. Clip rects become scissor boxes; a viewport command maps the whole
-// screen layout into that viewport (one copy of the HUD per VR eye).
+// icons and texts draws in a handful of calls. Clip rects become scissor boxes; a viewport command maps the
+// whole screen layout into that viewport (one copy of the HUD per VR eye).
 #include "engine/render/Gl2DPass.h"
 
 #include <GLES3/gl3.h>
@@ -15,17 +15,21 @@
 namespace rv {
 
 bool Gl2DPass::Init(std::string& error) {
-    if (!program_.Build(nullptr, GlShaderSources::k2DVertex, GlShaderSources::k2DFragment, error)) return false;
+    if (!program_.Build(nullptr, GlShaderSources::k2DVertex, GlShaderSources::k2DFragment, error))
+        return false;
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, pos)));
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, pos)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, uv)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, uv)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, color)));
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, color)));
     glBindVertexArray(0);
     const uint8_t px[4] = {255, 255, 255, 255};
     glGenTextures(1, &white_);
@@ -67,13 +71,15 @@ uint32_t Gl2DPass::Texture(TextureId id) {
         if (px && px->channels == 1) {
             // Coverage only (the glyph atlas): a quarter of the memory of RGBA, sampled as
             // white with the coverage as alpha so the shader needs no second path.
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, px->width, px->height, 0, GL_RED, GL_UNSIGNED_BYTE, px->rgba.data());
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, px->width, px->height, 0, GL_RED, GL_UNSIGNED_BYTE,
+                         px->rgba.data());
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
         } else if (px) {
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, px->width, px->height, 0, GL_RGBA, GL_UNSIGNED_BYTE, px->rgba.data());
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, px->width, px->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         px->rgba.data());
         } else {
             glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, kWhite);
         }
@@ -110,7 +116,8 @@ void Gl2DPass::Layer(std::vector<Item>& items) {
     });
 }
 
-int Gl2DPass::Draw(const std::vector<Draw2DCommand>& commands, glm::ivec2 target, glm::ivec2 screen, int& quads) {
+int Gl2DPass::Draw(const std::vector<Draw2DCommand>& commands, glm::ivec2 target, glm::ivec2 screen,
+                   int& quads) {
     int calls = 0;
     quads = 0;
     if (commands.empty()) return 0;
@@ -129,7 +136,8 @@ int Gl2DPass::Draw(const std::vector<Draw2DCommand>& commands, glm::ivec2 target
         Layer(items);
         for (const Item& it : items) {
             if (steps.empty() || steps.back().kind != Step::Kind::Draw || steps.back().texture != it.texture)
-                steps.push_back({Step::Kind::Draw, glm::vec4(0), it.texture, static_cast<int>(verts.size()), 0});
+                steps.push_back(
+                    {Step::Kind::Draw, glm::vec4(0), it.texture, static_cast<int>(verts.size()), 0});
             const int order[6] = {0, 1, 2, 0, 2, 3};
             for (int i : order) verts.push_back({it.p[i], it.uv[i], it.color});
             steps.back().count += 6;
@@ -140,13 +148,13 @@ int Gl2DPass::Draw(const std::vector<Draw2DCommand>& commands, glm::ivec2 target
     for (const Draw2DCommand& c : commands) {
         if (c.kind == Draw2DCommand::Kind::Clip || c.kind == Draw2DCommand::Kind::Viewport) {
             flush();
-            steps.push_back({c.kind == Draw2DCommand::Kind::Clip ? Step::Kind::Clip : Step::Kind::Viewport, c.rect, 0,
-                             0, 0});
+            steps.push_back({c.kind == Draw2DCommand::Kind::Clip ? Step::Kind::Clip : Step::Kind::Viewport,
+                             c.rect, 0, 0, 0});
             continue;
         }
         // Quads wholly off the screen (slid-out panels, a VR copy beyond its eye) draw nothing.
-        if (c.degrees == 0.0f && (c.rect.x >= screenF.x || c.rect.y >= screenF.y || c.rect.x + c.rect.z <= 0 ||
-                                  c.rect.y + c.rect.w <= 0))
+        if (c.degrees == 0.0f && (c.rect.x >= screenF.x || c.rect.y >= screenF.y ||
+                                  c.rect.x + c.rect.z <= 0 || c.rect.y + c.rect.w <= 0))
             continue;
         Item it;
         it.texture = Texture(c.texture);
@@ -157,7 +165,8 @@ int Gl2DPass::Draw(const std::vector<Draw2DCommand>& commands, glm::ivec2 target
         it.p[1] = {c.rect.x + c.rect.z, c.rect.y};
         it.p[2] = {c.rect.x + c.rect.z, c.rect.y + c.rect.w};
         it.p[3] = {c.rect.x, c.rect.y + c.rect.w};
-        it.uv[0] = {c.uv.x, c.uv.w}, it.uv[1] = {c.uv.z, c.uv.w}, it.uv[2] = {c.uv.z, c.uv.y}, it.uv[3] = {c.uv.x, c.uv.y};
+        it.uv[0] = {c.uv.x, c.uv.w}, it.uv[1] = {c.uv.z, c.uv.w}, it.uv[2] = {c.uv.z, c.uv.y},
+        it.uv[3] = {c.uv.x, c.uv.y};
         if (c.degrees != 0.0f) {
             // Positive degrees turn clockwise on screen, like a steering wheel turned right.
             const glm::vec2 centre{c.rect.x + c.rect.z * 0.5f, c.rect.y + c.rect.w * 0.5f};
@@ -201,11 +210,11 @@ int Gl2DPass::Draw(const std::vector<Draw2DCommand>& commands, glm::ivec2 target
                           static_cast<GLsizei>(std::ceil(st.rect.w * scale.y)));
             }
         } else if (st.kind == Step::Kind::Viewport) {
-            if (st.rect.z <= 0 || st.rect.w <= 0)
-                glViewport(0, 0, target.x, target.y);
+            if (st.rect.z <= 0 || st.rect.w <= 0) glViewport(0, 0, target.x, target.y);
             else
                 glViewport(static_cast<GLint>(st.rect.x * scale.x), static_cast<GLint>(st.rect.y * scale.y),
-                           static_cast<GLsizei>(st.rect.z * scale.x), static_cast<GLsizei>(st.rect.w * scale.y));
+                           static_cast<GLsizei>(st.rect.z * scale.x),
+                           static_cast<GLsizei>(st.rect.w * scale.y));
         } else if (st.count > 0) {
             glBindTexture(GL_TEXTURE_2D, st.texture);
             glDrawArrays(GL_TRIANGLES, st.first, st.count);

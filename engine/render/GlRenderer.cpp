@@ -77,12 +77,15 @@ bool GlRenderer::Init(std::string& error) {
     const char* block = GlShaderSources::kFrameBlock;
     if (!lit_.Build(block, GlShaderSources::kLitVertex, GlShaderSources::kLitFragment, error) ||
         !litPlain_.Build(block, GlShaderSources::kPlainVertex, GlShaderSources::kPlainFragment, error) ||
-        !particle_.Build(block, GlShaderSources::kParticleVertex, GlShaderSources::kParticleFragment, error) ||
+        !particle_.Build(block, GlShaderSources::kParticleVertex, GlShaderSources::kParticleFragment,
+                         error) ||
         !sky_.Build(block, GlShaderSources::kSkyVertex, GlShaderSources::kSkyFragment, error) ||
-        !lensMask_.Build(block, GlShaderSources::kLensMaskVertex, GlShaderSources::kLensMaskFragment, error) ||
+        !lensMask_.Build(block, GlShaderSources::kLensMaskVertex, GlShaderSources::kLensMaskFragment,
+                         error) ||
         !pass2D_.Init(error))
         return false;
-    for (GlProgram* p : {&lit_, &litPlain_, &particle_, &sky_, &lensMask_}) p->BindBlock("Frame", kFrameBinding);
+    for (GlProgram* p : {&lit_, &litPlain_, &particle_, &sky_, &lensMask_})
+        p->BindBlock("Frame", kFrameBinding);
     lit_.Use();
     glUniform1i(lit_.Uniform("u_tex"), 0);
     glGenBuffers(1, &frameUbo_);
@@ -144,11 +147,13 @@ void GlRenderer::DrawFrame(glm::ivec2 size, glm::ivec2 screen, const std::vector
     stats.quads2D = quads;
 }
 
-void GlRenderer::DrawLookedFrame(glm::ivec2 size, glm::ivec2 screen, const std::vector<Draw2DCommand>& commands,
-                                 RenderStats& stats, FrameLook look) {
-    const glm::ivec2 scene = look.renderScale < 0.999f
-                                 ? glm::max(glm::ivec2(glm::round(glm::vec2(size) * look.renderScale)), glm::ivec2(1))
-                                 : size;
+void GlRenderer::DrawLookedFrame(glm::ivec2 size, glm::ivec2 screen,
+                                 const std::vector<Draw2DCommand>& commands, RenderStats& stats,
+                                 FrameLook look) {
+    const glm::ivec2 scene =
+        look.renderScale < 0.999f
+            ? glm::max(glm::ivec2(glm::round(glm::vec2(size) * look.renderScale)), glm::ivec2(1))
+            : size;
     const bool msaa = look.msaaSamples > 1;
     if (msaa) EnsureMsaaTarget(msaa_, scene, look.msaaSamples);
     if (!msaa || scene != size) EnsureTarget(frame_, scene);
@@ -206,7 +211,8 @@ void GlRenderer::DrawCamera(Camera& cam, glm::ivec2 size, RenderStats& stats) {
         fb.lightDir = glm::vec4(glm::normalize(l->direction()), 0.0f);
         fb.lightColor = glm::vec4(l->color * l->intensity, 1.0f);
     } else {
-        glm::vec3 d = glm::length(rs.sunDirection) > 1e-6f ? glm::normalize(rs.sunDirection) : glm::vec3(0, -1, 0);
+        glm::vec3 d =
+            glm::length(rs.sunDirection) > 1e-6f ? glm::normalize(rs.sunDirection) : glm::vec3(0, -1, 0);
         fb.lightDir = glm::vec4(d, 0.0f);
         fb.lightColor = glm::vec4(rs.sunColor * rs.sunIntensity, 1.0f);
     }
@@ -214,7 +220,8 @@ void GlRenderer::DrawCamera(Camera& cam, glm::ivec2 size, RenderStats& stats) {
     fb.fogColor = glm::vec4(rs.fogColor, 1.0f);
     fb.fogParams = glm::vec4(rs.fogStartDistance, rs.fogEndDistance, rs.fog ? 1.0f : 0.0f, 0.0f);
     // The bend needs k, kcube >= 0 to have one answer for every point.
-    fb.lens = lens ? glm::vec4(std::max(effect->GetFloat("_k", 0.0f), 0.0f), std::max(effect->GetFloat("_kcube", 0.0f), 0.0f),
+    fb.lens = lens ? glm::vec4(std::max(effect->GetFloat("_k", 0.0f), 0.0f),
+                               std::max(effect->GetFloat("_kcube", 0.0f), 0.0f),
                                pr.w > 0 ? static_cast<float>(pr.z) / pr.w : 1.0f, 1.0f)
                    : glm::vec4(0.0f);
     glBindBuffer(GL_UNIFORM_BUFFER, frameUbo_);
@@ -229,7 +236,8 @@ void GlRenderer::DrawCamera(Camera& cam, glm::ivec2 size, RenderStats& stats) {
             }
             break;
         case CameraClearFlags::SolidColor:
-            glClearColor(cam.backgroundColor.r, cam.backgroundColor.g, cam.backgroundColor.b, cam.backgroundColor.a);
+            glClearColor(cam.backgroundColor.r, cam.backgroundColor.g, cam.backgroundColor.b,
+                         cam.backgroundColor.a);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             break;
         case CameraClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
@@ -255,7 +263,8 @@ void GlRenderer::DrawSky(const glm::mat4& viewProj) {
     glUniform3fv(sky_.Uniform("u_top"), 1, &rs.skyTop[0]);
     glUniform3fv(sky_.Uniform("u_horizon"), 1, &rs.skyHorizon[0]);
     glUniform3fv(sky_.Uniform("u_bottom"), 1, &rs.skyBottom[0]);
-    glm::vec3 toSun = glm::length(rs.sunDirection) > 1e-6f ? -glm::normalize(rs.sunDirection) : glm::vec3(0, 1, 0);
+    glm::vec3 toSun =
+        glm::length(rs.sunDirection) > 1e-6f ? -glm::normalize(rs.sunDirection) : glm::vec3(0, 1, 0);
     if (Light* l = Light::Main()) toSun = -glm::normalize(l->direction());
     glUniform3fv(sky_.Uniform("u_sunDir"), 1, &toSun[0]);
     glm::vec3 sunColor = rs.sunColor * std::min(rs.sunIntensity, 1.0f);
@@ -287,7 +296,9 @@ void GlRenderer::Upload(Mesh& mesh) {
     if (g.contextGeneration != gLiveGeneration) g = {};  // names from a context that is gone
     if (mesh.cpuDataReleased() && mesh.triangleCount() > 0) {
         static bool said = false;
-        if (!said) Log::Error("render: mesh '{}' must be uploaded again but its data was freed; it is not drawn", mesh.name);
+        if (!said)
+            Log::Error("render: mesh '{}' must be uploaded again but its data was freed; it is not drawn",
+                       mesh.name);
         said = true;
     }
     const MeshData& d = mesh.data();
@@ -314,7 +325,8 @@ void GlRenderer::Upload(Mesh& mesh) {
     }
     glBindVertexArray(g.vao);
     glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(buf.size() * sizeof(float)), buf.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(buf.size() * sizeof(float)), buf.data(),
+                 GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 0, Offset(0));
     glEnableVertexAttribArray(1);
@@ -396,7 +408,8 @@ void GlRenderer::DrawMeshes(Camera& cam, const glm::mat4& viewProj, RenderStats&
         inst.color.a *= r->alphaMultiplier;
         const bool lit = m.kind != ShaderKind::Unlit;
         if (m.kind == ShaderKind::Transparent || inst.color.a < 0.999f) {
-            blended.push_back({glm::distance(camPos, wb.center()), r->mesh.get(), m.mainTexture, lit, m.doubleSided, inst});
+            blended.push_back(
+                {glm::distance(camPos, wb.center()), r->mesh.get(), m.mainTexture, lit, m.doubleSided, inst});
             continue;
         }
         const Key key{r->mesh.get(), lit, m.mainTexture, m.doubleSided};
@@ -412,12 +425,15 @@ void GlRenderer::DrawMeshes(Camera& cam, const glm::mat4& viewProj, RenderStats&
         ++stats.drawCalls;
     };
     if (groups_.empty() && blended.empty()) return drawSky();
-    std::stable_sort(blended.begin(), blended.end(), [](const Blended& a, const Blended& b) { return a.distance > b.distance; });
-    std::sort(groups_.begin(), groups_.end(), [](const Group& a, const Group& b) { return a.nearest2 < b.nearest2; });
+    std::stable_sort(blended.begin(), blended.end(),
+                     [](const Blended& a, const Blended& b) { return a.distance > b.distance; });
+    std::sort(groups_.begin(), groups_.end(),
+              [](const Group& a, const Group& b) { return a.nearest2 < b.nearest2; });
 
     instances_.clear();
     for (Group& g : groups_) {
-        std::sort(g.list.begin(), g.list.end(), [](const Sorted& a, const Sorted& b) { return a.distance2 < b.distance2; });
+        std::sort(g.list.begin(), g.list.end(),
+                  [](const Sorted& a, const Sorted& b) { return a.distance2 < b.distance2; });
         for (const Sorted& e : g.list) instances_.push_back(e.inst);
     }
     for (auto& b : blended) instances_.push_back(b.inst);
@@ -508,7 +524,8 @@ void GlRenderer::DrawParticles(Camera& cam, RenderStats& stats) {
             if (ps->fadeOut) col.a *= 1.0f - t;
             const glm::vec3 c = ps->WorldPosition(p);
             if (ps->look == ParticleLook::Billboard) {
-                const glm::vec3 r = right * (size * 0.5f * ps->stretch.x), u = up * (size * 0.5f * ps->stretch.y);
+                const glm::vec3 r = right * (size * 0.5f * ps->stretch.x),
+                                u = up * (size * 0.5f * ps->stretch.y);
                 quad(c - r - u, c - r + u, c + r + u, c + r - u, glm::vec3(0.0f), col);
             } else {
                 const float h = size * 0.5f;

@@ -99,10 +99,10 @@ private:
     bool WindowHasDepth();
     Target frame_;
     Target msaa_;
-    int msaaSamples_ = 0;      // samples of msaa_
-    int maxSamples_ = -1;      // -1: not asked yet
-    Target windowTarget_;     // the default framebuffer (fbo 0), sized per frame
-    Target* out_ = nullptr;   // where the current / last frame is drawn
+    int msaaSamples_ = 0;       // samples of msaa_
+    int maxSamples_ = -1;       // -1: not asked yet
+    Target windowTarget_;       // the default framebuffer (fbo 0), sized per frame
+    Target* out_ = nullptr;     // where the current / last frame is drawn
     int windowDepthBits_ = -1;  // -1: not asked yet
     bool releaseMeshData_ = false;
     bool drewToWindow_ = false;  // the last window frame went straight into the back buffer

@@ -75,7 +75,8 @@ bool GlRenderer::WindowHasDepth() {
     if (windowDepthBits_ < 0) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         GLint bits = 0;
-        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &bits);
+        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE,
+                                              &bits);
         windowDepthBits_ = glGetError() == GL_NO_ERROR ? bits : 0;
         if (windowDepthBits_ < 16)
             Log::Info("render: the window has a {}-bit depth buffer; frames are drawn offscreen and copied",
@@ -94,8 +95,8 @@ void GlRenderer::Present(glm::ivec2 windowSize) {
     if (!frame_.fbo) return;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_.fbo);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, frame_.size.x, frame_.size.y, 0, 0, windowSize.x, windowSize.y, GL_COLOR_BUFFER_BIT,
-                      GL_NEAREST);
+    glBlitFramebuffer(0, 0, frame_.size.x, frame_.size.y, 0, 0, windowSize.x, windowSize.y,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 

@@ -14,7 +14,8 @@ struct Image {
     std::vector<uint8_t> rgba;  // width * height * channels bytes
 
     Image() = default;
-    Image(int w, int h, int c = 4) : width(w), height(h), channels(c), rgba(static_cast<size_t>(w) * h * c, 0) {}
+    Image(int w, int h, int c = 4)
+        : width(w), height(h), channels(c), rgba(static_cast<size_t>(w) * h * c, 0) {}
     uint8_t* At(int x, int y) { return &rgba[(static_cast<size_t>(y) * width + x) * channels]; }
     const uint8_t* At(int x, int y) const { return &rgba[(static_cast<size_t>(y) * width + x) * channels]; }
     bool Empty() const { return width <= 0 || height <= 0; }

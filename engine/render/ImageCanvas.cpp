@@ -81,19 +81,22 @@ glm::vec4 Paint::At(const glm::vec2& p) const {
             const float t = len2 > 1e-9f ? std::clamp(glm::dot(p - p0, d) / len2, 0.0f, 1.0f) : 0.0f;
             return glm::mix(color0, color1, t);
         }
-        case Kind::Radial: return glm::mix(color0, color1, std::clamp(glm::length(p - p0) / radius, 0.0f, 1.0f));
+        case Kind::Radial:
+            return glm::mix(color0, color1, std::clamp(glm::length(p - p0) / radius, 0.0f, 1.0f));
     }
     return color0;
 }
 
-ImageCanvas::ImageCanvas(int width, int height) : image(std::clamp(width, 1, 4096), std::clamp(height, 1, 4096)) {
+ImageCanvas::ImageCanvas(int width, int height)
+    : image(std::clamp(width, 1, 4096), std::clamp(height, 1, 4096)) {
     if (width < 1 || height < 1 || width > 4096 || height > 4096)
         Log::Warn("ImageCanvas: size {}x{} clamped to {}x{}", width, height, image.width, image.height);
 }
 
 ImageCanvas::ImageCanvas(Image img) : image(std::move(img)) {
     if (image.Empty() || image.rgba.size() != static_cast<size_t>(image.width) * image.height * 4) {
-        Log::Warn("ImageCanvas: invalid image {}x{}; drawing on a 1x1 canvas instead", image.width, image.height);
+        Log::Warn("ImageCanvas: invalid image {}x{}; drawing on a 1x1 canvas instead", image.width,
+                  image.height);
         image = Image(1, 1);
     }
 }
@@ -146,7 +149,8 @@ void ImageCanvas::FillSdf(const glm::vec2& lo, const glm::vec2& hi, const Paint&
 
 void ImageCanvas::FillCircle(const glm::vec2& c, float r, const Paint& paint) {
     if (!(r > 0.0f)) return;
-    FillSdf(c - glm::vec2(r), c + glm::vec2(r), paint, [&](const glm::vec2& p) { return glm::length(p - c) - r; });
+    FillSdf(c - glm::vec2(r), c + glm::vec2(r), paint,
+            [&](const glm::vec2& p) { return glm::length(p - c) - r; });
 }
 
 void ImageCanvas::StrokeCircle(const glm::vec2& c, float r, float width, const Paint& paint) {
@@ -169,24 +173,28 @@ void ImageCanvas::FillEllipse(const glm::vec2& c, const glm::vec2& radii, const 
     });
 }
 
-void ImageCanvas::FillRoundedRect(const glm::vec2& pos, const glm::vec2& size, float radius, const Paint& paint) {
+void ImageCanvas::FillRoundedRect(const glm::vec2& pos, const glm::vec2& size, float radius,
+                                  const Paint& paint) {
     if (!(size.x > 0.0f && size.y > 0.0f)) return;
-    FillSdf(pos, pos + size, paint, [&](const glm::vec2& p) { return RoundedRectDistance(p, pos, size, radius); });
+    FillSdf(pos, pos + size, paint,
+            [&](const glm::vec2& p) { return RoundedRectDistance(p, pos, size, radius); });
 }
 
 void ImageCanvas::StrokeRoundedRect(const glm::vec2& pos, const glm::vec2& size, float radius, float width,
                                     const Paint& paint) {
     if (!(size.x > 0.0f && size.y > 0.0f && width > 0.0f)) return;
     const glm::vec2 e(width);
-    FillSdf(pos - e, pos + size + e, paint,
-            [&](const glm::vec2& p) { return std::abs(RoundedRectDistance(p, pos, size, radius)) - width * 0.5f; });
+    FillSdf(pos - e, pos + size + e, paint, [&](const glm::vec2& p) {
+        return std::abs(RoundedRectDistance(p, pos, size, radius)) - width * 0.5f;
+    });
 }
 
 void ImageCanvas::FillPolygon(const std::vector<glm::vec2>& points, const Paint& paint) {
     FillPath({points}, paint, false);
 }
 
-void ImageCanvas::FillPath(const std::vector<std::vector<glm::vec2>>& contours, const Paint& paint, bool evenOdd) {
+void ImageCanvas::FillPath(const std::vector<std::vector<glm::vec2>>& contours, const Paint& paint,
+                           bool evenOdd) {
     struct Edge {
         glm::vec2 a, b;
         int dir;
@@ -233,7 +241,8 @@ void ImageCanvas::FillPath(const std::vector<std::vector<glm::vec2>>& contours, 
                 if (xb <= xa) continue;
                 // Exact share of each pixel covered by the span [xa, xb).
                 for (int px = static_cast<int>(std::floor(xa)); px < static_cast<int>(std::ceil(xb)); ++px) {
-                    const float l = std::min(xb, static_cast<float>(px + 1)) - std::max(xa, static_cast<float>(px));
+                    const float l =
+                        std::min(xb, static_cast<float>(px + 1)) - std::max(xa, static_cast<float>(px));
                     if (l > 0.0f) cov[static_cast<size_t>(px - x0)] += l;
                 }
             }
@@ -249,7 +258,8 @@ void ImageCanvas::Line(const glm::vec2& a, const glm::vec2& b, float width, cons
     Polyline({a, b}, width, paint, false);
 }
 
-void ImageCanvas::Polyline(const std::vector<glm::vec2>& points, float width, const Paint& paint, bool closed) {
+void ImageCanvas::Polyline(const std::vector<glm::vec2>& points, float width, const Paint& paint,
+                           bool closed) {
     if (points.empty() || !(width > 0.0f)) return;
     glm::vec2 lo(1e9f), hi(-1e9f);
     for (const auto& p : points) {
@@ -279,13 +289,14 @@ void ImageCanvas::Arc(const glm::vec2& c, float r, float a0, float a1, float wid
 }
 
 void ImageCanvas::DrawImage(const Image& src, const glm::vec2& pos, const glm::vec2& size, float opacity) {
-    if (src.Empty() || src.rgba.size() != static_cast<size_t>(src.width) * src.height * 4 || !(size.x > 0.0f) ||
-        !(size.y > 0.0f))
+    if (src.Empty() || src.rgba.size() != static_cast<size_t>(src.width) * src.height * 4 ||
+        !(size.x > 0.0f) || !(size.y > 0.0f))
         return;
     auto texel = [&](int x, int y) {
         const uint8_t* p = src.At(std::clamp(x, 0, src.width - 1), std::clamp(y, 0, src.height - 1));
         const float a = p[3] / 255.0f;
-        return glm::vec4(p[0] / 255.0f * a, p[1] / 255.0f * a, p[2] / 255.0f * a, a);  // premultiplied for filtering
+        return glm::vec4(p[0] / 255.0f * a, p[1] / 255.0f * a, p[2] / 255.0f * a,
+                         a);  // premultiplied for filtering
     };
     const int x0 = std::max(0, static_cast<int>(std::floor(pos.x)));
     const int y0 = std::max(0, static_cast<int>(std::floor(pos.y)));
@@ -336,8 +347,8 @@ bool ImageCanvas::HasDetail(const Image& img) {
     std::set<uint32_t> seen;
     for (size_t i = 0; i + 3 < img.rgba.size(); i += 4) {
         // Coarse buckets, so anti-aliasing alone does not count as detail.
-        const uint32_t key = (img.rgba[i] >> 5) << 9 | (img.rgba[i + 1] >> 5) << 6 | (img.rgba[i + 2] >> 5) << 3 |
-                             (img.rgba[i + 3] >> 5);
+        const uint32_t key = (img.rgba[i] >> 5) << 9 | (img.rgba[i + 1] >> 5) << 6 |
+                             (img.rgba[i + 2] >> 5) << 3 | (img.rgba[i + 3] >> 5);
         seen.insert(key);
         if (seen.size() >= 3) return true;
     }

@@ -26,7 +26,8 @@ struct Paint {
 
     static Paint Solid(const glm::vec4& c);
     static Paint Linear(const glm::vec2& from, const glm::vec4& c0, const glm::vec2& to, const glm::vec4& c1);
-    static Paint Radial(const glm::vec2& centre, float radius, const glm::vec4& inner, const glm::vec4& outer);
+    static Paint Radial(const glm::vec2& centre, float radius, const glm::vec4& inner,
+                        const glm::vec4& outer);
     glm::vec4 At(const glm::vec2& p) const;
 };
 
@@ -55,7 +56,8 @@ public:
     // Non-zero winding fill; self-intersecting and concave outlines are fine.
     void FillPolygon(const std::vector<glm::vec2>& points, const Paint& paint);
     // Several outlines filled together (holes by opposite winding or even-odd).
-    void FillPath(const std::vector<std::vector<glm::vec2>>& contours, const Paint& paint, bool evenOdd = false);
+    void FillPath(const std::vector<std::vector<glm::vec2>>& contours, const Paint& paint,
+                  bool evenOdd = false);
     // Line of `width` pixels with round caps.
     void Line(const glm::vec2& a, const glm::vec2& b, float width, const Paint& paint);
     // Connected lines with round joins; overlapping segments do not darken.

@@ -21,7 +21,9 @@ Light::~Light() {
 }
 const std::vector<Light*>& Light::All() { return Registry(); }
 
-glm::vec3 Light::direction() const { return gameObject() ? gameObject()->transform()->forward() : glm::vec3(0, -1, 0); }
+glm::vec3 Light::direction() const {
+    return gameObject() ? gameObject()->transform()->forward() : glm::vec3(0, -1, 0);
+}
 
 Light* Light::Main() {
     Light* best = nullptr;

@@ -34,9 +34,9 @@ public:
 
     std::string name;
     ShaderKind kind = ShaderKind::Lit;
-    glm::vec4 color{1.0f};         // linear RGBA 0..1; alpha matters for Transparent
-    TextureId mainTexture = 0;     // Draw2D texture sampled with the mesh uvs; 0 = white
-    bool doubleSided = false;      // draw back faces too (flat signs, leaves)
+    glm::vec4 color{1.0f};      // linear RGBA 0..1; alpha matters for Transparent
+    TextureId mainTexture = 0;  // Draw2D texture sampled with the mesh uvs; 0 = white
+    bool doubleSided = false;   // draw back faces too (flat signs, leaves)
 
     void SetFloat(const std::string& name, float value);
     void SetColor(const std::string& name, const glm::vec4& value);

@@ -57,7 +57,8 @@ void Mesh::Validate() {
     for (auto& p : data_.positions)
         if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) p = glm::vec3(0.0f);
     if (data_.indices.size() % 3 != 0) {
-        Log::Warn("mesh '{}': {} indices is not whole triangles; the tail is dropped", name, data_.indices.size());
+        Log::Warn("mesh '{}': {} indices is not whole triangles; the tail is dropped", name,
+                  data_.indices.size());
         data_.indices.resize(data_.indices.size() / 3 * 3);
     }
     size_t bad = 0;

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/RenderBounds.h"
 #include "engine/render/MeshData.h"
+#include "engine/render/RenderBounds.h"
 
 namespace rv {
 

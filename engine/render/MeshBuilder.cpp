@@ -1,7 +1,6 @@
 // Flat-shaded mesh construction. Every face owns its vertices so its normal is exact;
 // each face is oriented against an intended outward direction rather than trusting the
 // order of the input points, which keeps mirrored and rotated parts front-facing.
-#include "engine/core/MathConstants.h"
 #include "engine/render/MeshBuilder.h"
 
 #include <algorithm>
@@ -12,14 +11,12 @@
 #include <map>
 
 #include "engine/core/Log.h"
+#include "engine/core/MathConstants.h"
 
 namespace rv {
 namespace {
 
-
-float SrgbToLinear(float c) {
-    return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
-}
+float SrgbToLinear(float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); }
 
 glm::mat3 NormalMatrix(const glm::mat4& m) { return glm::transpose(glm::inverse(glm::mat3(m))); }
 
@@ -79,7 +76,8 @@ float SignedArea(const std::vector<glm::vec2>& poly) {
 
 std::vector<uint32_t> Fan(size_t n) {
     std::vector<uint32_t> t;
-    for (size_t i = 1; i + 1 < n; ++i) t.insert(t.end(), {0u, static_cast<uint32_t>(i), static_cast<uint32_t>(i + 1)});
+    for (size_t i = 1; i + 1 < n; ++i)
+        t.insert(t.end(), {0u, static_cast<uint32_t>(i), static_cast<uint32_t>(i + 1)});
     return t;
 }
 
@@ -101,16 +99,15 @@ glm::vec3 Newell(const std::vector<glm::vec3>& pts) {
     return n;
 }
 
-
 // Shared-vertex icosphere on the unit sphere.
 void Icosphere(int subdivisions, std::vector<glm::vec3>& verts, std::vector<std::array<uint32_t, 3>>& faces) {
     const float t = (1.0f + std::sqrt(5.0f)) * 0.5f;
-    verts = {{-1, t, 0}, {1, t, 0}, {-1, -t, 0}, {1, -t, 0}, {0, -1, t}, {0, 1, t},
-             {0, -1, -t}, {0, 1, -t}, {t, 0, -1}, {t, 0, 1}, {-t, 0, -1}, {-t, 0, 1}};
+    verts = {{-1, t, 0},  {1, t, 0},  {-1, -t, 0}, {1, -t, 0}, {0, -1, t},  {0, 1, t},
+             {0, -1, -t}, {0, 1, -t}, {t, 0, -1},  {t, 0, 1},  {-t, 0, -1}, {-t, 0, 1}};
     for (auto& v : verts) v = glm::normalize(v);
-    faces = {{0, 11, 5}, {0, 5, 1},  {0, 1, 7},   {0, 7, 10}, {0, 10, 11}, {1, 5, 9}, {5, 11, 4},
+    faces = {{0, 11, 5},  {0, 5, 1},  {0, 1, 7},  {0, 7, 10}, {0, 10, 11}, {1, 5, 9}, {5, 11, 4},
              {11, 10, 2}, {10, 7, 6}, {7, 1, 8},  {3, 9, 4},  {3, 4, 2},   {3, 2, 6}, {3, 6, 8},
-             {3, 8, 9},  {4, 9, 5},  {2, 4, 11}, {6, 2, 10}, {8, 6, 7},   {9, 8, 1}};
+             {3, 8, 9},   {4, 9, 5},  {2, 4, 11}, {6, 2, 10}, {8, 6, 7},   {9, 8, 1}};
     for (int s = 0; s < subdivisions; ++s) {
         std::map<std::pair<uint32_t, uint32_t>, uint32_t> mid;
         auto midpoint = [&](uint32_t a, uint32_t b) {
@@ -173,7 +170,8 @@ void MeshBuilder::PopTransform() {
     stack.pop_back();
 }
 
-uint32_t MeshBuilder::AddVertex(const glm::vec3& worldPosition, const glm::vec3& worldNormal, const glm::vec4& color) {
+uint32_t MeshBuilder::AddVertex(const glm::vec3& worldPosition, const glm::vec3& worldNormal,
+                                const glm::vec4& color) {
     positions.push_back(worldPosition);
     normals.push_back(worldNormal);
     colors.push_back(color);
@@ -186,11 +184,13 @@ void MeshBuilder::AddFace(const std::vector<glm::vec3>& localPoints, const std::
                           const glm::vec4& color, const glm::vec3& localFacing) {
     if (localPoints.size() < 3 || triangles.empty()) return;
     std::vector<glm::vec3> world(localPoints.size());
-    for (size_t i = 0; i < localPoints.size(); ++i) world[i] = glm::vec3(current * glm::vec4(localPoints[i], 1.0f));
+    for (size_t i = 0; i < localPoints.size(); ++i)
+        world[i] = glm::vec3(current * glm::vec4(localPoints[i], 1.0f));
     glm::vec3 facing = NormalMatrix(current) * localFacing;
     glm::vec3 n(0.0f);
     for (size_t t = 0; t + 2 < triangles.size(); t += 3)
-        n += glm::cross(world[triangles[t + 1]] - world[triangles[t]], world[triangles[t + 2]] - world[triangles[t]]);
+        n += glm::cross(world[triangles[t + 1]] - world[triangles[t]],
+                        world[triangles[t + 2]] - world[triangles[t]]);
     const float len = glm::length(n);
     if (!(len > 1e-12f)) return;
     n /= len;
@@ -204,11 +204,13 @@ void MeshBuilder::AddFace(const std::vector<glm::vec3>& localPoints, const std::
     }
 }
 
-void MeshBuilder::AddConvexFace(const std::vector<glm::vec3>& pts, const glm::vec4& color, const glm::vec3& interior) {
+void MeshBuilder::AddConvexFace(const std::vector<glm::vec3>& pts, const glm::vec4& color,
+                                const glm::vec3& interior) {
     AddFace(pts, Fan(pts.size()), color, Centroid(pts) - interior);
 }
 
-void MeshBuilder::AddTriangle(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, const glm::vec4& color) {
+void MeshBuilder::AddTriangle(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c,
+                              const glm::vec4& color) {
     AddFace({a, b, c}, {0, 1, 2}, color, glm::cross(b - a, c - a));
 }
 
@@ -249,8 +251,8 @@ void MeshBuilder::AddBox(const glm::vec3& center, const glm::vec3& size, const g
     PopTransform();
 }
 
-void MeshBuilder::AddBevelBox(const glm::vec3& center, const glm::vec3& size, float bevel, const glm::vec4& color,
-                              const glm::vec3& eulerDegrees) {
+void MeshBuilder::AddBevelBox(const glm::vec3& center, const glm::vec3& size, float bevel,
+                              const glm::vec4& color, const glm::vec3& eulerDegrees) {
     const glm::vec3 h = glm::abs(size) * 0.5f;
     const float b = std::clamp(bevel, 0.0f, std::min({h.x, h.y, h.z}) * 0.95f);
     if (b <= 1e-5f) {
@@ -259,9 +261,15 @@ void MeshBuilder::AddBevelBox(const glm::vec3& center, const glm::vec3& size, fl
     }
     PushTransform(Trs(center, eulerDegrees));
     // Each corner of the box splits into three points, one on each of the faces it touches.
-    auto PX = [&](float sx, float sy, float sz) { return glm::vec3(sx * h.x, sy * (h.y - b), sz * (h.z - b)); };
-    auto PY = [&](float sx, float sy, float sz) { return glm::vec3(sx * (h.x - b), sy * h.y, sz * (h.z - b)); };
-    auto PZ = [&](float sx, float sy, float sz) { return glm::vec3(sx * (h.x - b), sy * (h.y - b), sz * h.z); };
+    auto PX = [&](float sx, float sy, float sz) {
+        return glm::vec3(sx * h.x, sy * (h.y - b), sz * (h.z - b));
+    };
+    auto PY = [&](float sx, float sy, float sz) {
+        return glm::vec3(sx * (h.x - b), sy * h.y, sz * (h.z - b));
+    };
+    auto PZ = [&](float sx, float sy, float sz) {
+        return glm::vec3(sx * (h.x - b), sy * (h.y - b), sz * h.z);
+    };
     const glm::vec3 o(0.0f);
     for (float s : {-1.0f, 1.0f}) {
         AddConvexFace({PX(s, -1, -1), PX(s, 1, -1), PX(s, 1, 1), PX(s, -1, 1)}, color, o);
@@ -270,10 +278,14 @@ void MeshBuilder::AddBevelBox(const glm::vec3& center, const glm::vec3& size, fl
     }
     for (float s1 : {-1.0f, 1.0f}) {
         for (float s2 : {-1.0f, 1.0f}) {
-            AddConvexFace({PX(s1, s2, -1), PX(s1, s2, 1), PY(s1, s2, 1), PY(s1, s2, -1)}, color, o);  // x-y edges
-            AddConvexFace({PX(s1, -1, s2), PX(s1, 1, s2), PZ(s1, 1, s2), PZ(s1, -1, s2)}, color, o);  // x-z edges
-            AddConvexFace({PY(-1, s1, s2), PY(1, s1, s2), PZ(1, s1, s2), PZ(-1, s1, s2)}, color, o);  // y-z edges
-            for (float s3 : {-1.0f, 1.0f}) AddConvexFace({PX(s1, s2, s3), PY(s1, s2, s3), PZ(s1, s2, s3)}, color, o);
+            AddConvexFace({PX(s1, s2, -1), PX(s1, s2, 1), PY(s1, s2, 1), PY(s1, s2, -1)}, color,
+                          o);  // x-y edges
+            AddConvexFace({PX(s1, -1, s2), PX(s1, 1, s2), PZ(s1, 1, s2), PZ(s1, -1, s2)}, color,
+                          o);  // x-z edges
+            AddConvexFace({PY(-1, s1, s2), PY(1, s1, s2), PZ(1, s1, s2), PZ(-1, s1, s2)}, color,
+                          o);  // y-z edges
+            for (float s3 : {-1.0f, 1.0f})
+                AddConvexFace({PX(s1, s2, s3), PY(s1, s2, s3), PZ(s1, s2, s3)}, color, o);
         }
     }
     PopTransform();
@@ -354,7 +366,8 @@ void MeshBuilder::AddWheel(const glm::vec3& center, float radius, float width, i
     for (float side : {-1.0f, 1.0f}) {
         for (int s = 0; s < 5; ++s) {
             const float t = 2.0f * kPi * (static_cast<float>(s) + 0.5f) / 5.0f;
-            const glm::vec3 c = center + glm::vec3(side * inset, std::cos(t) * radius * 0.42f, std::sin(t) * radius * 0.42f);
+            const glm::vec3 c =
+                center + glm::vec3(side * inset, std::cos(t) * radius * 0.42f, std::sin(t) * radius * 0.42f);
             AddBox(c, {0.004f, radius * 0.24f, radius * 0.12f}, hub, {glm::degrees(t), 0.0f, 0.0f});
         }
     }
@@ -427,22 +440,27 @@ void MeshBuilder::AddSphere(const glm::vec3& center, float radius, int subdivisi
     AddBlob(center, glm::vec3(radius), subdivisions, color, 0.0f, 1);
 }
 
-void MeshBuilder::AddBlob(const glm::vec3& center, const glm::vec3& radii, int subdivisions, const glm::vec4& color,
-                          float jitter, uint32_t seed) {
+void MeshBuilder::AddBlob(const glm::vec3& center, const glm::vec3& radii, int subdivisions,
+                          const glm::vec4& color, float jitter, uint32_t seed) {
     std::vector<glm::vec3> verts;
     std::vector<std::array<uint32_t, 3>> faces;
     Icosphere(std::clamp(subdivisions, 0, 3), verts, faces);
     jitter = std::clamp(jitter, 0.0f, 0.3f);
     for (size_t i = 0; i < verts.size(); ++i) {
         // Jitter the shared vertices before splitting faces, so the surface stays closed.
-        const float k = jitter > 0.0f ? 1.0f + jitter * ((Hash(static_cast<uint32_t>(i) * 2654435761U ^ seed) & 0xFFFF) / 32767.5f - 1.0f) : 1.0f;
+        const float k =
+            jitter > 0.0f
+                ? 1.0f + jitter * ((Hash(static_cast<uint32_t>(i) * 2654435761U ^ seed) & 0xFFFF) / 32767.5f -
+                                   1.0f)
+                : 1.0f;
         verts[i] = center + verts[i] * radii * k;
     }
     for (const auto& f : faces) AddConvexFace({verts[f[0]], verts[f[1]], verts[f[2]]}, color, center);
 }
 
 void MeshBuilder::AddMeshData(const std::vector<glm::vec3>& p, const std::vector<glm::vec3>& n,
-                              const std::vector<glm::vec4>& c, const std::vector<uint32_t>& idx, const glm::mat4& m) {
+                              const std::vector<glm::vec4>& c, const std::vector<uint32_t>& idx,
+                              const glm::mat4& m) {
     const glm::mat4 full = current * m;
     const glm::mat3 nm = NormalMatrix(full);
     const bool mirror = glm::determinant(glm::mat3(full)) < 0.0f;

@@ -1,7 +1,7 @@
 // Builds flat-shaded low-poly meshes from primitives (boxes, bevelled boxes, cylinders,
 // cones, wedges, spheres, extruded outlines) into rv::MeshData. Every face gets its own
-// vertices and its face normal, so lighting shows crisp facets (no uvs: colour is per vertex). Triangles are clockwise
-// seen from the front (left-handed, Y up, +Z forward, +X right); units are metres.
+// vertices and its face normal, so lighting shows crisp facets (no uvs: colour is per vertex). Triangles are
+// clockwise seen from the front (left-handed, Y up, +Z forward, +X right); units are metres.
 #pragma once
 #include <cstdint>
 #include <glm/glm.hpp>
@@ -48,7 +48,8 @@ public:
     void AddPolygon(const std::vector<glm::vec3>& points, const glm::vec4& color);
     // A planar convex polygon in any winding, facing away from `interior` (a point inside
     // the solid it bounds): the easy way to close hand-built convex shapes.
-    void AddConvexFace(const std::vector<glm::vec3>& points, const glm::vec4& color, const glm::vec3& interior);
+    void AddConvexFace(const std::vector<glm::vec3>& points, const glm::vec4& color,
+                       const glm::vec3& interior);
 
     // Box of `size` centred on `center`, optionally rotated (Euler degrees) about its centre.
     void AddBox(const glm::vec3& center, const glm::vec3& size, const glm::vec4& color,
@@ -59,8 +60,8 @@ public:
                      const glm::vec3& eulerDegrees = glm::vec3(0.0f));
     // Box whose top face is shrunk by `topInset` (x, z metres per side) and shifted by
     // `topShift` along z: cabins, roofs, windscreens leaning back.
-    void AddTaperedBox(const glm::vec3& center, const glm::vec3& size, const glm::vec2& topInset, float topShift,
-                       const glm::vec4& color);
+    void AddTaperedBox(const glm::vec3& center, const glm::vec3& size, const glm::vec2& topInset,
+                       float topShift, const glm::vec4& color);
     // Cylinder along `axis` centred on `center`; `segments` 3..128 around.
     void AddCylinder(const glm::vec3& center, float radius, float length, int segments, Axis axis,
                      const glm::vec4& sideColor, const glm::vec4& capColor);
@@ -72,13 +73,14 @@ public:
     // (r1 = 0 gives a cone with an apex).
     void AddFrustum(const glm::vec3& baseCenter, float r0, float r1, float height, int segments,
                     const glm::vec4& color, bool capBase = true);
-    void AddCone(const glm::vec3& baseCenter, float radius, float height, int segments, const glm::vec4& color) {
+    void AddCone(const glm::vec3& baseCenter, float radius, float height, int segments,
+                 const glm::vec4& color) {
         AddFrustum(baseCenter, radius, 0.0f, height, segments, color);
     }
     // Wheel with its axle along X centred on `center`: tyre tread and sidewalls in
     // `tyreColor`, a raised hub disc of `rimColor` on both faces.
-    void AddWheel(const glm::vec3& center, float radius, float width, int segments, const glm::vec4& tyreColor,
-                  const glm::vec4& rimColor);
+    void AddWheel(const glm::vec3& center, float radius, float width, int segments,
+                  const glm::vec4& tyreColor, const glm::vec4& rimColor);
     // Right-angled wedge filling `size`: full height at -Z, sloping to zero at +Z (ramps,
     // bonnets). Rotate it for other directions.
     void AddWedge(const glm::vec3& center, const glm::vec3& size, const glm::vec4& color,

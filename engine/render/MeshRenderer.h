@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/render/RenderBounds.h"
 #include "engine/render/Fadeable.h"
 #include "engine/render/Material.h"
 #include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/RenderBounds.h"
 
 namespace rv {
 

@@ -27,8 +27,17 @@ bool TryDisplay(EGLDisplay dpy, bool pbuffer, EGLContext& ctx, EGLSurface& surf,
         return false;
     }
     eglBindAPI(EGL_OPENGL_ES_API);
-    const EGLint attrs[] = {EGL_SURFACE_TYPE, pbuffer ? EGL_PBUFFER_BIT : 0, EGL_RENDERABLE_TYPE, EGL_OPENGL_ES3_BIT,
-                            EGL_RED_SIZE, 8, EGL_GREEN_SIZE, 8, EGL_BLUE_SIZE, 8, EGL_NONE};
+    const EGLint attrs[] = {EGL_SURFACE_TYPE,
+                            pbuffer ? EGL_PBUFFER_BIT : 0,
+                            EGL_RENDERABLE_TYPE,
+                            EGL_OPENGL_ES3_BIT,
+                            EGL_RED_SIZE,
+                            8,
+                            EGL_GREEN_SIZE,
+                            8,
+                            EGL_BLUE_SIZE,
+                            8,
+                            EGL_NONE};
     EGLConfig config = nullptr;
     EGLint count = 0;
     if (!eglChooseConfig(dpy, attrs, &config, 1, &count) || count < 1) {

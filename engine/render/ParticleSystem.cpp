@@ -64,7 +64,8 @@ void ParticleSystem::Stop(bool clear) {
 }
 
 void ParticleSystem::Emit(int count) {
-    for (int i = 0; i < count && static_cast<int>(particles_.size()) < std::max(0, maxParticles); ++i) SpawnOne();
+    for (int i = 0; i < count && static_cast<int>(particles_.size()) < std::max(0, maxParticles); ++i)
+        SpawnOne();
 }
 
 void ParticleSystem::SpawnOne() {
@@ -100,7 +101,8 @@ void ParticleSystem::Update() { Simulate(Time::DeltaTime()); }
 void ParticleSystem::Simulate(float dt) {
     if (paused_ || !(dt > 0.0f)) return;
     glm::vec3 g{0.0f, -kGravity * gravityModifier, 0.0f};
-    if (simulationSpace == ParticleSpace::Local && gameObject()) g = transform()->InverseTransformDirection(g);
+    if (simulationSpace == ParticleSpace::Local && gameObject())
+        g = transform()->InverseTransformDirection(g);
     const float damp = drag > 0.0f ? std::exp(-drag * dt) : 1.0f;
     for (Particle& p : particles_) {
         p.age += dt;
@@ -128,7 +130,8 @@ void ParticleSystem::Simulate(float dt) {
 }
 
 glm::vec3 ParticleSystem::WorldPosition(const Particle& p) const {
-    if (simulationSpace == ParticleSpace::Local && gameObject()) return transform()->TransformPoint(p.position);
+    if (simulationSpace == ParticleSpace::Local && gameObject())
+        return transform()->TransformPoint(p.position);
     return p.position;
 }
 

@@ -25,29 +25,29 @@ public:
         glm::vec3 position{0.0f};  // in the simulation space (world or the object's local)
         glm::vec3 velocity{0.0f};  // m/s
         glm::vec4 color{1.0f};
-        float size = 0.1f;         // metres
-        float age = 0.0f;          // seconds
-        float lifetime = 1.0f;     // seconds
+        float size = 0.1f;      // metres
+        float age = 0.0f;       // seconds
+        float lifetime = 1.0f;  // seconds
     };
 
     // Emission.
     bool playOnAwake = true;
     bool looping = true;
-    float duration = 5.0f;          // seconds per cycle
-    float rateOverTime = 10.0f;     // particles per second while playing (0 for bursts only)
+    float duration = 5.0f;       // seconds per cycle
+    float rateOverTime = 10.0f;  // particles per second while playing (0 for bursts only)
     std::vector<ParticleBurst> bursts;
-    int maxParticles = 1000;        // further emission is dropped
+    int maxParticles = 1000;  // further emission is dropped
 
     // Start values; each is picked uniformly between its min and max.
     glm::vec4 startColor{1.0f};
-    glm::vec4 startColorMax{-1.0f};  // x < 0: same as startColor
-    glm::vec2 startSize{0.1f, 0.1f};       // metres
-    glm::vec2 startSpeed{5.0f, 5.0f};      // m/s along the emission direction
-    glm::vec2 startLifetime{1.0f, 1.0f};   // seconds
-    float gravityModifier = 0.0f;   // multiples of 9.81 m/s^2 downwards
-    float drag = 0.0f;              // 1/s velocity damping
-    bool fadeOut = true;            // alpha falls to 0 over the lifetime
-    float endSizeScale = 1.0f;      // size at death relative to the start size
+    glm::vec4 startColorMax{-1.0f};       // x < 0: same as startColor
+    glm::vec2 startSize{0.1f, 0.1f};      // metres
+    glm::vec2 startSpeed{5.0f, 5.0f};     // m/s along the emission direction
+    glm::vec2 startLifetime{1.0f, 1.0f};  // seconds
+    float gravityModifier = 0.0f;         // multiples of 9.81 m/s^2 downwards
+    float drag = 0.0f;                    // 1/s velocity damping
+    bool fadeOut = true;                  // alpha falls to 0 over the lifetime
+    float endSizeScale = 1.0f;            // size at death relative to the start size
 
     // Shape: a box of `boxSize` around the object emitting along +Z (rain: point it down),
     // or a cone of `coneAngle` degrees around +Z from a disc of `coneRadius`.

@@ -16,10 +16,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/CameraEffect.h"
 #include "engine/render/Draw2DStore.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/render/GlRenderer.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/OffscreenContext.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Window.h"
@@ -113,7 +113,8 @@ static uint64_t FrameSignature(glm::ivec2 size) {
     // Values are compared to 1/1024 (of a pixel, a colour step, a matrix entry): a camera
     // easing at the pause time scale moves by far less and must not count as a change.
     auto f = [&](float v) {
-        const int64_t q = std::isfinite(v) ? static_cast<int64_t>(std::llround(static_cast<double>(v) * 1024.0)) : 0;
+        const int64_t q =
+            std::isfinite(v) ? static_cast<int64_t>(std::llround(static_cast<double>(v) * 1024.0)) : 0;
         mix(&q, sizeof q);
     };
     auto v3 = [&](const glm::vec3& v) { f(v.x), f(v.y), f(v.z); };
@@ -149,7 +150,9 @@ static uint64_t FrameSignature(glm::ivec2 size) {
     return h;
 }
 
-glm::ivec2 RenderSystem::targetSize() const { return GameSize(window_ ? window_->DrawableSize() : headlessSize_); }
+glm::ivec2 RenderSystem::targetSize() const {
+    return GameSize(window_ ? window_->DrawableSize() : headlessSize_);
+}
 
 void RenderSystem::SetHeadlessSize(glm::ivec2 size) {
     headlessSize_ = glm::clamp(size, glm::ivec2(1), glm::ivec2(kMaxTargetSide));
@@ -271,7 +274,8 @@ void RenderSystem::DrawFrame(glm::ivec2 size, bool present) {
         // Frame to frame while the game runs: a paced idle frame or a skipped one between
         // breaks the chain, so pauses and still menus do not count as slow frames.
         const auto now = std::chrono::steady_clock::now();
-        if (chained_ && !idleFrame_) RecordFrameTime(std::chrono::duration<double, std::milli>(now - lastPresent_).count());
+        if (chained_ && !idleFrame_)
+            RecordFrameTime(std::chrono::duration<double, std::milli>(now - lastPresent_).count());
         lastPresent_ = now;
         chained_ = !idleFrame_;
     }
@@ -329,7 +333,8 @@ bool RenderSystem::StartQualityTuning(const QualityTuner::Options& options, Tuni
     QualityTuner::Options o = options;
     if (!o.sameLook)
         o.sameLook = [this](int a, int b) {
-            const QualityLook x = DrawnLook(QualitySettings::look(a)), y = DrawnLook(QualitySettings::look(b));
+            const QualityLook x = DrawnLook(QualitySettings::look(a)),
+                              y = DrawnLook(QualitySettings::look(b));
             return x.renderScale == y.renderScale && x.msaaSamples == y.msaaSamples;
         };
     tuner_.Start(QualitySettings::GetQualityLevel(), o);
@@ -363,8 +368,7 @@ bool RenderSystem::ProcessCaptures() {
         }
         if (ScreenCapture::WritePng(img, c.path))
             Log::Info("screenshot: {} ({}x{})", c.path, img.width, img.height);
-        else
-            ok = false;
+        else ok = false;
     }
     return ok;
 }

@@ -33,7 +33,7 @@ struct RenderStats {
     int particles = 0;
     int quads2D = 0;
     long long triangles = 0;
-    long long frames = 0;      // frames drawn by Render() since the system started
+    long long frames = 0;         // frames drawn by Render() since the system started
     long long skippedFrames = 0;  // window frames not drawn: a flat picture that had not changed
 };
 
@@ -42,12 +42,12 @@ struct RenderStats {
 struct FrameTimes {
     long long frames = 0;  // intervals measured
     double meanMs = 0;
-    double p95Ms = 0;      // 95th percentile, to a quarter millisecond
+    double p95Ms = 0;  // 95th percentile, to a quarter millisecond
 };
 
 class RenderSystem : public System {
 public:
-    RenderSystem();  // headless: no context until one is asked for
+    RenderSystem();                         // headless: no context until one is asked for
     explicit RenderSystem(Window* window);  // draws into the window (not owned)
     ~RenderSystem() override;
     const char* Name() const override { return "Render"; }
@@ -104,7 +104,7 @@ private:
     std::unique_ptr<OffscreenContext> offscreen_;
     std::unique_ptr<GlRenderer> gl_;
     glm::ivec2 headlessSize_{1280, 720};  // headless: the pretend drawable
-    glm::ivec2 lastScreen_{0, 0};          // Screen's size when last looked at
+    glm::ivec2 lastScreen_{0, 0};         // Screen's size when last looked at
     std::string contextError_;
     RenderStats stats_;
     bool triedOffscreen_ = false;

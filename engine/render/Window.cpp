@@ -118,9 +118,12 @@ void Window::SwapBuffers() { SDL_GL_SwapWindow(window_); }
 void Window::SetTitle(const std::string& title) { SDL_SetWindowTitle(window_, title.c_str()); }
 
 void Window::SetIcon(const Image& icon) {
-    if (icon.width < 1 || icon.height < 1 || icon.rgba.size() != static_cast<size_t>(icon.width) * icon.height * 4) return;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(icon.rgba.data()), icon.width, icon.height,
-                                                              32, icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (icon.width < 1 || icon.height < 1 ||
+        icon.rgba.size() != static_cast<size_t>(icon.width) * icon.height * 4)
+        return;
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(icon.rgba.data()), icon.width, icon.height,
+                                           32, icon.width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!surface) {
         Log::Warn("window: icon not set ({})", SDL_GetError());
         return;

@@ -1,7 +1,7 @@
 // The game window: an SDL window with an OpenGL ES 3.0 context (Mesa answers with ES 3.2
-// on llvmpipe; on X11 through GLX, else EGL), vsync when the driver allows it. The drawable size is read from SDL every
-// frame, so resizes and high-dpi screens need no event plumbing. The platform pump owns
-// SDL events; this class only makes, sizes and presents the window.
+// on llvmpipe; on X11 through GLX, else EGL), vsync when the driver allows it. The drawable size is read from
+// SDL every frame, so resizes and high-dpi screens need no event plumbing. The platform pump owns SDL events;
+// this class only makes, sizes and presents the window.
 #pragma once
 #include <glm/glm.hpp>
 #include <memory>
@@ -15,7 +15,7 @@ struct Image;
 
 struct WindowOptions {
     std::string title = "Roadvane";
-    int width = 1280;   // window size, screen coordinates
+    int width = 1280;  // window size, screen coordinates
     int height = 720;
     bool resizable = true;
     bool vsync = true;

@@ -37,14 +37,16 @@ bool DrawList::Holds() const {
     for (const Node& n : nodes_) {
         if (!n.life || !*n.life) return false;
         const GameObject* g = n.object;
-        if (g->activeSelf() != n.active || g->IsDestroyed() != n.destroyed || g->transform()->version() != n.version ||
-            g->transform()->children().size() != n.children || g->components().size() != n.components)
+        if (g->activeSelf() != n.active || g->IsDestroyed() != n.destroyed ||
+            g->transform()->version() != n.version || g->transform()->children().size() != n.children ||
+            g->components().size() != n.components)
             return false;
     }
     for (const Flags& f : graphicFlags_)
         if (f.graphic->enabled() != f.enabled || Pending(f.graphic) != f.pending) return false;
     for (const CanvasFlags& c : canvasFlags_)
-        if (c.canvas->enabled() != c.enabled || Pending(c.canvas) != c.pending || c.canvas->sortOrder != c.sortOrder)
+        if (c.canvas->enabled() != c.enabled || Pending(c.canvas) != c.pending ||
+            c.canvas->sortOrder != c.sortOrder)
             return false;
     return true;
 }
@@ -75,7 +77,8 @@ void DrawList::CollectGraphics(GameObject* g) {
     Visit(g);
     if (!g->activeSelf() || g->IsDestroyed()) return;
     for (auto& c : g->components())
-        if (auto* gr = dynamic_cast<Graphic*>(c.get()); gr && !Pending(gr) && gr->enabled()) graphics_.push_back(gr);
+        if (auto* gr = dynamic_cast<Graphic*>(c.get()); gr && !Pending(gr) && gr->enabled())
+            graphics_.push_back(gr);
     for (Transform* c : g->transform()->children()) CollectGraphics(c->gameObject());
 }
 

@@ -41,7 +41,8 @@ void Dropdown::ClearOptions() {
 }
 
 void Dropdown::RefreshShownValue() {
-    const OptionData* o = (value_ >= 0 && value_ < static_cast<int>(options.size())) ? &options[value_] : nullptr;
+    const OptionData* o =
+        (value_ >= 0 && value_ < static_cast<int>(options.size())) ? &options[value_] : nullptr;
     if (captionText) captionText->text = o ? o->text : "";
     if (captionImage) {
         captionImage->sprite = o ? o->image : nullptr;
@@ -105,10 +106,8 @@ void Dropdown::Hide() {
 }
 
 void Dropdown::OnClicked() {
-    if (IsExpanded())
-        Hide();
-    else
-        Show();
+    if (IsExpanded()) Hide();
+    else Show();
 }
 
 void Dropdown::OnItemChosen(int index) {
@@ -124,8 +123,9 @@ void Dropdown::OnDisable() {
 }
 
 const MethodTable& Dropdown::Methods() const {
-    static const MethodTable table(Selectable::Methods(),
-                                   {RV_METHOD(Dropdown, Show), RV_METHOD(Dropdown, Hide), RV_METHOD(Dropdown, SetValue)});
+    static const MethodTable table(
+        Selectable::Methods(),
+        {RV_METHOD(Dropdown, Show), RV_METHOD(Dropdown, Hide), RV_METHOD(Dropdown, SetValue)});
     return table;
 }
 

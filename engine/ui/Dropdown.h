@@ -27,9 +27,9 @@ public:
     };
 
     std::vector<OptionData> options;
-    Text* captionText = nullptr;     // shows the chosen option's text
-    Image* captionImage = nullptr;   // shows the chosen option's image, if any
-    float itemHeight = 40;           // canvas units per list row
+    Text* captionText = nullptr;    // shows the chosen option's text
+    Image* captionImage = nullptr;  // shows the chosen option's image, if any
+    float itemHeight = 40;          // canvas units per list row
     UiEvent<int> onValueChanged;
 
     int value() const { return value_; }

@@ -23,7 +23,8 @@ Component* HandlerOf(GameObject* g) {
     for (Transform* t = g->transform(); t; t = t->parent()) {
         for (auto& c : t->gameObject()->components()) {
             if (!c->isActiveAndEnabled()) continue;
-            if (dynamic_cast<UiPointerTarget*>(c.get()) || dynamic_cast<PointerHandler*>(c.get())) return c.get();
+            if (dynamic_cast<UiPointerTarget*>(c.get()) || dynamic_cast<PointerHandler*>(c.get()))
+                return c.get();
         }
         if (t->gameObject()->GetComponent<Canvas>()) break;
     }
@@ -36,17 +37,13 @@ bool Accepts(Component* c) {
 }
 
 void SendDown(Component* c, const PointerEventData& e) {
-    if (auto* t = dynamic_cast<UiPointerTarget*>(c))
-        t->OnUiPointerDown(e);
-    else if (auto* p = dynamic_cast<PointerHandler*>(c))
-        p->OnPointerDown();
+    if (auto* t = dynamic_cast<UiPointerTarget*>(c)) t->OnUiPointerDown(e);
+    else if (auto* p = dynamic_cast<PointerHandler*>(c)) p->OnPointerDown();
 }
 
 void SendUp(Component* c, const PointerEventData& e) {
-    if (auto* t = dynamic_cast<UiPointerTarget*>(c))
-        t->OnUiPointerUp(e);
-    else if (auto* p = dynamic_cast<PointerHandler*>(c))
-        p->OnPointerUp();
+    if (auto* t = dynamic_cast<UiPointerTarget*>(c)) t->OnUiPointerUp(e);
+    else if (auto* p = dynamic_cast<PointerHandler*>(c)) p->OnPointerUp();
 }
 }  // namespace
 
@@ -66,15 +63,16 @@ std::vector<Graphic*> EventSystem::RaycastAllGraphics(glm::vec2 screen) const {
     const std::vector<Graphic*>& all = DrawList::Current();
     std::vector<Graphic*> out;
     for (auto it = all.rbegin(); it != all.rend(); ++it)
-        if ((*it)->raycastTarget && (*it)->GroupBlocksRaycasts() && (*it)->HitTest(screen)) out.push_back(*it);
+        if ((*it)->raycastTarget && (*it)->GroupBlocksRaycasts() && (*it)->HitTest(screen))
+            out.push_back(*it);
     return out;
 }
 
 Component* EventSystem::RaycastUi(glm::vec2 screen) const {
     for (Graphic* g : RaycastAllGraphics(screen)) {
         Component* h = HandlerOf(g->gameObject());
-        if (!h) return nullptr;        // a panel: it stops the pointer
-        if (Accepts(h)) return h;      // the topmost widget that can be pressed
+        if (!h) return nullptr;    // a panel: it stops the pointer
+        if (Accepts(h)) return h;  // the topmost widget that can be pressed
         // A widget that cannot be pressed now lets the pointer through to what is below.
     }
     return nullptr;
@@ -95,7 +93,8 @@ Component* EventSystem::RaycastWorld(glm::vec2 screen) const {
     for (Transform* t = hit.collider->gameObject()->transform(); t; t = t->parent())
         for (auto& c : t->gameObject()->components())
             if (c->isActiveAndEnabled())
-                if (auto* p = dynamic_cast<PointerHandler*>(c.get()); p && p->AcceptsPointer()) return c.get();
+                if (auto* p = dynamic_cast<PointerHandler*>(c.get()); p && p->AcceptsPointer())
+                    return c.get();
     return nullptr;
 }
 
@@ -105,10 +104,8 @@ void EventSystem::PointerDown(int id, glm::vec2 screen) {
     st.data.pointerId = id;
     st.data.position = st.data.pressPosition = screen;
     Component* target = nullptr;
-    if (!IsPointerOverUi(screen))
-        target = RaycastWorld(screen);
-    else
-        target = RaycastUi(screen);
+    if (!IsPointerOverUi(screen)) target = RaycastWorld(screen);
+    else target = RaycastUi(screen);
     st.target = target;
     pointers_[id] = st;
     if (target) SendDown(target, st.data);
@@ -133,7 +130,8 @@ void EventSystem::PointerUp(int id, glm::vec2 screen) {
     if (!target) return;
     st.data.delta = screen - st.data.position;
     st.data.position = screen;
-    const bool ui = dynamic_cast<Graphic*>(target) != nullptr || target->gameObject()->GetComponentInParent<Canvas>();
+    const bool ui =
+        dynamic_cast<Graphic*>(target) != nullptr || target->gameObject()->GetComponentInParent<Canvas>();
     st.data.inside = (ui ? RaycastUi(screen) : RaycastWorld(screen)) == target;
     SendUp(target, st.data);
 }
@@ -176,9 +174,7 @@ void EventSystem::Process() {
         for (const Touch& t : std::vector<Touch>(touches)) {
             const bool known = pointers_.count(t.fingerId) > 0;
             switch (t.phase) {
-                case TouchPhase::Began:
-                    PointerDown(t.fingerId, t.position);
-                    break;
+                case TouchPhase::Began: PointerDown(t.fingerId, t.position); break;
                 case TouchPhase::Moved:
                 case TouchPhase::Stationary:
                     if (known) PointerMove(t.fingerId, t.position);

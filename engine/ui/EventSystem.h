@@ -15,7 +15,7 @@
 namespace rv {
 class Component;
 class GameObject;
-}
+}  // namespace rv
 
 namespace rv::ui {
 

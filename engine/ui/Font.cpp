@@ -93,8 +93,8 @@ Font* Font::Get(FontFace which) {
     const Source& src = r.sources[i];
     auto fail = [&](const char* why) -> Font* {
         r.failed[i] = true;
-        Log::Warn("Font {}: cannot load '{}' (face {}): {}; its characters will not show", i, src.path, src.index,
-                  why);
+        Log::Warn("Font {}: cannot load '{}' (face {}): {}; its characters will not show", i, src.path,
+                  src.index, why);
         return nullptr;
     };
     std::error_code ec;
@@ -105,8 +105,8 @@ Font* Font::Get(FontFace which) {
     if (!impl->blob) return fail("cannot be read");
     unsigned length = 0;
     const char* data = hb_blob_get_data(impl->blob, &length);
-    if (FT_New_Memory_Face(r.lib, reinterpret_cast<const FT_Byte*>(data), static_cast<FT_Long>(length), src.index,
-                           &impl->ft) != 0)
+    if (FT_New_Memory_Face(r.lib, reinterpret_cast<const FT_Byte*>(data), static_cast<FT_Long>(length),
+                           src.index, &impl->ft) != 0)
         return fail("FreeType rejected it");
     impl->face = hb_face_create(impl->blob, static_cast<unsigned>(src.index));
     impl->upem = static_cast<int>(hb_face_get_upem(impl->face));

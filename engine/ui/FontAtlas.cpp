@@ -33,7 +33,8 @@ void FontAtlas::Clear() {
 
 const AtlasGlyph* FontAtlas::Find(int fontId, uint32_t glyph, int pixelSize) {
     pixelSize = std::clamp(pixelSize, 1, 512);
-    const uint64_t key = (static_cast<uint64_t>(fontId & 0xFF) << 48) | (static_cast<uint64_t>(pixelSize) << 32) | glyph;
+    const uint64_t key =
+        (static_cast<uint64_t>(fontId & 0xFF) << 48) | (static_cast<uint64_t>(pixelSize) << 32) | glyph;
     if (auto it = glyphs_.find(key); it != glyphs_.end()) return &it->second;
     Font* font = Font::ById(fontId);
     if (!font) return nullptr;
@@ -54,7 +55,8 @@ const AtlasGlyph* FontAtlas::Find(int fontId, uint32_t glyph, int pixelSize) {
         Clear();
     }
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) page_->At(penX_ + x, penY_ + y)[0] = bm.alpha[static_cast<size_t>(y) * w + x];
+        for (int x = 0; x < w; ++x)
+            page_->At(penX_ + x, penY_ + y)[0] = bm.alpha[static_cast<size_t>(y) * w + x];
     AtlasGlyph g;
     g.size = {w, h};
     g.bearing = {bm.left, bm.top};

@@ -18,9 +18,9 @@ namespace rv::ui {
 constexpr TextureId kFontAtlasTexture = 0xFFFFFFFFu;
 
 struct AtlasGlyph {
-    glm::vec4 uv{0};            // u0, v0, u1, v1
-    glm::ivec2 size{0};         // px
-    glm::ivec2 bearing{0};      // left, top (px from the pen, y up)
+    glm::vec4 uv{0};        // u0, v0, u1, v1
+    glm::ivec2 size{0};     // px
+    glm::ivec2 bearing{0};  // left, top (px from the pen, y up)
 };
 
 class FontAtlas {

@@ -18,7 +18,8 @@ Graphic::~Graphic() { DrawList::Invalidate(); }
 RectTransform* Graphic::rectTransform() const {
     GameObject* g = gameObject();
     if (!g) return nullptr;
-    if (rect_ && rectLife_ && *rectLife_ && !rect_->state().destroyPending && rectComponents_ == g->components().size())
+    if (rect_ && rectLife_ && *rectLife_ && !rect_->state().destroyPending &&
+        rectComponents_ == g->components().size())
         return rect_;
     rect_ = g->GetComponent<RectTransform>();
     rectLife_ = rect_ ? rect_->Life() : LifeToken{};
@@ -32,7 +33,8 @@ Canvas* Graphic::canvas() const {
 }
 
 glm::vec4 Graphic::FinalColor() const {
-    return color * tint_ * glm::vec4(1, 1, 1, std::clamp(fadeAlpha_ * alphaMultiplier * GroupAlpha(), 0.f, 1.f));
+    return color * tint_ *
+           glm::vec4(1, 1, 1, std::clamp(fadeAlpha_ * alphaMultiplier * GroupAlpha(), 0.f, 1.f));
 }
 
 // Canvas groups are read field by field here: the UI only needs their flags and alphas.

@@ -2,7 +2,6 @@
 // fills are one cropped quad; a radial fill is cut into vertical strips and each strip
 // keeps the span of its centre line that lies inside the swept angle. Angles are taken in
 // the rect's normalised space, so a wide bar sweeps like a stretched square.
-#include "engine/core/MathConstants.h"
 #include "engine/ui/Image.h"
 
 #include <algorithm>
@@ -11,6 +10,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/MathConstants.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
@@ -90,7 +90,8 @@ void Image::Populate(UiMesh& out) const {
         const glm::vec2 span{std::max(1.f, sprite->rect.z), std::max(1.f, sprite->rect.w)};
         const glm::vec4 b = sprite->border;
         const size_t first = out.size();
-        AppendSliced(rect, uv, b * scale, {b.x / span.x, b.y / span.y, b.z / span.x, b.w / span.y}, col, tex, out);
+        AppendSliced(rect, uv, b * scale, {b.x / span.x, b.y / span.y, b.z / span.x, b.w / span.y}, col, tex,
+                     out);
         if (type == Type::Filled && fillAmount_ < 1.f) {
             // A filled bar of a sliced picture: the whole bar's pieces, cut at the fill's edge.
             glm::vec4 keep = rect;
@@ -175,18 +176,20 @@ void Image::Populate(UiMesh& out) const {
             if (yhi - ylo <= 1e-6f) continue;
             const float n0 = (ylo + 1) * 0.5f, n1 = (yhi + 1) * 0.5f;  // 0 = bottom
             glm::vec4 r{rect.x + stripW * i, rect.y + rect.w * n0, stripW, rect.w * (n1 - n0)};
-            glm::vec4 q{uv.x + du * i / n, uv.y + dv * (1 - n1), uv.x + du * (i + 1) / n, uv.y + dv * (1 - n0)};
+            glm::vec4 q{uv.x + du * i / n, uv.y + dv * (1 - n1), uv.x + du * (i + 1) / n,
+                        uv.y + dv * (1 - n0)};
             out.push_back({r, q, col, tex, 0});
         }
     }
 }
 
-void Image::AppendSliced(const glm::vec4& rect, const glm::vec4& uv, glm::vec4 border, const glm::vec4& borderUv,
-                         const glm::vec4& color, TextureId texture, UiMesh& out) {
+void Image::AppendSliced(const glm::vec4& rect, const glm::vec4& uv, glm::vec4 border,
+                         const glm::vec4& borderUv, const glm::vec4& color, TextureId texture, UiMesh& out) {
     border = glm::max(border, glm::vec4(0));
     // Corners that do not fit shrink together, keeping their proportion.
     const float horizontal = border.x + border.z, vertical = border.y + border.w;
-    if (horizontal > rect.z && horizontal > 0) border.x *= rect.z / horizontal, border.z *= rect.z / horizontal;
+    if (horizontal > rect.z && horizontal > 0)
+        border.x *= rect.z / horizontal, border.z *= rect.z / horizontal;
     if (vertical > rect.w && vertical > 0) border.y *= rect.w / vertical, border.w *= rect.w / vertical;
     const float du = uv.z - uv.x, dv = uv.w - uv.y;
     // Columns left to right and rows bottom to top, in screen px and in uv (v0 is the top).
@@ -198,7 +201,8 @@ void Image::AppendSliced(const glm::vec4& rect, const glm::vec4& uv, glm::vec4 b
         for (int col = 0; col < 3; ++col) {
             const float w = xs[col + 1] - xs[col], h = ys[row + 1] - ys[row];
             if (w <= 1e-4f || h <= 1e-4f) continue;
-            out.push_back({{xs[col], ys[row], w, h}, {us[col], vs[row + 1], us[col + 1], vs[row]}, color, texture, 0});
+            out.push_back(
+                {{xs[col], ys[row], w, h}, {us[col], vs[row + 1], us[col + 1], vs[row]}, color, texture, 0});
         }
     }
 }

@@ -25,8 +25,8 @@ public:
     Type type = Type::Simple;
     FillMethod fillMethod = FillMethod::Horizontal;
     int fillOrigin = 0;
-    bool fillClockwise = true;       // radial sweep direction
-    bool preserveAspect = false;     // fit the sprite's aspect inside the rect
+    bool fillClockwise = true;    // radial sweep direction
+    bool preserveAspect = false;  // fit the sprite's aspect inside the rect
 
     float fillAmount() const { return fillAmount_; }
     void SetFillAmount(float amount);  // limited to 0..1; NaN counts as 0
@@ -44,8 +44,9 @@ public:
     // right, top) and `borderUv` (the same edges as fractions of the sprite's uv span).
     // Borders wider or taller than the rect shrink in proportion, as corners must meet;
     // empty pieces are left out.
-    static void AppendSliced(const glm::vec4& rect, const glm::vec4& uv, glm::vec4 border, const glm::vec4& borderUv,
-                             const glm::vec4& color, TextureId texture, UiMesh& out);
+    static void AppendSliced(const glm::vec4& rect, const glm::vec4& uv, glm::vec4 border,
+                             const glm::vec4& borderUv, const glm::vec4& color, TextureId texture,
+                             UiMesh& out);
 
     // Number of strips a radial fill is cut into (more: smoother edge).
     static constexpr int kRadialStrips = 48;

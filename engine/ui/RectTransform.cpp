@@ -58,7 +58,8 @@ void RectTransform::LookUpStructure() const {
     L.ownCanvas = g->GetComponent<Canvas>();
     auto addGroups = [&](GameObject* o) {
         for (auto& c : o->components())
-            if (auto* cg = dynamic_cast<CanvasGroup*>(c.get()); cg && !Pending(cg)) L.groups.push_back({cg, cg->Life()});
+            if (auto* cg = dynamic_cast<CanvasGroup*>(c.get()); cg && !Pending(cg))
+                L.groups.push_back({cg, cg->Life()});
     };
     addGroups(g);
     Transform* up = g->transform()->parent();
@@ -93,9 +94,10 @@ const RectTransform::Layout& RectTransform::Resolve() const {
     }
     const glm::vec2 screen = Canvas::ScreenSize();
     const uint64_t parentRevision = pl ? pl->revision : 0;
-    if (L.computed && L.keyParent == L.parent && L.parentRevision == parentRevision && L.canvas == cv && L.scale == s &&
-        L.ownScale == own && L.screen == screen && L.anchorMin == anchorMin && L.anchorMax == anchorMax &&
-        L.pivot == pivot && L.anchoredPosition == anchoredPosition && L.sizeDelta == sizeDelta) {
+    if (L.computed && L.keyParent == L.parent && L.parentRevision == parentRevision && L.canvas == cv &&
+        L.scale == s && L.ownScale == own && L.screen == screen && L.anchorMin == anchorMin &&
+        L.anchorMax == anchorMax && L.pivot == pivot && L.anchoredPosition == anchoredPosition &&
+        L.sizeDelta == sizeDelta) {
         L.pass = pass;
         return L;
     }
@@ -110,7 +112,8 @@ const RectTransform::Layout& RectTransform::Resolve() const {
             const Frame& pf = pl->frame;
             // The parent's own scale about its pivot joins the chain for us.
             const glm::vec2 ps = pl->ownScale;
-            const glm::vec2 pivotPt{pf.local.x + pf.local.z * pl->pivot.x, pf.local.y + pf.local.w * pl->pivot.y};
+            const glm::vec2 pivotPt{pf.local.x + pf.local.z * pl->pivot.x,
+                                    pf.local.y + pf.local.w * pl->pivot.y};
             // screen = pf.offset + pf.scale * (pivotPt + ps * (q - pivotPt))
             f.scale = pf.scale * ps;
             f.offset = pf.offset + pf.scale * (pivotPt - ps * pivotPt);

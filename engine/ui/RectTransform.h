@@ -6,8 +6,8 @@
 // The layout is cached: it is worked out again only when this object's or a parent's
 // fields, transform, components or the screen size change.
 #pragma once
-#include <glm/glm.hpp>
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <string>
 #include <vector>
 
@@ -18,7 +18,7 @@ namespace rv {
 class CanvasGroup;
 class GameObject;
 class Transform;
-}
+}  // namespace rv
 
 namespace rv::ui {
 
@@ -26,11 +26,11 @@ class Canvas;
 
 class RectTransform : public Component {
 public:
-    glm::vec2 anchorMin{0.5f, 0.5f};    // 0..1 of the parent rect
-    glm::vec2 anchorMax{0.5f, 0.5f};    // 0..1 of the parent rect
-    glm::vec2 pivot{0.5f, 0.5f};        // 0..1 of the own rect
-    glm::vec2 anchoredPosition{0, 0};   // canvas units, pivot relative to the anchor point
-    glm::vec2 sizeDelta{100, 100};      // canvas units added to the anchors' span
+    glm::vec2 anchorMin{0.5f, 0.5f};   // 0..1 of the parent rect
+    glm::vec2 anchorMax{0.5f, 0.5f};   // 0..1 of the parent rect
+    glm::vec2 pivot{0.5f, 0.5f};       // 0..1 of the own rect
+    glm::vec2 anchoredPosition{0, 0};  // canvas units, pivot relative to the anchor point
+    glm::vec2 sizeDelta{100, 100};     // canvas units added to the anchors' span
 
     // Screen pixels (origin bottom-left): x, y, width, height.
     glm::vec4 GetWorldRect() const;
@@ -63,8 +63,8 @@ public:
 
 private:
     struct Frame {
-        glm::vec4 local{0};   // rect in the parent's unscaled frame (px)
-        glm::vec2 scale{1};   // parent frame -> screen
+        glm::vec4 local{0};  // rect in the parent's unscaled frame (px)
+        glm::vec2 scale{1};  // parent frame -> screen
         glm::vec2 offset{0};
     };
     struct GroupRef {
@@ -76,9 +76,9 @@ private:
     struct Layout {
         // Structure, looked up again when the transform version or component count moves.
         bool structureKnown = false;
-        bool direct = false;        // the parent rect sits on the parent object (or none above)
-        uint64_t version = 0;       // Transform::version() at the lookup
-        size_t components = 0;      // own component count at the lookup
+        bool direct = false;    // the parent rect sits on the parent object (or none above)
+        uint64_t version = 0;   // Transform::version() at the lookup
+        size_t components = 0;  // own component count at the lookup
         RectTransform* parent = nullptr;
         LifeToken parentLife;
         Canvas* ownCanvas = nullptr;
@@ -91,12 +91,12 @@ private:
         glm::vec2 anchorMin{0}, anchorMax{0}, pivot{0}, anchoredPosition{0}, sizeDelta{0}, screen{0};
         // Result.
         Canvas* canvas = nullptr;
-        float scale = 1;            // pixels per canvas unit
-        glm::vec2 ownScale{1};      // local scale applied about the pivot (1 on a canvas)
+        float scale = 1;        // pixels per canvas unit
+        glm::vec2 ownScale{1};  // local scale applied about the pivot (1 on a canvas)
         Frame frame;
-        glm::vec4 world{0};         // screen px
+        glm::vec4 world{0};  // screen px
         uint64_t revision = 0;
-        uint64_t pass = 0;          // layout pass that last confirmed it
+        uint64_t pass = 0;  // layout pass that last confirmed it
     };
     const Layout& Resolve() const;
     bool StructureHolds() const;

@@ -21,7 +21,7 @@ public:
     void SetValue(float v);  // limited to 0..1 (NaN: 0)
     void SetValueWithoutNotify(float v);
     float size() const { return size_; }
-    void SetSize(float s);   // limited to 0..1
+    void SetSize(float s);  // limited to 0..1
 
     void OnUiPointerDown(const PointerEventData& e) override;
     void OnUiDrag(const PointerEventData& e) override;

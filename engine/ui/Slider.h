@@ -23,9 +23,9 @@ public:
     float maxValue() const { return max_; }
     void SetRange(float minValue, float maxValue);  // swapped if reversed; NaN ignored
     float value() const { return value_; }
-    void SetValue(float v);               // clamped (and rounded); notifies on change
+    void SetValue(float v);  // clamped (and rounded); notifies on change
     void SetValueWithoutNotify(float v);
-    float normalizedValue() const;        // 0..1
+    float normalizedValue() const;  // 0..1
     void SetNormalizedValue(float t);
 
     // The screen rect the pointer slides across (the fill or handle area, else the slider).

@@ -15,11 +15,13 @@ std::map<std::string, std::unique_ptr<Sprite>>& Registry() {
 }  // namespace
 
 glm::vec4 Sprite::uv() const {
-    const float w = static_cast<float>(std::max(1, textureSize.x)), h = static_cast<float>(std::max(1, textureSize.y));
+    const float w = static_cast<float>(std::max(1, textureSize.x)),
+                h = static_cast<float>(std::max(1, textureSize.y));
     return {rect.x / w, rect.y / h, (rect.x + rect.z) / w, (rect.y + rect.w) / h};
 }
 
-const Sprite* Sprite::Register(const std::string& name, TextureId texture, glm::ivec2 textureSize, glm::vec4 rect) {
+const Sprite* Sprite::Register(const std::string& name, TextureId texture, glm::ivec2 textureSize,
+                               glm::vec4 rect) {
     auto& slot = Registry()[name];
     if (!slot) slot = std::make_unique<Sprite>();
     slot->name = name;
@@ -40,11 +42,12 @@ const Sprite* Sprite::Create(const std::string& name, const rv::Image& image, bo
                     {0, 0, static_cast<float>(image.width), static_cast<float>(image.height)});
 }
 
-const Sprite* Sprite::CreateLazy(const std::string& name, glm::ivec2 size, TexturePainter paint, glm::vec4 border,
-                                  bool smooth) {
+const Sprite* Sprite::CreateLazy(const std::string& name, glm::ivec2 size, TexturePainter paint,
+                                 glm::vec4 border, bool smooth) {
     const TextureId id = Draw2D::CreateLazyTexture(size, std::move(paint), smooth);
     if (id == 0) return Register(name, 0, {1, 1}, {0, 0, 1, 1});
-    const Sprite* s = Register(name, id, size, {0, 0, static_cast<float>(size.x), static_cast<float>(size.y)});
+    const Sprite* s =
+        Register(name, id, size, {0, 0, static_cast<float>(size.x), static_cast<float>(size.y)});
     const_cast<Sprite*>(s)->border = glm::max(border, glm::vec4(0));
     return s;
 }

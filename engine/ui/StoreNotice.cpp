@@ -16,7 +16,8 @@ std::string StoreNotice::Text() {
     const SettingsStore& s = Settings::Store();
     switch (s.status()) {
         case StoreStatus::Ok: return {};
-        case StoreStatus::NotSaving: return "Progress is not being saved (the disk refuses it); it is kept and retried";
+        case StoreStatus::NotSaving:
+            return "Progress is not being saved (the disk refuses it); it is kept and retried";
         case StoreStatus::MemoryOnly: return "Progress is not being saved: the save file cannot be opened";
     }
     return {};

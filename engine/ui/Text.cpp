@@ -20,7 +20,9 @@ float CanvasScale(const Text& t) {
     Canvas* c = t.canvas();
     return c ? c->ScaleFactor() : 1.f;
 }
-bool Fits(const ShapedText& s, glm::vec2 box) { return s.Width() <= box.x + 0.5f && s.Height() <= box.y + 0.5f; }
+bool Fits(const ShapedText& s, glm::vec2 box) {
+    return s.Width() <= box.x + 0.5f && s.Height() <= box.y + 0.5f;
+}
 }  // namespace
 
 const ShapedText& Text::Shaped() const {
@@ -30,12 +32,14 @@ const ShapedText& Text::Shaped() const {
     Cache& c = cache_;
     const bool bold = fontStyle == FontStyle::Bold;
     const glm::vec2 box{rect.z, rect.w};
-    if (c.text == text && c.size == fontSize && c.bold == bold && c.wrap == wrap && c.bestFit == resizeTextForBestFit &&
-        c.minSize == resizeTextMinSize && c.maxSize == resizeTextMaxSize && c.lineSpacing == lineSpacing &&
-        c.scale == scale && c.rectSize == box && c.language == TextShaper::Language())
+    if (c.text == text && c.size == fontSize && c.bold == bold && c.wrap == wrap &&
+        c.bestFit == resizeTextForBestFit && c.minSize == resizeTextMinSize &&
+        c.maxSize == resizeTextMaxSize && c.lineSpacing == lineSpacing && c.scale == scale &&
+        c.rectSize == box && c.language == TextShaper::Language())
         return c.shaped;
     c.text = text, c.size = fontSize, c.bold = bold, c.wrap = wrap, c.bestFit = resizeTextForBestFit;
-    c.minSize = resizeTextMinSize, c.maxSize = resizeTextMaxSize, c.lineSpacing = lineSpacing, c.scale = scale;
+    c.minSize = resizeTextMinSize, c.maxSize = resizeTextMaxSize, c.lineSpacing = lineSpacing,
+    c.scale = scale;
     c.rectSize = box, c.language = TextShaper::Language();
 
     auto layoutAt = [&](int size) {
@@ -71,8 +75,8 @@ int Text::ResolvedFontSize() const {
 
 glm::vec2 Text::PreferredSize() const {
     const float scale = CanvasScale(*this);
-    ShapedText s = TextShaper::Layout(text, std::max(1.f, std::round(fontSize * scale)), fontStyle == FontStyle::Bold, 0,
-                                      lineSpacing);
+    ShapedText s = TextShaper::Layout(text, std::max(1.f, std::round(fontSize * scale)),
+                                      fontStyle == FontStyle::Bold, 0, lineSpacing);
     return glm::vec2{s.Width(), s.Height()} / (scale > 0 ? scale : 1.f);
 }
 
@@ -88,7 +92,8 @@ void Text::Populate(UiMesh& out) const {
     const int col = a % 3, row = a / 3;  // 0 left/upper, 1 centre/middle, 2 right/lower
     FontAtlas& atlas = FontAtlas::Get();
     Glyphs& gc = glyphs_;
-    if (gc.stamp != cache_.stamp || gc.rect != rect || gc.alignment != a || gc.generation != atlas.generation()) {
+    if (gc.stamp != cache_.stamp || gc.rect != rect || gc.alignment != a ||
+        gc.generation != atlas.generation()) {
         // Placing glyphs asks the atlas for each one; that is done again only when the
         // layout, rect, alignment or atlas page changed.
         gc.boxes.clear();
@@ -125,7 +130,8 @@ void Text::Populate(UiMesh& out) const {
     if (outline) {
         const glm::vec2 d = glm::abs(outlineDistance) * scale;
         const glm::vec4 oc = outlineColor * glm::vec4(1, 1, 1, main.a);
-        for (glm::vec2 o : {glm::vec2{d.x, d.y}, {-d.x, d.y}, {d.x, -d.y}, {-d.x, -d.y}}) passes[passCount++] = {o, oc};
+        for (glm::vec2 o : {glm::vec2{d.x, d.y}, {-d.x, d.y}, {d.x, -d.y}, {-d.x, -d.y}})
+            passes[passCount++] = {o, oc};
     }
     passes[passCount++] = {{0, 0}, main};
 
@@ -133,8 +139,12 @@ void Text::Populate(UiMesh& out) const {
     for (int p = 0; p < passCount; ++p) {
         const Pass& pass = passes[p];
         for (const GlyphBox& b : gc.boxes)
-            out.push_back({{std::round(b.pos.x + pass.offset.x), std::round(b.pos.y + pass.offset.y), b.size.x, b.size.y},
-                           b.uv, pass.color, kFontAtlasTexture, 0});
+            out.push_back({{std::round(b.pos.x + pass.offset.x), std::round(b.pos.y + pass.offset.y),
+                            b.size.x, b.size.y},
+                           b.uv,
+                           pass.color,
+                           kFontAtlasTexture,
+                           0});
     }
 }
 

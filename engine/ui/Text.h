@@ -10,26 +10,35 @@
 
 namespace rv::ui {
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft,
-                        LowerCenter, LowerRight };
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 enum class FontStyle { Normal, Bold };
 
 class Text : public Graphic {
 public:
     std::string text;
-    int fontSize = 14;                       // canvas units (px at scale 1), 1..300
+    int fontSize = 14;  // canvas units (px at scale 1), 1..300
     FontStyle fontStyle = FontStyle::Normal;
     TextAnchor alignment = TextAnchor::UpperLeft;
-    float lineSpacing = 1;                   // multiple of the line height
-    bool wrap = true;                        // wrap at the rect's width
-    bool resizeTextForBestFit = false;       // shrink (or grow) to fit the rect
+    float lineSpacing = 1;              // multiple of the line height
+    bool wrap = true;                   // wrap at the rect's width
+    bool resizeTextForBestFit = false;  // shrink (or grow) to fit the rect
     int resizeTextMinSize = 10, resizeTextMaxSize = 40;
     bool outline = false;
     glm::vec4 outlineColor{0, 0, 0, 0.5f};
-    glm::vec2 outlineDistance{1, -1};        // canvas units
+    glm::vec2 outlineDistance{1, -1};  // canvas units
     bool shadow = false;
     glm::vec4 shadowColor{0, 0, 0, 0.5f};
-    glm::vec2 shadowDistance{1, -1};         // canvas units
+    glm::vec2 shadowDistance{1, -1};  // canvas units
 
     void SetText(std::string s) { text = std::move(s); }
     // The layout for the current rect and settings (cached until something changes).

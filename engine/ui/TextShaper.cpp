@@ -30,7 +30,9 @@ std::vector<Char> DecodeUtf8(std::string_view s) {
         const auto b0 = static_cast<unsigned char>(s[i]);
         uint32_t cp = 0xFFFD;
         size_t len = 1;
-        auto cont = [&](size_t k) { return i + k < s.size() && (static_cast<unsigned char>(s[i + k]) & 0xC0) == 0x80; };
+        auto cont = [&](size_t k) {
+            return i + k < s.size() && (static_cast<unsigned char>(s[i + k]) & 0xC0) == 0x80;
+        };
         if (b0 < 0x80) {
             cp = b0;
         } else if ((b0 & 0xE0) == 0xC0 && cont(1)) {
@@ -44,7 +46,8 @@ std::vector<Char> DecodeUtf8(std::string_view s) {
             if (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF)) cp = 0xFFFD;
         } else if ((b0 & 0xF8) == 0xF0 && cont(1) && cont(2) && cont(3)) {
             cp = ((b0 & 0x07u) << 18) | ((static_cast<unsigned char>(s[i + 1]) & 0x3Fu) << 12) |
-                 ((static_cast<unsigned char>(s[i + 2]) & 0x3Fu) << 6) | (static_cast<unsigned char>(s[i + 3]) & 0x3Fu);
+                 ((static_cast<unsigned char>(s[i + 2]) & 0x3Fu) << 6) |
+                 (static_cast<unsigned char>(s[i + 3]) & 0x3Fu);
             len = 4;
             if (cp < 0x10000 || cp > 0x10FFFF) cp = 0xFFFD;
         }
@@ -61,7 +64,9 @@ bool IsArabic(uint32_t c) {
 bool IsHangul(uint32_t c) {
     return (c >= 0x1100 && c <= 0x11FF) || (c >= 0x3130 && c <= 0x318F) || (c >= 0xAC00 && c <= 0xD7AF);
 }
-bool IsKana(uint32_t c) { return (c >= 0x3040 && c <= 0x30FF) || (c >= 0x31F0 && c <= 0x31FF) || (c >= 0xFF66 && c <= 0xFF9F); }
+bool IsKana(uint32_t c) {
+    return (c >= 0x3040 && c <= 0x30FF) || (c >= 0x31F0 && c <= 0x31FF) || (c >= 0xFF66 && c <= 0xFF9F);
+}
 bool IsHan(uint32_t c) {
     return (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0x3400 && c <= 0x4DBF) || (c >= 0xF900 && c <= 0xFAFF) ||
            (c >= 0x3000 && c <= 0x303F) || (c >= 0xFF00 && c <= 0xFF65) || (c >= 0x20000 && c <= 0x2FFFF);
@@ -92,8 +97,12 @@ int PickFont(uint32_t c, bool bold, int previous) {
     }
     Font* f = Font::Get(Preferred(c, bold));
     if (f && f->HasGlyph(c)) return f->id();
-    const FontFace order[] = {bold ? FontFace::LatinBold : FontFace::Latin, FontFace::Latin, FontFace::Arabic,
-                              HanFace(), FontFace::Japanese, FontFace::Korean};
+    const FontFace order[] = {bold ? FontFace::LatinBold : FontFace::Latin,
+                              FontFace::Latin,
+                              FontFace::Arabic,
+                              HanFace(),
+                              FontFace::Japanese,
+                              FontFace::Korean};
     for (FontFace face : order)
         if (Font* g = Font::Get(face); g && g->HasGlyph(c)) return g->id();
     if (f) return f->id();  // shown as the missing-glyph box
@@ -138,10 +147,8 @@ ShapedLine TextShaper::ShapeLine(std::string_view utf8, float pixelSize, bool bo
         const int font = PickFont(chars[i].cp, bold, prevFont);
         prevFont = font;
         const int level = levels[i];
-        if (!runs.empty() && runs.back().level == level && runs.back().font == font)
-            runs.back().end = i + 1;
-        else
-            runs.push_back({i, i + 1, level, font});
+        if (!runs.empty() && runs.back().level == level && runs.back().font == font) runs.back().end = i + 1;
+        else runs.push_back({i, i + 1, level, font});
     }
     // Visual order: from the highest level down to the lowest odd one, reverse every
     // stretch of runs at that level or above.
@@ -210,7 +217,8 @@ float ShapedText::Height() const {
     return ascent + descent + lineHeight * static_cast<float>(lines.size() - 1);
 }
 
-ShapedText TextShaper::Layout(std::string_view utf8, float pixelSize, bool bold, float maxWidth, float lineSpacing) {
+ShapedText TextShaper::Layout(std::string_view utf8, float pixelSize, bool bold, float maxWidth,
+                              float lineSpacing) {
     ShapedText out;
     out.pixelSize = pixelSize;
     Font* latin = Font::Get(bold ? FontFace::LatinBold : FontFace::Latin);
@@ -228,7 +236,8 @@ ShapedText TextShaper::Layout(std::string_view utf8, float pixelSize, bool bold,
     size_t start = 0;
     while (start <= utf8.size()) {
         size_t nl = utf8.find('\n', start);
-        std::string_view para = utf8.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
+        std::string_view para =
+            utf8.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
         if (maxWidth <= 0 || para.empty()) {
             out.lines.push_back(ShapeLine(para, pixelSize, bold));
         } else {

@@ -10,11 +10,11 @@
 namespace rv::ui {
 
 struct UiQuad {
-    glm::vec4 rect{0};          // x, y, width, height (px)
-    glm::vec4 uv{0, 0, 1, 1};   // u0, v0, u1, v1 (v0 = top of the texture)
-    glm::vec4 color{1};         // RGBA 0..1
-    TextureId texture = 0;      // 0 = plain white
-    float rotation = 0;         // degrees around the quad's centre, counter-clockwise
+    glm::vec4 rect{0};         // x, y, width, height (px)
+    glm::vec4 uv{0, 0, 1, 1};  // u0, v0, u1, v1 (v0 = top of the texture)
+    glm::vec4 color{1};        // RGBA 0..1
+    TextureId texture = 0;     // 0 = plain white
+    float rotation = 0;        // degrees around the quad's centre, counter-clockwise
 };
 
 using UiMesh = std::vector<UiQuad>;

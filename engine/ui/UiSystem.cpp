@@ -65,10 +65,8 @@ void UiSystem::Render() {
     const TextureId atlasTexture = atlas.Upload();
     for (const UiQuad& q : mesh) {
         const TextureId tex = q.texture == kFontAtlasTexture ? atlasTexture : q.texture;
-        if (q.rotation != 0)
-            Draw2D::RotatedQuad(q.rect, q.rotation, q.uv, q.color, tex);
-        else
-            Draw2D::Quad(q.rect, q.uv, q.color, tex);
+        if (q.rotation != 0) Draw2D::RotatedQuad(q.rect, q.rotation, q.uv, q.color, tex);
+        else Draw2D::Quad(q.rect, q.uv, q.color, tex);
     }
     lastQuads_ = mesh.size();
 }

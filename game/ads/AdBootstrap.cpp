@@ -20,14 +20,10 @@ AdManager* AdBootstrap::EnsureManager() {
 
 void AdBootstrap::Install() {
     rv::SceneManager::sceneLoaded.Unsubscribe(&subscriptionKey);
-    rv::SceneManager::sceneLoaded.Subscribe(&subscriptionKey, [](const rv::Scene&) {
-        EnsureManager();
-    });
+    rv::SceneManager::sceneLoaded.Subscribe(&subscriptionKey, [](const rv::Scene&) { EnsureManager(); });
 }
 
-void AdBootstrap::Uninstall() {
-    rv::SceneManager::sceneLoaded.Unsubscribe(&subscriptionKey);
-}
+void AdBootstrap::Uninstall() { rv::SceneManager::sceneLoaded.Unsubscribe(&subscriptionKey); }
 
 void AdBootstrap::ApplyCommandLine(const std::vector<std::string>& switches) {
     if (std::find(switches.begin(), switches.end(), "--no-ads") != switches.end())

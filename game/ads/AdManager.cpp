@@ -59,15 +59,9 @@ void AdManager::ResetStatics() {
 const rv::ads::AdsConfig& AdManager::Config() {
     return rv::ads::AdsConfig::Table().Get(rv::Application::dataPath());
 }
-void AdManager::SetConfig(const rv::ads::AdsConfig& config) {
-    rv::ads::AdsConfig::Table().Set(config);
-}
-void AdManager::SetAdsEnabled(bool on) {
-    AdsOn() = on;
-}
-bool AdManager::adsEnabled() {
-    return AdsOn() && Config().enabled;
-}
+void AdManager::SetConfig(const rv::ads::AdsConfig& config) { rv::ads::AdsConfig::Table().Set(config); }
+void AdManager::SetAdsEnabled(bool on) { AdsOn() = on; }
+bool AdManager::adsEnabled() { return AdsOn() && Config().enabled; }
 
 AdManager* AdManager::Instance() {
     if (AdManager* m = Cached()) return m;
@@ -164,9 +158,7 @@ void AdManager::HandleInitCompleteAction(const rv::ads::AdMobInitStatus&) {
     RequestAdmobRewardBasedVideo();
 }
 
-void AdManager::OnInitializationComplete() {
-    LoadSecondNetworkAd();
-}
+void AdManager::OnInitializationComplete() { LoadSecondNetworkAd(); }
 
 void AdManager::OnInitializationFailed(rv::ads::SecondNetworkInitError error, const std::string& message) {
     rv::Log::Warn("Second network start-up failed: {} - {}", rv::ads::ErrorName(error), message);
@@ -204,10 +196,8 @@ void AdManager::showRewardedVideoMediation(const std::string& callerName) {
 void AdManager::GiveReward() {
     if (rewardCallerName == "freecoins") {
         CanWatchedReward = false;
-        if (auto* timer = RewardedVideoTimeManager::Static())
-            timer->StartRewardTimer();
-        else
-            RewardedVideoTimeManager::StoreRewardMoment();  // the next menu start counts it down
+        if (auto* timer = RewardedVideoTimeManager::Static()) timer->StartRewardTimer();
+        else RewardedVideoTimeManager::StoreRewardMoment();  // the next menu start counts it down
         if (auto* counter = TotalCurrency::Static()) {
             const int balance = CoinBank::Balance();
             TotalCurrency::lerp = 0;
@@ -219,23 +209,17 @@ void AdManager::GiveReward() {
             CoinBank::Add(kFreeCoins);
         }
     } else if (rewardCallerName == "liferevive") {
-        if (auto* gpm = GamePlayManager::Instance())
-            gpm->LifeReviveGiven();
-        else
-            rv::Log::Warn("AdManager: a revive was paid with no driving scene; ignored");
+        if (auto* gpm = GamePlayManager::Instance()) gpm->LifeReviveGiven();
+        else rv::Log::Warn("AdManager: a revive was paid with no driving scene; ignored");
     } else if (rewardCallerName == "doublecoin") {
-        if (auto* dc = KestorDoubleCoin::Static())
-            dc->DoubleCoinsGiven();
-        else
-            rv::Log::Warn("AdManager: doubled coins were paid with no double-coins panel; ignored");
+        if (auto* dc = KestorDoubleCoin::Static()) dc->DoubleCoinsGiven();
+        else rv::Log::Warn("AdManager: doubled coins were paid with no double-coins panel; ignored");
     }
 }
 
 bool AdManager::UpdateRewardVieoAvailableStatus() {
-    if (!isAdmobInitialized)
-        isVideoAvailableToShow = isSecondNetworkRewardedAvailable;
-    else if (rewardBasedVideo && rewardBasedVideo->CanShowAd())
-        isVideoAvailableToShow = true;
+    if (!isAdmobInitialized) isVideoAvailableToShow = isSecondNetworkRewardedAvailable;
+    else if (rewardBasedVideo && rewardBasedVideo->CanShowAd()) isVideoAvailableToShow = true;
     return isVideoAvailableToShow;
 }
 
@@ -367,15 +351,9 @@ void AdManager::ShowInterstialStartMediation() {
         RequestInterstitial();
     }
 }
-void AdManager::ShowInterstialPauseMediation() {
-    ShowInterstialStartMediation();
-}
-void AdManager::ShowJustInterstitial() {
-    ShowInterstialStartMediation();
-}
-void AdManager::HideInterstitial() {
-    isAdmobInterstitialShow = false;
-}
+void AdManager::ShowInterstialPauseMediation() { ShowInterstialStartMediation(); }
+void AdManager::ShowJustInterstitial() { ShowInterstialStartMediation(); }
+void AdManager::HideInterstitial() { isAdmobInterstitialShow = false; }
 
 void AdManager::RequestInterstitial() {
     if (!admob_) return;

@@ -6,9 +6,7 @@
 
 namespace game {
 
-CoinPurchase* CoinPurchase::Static() {
-    return Cached();
-}
+CoinPurchase* CoinPurchase::Static() { return Cached(); }
 
 void CoinPurchase::Start() {
     Register(this);
@@ -17,16 +15,12 @@ void CoinPurchase::Start() {
         GamePrefs::SetInt(GameKeys::UnlockAllGame, 1);
 }
 
-void CoinPurchase::OnDestroy() {
-    Unregister(this);
-}
+void CoinPurchase::OnDestroy() { Unregister(this); }
 
 void CoinPurchase::GetCoins(const std::string& name) {
     if (name != "Btn_Store_Watch_Now") return;
-    if (AdManager* ads = AdManager::Instance())
-        ads->showRewardedVideoMediation("freecoins");
-    else
-        AdManager::FreeCoinsNoVideo.Raise("freecoins");
+    if (AdManager* ads = AdManager::Instance()) ads->showRewardedVideoMediation("freecoins");
+    else AdManager::FreeCoinsNoVideo.Raise("freecoins");
 }
 
 const rv::MethodTable& CoinPurchase::Methods() const {

@@ -26,7 +26,9 @@ public:
 
     void ShowMenuPromotion();
     void OpenMenuUTMLink();
-    static bool IsAppInstalled(const std::string& packageId) { return PromotionCycle::IsAppInstalled(packageId); }
+    static bool IsAppInstalled(const std::string& packageId) {
+        return PromotionCycle::IsAppInstalled(packageId);
+    }
 
     void Start() override;
     const rv::MethodTable& Methods() const override;

@@ -34,17 +34,20 @@ bool KestorCrossPromotion::IsAppInstalled(const std::string& packageId) {
 }
 
 void KestorCrossPromotion::ShowMenuPromotion() {
-    const int shown = PromotionCycle::Next(menuCounter, menuCrosscheckCounter, GamesPackageName, IsAppInstalled);
+    const int shown =
+        PromotionCycle::Next(menuCounter, menuCrosscheckCounter, GamesPackageName, IsAppInstalled);
     PromotionCycle::ShowPicture(MenuPromotion.Get(), MenuPromtionImages, shown);
 }
 
 void KestorCrossPromotion::OpenMenuUTMLink() {
-    PromotionCycle::OpenLink(MenuUTMLink, PromotionCycle::Shown(menuCounter, static_cast<int>(MenuUTMLink.size())),
+    PromotionCycle::OpenLink(MenuUTMLink,
+                             PromotionCycle::Shown(menuCounter, static_cast<int>(MenuUTMLink.size())),
                              "KestorCrossPromotion");
 }
 
 void KestorCrossPromotion::ShowMenuPopUpPromotion() {
-    const int shown = PromotionCycle::Next(popUpCounter, popUpCrossCheckCounter, GamesPackageName, IsAppInstalled);
+    const int shown =
+        PromotionCycle::Next(popUpCounter, popUpCrossCheckCounter, GamesPackageName, IsAppInstalled);
     PromotionCycle::ShowPicture(MenuPopUpPromotion.Get(), MenuPopUpPromotionImages, shown);
 }
 
@@ -58,7 +61,8 @@ const rv::MethodTable& KestorCrossPromotion::Methods() const {
     static const rv::MethodTable table(
         Behaviour::Methods(),
         {RV_METHOD(KestorCrossPromotion, ShowMenuPromotion), RV_METHOD(KestorCrossPromotion, OpenMenuUTMLink),
-         RV_METHOD(KestorCrossPromotion, ShowMenuPopUpPromotion), RV_METHOD(KestorCrossPromotion, OpenMenuPopUpUTMLink)});
+         RV_METHOD(KestorCrossPromotion, ShowMenuPopUpPromotion),
+         RV_METHOD(KestorCrossPromotion, OpenMenuPopUpUTMLink)});
     return table;
 }
 

@@ -4,9 +4,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
-#include "game/core/RewardedVideoSeam.h"
 #include "game/core/GameKeys.h"
 #include "game/core/GamePrefs.h"
+#include "game/core/RewardedVideoSeam.h"
 #include "game/core/RunEarnings.h"
 #include "game/driving/GamePlayManager.h"
 
@@ -33,9 +33,7 @@ void KestorDoubleCoin::Start() {
     isdouble = false;
 }
 
-void KestorDoubleCoin::OnDestroy() {
-    Unregister(this);
-}
+void KestorDoubleCoin::OnDestroy() { Unregister(this); }
 
 void KestorDoubleCoin::WatchVideoDoublCoin() {
     SetText(GameCompleteTotalScore, GamePrefs::TotalCurrency());
@@ -83,7 +81,8 @@ const rv::MethodTable& KestorDoubleCoin::Methods() const {
     static const rv::MethodTable table(
         rv::Behaviour::Methods(),
         {RV_METHOD(KestorDoubleCoin, WatchVideoDoublCoin), RV_METHOD(KestorDoubleCoin, CancelDialouge),
-         RV_METHOD(KestorDoubleCoin, DoubleCoinsGiven), RV_METHOD(KestorDoubleCoin, ShowRewardedVideoErrorDialouge),
+         RV_METHOD(KestorDoubleCoin, DoubleCoinsGiven),
+         RV_METHOD(KestorDoubleCoin, ShowRewardedVideoErrorDialouge),
          RV_METHOD(KestorDoubleCoin, TopScoreCheck)});
     return table;
 }

@@ -19,7 +19,8 @@ public:
     static KestorDoubleCoin* Static() { return Cached(); }
     inline static bool isdouble = false;
 
-    rv::Handle<rv::GameObject> DoubleCoinDialouge, RewardErrorDialouge, WifiErrorDialouge, finishMenu, TopScore;
+    rv::Handle<rv::GameObject> DoubleCoinDialouge, RewardErrorDialouge, WifiErrorDialouge, finishMenu,
+        TopScore;
     rv::Handle<rv::ui::Text> SingleScore, DoubleScore, GameCompleteEarnScore, GameCompleteTotalScore;
     bool isAchivedNewBest = false;
     int temporyScoreValue = 0;

@@ -46,7 +46,8 @@ bool PromotionCycle::IsAppInstalled(const std::string& packageId) {
     return a.installed;
 }
 
-void PromotionCycle::ShowPicture(rv::ui::Image* image, const std::vector<PromotionPicture>& pictures, int index) {
+void PromotionCycle::ShowPicture(rv::ui::Image* image, const std::vector<PromotionPicture>& pictures,
+                                 int index) {
     if (!image || index < 0 || index >= static_cast<int>(pictures.size())) return;
     image->SetSprite(pictures[static_cast<size_t>(index)].sprite);
     image->color = pictures[static_cast<size_t>(index)].color;

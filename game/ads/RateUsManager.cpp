@@ -71,10 +71,8 @@ void RateUsManager::rateUsCloseBtnClick() { CloseAndContinue(); }
 
 void RateUsManager::CloseAndContinue() {
     gameObject()->SetActive(false);
-    if (GamePlayManager* gm = GamePlayManager::Instance())
-        gm->NonVrGameEndShow();
-    else
-        rv::Log::Warn("RateUsManager: no GamePlayManager to continue the run's end");
+    if (GamePlayManager* gm = GamePlayManager::Instance()) gm->NonVrGameEndShow();
+    else rv::Log::Warn("RateUsManager: no GamePlayManager to continue the run's end");
 }
 
 std::string RateUsManager::MyEscapeURL(const std::string& text) {
@@ -82,8 +80,8 @@ std::string RateUsManager::MyEscapeURL(const std::string& text) {
     // UTF-8 text becomes %XX; then "+" is spelled "%20" so mail clients show real spaces.
     std::string out;
     for (unsigned char c : text) {
-        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
-            c == '.' || c == '~') {
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+            c == '_' || c == '.' || c == '~') {
             out += static_cast<char>(c);
         } else if (c == ' ') {
             out += "%20";

@@ -16,9 +16,7 @@
 
 namespace game {
 
-RewardedVideoTimeManager* RewardedVideoTimeManager::Static() {
-    return Cached();
-}
+RewardedVideoTimeManager* RewardedVideoTimeManager::Static() { return Cached(); }
 
 void RewardedVideoTimeManager::ResetStatics() {
     Timerstop = true;
@@ -116,10 +114,8 @@ rv::Routine RewardedVideoTimeManager::DealyTimer() {
     while (!Timerstop) {
         co_await rv::NextFrame{};
         if (Timerstop) break;
-        if (rem_time > 1)
-            rem_time -= rv::Time::DeltaTime();
-        else
-            stopRewardTimer();
+        if (rem_time > 1) rem_time -= rv::Time::DeltaTime();
+        else stopRewardTimer();
     }
 }
 
@@ -130,13 +126,9 @@ void RewardedVideoTimeManager::stopRewardTimer() {
     if (rv::SceneManager::GetActiveScene().name == "MainMenu") RewardEvents::RewardTimerStop.Raise("");
 }
 
-void RewardedVideoTimeManager::OnDisable() {
-    StopAllCoroutines();
-}
+void RewardedVideoTimeManager::OnDisable() { StopAllCoroutines(); }
 
-void RewardedVideoTimeManager::OnDestroy() {
-    Unregister(this);
-}
+void RewardedVideoTimeManager::OnDestroy() { Unregister(this); }
 
 const rv::MethodTable& RewardedVideoTimeManager::Methods() const {
     static const rv::MethodTable table(rv::Behaviour::Methods(),

@@ -42,9 +42,7 @@ void WatchVideoManager::OnDisable() {
     RewardEvents::CheckIfRewaredVideoAvailable.Unsubscribe(this);
 }
 
-void WatchVideoManager::Start() {
-    SetRewardBtn();
-}
+void WatchVideoManager::Start() { SetRewardBtn(); }
 
 void WatchVideoManager::SetRewardBtn() {
     SetShown(Btn_Menu_VideoAvialable, true);
@@ -89,10 +87,8 @@ rv::Routine WatchVideoManager::ShowTimerValue() {
 }
 
 void WatchVideoManager::WatchVideoAds() {
-    if (AdManager* ads = AdManager::Instance())
-        ads->showRewardedVideoMediation("freecoins");
-    else
-        AdManager::FreeCoinsNoVideo.Raise("freecoins");
+    if (AdManager* ads = AdManager::Instance()) ads->showRewardedVideoMediation("freecoins");
+    else AdManager::FreeCoinsNoVideo.Raise("freecoins");
 }
 
 void WatchVideoManager::RateUsGo() {

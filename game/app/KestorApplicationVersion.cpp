@@ -10,7 +10,8 @@ void KestorApplicationVersion::UpdateVersion() {
 }
 
 const rv::MethodTable& KestorApplicationVersion::Methods() const {
-    static const rv::MethodTable table(Behaviour::Methods(), {RV_METHOD(KestorApplicationVersion, UpdateVersion)});
+    static const rv::MethodTable table(Behaviour::Methods(),
+                                       {RV_METHOD(KestorApplicationVersion, UpdateVersion)});
     return table;
 }
 

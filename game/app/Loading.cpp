@@ -39,8 +39,7 @@ std::string Loading::SceneName() const {
 rv::Routine Loading::LoadRoutine() {
     if (currentType == loadingType::NextLevel)
         async = SceneLoadFallback::LoadAsync(rv::SceneManager::GetActiveScene().buildIndex + 1, "Loading");
-    else
-        async = SceneLoadFallback::LoadAsync(SceneName(), "Loading");
+    else async = SceneLoadFallback::LoadAsync(SceneName(), "Loading");
     auto op = async;
     if (!op) co_return;
     while (!op->isDone()) co_await rv::NextFrame{};

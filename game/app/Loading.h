@@ -29,11 +29,11 @@ public:
     rv::Handle<rv::ui::Image> progressBallImage;  // filled image
     std::string value = kDefaultScene;            // a scene name or a settings key, by type
     loadingType currentType = loadingType::LoadFromStringValue;
-    rv::Handle<rv::ui::Text> loadinTextCount;     // "42%"
+    rv::Handle<rv::ui::Text> loadinTextCount;  // "42%"
     std::shared_ptr<rv::AsyncOperation> async;
-    rv::Handle<rv::AudioSource> bgMusic;          // the music faded out
-    float startingVolume = 0;                     // its volume when the screen came up
-    rv::Handle<rv::ui::Image> fadeBlack;          // black cover, faded to full opacity
+    rv::Handle<rv::AudioSource> bgMusic;  // the music faded out
+    float startingVolume = 0;             // its volume when the screen came up
+    rv::Handle<rv::ui::Image> fadeBlack;  // black cover, faded to full opacity
 
     // The name of the scene `currentType` and `value` choose ("" for NextLevel).
     std::string SceneName() const;

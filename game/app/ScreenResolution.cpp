@@ -18,10 +18,8 @@ ScreenResolution::Decision ScreenResolution::Decide(const Device& d) {
     Decision out;
     const bool portrait = d.orientation == O::Portrait || d.orientation == O::PortraitUpsideDown;
     const bool landscape = d.orientation == O::LandscapeLeft || d.orientation == O::LandscapeRight;
-    if (d.height > kLargeSide && portrait)
-        out.resolution = rv::Resolution{720, 1280};
-    else if (d.width > kLargeSide && landscape)
-        out.resolution = rv::Resolution{1280, 720};
+    if (d.height > kLargeSide && portrait) out.resolution = rv::Resolution{720, 1280};
+    else if (d.width > kLargeSide && landscape) out.resolution = rv::Resolution{1280, 720};
     if (d.memoryMegabytes < kLowMemoryMegabytes) out.qualityLevel = 0;
     return out;
 }
@@ -34,11 +32,13 @@ void ScreenResolution::Awake() {
         if (rv::Application::isMobilePlatform())
             rv::Screen::SetResolution(d.resolution->width, d.resolution->height, true);
         else
-            rv::Log::Info("ScreenResolution: {}x{} left as it is on a desktop (a phone would render at {}x{})",
-                          device.width, device.height, d.resolution->width, d.resolution->height);
+            rv::Log::Info(
+                "ScreenResolution: {}x{} left as it is on a desktop (a phone would render at {}x{})",
+                device.width, device.height, d.resolution->width, d.resolution->height);
     }
     if (d.qualityLevel) {
-        rv::Log::Info("ScreenResolution: {} MB of memory, quality level {}", device.memoryMegabytes, *d.qualityLevel);
+        rv::Log::Info("ScreenResolution: {} MB of memory, quality level {}", device.memoryMegabytes,
+                      *d.qualityLevel);
         rv::QualitySettings::SetQualityLevel(*d.qualityLevel);
     }
     ApplyQuality(false);
@@ -59,8 +59,8 @@ void ScreenResolution::ApplyQuality(bool driving) {
     if (GamePrefs::HasKey(QualityLevelAuto)) in.autoLevel = GamePrefs::GetInt(QualityLevelAuto);
     // -1 is the player's "automatic"; anything else outside the list is a bad value.
     if (in.playerLevel && *in.playerLevel != -1 && (*in.playerLevel < 0 || *in.playerLevel >= kLevels))
-        rv::Log::Warn("ScreenResolution: \"{}\" = {} is not a quality level; chosen automatically", QualityLevel,
-                      *in.playerLevel);
+        rv::Log::Warn("ScreenResolution: \"{}\" = {} is not a quality level; chosen automatically",
+                      QualityLevel, *in.playerLevel);
     const QualityChoice c = ChooseQuality(in);
     // While the measuring runs it owns the level; a run left before it finished (the menu
     // is back) is measured again on the next run.

@@ -17,7 +17,7 @@ namespace game {
 
 class ScreenResolution : public rv::Behaviour {
 public:
-    static constexpr int kLargeSide = 1300;        // pixels; a side above it is capped
+    static constexpr int kLargeSide = 1300;          // pixels; a side above it is capped
     static constexpr int kLowMemoryMegabytes = 600;  // below it: quality level 0
 
     struct Device {
@@ -32,7 +32,8 @@ public:
     // The rules, without touching the device.
     static Decision Decide(const Device& device);
 
-    static constexpr const char* QualityLevel = "QualityLevel";          // int, the player's choice; absent or -1: automatic
+    static constexpr const char* QualityLevel =
+        "QualityLevel";  // int, the player's choice; absent or -1: automatic
     static constexpr const char* QualityLevelAuto = "QualityLevelAuto";  // int, the measured choice
     static constexpr int kAutoStartLevel = 4;  // where measuring starts ("Very High")
     static constexpr int kLevels = 6;

@@ -15,7 +15,7 @@ public:
     rv::Handle<rv::ui::Image> LoadingBar;  // filled image, optional
     float fillamount = 0;                  // unused
     std::shared_ptr<rv::AsyncOperation> async;
-    bool isLoaded = false;                 // the load was started
+    bool isLoaded = false;  // the load was started
 
     // Starts the next scene's load unless one was started already.
     void loadMenuLevel();

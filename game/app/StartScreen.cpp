@@ -14,7 +14,8 @@ rv::Routine StartScreen::LoadYourAsyncScene() {
     while (!op->isDone()) {
         const float percent = op->progress() * 100.0f;
         if (auto* bar = LoadingBar.Get()) bar->SetValue(percent);
-        if (auto* text = LoadingPerctange.Get()) text->SetText(std::to_string(static_cast<int>(percent)) + "%");
+        if (auto* text = LoadingPerctange.Get())
+            text->SetText(std::to_string(static_cast<int>(percent)) + "%");
         co_await rv::NextFrame{};
     }
 }

@@ -16,9 +16,9 @@ public:
     // The main menu opens its promotion pop-up only while set; nothing clears it.
     inline static bool PromoadsShow = true;
 
-    std::string levelName = "Garage";          // the scene to load; the start scene names the menu
-    rv::Handle<rv::ui::Slider> LoadingBar;     // 0..100
-    rv::Handle<rv::ui::Text> LoadingPerctange; // "57%"
+    std::string levelName = "Garage";           // the scene to load; the start scene names the menu
+    rv::Handle<rv::ui::Slider> LoadingBar;      // 0..100
+    rv::Handle<rv::ui::Text> LoadingPerctange;  // "57%"
 
     rv::Routine LoadYourAsyncScene();
 

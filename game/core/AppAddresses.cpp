@@ -25,14 +25,15 @@ bool ReadAddress(const nlohmann::json& j, const std::string& field, std::string&
 }
 
 // A top-level address key of the table; `prefix` is what the opener puts before it.
-void AddAddress(rv::TuningFile<AppAddresses>& t, const char* key, std::string AppAddresses::*m, const char* prefix,
-                const char* description) {
+void AddAddress(rv::TuningFile<AppAddresses>& t, const char* key, std::string AppAddresses::*m,
+                const char* prefix, const char* description) {
     t.AddCustom(
         key,
         [key, m, prefix](const nlohmann::json& v, AppAddresses& a, std::string& error) {
             return ReadAddress(v, key, a.*m, error, prefix);
         },
-        [m](const AppAddresses& d) { return "\"" + d.*m + "\""; }, "an address the URL policy allows", description);
+        [m](const AppAddresses& d) { return "\"" + d.*m + "\""; }, "an address the URL policy allows",
+        description);
 }
 
 bool ReadApp(const nlohmann::json& j, const std::string& at, PromotedApp& app, std::string& error) {
@@ -58,7 +59,8 @@ bool ReadApp(const nlohmann::json& j, const std::string& at, PromotedApp& app, s
     }
     for (const char* key : {"menuLink", "popUpLink"}) {
         if (!j.contains(key)) return error = at + "." + key + " is missing", false;
-        if (!ReadAddress(j[key], at + "." + key, key[0] == 'm' ? app.menuLink : app.popUpLink, error)) return false;
+        if (!ReadAddress(j[key], at + "." + key, key[0] == 'm' ? app.menuLink : app.popUpLink, error))
+            return false;
     }
     return true;
 }
@@ -68,10 +70,14 @@ AppAddresses AppAddresses::Defaults() {
     AppAddresses a;
     a.privacyUrl = "https://roadvane.example/privacy";
     a.consentPromoLink = "market://details?id=com.roadvane.parking";
-    a.quitPromoLinks = {"market://details?id=com.roadvane.parking", "market://details?id=com.roadvane.offroad"};
+    a.quitPromoLinks = {"market://details?id=com.roadvane.parking",
+                        "market://details?id=com.roadvane.offroad"};
     a.storeHost = "https://play.google.com";
     a.feedbackAddress = "feedback@roadvane.example";
-    a.promotedApps = {{"com.roadvane.parking", "UI_Wheel", {1, 1, 1, 1}, "market://details?id=com.roadvane.parking",
+    a.promotedApps = {{"com.roadvane.parking",
+                       "UI_Wheel",
+                       {1, 1, 1, 1},
+                       "market://details?id=com.roadvane.parking",
                        "market://details?id=com.roadvane.parking"}};
     return a;
 }
@@ -80,8 +86,10 @@ const rv::TuningFile<AppAddresses>& AppAddresses::Table() {
     static const rv::TuningFile<AppAddresses> table = [] {
         rv::TuningFile<AppAddresses> t("AppAddresses", "app/addresses.json", &AppAddresses::Defaults);
         t.fallbackName = "the built-in addresses";
-        AddAddress(t, "privacyUrl", &AppAddresses::privacyUrl, "", "the privacy page opened from the consent dialog");
-        AddAddress(t, "consentPromoLink", &AppAddresses::consentPromoLink, "", "the consent panel's promotion link");
+        AddAddress(t, "privacyUrl", &AppAddresses::privacyUrl, "",
+                   "the privacy page opened from the consent dialog");
+        AddAddress(t, "consentPromoLink", &AppAddresses::consentPromoLink, "",
+                   "the consent panel's promotion link");
         t.AddCustom(
             "storeHost",
             [](const nlohmann::json& v, AppAddresses& a, std::string& error) {
@@ -94,18 +102,21 @@ const rv::TuningFile<AppAddresses>& AppAddresses::Table() {
             },
             [](const AppAddresses& d) { return "\"" + d.storeHost + "\""; }, "https://host, no path",
             "the app store's host; the rate-us and store pages are its /store/apps/details");
-        AddAddress(t, "feedbackAddress", &AppAddresses::feedbackAddress, "mailto:",
-                   "the feedback mail address, without \"mailto:\"");
+        AddAddress(t, "feedbackAddress", &AppAddresses::feedbackAddress,
+                   "mailto:", "the feedback mail address, without \"mailto:\"");
         t.AddCustom(
             "quitPromoLinks",
             [](const nlohmann::json& q, AppAddresses& a, std::string& error) {
-                if (!q.is_array() || q.size() != 2) return error = "quitPromoLinks is not a list of 2 addresses", false;
+                if (!q.is_array() || q.size() != 2)
+                    return error = "quitPromoLinks is not a list of 2 addresses", false;
                 for (int i = 0; i < 2; ++i)
                     if (!ReadAddress(q[i], fmt::format("quitPromoLinks[{}]", i), a.quitPromoLinks[i], error))
                         return false;
                 return true;
             },
-            [](const AppAddresses& d) { return fmt::format("[\"{}\", \"{}\"]", d.quitPromoLinks[0], d.quitPromoLinks[1]); },
+            [](const AppAddresses& d) {
+                return fmt::format("[\"{}\", \"{}\"]", d.quitPromoLinks[0], d.quitPromoLinks[1]);
+            },
             "[address, address]", "the quit panel's two promotion links (\"Quit_Promo_Game_01\", \"_02\")");
         t.AddCustom(
             "promotedApps",
@@ -123,7 +134,8 @@ const rv::TuningFile<AppAddresses>& AppAddresses::Table() {
                 return true;
             },
             [](const AppAddresses& d) { return fmt::format("{} app(s)", d.promotedApps.size()); },
-            "[{\"package\", \"picture\", \"color\": [r, g, b, a] 0..1, \"menuLink\", \"popUpLink\"}, ...] at least one",
+            "[{\"package\", \"picture\", \"color\": [r, g, b, a] 0..1, \"menuLink\", \"popUpLink\"}, ...] at "
+            "least one",
             "the cross-promoted apps: package name, picture sprite, tint, the menu's and the pop-up's links");
         return t;
     }();

@@ -41,7 +41,7 @@ struct AppAddresses {
     static AppAddresses LoadFile(const std::string& path);
     // assets/app/addresses.json, read once per process.
     static const AppAddresses& Get();
-    static void ForgetCache();  // tests
+    static void ForgetCache();                           // tests
     static const rv::TuningFile<AppAddresses>& Table();  // the file's keys and descriptions
 };
 

@@ -54,7 +54,8 @@ void GameLanguages::EnsureLoaded() {
     rv::loc::Localization::SetRightToLeftCodes({"ar"});
     rv::loc::RtlTextFixer::rtlValue = kArabic;
     rv::loc::RtlTextFixer::switchKey = GameKeys::LanguageNumber;
-    const int read = rv::loc::Localization::LoadFolder(rv::Application::dataPath() + "/localization", Codes());
+    const int read =
+        rv::loc::Localization::LoadFolder(rv::Application::dataPath() + "/localization", Codes());
     if (read < static_cast<int>(Codes().size()))
         rv::Log::Warn("Languages: {} of {} vocabularies read", read, Codes().size());
     ApplyStored();
@@ -62,7 +63,8 @@ void GameLanguages::EnsureLoaded() {
 
 void GameLanguages::ApplyStored() {
     // A stored number out of range reads as the nearest language (one log line).
-    std::string code = CodeOf(GamePrefs::NearestIndex(GameKeys::LanguageNumber, static_cast<int>(Codes().size())));
+    std::string code =
+        CodeOf(GamePrefs::NearestIndex(GameKeys::LanguageNumber, static_cast<int>(Codes().size())));
     if (code.empty()) code = "en";
     rv::loc::Localization::SetLanguage(code);
 }

@@ -15,7 +15,9 @@ namespace game {
 
 int GamePrefs::GetInt(const char* key, int def) { return rv::Settings::GetInt(key, def); }
 float GamePrefs::GetFloat(const char* key, float def) { return rv::Settings::GetFloat(key, def); }
-std::string GamePrefs::GetString(const char* key, const std::string& def) { return rv::Settings::GetString(key, def); }
+std::string GamePrefs::GetString(const char* key, const std::string& def) {
+    return rv::Settings::GetString(key, def);
+}
 void GamePrefs::SetInt(const char* key, int value) { rv::Settings::SetInt(key, value); }
 void GamePrefs::SetFloat(const char* key, float value) { rv::Settings::SetFloat(key, value); }
 void GamePrefs::SetString(const char* key, const std::string& value) { rv::Settings::SetString(key, value); }
@@ -40,7 +42,9 @@ bool GamePrefs::VrMode() { return IsSet(GameKeys::VrMode); }
 int GamePrefs::ControllerType() { return GetInt(GameKeys::ControllerType); }
 int GamePrefs::CameraStatus() { return GetInt(GameKeys::CameraStatus); }
 void GamePrefs::SetCameraStatus(int status) { SetInt(GameKeys::CameraStatus, status); }
-int GamePrefs::CurrentCar() { return NearestIndex(GameKeys::CurrentCar, content::CarMeshes::PlayerCarCount()); }
+int GamePrefs::CurrentCar() {
+    return NearestIndex(GameKeys::CurrentCar, content::CarMeshes::PlayerCarCount());
+}
 
 int GamePrefs::NearestIndex(const char* key, int count) {
     const int stored = GetInt(key);
@@ -51,7 +55,8 @@ int GamePrefs::NearestIndex(const char* key, int count) {
         auto [it, fresh] = reported.try_emplace(key, stored);
         if (fresh || it->second != stored) {
             it->second = stored;
-            rv::Log::Warn("\"{}\" = {} is not one of 0..{}; reading it as {}", key, stored, count - 1, nearest);
+            rv::Log::Warn("\"{}\" = {} is not one of 0..{}; reading it as {}", key, stored, count - 1,
+                          nearest);
         }
     }
     return nearest;
@@ -73,7 +78,9 @@ int GamePrefs::AddCurrency(int coins) {
 
 int GamePrefs::BestScore() { return GetInt(GameKeys::BestScore); }
 
-void GamePrefs::CountHighwayPlay() { SetInt(GameKeys::TotalHighwayPlays, GetInt(GameKeys::TotalHighwayPlays) + 1); }
+void GamePrefs::CountHighwayPlay() {
+    SetInt(GameKeys::TotalHighwayPlays, GetInt(GameKeys::TotalHighwayPlays) + 1);
+}
 int GamePrefs::ScreenshotNumber() { return GetInt(GameKeys::number, GameKeys::numberDefault); }
 void GamePrefs::SetScreenshotNumber(int n) { SetInt(GameKeys::number, n); }
 

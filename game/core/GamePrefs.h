@@ -18,7 +18,7 @@ public:
     static void SetFloat(const char* key, float value);
     static void SetString(const char* key, const std::string& value);
     static bool HasKey(const char* key);
-    static bool IsSet(const char* key);  // stored value == 1
+    static bool IsSet(const char* key);             // stored value == 1
     static void SetFlag(const char* key, bool on);  // 1 or 0
     // Erases every key (the developer erase only).
     static void DeleteAll();
@@ -28,9 +28,9 @@ public:
     // value) and read as 0, one-way traffic.
     static constexpr int kLastGameMode = game_mode::kLast;
     static game::GameMode GameMode();
-    static bool VrMode();              // "VrMode" == 1
-    static int ControllerType();       // 0 arrows, 1 wheel, 2 tilt (stored value, unclamped)
-    static int CameraStatus();         // 0 cockpit, 1 chase
+    static bool VrMode();         // "VrMode" == 1
+    static int ControllerType();  // 0 arrows, 1 wheel, 2 tilt (stored value, unclamped)
+    static int CameraStatus();    // 0 cockpit, 1 chase
     static void SetCameraStatus(int status);
     // Index into the player cars: a stored value out of 0..count-1 reads as the nearest
     // valid one (logged once per value).
@@ -38,13 +38,13 @@ public:
     // A stored index read against a list of `count` entries: out of range reads as the
     // nearest valid index, with one log line per key and value.
     static int NearestIndex(const char* key, int count);
-    static bool PlayerVolumeMuted();   // "PlayerVolume" == 1
-    static bool SoundsOff();           // "Sounds" == 1
+    static bool PlayerVolumeMuted();  // "PlayerVolume" == 1
+    static bool SoundsOff();          // "Sounds" == 1
     // What the pause panel's sound switch and the HUD's mute button both show: the game is
     // heard ("Sounds" 0, effects on) and not muted in the run ("PlayerVolume" 0).
     static bool SoundAudible();
-    static bool MusicOff();            // "BG" == 1
-    static bool RateUsDone();          // "RateUsDone" == 1
+    static bool MusicOff();    // "BG" == 1
+    static bool RateUsDone();  // "RateUsDone" == 1
 
     // Coins.
     static int TotalCurrency();
@@ -54,8 +54,8 @@ public:
     static int BestScore();
 
     // Counters.
-    static void CountHighwayPlay();    // "TotalHighwayPlays" + 1
-    static int ScreenshotNumber();     // "number", the next screenshot's counter
+    static void CountHighwayPlay();  // "TotalHighwayPlays" + 1
+    static int ScreenshotNumber();   // "number", the next screenshot's counter
     static void SetScreenshotNumber(int n);
     // The camera of a first phone run is the chase camera; says whether this was the first.
     static bool ChooseFirstRunCamera();

@@ -5,16 +5,16 @@
 namespace game {
 
 struct GameTags {
-    static constexpr const char* Player = "Player";              // the player's car
-    static constexpr const char* MainCamera = "MainCamera";      // the chase camera
-    static constexpr const char* Road = "Road";                  // road pieces
-    static constexpr const char* Traffic = "Traffic";            // traffic cars
-    static constexpr const char* coin = "coin";                  // road coins
-    static constexpr const char* Magnet = "Magnet";              // the magnet pickup
-    static constexpr const char* Hardle = "Hardle";              // road blocks
-    static constexpr const char* LeftBarrier = "LeftBarrier";    // the barriers beside the road
+    static constexpr const char* Player = "Player";            // the player's car
+    static constexpr const char* MainCamera = "MainCamera";    // the chase camera
+    static constexpr const char* Road = "Road";                // road pieces
+    static constexpr const char* Traffic = "Traffic";          // traffic cars
+    static constexpr const char* coin = "coin";                // road coins
+    static constexpr const char* Magnet = "Magnet";            // the magnet pickup
+    static constexpr const char* Hardle = "Hardle";            // road blocks
+    static constexpr const char* LeftBarrier = "LeftBarrier";  // the barriers beside the road
     static constexpr const char* RightBarrier = "RightBarrier";
-    static constexpr const char* TunnelStart = "TunnelStart";    // tunnel mouth triggers
+    static constexpr const char* TunnelStart = "TunnelStart";  // tunnel mouth triggers
     static constexpr const char* TunnelEnd = "TunnelEnd";
     static constexpr const char* WorldSpaceButton = "WorldSpaceButton";
 };

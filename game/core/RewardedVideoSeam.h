@@ -9,9 +9,9 @@ namespace game {
 
 class RewardedVideoSeam {
 public:
-    inline static std::function<bool()> networkConnected;                    // the connection check
+    inline static std::function<bool()> networkConnected;                     // the connection check
     inline static std::function<void(const std::string&)> showRewardedVideo;  // by caller name
-    inline static std::function<bool()> advertHoldsGame;                     // a full-screen advert is up
+    inline static std::function<bool()> advertHoldsGame;                      // a full-screen advert is up
 
     static bool Available() { return networkConnected && showRewardedVideo; }
     static bool Connected() { return networkConnected && networkConnected(); }

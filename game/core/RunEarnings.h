@@ -8,10 +8,10 @@ namespace game {
 
 class RunEarnings {
 public:
-    static void BeginRun();              // a new run: nothing credited yet
-    static bool Credit(int coins);       // adds once per run; false when already credited
-    static bool credited();              // this run's earnings are in the balance
-    static int CreditBonus(int coins);   // an extra credit (double-coins reward); new balance
+    static void BeginRun();             // a new run: nothing credited yet
+    static bool Credit(int coins);      // adds once per run; false when already credited
+    static bool credited();             // this run's earnings are in the balance
+    static int CreditBonus(int coins);  // an extra credit (double-coins reward); new balance
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 // The one run state and its reset.
 #include "game/core/RunState.h"
+
 #include "game/core/RunTuning.h"
 
 namespace game {

@@ -18,9 +18,9 @@ namespace game {
 struct RunState {
     // --- The run's bookkeeping (GamePlayManager) -------------------------------------
     bool isPaused = false;
-    bool isFinished = false;   // run over, or in the revive offer
-    int totalCoins = 0;        // the run's earnings (coins and near misses)
-    bool IsRevive = false;     // the revive offer is settled (stops its timer)
+    bool isFinished = false;       // run over, or in the revive offer
+    int totalCoins = 0;            // the run's earnings (coins and near misses)
+    bool IsRevive = false;         // the revive offer is settled (stops its timer)
     bool isCountdownPlay = false;  // a start countdown runs (pause is refused)
     bool CameraTranslate = false;  // every enabled fail camera drifts forward
 

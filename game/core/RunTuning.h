@@ -19,22 +19,22 @@ namespace game {
 
 struct RunTuning {
     // Scoring.
-    int coinValue = 5;         // earnings per road coin, 0..1000
-    int nearMissValue = 100;   // earnings per near miss, 0..10000
+    int coinValue = 5;        // earnings per road coin, 0..1000
+    int nearMissValue = 100;  // earnings per near miss, 0..10000
     // The crash and the revive offer.
-    int reviveChances = 2;              // crashes a run survives with a revive, 0..10
-    float reviveOfferDelay = 1.0f;      // s from a crash to the revive offer, 0..10
-    float reviveOfferSeconds = 3.0f;    // s the offer stays open, 0.5..30
+    int reviveChances = 2;                // crashes a run survives with a revive, 0..10
+    float reviveOfferDelay = 1.0f;        // s from a crash to the revive offer, 0..10
+    float reviveOfferSeconds = 3.0f;      // s the offer stays open, 0.5..30
     float reviveFillStepSeconds = 0.06f;  // s per step of the offer's fill bar, 0.01..1
-    float reviveFillStep = 0.02f;       // fill (0..1) removed per step, 0.001..1
-    float errorDialogSeconds = 2.0f;    // s an ad-error dialog shows before the run ends, 0..10
+    float reviveFillStep = 0.02f;         // fill (0..1) removed per step, 0.001..1
+    float errorDialogSeconds = 2.0f;      // s an ad-error dialog shows before the run ends, 0..10
     // The run's end.
     float runEndDelay = 2.0f;   // s from a fatal crash to the end screen, 0..10
     float vrRetryDelay = 2.0f;  // s from the VR end screen to the automatic retry, 0..10
     int rateUsCadence = 3;      // the rate-us dialog at every n-th phone run end, 1..100
     // Pickups and the start.
-    float magnetSeconds = 10.0f;          // s a magnet pickup lasts, 0..60
-    float enableControllerDelay = 1.5f;   // s from the spawn to the player's control, 0..10
+    float magnetSeconds = 10.0f;         // s a magnet pickup lasts, 0..60
+    float enableControllerDelay = 1.5f;  // s from the spawn to the player's control, 0..10
     // Driving aids of the highway car (speeds in km/h as the speedometer shows them).
     float trafficStartKmh = 70.0f;  // traffic starts the first time the car goes faster, 0..300
     float straightenKmh = 20.0f;    // below: the car is held straight, 0..300

@@ -1,8 +1,8 @@
 #include "game/core/SceneTextTranslator.h"
 
-#include "engine/core/GameObject.h"
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameLanguages.h"

@@ -21,7 +21,8 @@ namespace game {
 class CameraFailManager : public rv::Behaviour, public rv::SceneSingleton<CameraFailManager> {
 public:
     // Instance(): looked up by type, inactive too (rv::SceneSingleton).
-    inline static bool& CameraTranslate = RunState::current.CameraTranslate;  // every enabled fail camera drifts forward
+    inline static bool& CameraTranslate =
+        RunState::current.CameraTranslate;  // every enabled fail camera drifts forward
 
     std::shared_ptr<rv::AudioClip> crashSound;
     float driftSpeed = 20;  // units per second along world +z

@@ -10,8 +10,8 @@ namespace game {
 
 class CoinsMovment : public rv::Behaviour {
 public:
-    float speed = 15;        // fraction of the way per second (x smoothed frame time)
-    glm::vec3 tempPos{0};    // local position saved at start
+    float speed = 15;           // fraction of the way per second (x smoothed frame time)
+    glm::vec3 tempPos{0};       // local position saved at start
     float stopDistance = 0.6f;  // units from the target at which the flight ends
 
     void StartMove(rv::GameObject* target);  // start flying toward `target`

@@ -37,7 +37,8 @@ void CountdownGraphical::StartCountdown() {
         if (countdown) countdown->gameObject()->SetActive(false);
         return;
     }
-    if (auto* gm = GamePlayManager::Instance(); gm && gm->gameControllerGO) gm->gameControllerGO->SetActive(false);
+    if (auto* gm = GamePlayManager::Instance(); gm && gm->gameControllerGO)
+        gm->gameControllerGO->SetActive(false);
     if (routine_) StopCoroutine(routine_);
     isCountdownPlay = true;
     routine_ = StartCoroutine(Count(countdownTimerDelay));
@@ -74,8 +75,9 @@ void CountdownGraphical::GameStart() {
 }
 
 const rv::MethodTable& CountdownGraphical::Methods() const {
-    static const rv::MethodTable table(rv::Behaviour::Methods(), {RV_METHOD(CountdownGraphical, StartCountdown),
-                                                                  RV_METHOD(CountdownGraphical, GameStart)});
+    static const rv::MethodTable table(
+        rv::Behaviour::Methods(),
+        {RV_METHOD(CountdownGraphical, StartCountdown), RV_METHOD(CountdownGraphical, GameStart)});
     return table;
 }
 

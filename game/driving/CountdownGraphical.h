@@ -15,7 +15,8 @@ namespace game {
 class CountdownGraphical : public rv::Behaviour, public rv::SceneSingleton<CountdownGraphical> {
 public:
     // Instance(): looked up by type on first use, registered on Start (rv::SceneSingleton).
-    inline static bool& isCountdownPlay = RunState::current.isCountdownPlay;  // a countdown runs (pause is refused)
+    inline static bool& isCountdownPlay =
+        RunState::current.isCountdownPlay;  // a countdown runs (pause is refused)
 
     int countdownTimerDelay = 3;  // seconds counted down
     rv::Handle<rv::ui::Text> countdown;

@@ -4,8 +4,8 @@
 // a hit that costs a shield point) a small burst and a light shake, the frame after it, once
 // it is clear the contact did not end the run. A loose light body (a struck zombie's limbs
 // thrown onto the bonnet) only bumps the car: no sparks, smoke or shake. Only looks: no
-// physics, no random draws of the run. The particles live on a scene object of their own ("CrashEffects"), so they play
-// on when the crashed car is hidden.
+// physics, no random draws of the run. The particles live on a scene object of their own ("CrashEffects"), so
+// they play on when the crashed car is hidden.
 #pragma once
 #include <glm/glm.hpp>
 
@@ -20,7 +20,7 @@ namespace game {
 
 class CrashImpact : public rv::Behaviour {
 public:
-    float hitSpeed = 8.0f;  // m/s of closing speed that makes a contact a hit (the road never does)
+    float hitSpeed = 8.0f;      // m/s of closing speed that makes a contact a hit (the road never does)
     float softBodyKg = 100.0f;  // kg: a moving body lighter than this is no hit, however fast
     static constexpr float kHitShake = 0.35f;   // CameraShake strength of a hit, 0..1
     static constexpr float kFatalShake = 1.0f;  // ... of a fatal crash

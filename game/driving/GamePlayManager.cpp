@@ -24,8 +24,8 @@
 #include "engine/ui/Text.h"
 #include "game/core/GameKeys.h"
 #include "game/core/GamePrefs.h"
-#include "game/core/RunEarnings.h"
 #include "game/core/RewardedVideoSeam.h"
+#include "game/core/RunEarnings.h"
 #include "game/core/RunState.h"
 #include "game/core/RunTuning.h"
 #include "game/driving/CountdownGraphical.h"
@@ -67,7 +67,9 @@ void GamePlayManager::SetShown(const rv::Handle<rv::GameObject>& go, bool on) {
     if (go) go->SetActive(on);
 }
 
-rv::AudioSource* GamePlayManager::musicSource() const { return gameObject()->GetComponent<rv::AudioSource>(); }
+rv::AudioSource* GamePlayManager::musicSource() const {
+    return gameObject()->GetComponent<rv::AudioSource>();
+}
 
 void GamePlayManager::Awake() {
     Register(this);
@@ -79,7 +81,8 @@ void GamePlayManager::Awake() {
     if (game_mode::IsShield(GamePrefs::GameMode())) SetShown(destroyGoText, true);
     PlayerCrashHook::Install();
     // Focus loss, the background and an unplugged pad pause the run through Pause().
-    if (!gameObject()->GetComponent<RunInterruptionPause>()) gameObject()->AddComponent<RunInterruptionPause>();
+    if (!gameObject()->GetComponent<RunInterruptionPause>())
+        gameObject()->AddComponent<RunInterruptionPause>();
 }
 
 void GamePlayManager::Start() { StartCoroutine(StartRoutine()); }
@@ -174,10 +177,8 @@ void GamePlayManager::Pause() {
     const bool vr = GamePrefs::VrMode();
     if (!parking && !vr) {
         const int type = GamePrefs::ControllerType();
-        if (auto* controls = MobileButtons::Instance())
-            controls->ChangeController(type);
-        else
-            rv::vehicle::VehicleSettings::SetSteeringMode(type);
+        if (auto* controls = MobileButtons::Instance()) controls->ChangeController(type);
+        else rv::vehicle::VehicleSettings::SetSteeringMode(type);
         // The countdown shows the wheel again when it hands control back.
         if (rv::vehicle::VehicleSettings::useSteeringWheelForSteering) SetShown(Steeringbtn, false);
     }
@@ -219,8 +220,8 @@ void GamePlayManager::PauseControllerTypeSet(int typeValue) {
     SetInteractable(BtnSteering, true);
     if (typeValue < 0 || typeValue > 2) {
         // A type the controls do not know would be read back at every resume; keep the saved one.
-        rv::Log::Warn("PauseControllerTypeSet: unknown control type {}; \"ControllerType\" left at {}", typeValue,
-                      GamePrefs::ControllerType());
+        rv::Log::Warn("PauseControllerTypeSet: unknown control type {}; \"ControllerType\" left at {}",
+                      typeValue, GamePrefs::ControllerType());
         return;
     }
     GamePrefs::SetInt(GameKeys::ControllerType, typeValue);
@@ -444,10 +445,11 @@ void GamePlayManager::MenuMethod() {
 const rv::MethodTable& GamePlayManager::Methods() const {
     static const rv::MethodTable table(
         rv::Behaviour::Methods(),
-        {RV_METHOD(GamePlayManager, Pause), RV_METHOD(GamePlayManager, Retry), RV_METHOD(GamePlayManager, MenuMethod),
-         RV_METHOD(GamePlayManager, scoreUpdate), RV_METHOD(GamePlayManager, MissionEnd),
-         RV_METHOD(GamePlayManager, NonVrGameEndShow), RV_METHOD(GamePlayManager, ReviveOption),
-         RV_METHOD(GamePlayManager, LifeRewardVideoCall), RV_METHOD(GamePlayManager, LifeReviveGiven),
+        {RV_METHOD(GamePlayManager, Pause), RV_METHOD(GamePlayManager, Retry),
+         RV_METHOD(GamePlayManager, MenuMethod), RV_METHOD(GamePlayManager, scoreUpdate),
+         RV_METHOD(GamePlayManager, MissionEnd), RV_METHOD(GamePlayManager, NonVrGameEndShow),
+         RV_METHOD(GamePlayManager, ReviveOption), RV_METHOD(GamePlayManager, LifeRewardVideoCall),
+         RV_METHOD(GamePlayManager, LifeReviveGiven),
          RV_METHOD(GamePlayManager, ShowRewardedVideoErrorDialouge),
          RV_METHOD(GamePlayManager, PauseControllerTypeSet), RV_METHOD(GamePlayManager, soundButtonClick),
          RV_METHOD(GamePlayManager, musicButonClick), RV_METHOD(GamePlayManager, playDeathSound),

@@ -44,8 +44,8 @@ public:
 
     // --- Scene references --------------------------------------------------------------
     rv::Handle<rv::vehicle::ChaseCamera> vehicleCamera;  // the scene's chase camera
-    rv::Handle<rv::GameObject> cameraBtn;       // in-game camera toggle
-    rv::Handle<rv::GameObject> destroyGoText;   // shield-mode hint
+    rv::Handle<rv::GameObject> cameraBtn;                // in-game camera toggle
+    rv::Handle<rv::GameObject> destroyGoText;            // shield-mode hint
     rv::Handle<rv::GameObject> pauseMenu;
     rv::Handle<rv::ui::Image> soundImg, musicImg, SteeringImg, ArrowImg, TiltImg;
     rv::Handle<rv::ui::Button> BtnSteering, BtnArrow, BtnTilt;
@@ -69,13 +69,13 @@ public:
     std::vector<std::string> GameplayUTMLink;                     // promotion links
 
     // --- Own fields ----------------------------------------------------------------------
-    int checkpointTime = 0;      // run clock ticks (one per 0.5 s of game time)
+    int checkpointTime = 0;  // run clock ticks (one per 0.5 s of game time)
     // The revive offer's clock, set from RunTuning each time the offer opens.
-    float ChanceTime = RunTuning::Get().reviveOfferSeconds;        // s left on the revive offer
+    float ChanceTime = RunTuning::Get().reviveOfferSeconds;       // s left on the revive offer
     float tempfilltime = RunTuning::Get().reviveFillStepSeconds;  // s per fill step
     float tempfill = RunTuning::Get().reviveFillStep;             // fill removed per step
-    float fillvalue = 1;         // 0..1
-    int camValue = 0;            // 0 cockpit, 1 chase
+    float fillvalue = 1;                                          // 0..1
+    int camValue = 0;                                             // 0 cockpit, 1 chase
     std::string menuLevelName = "MainMenu";
 
     // --- Operations (all reachable by name) -------------------------------------------------

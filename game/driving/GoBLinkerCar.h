@@ -7,10 +7,10 @@ namespace game {
 
 class GoBLinkerCar : public rv::Behaviour {
 public:
-    float timecounter = 0;      // radians of the blink wave
-    float modulationMul = 20;   // blink rate (radians per second)
+    float timecounter = 0;        // radians of the blink wave
+    float modulationMul = 20;     // blink rate (radians per second)
     float DisableScriptTime = 3;  // s of blinking
-    int camStatus = 0;          // 1 chase view parts, 0 cockpit body
+    int camStatus = 0;            // 1 chase view parts, 0 cockpit body
 
     void EndBlink();  // disable and leave the car shown
 

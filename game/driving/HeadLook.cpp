@@ -30,7 +30,9 @@ void HeadLook::Recentre() {
     transform()->SetLocalRotation(orientation());
 }
 
-glm::quat HeadLook::orientation() const { return gyroHead_ * rv::Transform::Euler({mousePitch_, mouseYaw_, 0}); }
+glm::quat HeadLook::orientation() const {
+    return gyroHead_ * rv::Transform::Euler({mousePitch_, mouseYaw_, 0});
+}
 
 void HeadLook::OnEnable() { haveMouse_ = false; }
 

@@ -19,7 +19,8 @@ namespace {
 bool Draws(rv::GameObject* g) {
     if (!g->activeSelf()) return false;
     for (auto& c : g->components())
-        if (auto* gr = dynamic_cast<rv::ui::Graphic*>(c.get()); gr && gr->enabled() && gr->FinalColor().a > 0.01f)
+        if (auto* gr = dynamic_cast<rv::ui::Graphic*>(c.get());
+            gr && gr->enabled() && gr->FinalColor().a > 0.01f)
             return true;
     for (rv::Transform* t : g->transform()->children())
         if (Draws(t->gameObject())) return true;

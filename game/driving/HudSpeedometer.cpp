@@ -45,7 +45,8 @@ void HudSpeedometer::Start() {
     const bool vr = GamePrefs::VrMode();
     Show(dial, !parking && !vr);
     Show(vrReadout, !parking && vr);
-    if (NeedleHandler* refs = NeedleHandler::Static(); refs && !refs->kmpNeedleGO) refs->kmpNeedleGO = needle.Get();
+    if (NeedleHandler* refs = NeedleHandler::Static(); refs && !refs->kmpNeedleGO)
+        refs->kmpNeedleGO = needle.Get();
     Update();
 }
 
@@ -100,7 +101,8 @@ void HudSpeedometer::MirrorDistanceRow() {
     using A = rv::ui::TextAnchor;
     for (rv::ui::Text* t : {distanceText.Get(), distanceUnit.Get()}) {
         if (!t) continue;
-        if (auto* r = rv::ui::RectTransform::Of(t->gameObject())) r->anchoredPosition.x = -r->anchoredPosition.x;
+        if (auto* r = rv::ui::RectTransform::Of(t->gameObject()))
+            r->anchoredPosition.x = -r->anchoredPosition.x;
         t->alignment = t->alignment == A::MiddleRight ? A::MiddleLeft : A::MiddleRight;
     }
 }

@@ -16,18 +16,18 @@ namespace game {
 
 class HudSpeedometer : public rv::Behaviour {
 public:
-    rv::Handle<rv::GameObject> dial;      // the phone screen's dial
-    rv::Handle<rv::GameObject> needle;    // turned with the speed
+    rv::Handle<rv::GameObject> dial;        // the phone screen's dial
+    rv::Handle<rv::GameObject> needle;      // turned with the speed
     rv::Handle<rv::ui::Text> speedText;     // whole km/h
     rv::Handle<rv::ui::Text> distanceText;  // km, two decimals
     rv::Handle<rv::ui::Text> distanceUnit;  // "km", after the value in the reading direction
     rv::Handle<rv::GameObject> vrReadout;   // both eyes' readouts (shown in VR only)
     rv::Handle<rv::ui::Text> vrSpeedLeft, vrSpeedRight;
-    float maxKmh = 240;        // the dial's end, km/h
+    float maxKmh = 240;  // the dial's end, km/h
     // Where the dial sits: bottom middle in the chase view, at the left edge (smaller) in the
     // cockpit view, whose wheel and hands fill the bottom middle. Canvas units from the
     // bottom-left anchors the builder gives.
-    glm::vec2 chasePosition{0, 104};    // anchor: bottom middle
+    glm::vec2 chasePosition{0, 104};      // anchor: bottom middle
     glm::vec2 cockpitPosition{115, 330};  // anchor: bottom left
     float cockpitScale = 0.8f;
     float sweepDegrees = 240;  // needle travel from 0 to maxKmh, centred on straight up
@@ -47,11 +47,11 @@ public:
 
 private:
     void MirrorDistanceRow();  // swaps the value's and the unit's sides and alignments
-    float metres_ = 0;       // driven this run, m
-    int shownKmh_ = -1;      // on the texts now
+    float metres_ = 0;         // driven this run, m
+    int shownKmh_ = -1;        // on the texts now
     int shownDecametres_ = -1;
     float shownDegrees_ = 1e9f;
-    int rightToLeft_ = -1;  // the distance row's order now (-1: not placed yet)
+    int rightToLeft_ = -1;    // the distance row's order now (-1: not placed yet)
     int placedForView_ = -1;  // the camera view the dial was placed for (0 cockpit, 1 chase)
     void PlaceForView(int view);
 };

@@ -3,11 +3,11 @@
 // inputs it was last given.
 #include "game/driving/MobileButtons.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <glm/glm.hpp>
-#include <fmt/format.h>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
@@ -53,7 +53,8 @@ void MobileButtons::OnDestroy() { Unregister(this); }
 
 void MobileButtons::Start() {
     VehicleSettings::SetControllerType(static_cast<int>(rv::vehicle::ControllerType::Mobile));
-    if (brakeButton) orgBrakeButtonPos = rv::ui::RectTransform::Of(brakeButton->gameObject())->anchoredPosition;
+    if (brakeButton)
+        orgBrakeButtonPos = rv::ui::RectTransform::Of(brakeButton->gameObject())->anchoredPosition;
     if (rv::SceneManager::GetActiveScene().name == "ParkingJamMode") {
         SetEnabled(false);
         return;
@@ -74,7 +75,8 @@ void MobileButtons::Update() {
             gasInput = rv::Input::GetAxis("Race");
             if (gasInput > 0) triggerExitBrake();
             brakeInput = rv::Input::GetAxis("Brake");
-            if (VehicleSettings::useAccelerometerForSteering) gyroInput = rv::Input::GetAxis("Horizontal") * sens;
+            if (VehicleSettings::useAccelerometerForSteering)
+                gyroInput = rv::Input::GetAxis("Horizontal") * sens;
         } else {
             gasInput = 1;  // full throttle, steering by head tilt
             gyroInput = rv::Input::acceleration().x * sens;
@@ -134,7 +136,8 @@ void MobileButtons::buttonPositionManager() {
 }
 
 void MobileButtons::gyroSensitivityFun() {
-    if (gyroSensitivityText) gyroSensitivityText->SetText(fmt::format("{:g}", VehicleSettings::gyroSensitivity));
+    if (gyroSensitivityText)
+        gyroSensitivityText->SetText(fmt::format("{:g}", VehicleSettings::gyroSensitivity));
 }
 
 void MobileButtons::triggerExitBrake() {

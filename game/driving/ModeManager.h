@@ -16,10 +16,10 @@ class ModeManager : public rv::Behaviour, public rv::SceneSingleton<ModeManager>
 public:
     // Instance(): registered on Awake, else looked up by type (rv::SceneSingleton).
 
-    rv::Handle<rv::GameObject> cameraParent;  // first-person rig (moves with the car)
-    rv::Handle<rv::GameObject> cameraPivot;   // eye pivot inside the rig
-    float cameraPivot_X = -0.04f;             // VR x offset of the pivot (m)
-    rv::Handle<rv::GameObject> camera1, camera2;  // eye cameras (objects carrying rv::Camera)
+    rv::Handle<rv::GameObject> cameraParent;            // first-person rig (moves with the car)
+    rv::Handle<rv::GameObject> cameraPivot;             // eye pivot inside the rig
+    float cameraPivot_X = -0.04f;                       // VR x offset of the pivot (m)
+    rv::Handle<rv::GameObject> camera1, camera2;        // eye cameras (objects carrying rv::Camera)
     std::vector<rv::Handle<rv::GameObject>> tyreOfCar;  // exterior wheels, chase view only
     glm::vec3 tempCameraPosition{0};
     glm::quat tempCameraRotation{1, 0, 0, 0};

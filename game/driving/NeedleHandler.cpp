@@ -5,8 +5,6 @@ namespace game {
 
 void NeedleHandler::Awake() { Register(this); }
 
-void NeedleHandler::OnDestroy() {
-    Unregister(this);
-}
+void NeedleHandler::OnDestroy() { Unregister(this); }
 
 }  // namespace game

@@ -32,7 +32,8 @@ void NewLensCorrection::Start() {
     started_ = true;
     if (useDistortion && !material_.made) {
         if (!rv::CameraEffect::IsKnownShader(LensCorrectionShader))
-            rv::Log::Warn("NewLensCorrection: no shader '{}'; the eye is drawn undistorted", LensCorrectionShader);
+            rv::Log::Warn("NewLensCorrection: no shader '{}'; the eye is drawn undistorted",
+                          LensCorrectionShader);
         material_.made = materialMade = true;
         material_.shader = LensCorrectionShader;
         material_.k = strengthX;

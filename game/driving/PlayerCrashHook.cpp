@@ -20,7 +20,9 @@ namespace game {
 
 using rv::vehicle::CarController;
 
-void PlayerCrashHook::Install() { CarController::playerHooks.disableController = &PlayerCrashHook::OnDisableController; }
+void PlayerCrashHook::Install() {
+    CarController::playerHooks.disableController = &PlayerCrashHook::OnDisableController;
+}
 
 void PlayerCrashHook::Uninstall() { CarController::playerHooks.disableController = nullptr; }
 
@@ -53,10 +55,8 @@ void PlayerCrashHook::OnDisableController(CarController& car) {
     }
     DrivingRig::BeginFailView(chase, true);
     if (auto* rb = car.rigid()) rb->SetConstraints(rv::RigidbodyConstraints::FreezeAll);
-    if (gm)
-        gm->Invoke("ReviveOption", RunTuning::Get().reviveOfferDelay);
-    else
-        rv::Log::Warn("Crash with a revive chance but no GamePlayManager in the scene");
+    if (gm) gm->Invoke("ReviveOption", RunTuning::Get().reviveOfferDelay);
+    else rv::Log::Warn("Crash with a revive chance but no GamePlayManager in the scene");
 }
 
 void PlayerCrashHook::RespawnAfterRevive(CarController& car) {

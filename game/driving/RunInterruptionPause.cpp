@@ -14,42 +14,31 @@ using rv::AppEventKind;
 RunInterruptionPause::Reason RunInterruptionPause::ReasonFor(const rv::AppEvent& e, bool desktop,
                                                              bool focusPauseOn) {
     switch (e.kind) {
-        case AppEventKind::FocusLost:
-            return !desktop || focusPauseOn ? Reason::FocusLost : Reason::None;
-        case AppEventKind::EnteredBackground:
-            return Reason::Background;
+        case AppEventKind::FocusLost: return !desktop || focusPauseOn ? Reason::FocusLost : Reason::None;
+        case AppEventKind::EnteredBackground: return Reason::Background;
         // Pads drive together (the strongest input wins): the run loses its pad only
         // when none is left.
         case AppEventKind::DeviceRemoved:
             return e.gamepad && e.gamepadsLeft == 0 ? Reason::GamepadRemoved : Reason::None;
-        default:
-            return Reason::None;
+        default: return Reason::None;
     }
 }
 
 bool RunInterruptionPause::Cleared(const rv::AppEvent& e, Reason pending) {
     switch (pending) {
-        case Reason::FocusLost:
-            return e.kind == AppEventKind::FocusGained;
-        case Reason::Background:
-            return e.kind == AppEventKind::EnteredForeground;
-        case Reason::GamepadRemoved:
-            return e.kind == AppEventKind::DeviceAdded && e.gamepad;
-        default:
-            return false;
+        case Reason::FocusLost: return e.kind == AppEventKind::FocusGained;
+        case Reason::Background: return e.kind == AppEventKind::EnteredForeground;
+        case Reason::GamepadRemoved: return e.kind == AppEventKind::DeviceAdded && e.gamepad;
+        default: return false;
     }
 }
 
 const char* RunInterruptionPause::ReasonName(Reason r) {
     switch (r) {
-        case Reason::FocusLost:
-            return "focus lost";
-        case Reason::Background:
-            return "background";
-        case Reason::GamepadRemoved:
-            return "gamepad removed";
-        default:
-            return "none";
+        case Reason::FocusLost: return "focus lost";
+        case Reason::Background: return "background";
+        case Reason::GamepadRemoved: return "gamepad removed";
+        default: return "none";
     }
 }
 

@@ -8,10 +8,10 @@ namespace game {
 
 class SetMeFalse : public rv::Behaviour {
 public:
-    float timeToFalse = 1;  // s of real time (the pause time scale must not hold it up)
+    float timeToFalse = 1;                // s of real time (the pause time scale must not hold it up)
     rv::Handle<rv::GameObject> targetGO;  // default: this object
     bool statusSet = false;
-    bool hideAds = false;   // also drop a pending interstitial (when an ad manager exists)
+    bool hideAds = false;  // also drop a pending interstitial (when an ad manager exists)
 
     void Apply();
 

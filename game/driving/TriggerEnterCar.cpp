@@ -20,10 +20,8 @@ void TriggerEnterCar::OnTriggerEnter(rv::Collider* other) {
 void TriggerEnterCar::ResetCoins() {
     for (auto& go : coinMove) {
         if (!go) continue;
-        if (auto* coin = go->GetComponent<CoinsMovment>())
-            coin->CoinReset();
-        else
-            go->SetActive(true);
+        if (auto* coin = go->GetComponent<CoinsMovment>()) coin->CoinReset();
+        else go->SetActive(true);
     }
 }
 

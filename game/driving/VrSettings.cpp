@@ -25,6 +25,8 @@ float VrSettings::Ipd() {
     return Checked(VrIpd, kDefaultIpd, kMinIpd, kMaxIpd);
 }
 
-float VrSettings::LensStrength() { return Checked(VrLensStrength, kDefaultLensStrength, 0.0f, kMaxLensStrength); }
+float VrSettings::LensStrength() {
+    return Checked(VrLensStrength, kDefaultLensStrength, 0.0f, kMaxLensStrength);
+}
 
 }  // namespace game

@@ -9,7 +9,7 @@ class VrSettings {
 public:
     static constexpr const char* VrIpd = "VrIpd";                    // float, metres
     static constexpr const char* VrLensStrength = "VrLensStrength";  // float, 0..1
-    static constexpr float kDefaultIpd = 0.064f;   // m, an average adult's
+    static constexpr float kDefaultIpd = 0.064f;                     // m, an average adult's
     static constexpr float kMinIpd = 0.045f, kMaxIpd = 0.085f;
     static constexpr float kDefaultLensStrength = 0.2f;
     static constexpr float kMaxLensStrength = 1.0f;

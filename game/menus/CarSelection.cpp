@@ -14,9 +14,7 @@
 
 namespace game {
 
-void CarSelection::Awake() {
-    GamePrefs::SetInt(KeyOf(0).c_str(), 1);
-}
+void CarSelection::Awake() { GamePrefs::SetInt(KeyOf(0).c_str(), 1); }
 
 void CarSelection::OnEnable() {
     Nox::OnEnable();

@@ -71,8 +71,6 @@ void GameModeSelection::ZombieModeLoad() {
     if (auto* o = m->NonVRLoading.Get()) o->SetActive(true);
 }
 
-void GameModeSelection::ParkingJamModeLoad() {
-    ZombieModeLoad();
-}
+void GameModeSelection::ParkingJamModeLoad() { ZombieModeLoad(); }
 
 }  // namespace game

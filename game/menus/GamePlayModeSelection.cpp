@@ -34,23 +34,17 @@ GamePlayModeSelection::PadStatus GamePlayModeSelection::JudgeJoysticks(
     return {1, "GAMEPAD CONNECTED"};
 }
 
-void GamePlayModeSelection::Awake() {
-    Static = this;
-}
+void GamePlayModeSelection::Awake() { Static = this; }
 void GamePlayModeSelection::OnDestroy() {
     if (Static.Get() == this) Static = nullptr;
 }
-void GamePlayModeSelection::OnEnable() {
-    ShowStoredChoice();
-}
+void GamePlayModeSelection::OnEnable() { ShowStoredChoice(); }
 
 void GamePlayModeSelection::Choose(rv::ui::Image* button, bool chosen) const {
     if (button) button->color = chosen ? colorSelected : colorUnSelected;
 }
 
-void GamePlayModeSelection::Click() {
-    NoxEvents::PlaySingleShotSound.Raise("Click");
-}
+void GamePlayModeSelection::Click() { NoxEvents::PlaySingleShotSound.Raise("Click"); }
 
 void GamePlayModeSelection::SetStatus(const char* text) {
     // The status lines in the player's language ("GAMEPAD CONNECTED" in English).

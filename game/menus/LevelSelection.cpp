@@ -14,9 +14,7 @@
 
 namespace game {
 
-void LevelSelection::Awake() {
-    GamePrefs::SetInt(KeyOf(0).c_str(), 1);
-}
+void LevelSelection::Awake() { GamePrefs::SetInt(KeyOf(0).c_str(), 1); }
 
 void LevelSelection::OnEnable() {
     Nox::OnEnable();

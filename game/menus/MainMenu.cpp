@@ -48,8 +48,8 @@ void MainMenu::Start() {
         Show(VrBool ? FirstTime_VR_Mode : FirstTime_Bouns, true);
         const rv::SystemLanguage device = rv::Application::systemLanguage();
         const LanguageChoice choice = GameLanguages::FirstStartLanguage(device);
-        rv::Log::Info("First start: device language {} -> '{}' ({})", rv::SystemLanguageName(device), choice.code,
-                      choice.number);
+        rv::Log::Info("First start: device language {} -> '{}' ({})", rv::SystemLanguageName(device),
+                      choice.code, choice.number);
         rv::Settings::SetInt(GameKeys::LanguageNumber, choice.number);
         rv::loc::RtlTextFixer::sharedSwitch = choice.number;
         rv::loc::Localization::SetLanguage(choice.code);
@@ -218,9 +218,10 @@ void MainMenu::ShowRewardedVideoErrorDialouge() { Show(ErrorMessageWatchVideoMen
 
 const rv::MethodTable& MainMenu::Methods() const {
     static const rv::MethodTable table(
-        Nox::Methods(), {RV_METHOD(MainMenu, cashMethod), RV_METHOD(MainMenu, ClosePopUpPromoAds),
-                         RV_METHOD(MainMenu, ShowRewardOffer), RV_METHOD(MainMenu, DisableRewardOffer),
-                         RV_METHOD(MainMenu, WatchRewardforCoins), RV_METHOD(MainMenu, ShowRewardedVideoErrorDialouge)});
+        Nox::Methods(),
+        {RV_METHOD(MainMenu, cashMethod), RV_METHOD(MainMenu, ClosePopUpPromoAds),
+         RV_METHOD(MainMenu, ShowRewardOffer), RV_METHOD(MainMenu, DisableRewardOffer),
+         RV_METHOD(MainMenu, WatchRewardforCoins), RV_METHOD(MainMenu, ShowRewardedVideoErrorDialouge)});
     return table;
 }
 

@@ -1,7 +1,7 @@
 // The controller of the menu scene: start-up (frame rate, first-start defaults and the
 // device's language, the bonus or promotion pop-up), the main menu's buttons (by their
-// names in MenuButtons), the coin store entry from any panel, and the reward offer. Every menu reaches the panels through
-// MainMenu::Static.
+// names in MenuButtons), the coin store entry from any panel, and the reward offer. Every menu reaches the
+// panels through MainMenu::Static.
 #pragma once
 #include <functional>
 #include <string>

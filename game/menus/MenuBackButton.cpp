@@ -114,23 +114,28 @@ void MenuBackButton::onBackButtonPress(const std::string&) {
             const int prev = Menus::previousMenu;
             switch (prev) {
                 case MenuStates::MainMenu: open(m->MainMenu_Panel, MainMenu::kMainMenuTween); break;
-                case MenuStates::CarSelectionsPanel: open(m->CarSelectionPanel, MainMenu::kGarageTween); break;
+                case MenuStates::CarSelectionsPanel:
+                    open(m->CarSelectionPanel, MainMenu::kGarageTween);
+                    break;
                 case MenuStates::LocationSelectionPanel:
                     open(m->LocationSelectionPanel, MainMenu::kLocationTween);
                     break;
-                case MenuStates::GameModeSelectionPanel: open(m->GameModeSelectionPanel, MainMenu::kModeTween); break;
+                case MenuStates::GameModeSelectionPanel:
+                    open(m->GameModeSelectionPanel, MainMenu::kModeTween);
+                    break;
                 case MenuStates::GameMode: open(m->gameModeGo, MainMenu::kPlaySetupTween); break;
                 case MenuStates::GameModeStatus: open(m->GamePadDialogue, MainMenu::kGamepadTween); break;
                 default: return;  // no way back known: the store stays open
             }
-            if (prev != MenuStates::GameMode && prev != MenuStates::GameModeStatus) NormalizedValue(StoreScroll.Get());
+            if (prev != MenuStates::GameMode && prev != MenuStates::GameModeStatus)
+                NormalizedValue(StoreScroll.Get());
             Menus::currentMenu = prev;
             close(m->CoinStorePanel);
             break;
         }
         case MenuStates::PrivacyPanel:
-            Menus::currentMenu =
-                Menus::previousMenu == MenuStates::SettingPanel ? MenuStates::SettingPanel : MenuStates::MainMenu;
+            Menus::currentMenu = Menus::previousMenu == MenuStates::SettingPanel ? MenuStates::SettingPanel
+                                                                                 : MenuStates::MainMenu;
             close(m->PrivacyPanel);
             break;
         case MenuStates::SettingPanel:

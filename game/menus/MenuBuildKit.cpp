@@ -24,7 +24,8 @@ void MenuBuildKit::Tag(rv::ui::Text* text, const std::string& key, const std::st
     tag->argument = arg;
     tag->Apply();
     const TextAnchor a = text->alignment;
-    const bool sided = a != TextAnchor::UpperCenter && a != TextAnchor::MiddleCenter && a != TextAnchor::LowerCenter;
+    const bool sided =
+        a != TextAnchor::UpperCenter && a != TextAnchor::MiddleCenter && a != TextAnchor::LowerCenter;
     if (sided) {
         text->gameObject()->AddComponent<rv::loc::RtlTextFixer>();
         rtl.push_back(text->gameObject());
@@ -39,7 +40,8 @@ rv::ui::Text* MenuBuildKit::Label(const std::string& name, rv::Transform* parent
 }
 
 UiButtonParts MenuBuildKit::Button(const std::string& name, rv::Transform* parent, const UiRect& rect,
-                                   const std::string& key, glm::vec4 color, const char* icon, const char* sprite) {
+                                   const std::string& key, glm::vec4 color, const char* icon,
+                                   const char* sprite) {
     const std::string caption = key.empty() ? std::string() : rv::loc::Localization::Get(key);
     UiButtonParts p = UiButtons::Button(kit, name, parent, rect, caption, color, {sprite, icon, &MakeNox});
     if (p.caption) {
@@ -48,25 +50,29 @@ UiButtonParts MenuBuildKit::Button(const std::string& name, rv::Transform* paren
         p.caption->resizeTextMaxSize = p.caption->fontSize;
         p.caption->resizeTextMinSize = 14;
         p.caption->wrap = false;
-        if (!icon) rv::ui::RectTransform::Of(p.caption->gameObject())->sizeDelta = rect.size - glm::vec2(28, 8);
+        if (!icon)
+            rv::ui::RectTransform::Of(p.caption->gameObject())->sizeDelta = rect.size - glm::vec2(28, 8);
         Tag(p.caption, key);
         UiIconCaption::Follow(kit, p);  // icon and caption stay one group in every language
     }
     return p;
 }
 
-UiButtonParts MenuBuildKit::Round(const std::string& name, rv::Transform* parent, glm::vec2 anchor, glm::vec2 pos,
-                                  const char* icon) {
+UiButtonParts MenuBuildKit::Round(const std::string& name, rv::Transform* parent, glm::vec2 anchor,
+                                  glm::vec2 pos, const char* icon) {
     return UiButtons::Round(kit, name, parent, anchor, pos, "", icon, &MakeNox);
 }
 
-rv::GameObject* MenuBuildKit::Panel(const std::string& name, rv::Transform* parent, const std::string& titleKey,
-                                    const std::string& backButton, const std::string& tweenName) {
+rv::GameObject* MenuBuildKit::Panel(const std::string& name, rv::Transform* parent,
+                                    const std::string& titleKey, const std::string& backButton,
+                                    const std::string& tweenName) {
     rv::GameObject* root = kit.Fill(name, parent);
-    rv::GameObject* header = kit.Box("Header", root->transform(), UiRect::At(UiAnchor::Top, {0, -56}, {1280, 96}));
-    kit.AddPanel(header, kit.colors().titleBar * glm::vec4(0.55f, 0.55f, 0.6f, 0.9f), 0)->raycastTarget = false;
-    rv::ui::Text* title = Label("Title", header->transform(), UiRect::Centered({0, 0}, {760, 80}), titleKey,
-                                {.size = 46});
+    rv::GameObject* header =
+        kit.Box("Header", root->transform(), UiRect::At(UiAnchor::Top, {0, -56}, {1280, 96}));
+    kit.AddPanel(header, kit.colors().titleBar * glm::vec4(0.55f, 0.55f, 0.6f, 0.9f), 0)->raycastTarget =
+        false;
+    rv::ui::Text* title =
+        Label("Title", header->transform(), UiRect::Centered({0, 0}, {760, 80}), titleKey, {.size = 46});
     title->resizeTextForBestFit = true, title->resizeTextMaxSize = 46, title->resizeTextMinSize = 20;
     title->wrap = false;
     if (!backButton.empty()) Round(backButton, header->transform(), UiAnchor::Left, {70, 0}, "UI_Back");
@@ -101,7 +107,8 @@ NoxTweener* MenuBuildKit::Pop(rv::GameObject* target, const std::string& tweenNa
     return t;
 }
 
-NoxTweener* MenuBuildKit::Slide(rv::GameObject* target, const std::string& tweenName, glm::vec2 offset, float delay) {
+NoxTweener* MenuBuildKit::Slide(rv::GameObject* target, const std::string& tweenName, glm::vec2 offset,
+                                float delay) {
     auto* t = target->AddComponent<NoxTweener>();
     t->selectedType = NoxTweener::TweenType::UiPosition;
     t->easeType = NoxEaseType::EaseOutCubic;

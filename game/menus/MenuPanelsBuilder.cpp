@@ -5,38 +5,38 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Slider.h"
-#include "engine/ui/Text.h"
-#include "game/core/events/NoxButton.h"
-#include "game/core/events/NoxEvents.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
 #include "game/app/ExitGame.h"
 #include "game/core/GameLanguages.h"
-#include "game/menus/MainMenu.h"
-#include "game/menus/MenuButtons.h"
-#include "kits/localization/Localization.h"
-#include "game/menus/MenuBuildKit.h"
+#include "game/core/events/NoxButton.h"
+#include "game/core/events/NoxEvents.h"
 #include "game/menus/CarSelection.h"
 #include "game/menus/GameModeSelection.h"
 #include "game/menus/GamePlayModeSelection.h"
 #include "game/menus/GarageTurntable.h"
 #include "game/menus/LevelSelection.h"
+#include "game/menus/MainMenu.h"
+#include "game/menus/MenuBuildKit.h"
+#include "game/menus/MenuButtons.h"
 #include "game/menus/MenuCardName.h"
 #include "game/menus/MenuCatalog.h"
-#include "engine/ui/Sprite.h"
 #include "game/menus/MenuLevelManager.h"
 #include "game/menus/SettingDialog.h"
 #include "game/menus/blinkingText.h"
 #include "game/ui/UiCards.h"
 #include "game/ui/UiControls.h"
+#include "kits/localization/Localization.h"
 #include "kits/localization/LocalizedText.h"
 
 namespace game {
 
-using rv::GameObject;
-using rv::Transform;
 using glm::vec2;
 using glm::vec4;
+using rv::GameObject;
+using rv::Transform;
 
 namespace {
 const vec4 kWhite{1};
@@ -44,12 +44,17 @@ const vec4 kWhite{1};
 UiCardParts Card(MenuBuildKit& b, const std::string& name, Transform* parent, const UiRect& rect,
                  const std::string& key, const char* picture, const std::string& price, vec4 tint,
                  const std::string& arg = "") {
-    UiCard c{.title = rv::loc::Localization::Get(key), .picture = picture, .price = price, .locked = false,
-             .color = tint, .make = &MenuBuildKit::MakeNox};
+    UiCard c{.title = rv::loc::Localization::Get(key),
+             .picture = picture,
+             .price = price,
+             .locked = false,
+             .color = tint,
+             .make = &MenuBuildKit::MakeNox};
     UiCardParts p = UiCards::Card(b.kit, name, parent, rect, c);
     b.Tag(p.title, key, arg);
-    if (p.title) p.title->resizeTextForBestFit = true, p.title->resizeTextMaxSize = p.title->fontSize,
-                 p.title->resizeTextMinSize = 14, p.title->wrap = false;
+    if (p.title)
+        p.title->resizeTextForBestFit = true, p.title->resizeTextMaxSize = p.title->fontSize,
+        p.title->resizeTextMinSize = 14, p.title->wrap = false;
     return p;
 }
 }  // namespace
@@ -59,13 +64,13 @@ void MenuPanelsBuilder::MainPanel(MenuBuildKit& b, Transform* root, MainMenu& m)
     GameObject* panel = b.kit.Fill("MainMenu_Panel", root);
     m.MainMenu_Panel = panel;
     Transform* p = panel->transform();
-    rv::ui::Text* title = b.kit.Label("Title", p, UiRect::At(UiAnchor::Top, {0, -150}, {1000, 130}), "ROADVANE",
-                                      {.size = 110, .color = c.gold});
+    rv::ui::Text* title = b.kit.Label("Title", p, UiRect::At(UiAnchor::Top, {0, -150}, {1000, 130}),
+                                      "ROADVANE", {.size = 110, .color = c.gold});
     b.Pop(title->gameObject(), MainMenu::kMainMenuTween, 0.7f);
     b.Label("Tagline", p, UiRect::At(UiAnchor::Top, {0, -235}, {900, 44}), "Menu/Tagline",
             {.size = 28, .color = c.subtitle});
-    UiButtonParts play = b.Button(MenuButtons::kPlay, p, UiRect::Centered({0, -10}, {420, 120}), "Common/Button_Play",
-                                  c.green, "UI_Play");
+    UiButtonParts play = b.Button(MenuButtons::kPlay, p, UiRect::Centered({0, -10}, {420, 120}),
+                                  "Common/Button_Play", c.green, "UI_Play");
     if (play.caption) play.caption->fontSize = 48, play.caption->resizeTextMaxSize = 48;
     b.Pop(play.root, MainMenu::kMainMenuTween, 0.6f);
     // The row of secondary buttons under the play button.
@@ -85,15 +90,17 @@ void MenuPanelsBuilder::MainPanel(MenuBuildKit& b, Transform* root, MainMenu& m)
         b.Slide(bp.root, MainMenu::kMainMenuTween, {0, -80}, 0.04f * i);
     }
     // Free coins: the video offer, its caption blinking for attention.
-    UiButtonParts video = b.Button(MenuButtons::kFreeCoins, p, UiRect::At(UiAnchor::TopLeft, {170, -60}, {300, 72}),
-                                   "Menu/Button_FreeCoins", c.gold * vec4(0.8f, 0.6f, 0.2f, 1), "UI_Video");
+    UiButtonParts video =
+        b.Button(MenuButtons::kFreeCoins, p, UiRect::At(UiAnchor::TopLeft, {170, -60}, {300, 72}),
+                 "Menu/Button_FreeCoins", c.gold * vec4(0.8f, 0.6f, 0.2f, 1), "UI_Video");
     // A "+500" badge on its corner blinks for attention.
-    rv::ui::Text* badge = b.kit.Label("Badge", video.transform(), UiRect::At(UiAnchor::TopRight, {-10, -2}, {110, 40}),
-                                      "+500", {.size = 26, .color = c.gold});
+    rv::ui::Text* badge =
+        b.kit.Label("Badge", video.transform(), UiRect::At(UiAnchor::TopRight, {-10, -2}, {110, 40}), "+500",
+                    {.size = 26, .color = c.gold});
     auto* blink = panel->AddComponent<blinkingText>();
     blink->targettext.push_back(badge);
-    b.Button(MenuButtons::kVrMode, p, UiRect::At(UiAnchor::BottomRight, {-130, 50}, {220, 64}), "Menu/Button_VrMode",
-             c.grey);
+    b.Button(MenuButtons::kVrMode, p, UiRect::At(UiAnchor::BottomRight, {-130, 50}, {220, 64}),
+             "Menu/Button_VrMode", c.grey);
 }
 
 void MenuPanelsBuilder::ListPanels(MenuBuildKit& b, Transform* root, MainMenu& m) {
@@ -106,19 +113,20 @@ void MenuPanelsBuilder::ListPanels(MenuBuildKit& b, Transform* root, MainMenu& m
     modeSel->AllGameModes.resize(7);
     Transform* mb = modes->transform()->Find("Body");
     const int modeIds[] = {0, 1, 4, 5, 6};
-    const char* modeKeys[] = {"Modes/OneWay", "Modes/TwoWay", "Modes/Shield", "Modes/Zombie", "Modes/Parking"};
+    const char* modeKeys[] = {"Modes/OneWay", "Modes/TwoWay", "Modes/Shield", "Modes/Zombie",
+                              "Modes/Parking"};
     const vec4 modeTints[] = {c.blue, c.green, c.gold * vec4(0.85f, 0.7f, 0.3f, 1), c.red, c.grey};
     // The shield and parking signs are painted by the scene builder; the toolkit's icons
     // stand in when they are not there.
     auto sign = [](const char* painted, const char* fallback) {
         return rv::ui::Sprite::Find(painted) ? painted : fallback;
     };
-    const char* modeIcons[] = {"UI_ArrowUp", "UI_ArrowDown", sign("UI_ModeShield", "UI_ControlOn"), "UI_Retry",
-                               sign("UI_ModeParking", "UI_Home")};
+    const char* modeIcons[] = {"UI_ArrowUp", "UI_ArrowDown", sign("UI_ModeShield", "UI_ControlOn"),
+                               "UI_Retry", sign("UI_ModeParking", "UI_Home")};
     for (int i = 0; i < 5; ++i) {
         UiCardParts card = Card(b, MenuCardName::Of("ModeCard", modeIds[i]), mb,
-                                UiRect::Centered({-480.0f + 240.0f * i, 10}, {220, 300}), modeKeys[i], modeIcons[i],
-                                "", modeTints[i] * vec4(0.7f, 0.7f, 0.7f, 1));
+                                UiRect::Centered({-480.0f + 240.0f * i, 10}, {220, 300}), modeKeys[i],
+                                modeIcons[i], "", modeTints[i] * vec4(0.7f, 0.7f, 0.7f, 1));
         rv::ui::Image* mark = b.kit.PanelBox("SelecterImage", card.root->transform(),
                                              UiRect::Centered({0, -160}, {160, 10}), c.gold, 5);
         mark->raycastTarget = false;
@@ -127,7 +135,8 @@ void MenuPanelsBuilder::ListPanels(MenuBuildKit& b, Transform* root, MainMenu& m
 
     // Garage: the shown car turns on its platform behind the panel; its card carries name,
     // price and lock, and the arrows browse.
-    GameObject* garage = b.Panel("CarSelectionPanel", root, "Garage/Title", MenuButtons::kBackFromGarage, MainMenu::kGarageTween);
+    GameObject* garage = b.Panel("CarSelectionPanel", root, "Garage/Title", MenuButtons::kBackFromGarage,
+                                 MainMenu::kGarageTween);
     m.CarSelectionPanel = garage;
     Transform* gb = garage->transform()->Find("Body");
     auto* cars = garage->AddComponent<CarSelection>();
@@ -135,15 +144,20 @@ void MenuPanelsBuilder::ListPanels(MenuBuildKit& b, Transform* root, MainMenu& m
     const auto& carList = MenuCatalog::Cars();
     GarageTurntable::BuildStage(*table, static_cast<int>(carList.size()));
     for (size_t i = 0; i < carList.size(); ++i) {
-        UiCard card{.title = rv::loc::Localization::Get(carList[i].name), .picture = nullptr, .price = std::to_string(carList[i].price),
-                    .locked = true, .color = vec4(0, 0, 0, 0.01f), .make = &MenuBuildKit::MakeNox};
+        UiCard card{.title = rv::loc::Localization::Get(carList[i].name),
+                    .picture = nullptr,
+                    .price = std::to_string(carList[i].price),
+                    .locked = true,
+                    .color = vec4(0, 0, 0, 0.01f),
+                    .make = &MenuBuildKit::MakeNox};
         UiCardParts p = UiCards::Card(b.kit, MenuCardName::Of("CarCard", static_cast<int>(i)), gb,
                                       UiRect::Centered({0, 20}, {600, 420}), card);
         if (p.lock) {
             // A clear card over the 3D car: the lock sits in its corner so the car stays in view.
             if (auto* shade = p.lock->GetComponent<rv::ui::Image>()) shade->color = vec4(0);
             if (auto* icon = p.lock->transform()->Find("Icon"))
-                UiRect::At(UiAnchor::TopRight, {-50, -50}, {64, 64}).ApplyTo(*rv::ui::RectTransform::Of(icon->gameObject()));
+                UiRect::At(UiAnchor::TopRight, {-50, -50}, {64, 64})
+                    .ApplyTo(*rv::ui::RectTransform::Of(icon->gameObject()));
         }
         if (p.background) p.background->color = vec4(0);
         b.Tag(p.title, carList[i].name);
@@ -153,12 +167,14 @@ void MenuPanelsBuilder::ListPanels(MenuBuildKit& b, Transform* root, MainMenu& m
     }
     b.Round(MenuButtons::kPreviousCar, gb, UiAnchor::Center, {-380, 40}, "UI_ArrowLeft");
     b.Round(MenuButtons::kNextCar, gb, UiAnchor::Center, {380, 40}, "UI_ArrowRight");
-    b.Label("Hint", gb, UiRect::Centered({0, -250}, {700, 40}), "Garage/Hint", {.size = 26, .color = c.subtitle});
-    b.Button(MenuButtons::kCoinStore, gb, UiRect::At(UiAnchor::BottomRight, {-150, 60}, {240, 70}), "Store/Title", c.gold * vec4(0.8f, 0.6f, 0.2f, 1), "UI_Coin");
+    b.Label("Hint", gb, UiRect::Centered({0, -250}, {700, 40}), "Garage/Hint",
+            {.size = 26, .color = c.subtitle});
+    b.Button(MenuButtons::kCoinStore, gb, UiRect::At(UiAnchor::BottomRight, {-150, 60}, {240, 70}),
+             "Store/Title", c.gold * vec4(0.8f, 0.6f, 0.2f, 1), "UI_Coin");
 
     // Locations: a card with a picture of each, locked ones with their price.
-    GameObject* locs = b.Panel("LocationSelectionPanel", root, "Locations/Title", MenuButtons::kBackFromLocations,
-                               MainMenu::kLocationTween);
+    GameObject* locs = b.Panel("LocationSelectionPanel", root, "Locations/Title",
+                               MenuButtons::kBackFromLocations, MainMenu::kLocationTween);
     m.LocationSelectionPanel = locs;
     Transform* lb = locs->transform()->Find("Body");
     auto* levels = locs->AddComponent<LevelSelection>();
@@ -168,54 +184,67 @@ void MenuPanelsBuilder::ListPanels(MenuBuildKit& b, Transform* root, MainMenu& m
         const std::string picture = "UI_Location" + std::to_string(i);
         UiCard card{.title = rv::loc::Localization::Get(locList[i].name),
                     .picture = rv::ui::Sprite::Find(picture) ? picture.c_str() : "UI_Home",
-                    .price = std::to_string(locList[i].price), .locked = true, .color = c.panel,
+                    .price = std::to_string(locList[i].price),
+                    .locked = true,
+                    .color = c.panel,
                     .make = &MenuBuildKit::MakeNox};
-        UiCardParts p = UiCards::Card(b.kit, MenuCardName::Of("LocationCard", static_cast<int>(i)), lb,
-                                      UiRect::Centered({-600.0f + step * (static_cast<float>(i) + 0.5f), 10},
-                                                       {step - 30, 340}), card);
+        UiCardParts p = UiCards::Card(
+            b.kit, MenuCardName::Of("LocationCard", static_cast<int>(i)), lb,
+            UiRect::Centered({-600.0f + step * (static_cast<float>(i) + 0.5f), 10}, {step - 30, 340}), card);
         b.Tag(p.title, locList[i].name);
         if (p.picture) rv::ui::RectTransform::Of(p.picture->gameObject())->sizeDelta = {step - 60, 170};
         levels->LocationTypes.push_back({locList[i].name, locList[i].price, p.lock, p.priceRow});
     }
 
     // Coin store: packs and the video offer.
-    GameObject* store = b.Panel("CoinStorePanel", root, "Store/Title", MenuButtons::kBackFromStore, MainMenu::kStoreTween);
+    GameObject* store =
+        b.Panel("CoinStorePanel", root, "Store/Title", MenuButtons::kBackFromStore, MainMenu::kStoreTween);
     m.CoinStorePanel = store;
     Transform* sb = store->transform()->Find("Body");
     const int packs[] = {1000, 5000, 20000};
     for (int i = 0; i < 3; ++i)
         Card(b, "Btn_Pack" + std::to_string(i), sb, UiRect::Centered({-420.0f + 280.0f * i, 10}, {250, 320}),
-             "Store/Pack", "UI_Coin", i == 0 ? "0.99" : i == 1 ? "3.99" : "9.99", c.panel, std::to_string(packs[i]));
-    Card(b, MenuButtons::kFreeCoins, sb, UiRect::Centered({420, 10}, {250, 320}), "Store/WatchVideo", "UI_Video",
-         "", c.green * vec4(0.6f, 0.6f, 0.6f, 1));
+             "Store/Pack", "UI_Coin",
+             i == 0   ? "0.99"
+             : i == 1 ? "3.99"
+                      : "9.99",
+             c.panel, std::to_string(packs[i]));
+    Card(b, MenuButtons::kFreeCoins, sb, UiRect::Centered({420, 10}, {250, 320}), "Store/WatchVideo",
+         "UI_Video", "", c.green * vec4(0.6f, 0.6f, 0.6f, 1));
 
     // Play set-up: phone screen or VR viewer, with the tick of the last choice.
-    GameObject* setup = b.Panel("GameModePanel", root, "PlaySetup/Title", MenuButtons::kBackFromPlaySetup, MainMenu::kPlaySetupTween);
+    GameObject* setup = b.Panel("GameModePanel", root, "PlaySetup/Title", MenuButtons::kBackFromPlaySetup,
+                                MainMenu::kPlaySetupTween);
     m.gameModeGo = setup;
     levels->playSetup = setup;
     auto* play = setup->AddComponent<GamePlayModeSelection>();
     play->lvlSelection = levels;
     play->gameModeGo = setup;
     Transform* pb = setup->transform()->Find("Body");
-    UiCardParts phone = Card(b, "Btn_PhonePlay", pb, UiRect::Centered({-220, 10}, {380, 340}), "PlaySetup/Phone",
-                             "UI_ControlTilt", "", vec4(1));
-    UiCardParts vr = Card(b, "Btn_VrPlay", pb, UiRect::Centered({220, 10}, {380, 340}), "PlaySetup/Vr", "UI_Camera", "",
-                          vec4(1));
+    UiCardParts phone = Card(b, "Btn_PhonePlay", pb, UiRect::Centered({-220, 10}, {380, 340}),
+                             "PlaySetup/Phone", "UI_ControlTilt", "", vec4(1));
+    UiCardParts vr = Card(b, "Btn_VrPlay", pb, UiRect::Centered({220, 10}, {380, 340}), "PlaySetup/Vr",
+                          "UI_Camera", "", vec4(1));
     play->colorSelected = c.blue * vec4(0.8f, 0.8f, 0.8f, 1);
     play->colorUnSelected = c.grey * vec4(0.7f, 0.7f, 0.7f, 1);
     play->nonVrBtn = phone.background;
     play->vrBtn = vr.background;
     if (phone.background) phone.background->color = play->colorUnSelected;
     if (vr.background) vr.background->color = play->colorUnSelected;
-    m.nonVrTickBtn = b.kit.Icon(phone.root->transform(), UiRect::At(UiAnchor::TopRight, {-34, -34}, {52, 52}),
-                                "UI_ControlOn", std::nullopt, "nonVrTickBtn")->gameObject();
-    m.vrTickBtn = b.kit.Icon(vr.root->transform(), UiRect::At(UiAnchor::TopRight, {-34, -34}, {52, 52}),
-                             "UI_ControlOn", std::nullopt, "vrTickBtn")->gameObject();
+    m.nonVrTickBtn = b.kit
+                         .Icon(phone.root->transform(), UiRect::At(UiAnchor::TopRight, {-34, -34}, {52, 52}),
+                               "UI_ControlOn", std::nullopt, "nonVrTickBtn")
+                         ->gameObject();
+    m.vrTickBtn = b.kit
+                      .Icon(vr.root->transform(), UiRect::At(UiAnchor::TopRight, {-34, -34}, {52, 52}),
+                            "UI_ControlOn", std::nullopt, "vrTickBtn")
+                      ->gameObject();
     play->nonVrTickBtn = m.nonVrTickBtn;
     play->vrTickBtn = m.vrTickBtn;
     UiButtons::OnClick(phone.button, [play] { play->nonVrGameModeBtnClick(), play->nextBtnClick(); });
     UiButtons::OnClick(vr.button, [play] { play->vrGameModeBtnClick(), play->nextBtnClick(); });
-    b.Button(MenuButtons::kCoinStore, pb, UiRect::At(UiAnchor::BottomRight, {-150, 60}, {240, 70}), "Store/Title", c.gold * vec4(0.8f, 0.6f, 0.2f, 1), "UI_Coin");
+    b.Button(MenuButtons::kCoinStore, pb, UiRect::At(UiAnchor::BottomRight, {-150, 60}, {240, 70}),
+             "Store/Title", c.gold * vec4(0.8f, 0.6f, 0.2f, 1), "UI_Coin");
 }
 
 void MenuPanelsBuilder::Settings(MenuBuildKit& b, Transform* root, MainMenu& m) {
@@ -241,14 +270,16 @@ void MenuPanelsBuilder::Settings(MenuBuildKit& b, Transform* root, MainMenu& m) 
     // Steering choice.
     b.Label("SteeringCaption", p, UiRect::Centered({240, 195}, {420, 36}), "Settings/Steering",
             {.size = 24, .color = c.subtitle});
-    std::vector<UiChoice> choices = {{"BtnArrow", "ArrowImg", rv::loc::Localization::Get("Settings/Arrows"), "UI_ControlArrows"},
-                                     {"BtnSteering", "SteeringImg", rv::loc::Localization::Get("Settings/Wheel"), "UI_ControlSteering"},
-                                     {"BtnTilt", "TiltImg", rv::loc::Localization::Get("Settings/Tilt"), "UI_ControlTilt"}};
+    std::vector<UiChoice> choices = {
+        {"BtnArrow", "ArrowImg", rv::loc::Localization::Get("Settings/Arrows"), "UI_ControlArrows"},
+        {"BtnSteering", "SteeringImg", rv::loc::Localization::Get("Settings/Wheel"), "UI_ControlSteering"},
+        {"BtnTilt", "TiltImg", rv::loc::Localization::Get("Settings/Tilt"), "UI_ControlTilt"}};
     auto row = UiControls::ChoiceRow(b.kit, p, 115, {130, 118}, 140, choices);
     const char* keys[] = {"Settings/Arrows", "Settings/Wheel", "Settings/Tilt"};
     for (int i = 0; i < 3; ++i) {
         b.Tag(row[i].button.caption, keys[i]);
-        UiRect::Centered({100.0f + 140.0f * i, 115}, {130, 118}).ApplyTo(*rv::ui::RectTransform::Of(row[i].button.root));
+        UiRect::Centered({100.0f + 140.0f * i, 115}, {130, 118})
+            .ApplyTo(*rv::ui::RectTransform::Of(row[i].button.root));
         UiButtons::OnClick(row[i].button.button, [dialog, i] { dialog->ControllerTypeSet(i); });
     }
     dialog->BtnArrow = row[0].button.button;
@@ -259,31 +290,42 @@ void MenuPanelsBuilder::Settings(MenuBuildKit& b, Transform* root, MainMenu& m) 
     // Language list: nine flags, each with its language's own name.
     b.Label("LanguageCaption", p, UiRect::Centered({0, -20}, {600, 36}), "Settings/Language",
             {.size = 24, .color = c.subtitle});
-    static const char* const kOwnNames[] = {"English", "Français", "العربية", "中文", "Deutsch",
-                                            "日本語", "한국어", "Português", "Español"};
+    static const char* const kOwnNames[] = {"English", "Français", "العربية",   "中文",   "Deutsch",
+                                            "日本語",  "한국어",   "Português", "Español"};
     for (int i = 0; i < 9; ++i) {
         const std::string code = GameLanguages::CodeOf(i);
         const float x = -420.0f + 105.0f * i;
-        UiButtonParts lang = b.Button("Lang_" + std::to_string(i), p, UiRect::Centered({x, -95}, {96, 110}), "", c.slot);
-        rv::GameObject* mark = b.kit.PanelBox("Mark", lang.transform(), UiRect::Centered({0, 0}, {96, 110}), c.gold * vec4(1, 1, 1, 0.9f), 18)->gameObject();
+        UiButtonParts lang =
+            b.Button("Lang_" + std::to_string(i), p, UiRect::Centered({x, -95}, {96, 110}), "", c.slot);
+        rv::GameObject* mark = b.kit
+                                   .PanelBox("Mark", lang.transform(), UiRect::Centered({0, 0}, {96, 110}),
+                                             c.gold * vec4(1, 1, 1, 0.9f), 18)
+                                   ->gameObject();
         mark->GetComponent<rv::ui::Image>()->raycastTarget = false;
-        b.kit.Icon(lang.transform(), UiRect::Centered({0, 14}, {80, 40}), ("UI_Flag_" + code).c_str(), std::nullopt, "Flag");
-        b.kit.Label("Name", lang.transform(), UiRect::Centered({0, -32}, {94, 30}), kOwnNames[i], {.size = 17})->resizeTextForBestFit = true;
+        b.kit.Icon(lang.transform(), UiRect::Centered({0, 14}, {80, 40}), ("UI_Flag_" + code).c_str(),
+                   std::nullopt, "Flag");
+        b.kit
+            .Label("Name", lang.transform(), UiRect::Centered({0, -32}, {94, 30}), kOwnNames[i], {.size = 17})
+            ->resizeTextForBestFit = true;
         dialog->languageMarks.push_back(mark);
         dialog->flagList.push_back("UI_Flag_" + code);
         UiButtons::OnClick(lang.button, [dialog, i] { dialog->LanguageChange(i); });
     }
-    dialog->flagImgGo = b.kit.Icon(p, UiRect::At(UiAnchor::TopRight, {-70, -48}, {72, 36}), "UI_Flag_en", std::nullopt,
-                                   "flagImgGo");
-    b.Button(MenuButtons::kPrivacy, p, UiRect::Centered({0, -235}, {320, 72}), "Settings/Button_Privacy", c.grey);
+    dialog->flagImgGo = b.kit.Icon(p, UiRect::At(UiAnchor::TopRight, {-70, -48}, {72, 36}), "UI_Flag_en",
+                                   std::nullopt, "flagImgGo");
+    b.Button(MenuButtons::kPrivacy, p, UiRect::Centered({0, -235}, {320, 72}), "Settings/Button_Privacy",
+             c.grey);
 }
 
 void MenuPanelsBuilder::Dialogs(MenuBuildKit& b, Transform* root, MainMenu& m) {
     const auto& c = b.kit.colors();
     auto body = [&](UiDialogParts& d, const std::string& key, float y, float h, const std::string& arg = "",
                     rv::ui::TextAnchor align = rv::ui::TextAnchor::MiddleCenter) {
-        rv::ui::Text* t = b.Label("Text", d.body(), UiRect::Centered({0, y}, {d.panel ? rv::ui::RectTransform::Of(d.panel)->sizeDelta.x - 80 : 600, h}),
-                                  key, {.size = 28, .align = align}, arg);
+        rv::ui::Text* t =
+            b.Label("Text", d.body(),
+                    UiRect::Centered(
+                        {0, y}, {d.panel ? rv::ui::RectTransform::Of(d.panel)->sizeDelta.x - 80 : 600, h}),
+                    key, {.size = 28, .align = align}, arg);
         t->wrap = true;
         return t;
     };
@@ -292,18 +334,23 @@ void MenuPanelsBuilder::Dialogs(MenuBuildKit& b, Transform* root, MainMenu& m) {
     m.QuitPanel_Normal = quit.root;
     body(quit, "Quit/Text", 30, 100);
     // The panel's ExitGame (added with the app shell) answers both buttons by name.
-    b.Button(ExitGame::kYes, quit.body(), UiRect::Centered({-150, -120}, {260, 84}), "Common/Button_Yes", c.red);
-    b.Button(ExitGame::kNo, quit.body(), UiRect::Centered({150, -120}, {260, 84}), "Common/Button_No", c.green);
+    b.Button(ExitGame::kYes, quit.body(), UiRect::Centered({-150, -120}, {260, 84}), "Common/Button_Yes",
+             c.red);
+    b.Button(ExitGame::kNo, quit.body(), UiRect::Centered({150, -120}, {260, 84}), "Common/Button_No",
+             c.green);
     // Privacy (over the settings).
-    UiDialogParts privacy = b.Dialog("PrivacyPanel", root, {820, 520}, "Privacy/Title", MainMenu::kPrivacyTween);
+    UiDialogParts privacy =
+        b.Dialog("PrivacyPanel", root, {820, 520}, "Privacy/Title", MainMenu::kPrivacyTween);
     m.PrivacyPanel = privacy.root;
     // A paragraph reads flush to its language's side: left, or right in Arabic (the fixers).
     body(privacy, "Privacy/Text", 20, 240, "", rv::ui::TextAnchor::MiddleLeft);
-    m.backBtnSetting = b.Button(MenuButtons::kAcceptPrivacy, privacy.body(), UiRect::Centered({0, -185}, {320, 84}),
-                                "Privacy/Button_Accept", c.green).root;
+    m.backBtnSetting = b.Button(MenuButtons::kAcceptPrivacy, privacy.body(),
+                                UiRect::Centered({0, -185}, {320, 84}), "Privacy/Button_Accept", c.green)
+                           .root;
     // Gamepad dialog of the VR set-up: head tilt (the default each time it opens) or a
     // connected gamepad, then the run.
-    UiDialogParts pad = b.Dialog("GamePadDialogue", root, {820, 480}, "Gamepad/Title", MainMenu::kGamepadTween);
+    UiDialogParts pad =
+        b.Dialog("GamePadDialogue", root, {820, 480}, "Gamepad/Title", MainMenu::kGamepadTween);
     m.GamePadDialogue = pad.root;
     body(pad, "Gamepad/Text", 110, 70);
     GamePlayModeSelection* play = m.gameModeGo.Get()->GetComponent<GamePlayModeSelection>();
@@ -314,14 +361,19 @@ void MenuPanelsBuilder::Dialogs(MenuBuildKit& b, Transform* root, MainMenu& m) {
                                      "Gamepad/Button_Tilt", c.grey, "UI_ControlTilt");
     play->gamePadVrBtn = usePad.background;
     play->headTiltBtn = useTilt.background;
-    play->gamepadTickBtn = b.kit.Icon(usePad.transform(), UiRect::At(UiAnchor::TopRight, {-8, -8}, {40, 40}),
-                                      "UI_ControlOn", std::nullopt, "gamepadTickBtn")->gameObject();
-    play->headTickBtn = b.kit.Icon(useTilt.transform(), UiRect::At(UiAnchor::TopRight, {-8, -8}, {40, 40}),
-                                   "UI_ControlOn", std::nullopt, "headTickBtn")->gameObject();
+    play->gamepadTickBtn = b.kit
+                               .Icon(usePad.transform(), UiRect::At(UiAnchor::TopRight, {-8, -8}, {40, 40}),
+                                     "UI_ControlOn", std::nullopt, "gamepadTickBtn")
+                               ->gameObject();
+    play->headTickBtn = b.kit
+                            .Icon(useTilt.transform(), UiRect::At(UiAnchor::TopRight, {-8, -8}, {40, 40}),
+                                  "UI_ControlOn", std::nullopt, "headTickBtn")
+                            ->gameObject();
     UiButtons::OnClick(usePad.button, [play] { play->PlayWithGamePad(); });
     UiButtons::OnClick(useTilt.button, [play] { play->PlayWithOutGamePad(); });
-    play->gamePadStatusText = b.kit.Label("gamePadStatusText", pad.body(), UiRect::Centered({0, -65}, {700, 40}),
-                                          "", {.size = 26, .color = c.subtitle});
+    play->gamePadStatusText =
+        b.kit.Label("gamePadStatusText", pad.body(), UiRect::Centered({0, -65}, {700, 40}), "",
+                    {.size = 26, .color = c.subtitle});
     rv::ui::Text* none = b.Label("noGamePadConnect", pad.body(), UiRect::Centered({0, -100}, {700, 36}),
                                  "Gamepad/NotFound", {.size = 24, .color = c.red});
     play->noGamePadConnect = none->gameObject();
@@ -336,51 +388,72 @@ void MenuPanelsBuilder::Dialogs(MenuBuildKit& b, Transform* root, MainMenu& m) {
     m.FirstTime_Bouns = bonus.root;
     b.kit.Icon(bonus.body(), UiRect::Centered({0, 70}, {90, 90}), "UI_Coin");
     body(bonus, "Bonus/Text", -30, 90, coins);
-    b.Button(MenuButtons::kCollectBonus, bonus.body(), UiRect::Centered({0, -140}, {320, 84}), "Bonus/Button_Collect", c.green, "UI_Coin");
-    UiDialogParts vrBonus = b.Dialog("FirstTime_VR_Mode", root, {720, 440}, "Bonus/Title", "FirstTimeVrBonus");
+    b.Button(MenuButtons::kCollectBonus, bonus.body(), UiRect::Centered({0, -140}, {320, 84}),
+             "Bonus/Button_Collect", c.green, "UI_Coin");
+    UiDialogParts vrBonus =
+        b.Dialog("FirstTime_VR_Mode", root, {720, 440}, "Bonus/Title", "FirstTimeVrBonus");
     m.FirstTime_VR_Mode = vrBonus.root;
     b.kit.Icon(vrBonus.body(), UiRect::Centered({0, 70}, {90, 90}), "UI_Coin");
     body(vrBonus, "Bonus/VrText", -30, 90, coins);
-    b.Button(MenuButtons::kCollectVrBonus, vrBonus.body(), UiRect::Centered({0, -140}, {320, 84}), "Bonus/Button_Collect", c.green, "UI_Coin");
+    b.Button(MenuButtons::kCollectVrBonus, vrBonus.body(), UiRect::Centered({0, -140}, {320, 84}),
+             "Bonus/Button_Collect", c.green, "UI_Coin");
     // Reward offer and its error.
     UiDialogParts offer = b.Dialog("Reward_Offer", root, {700, 420}, "Reward/Title", "RewardOffer");
     m.Reward_Offer = offer.root;
     b.kit.Icon(offer.body(), UiRect::Centered({0, 60}, {90, 90}), "UI_Video");
     body(offer, "Reward/Text", -30, 70);
     MainMenu* menu = &m;
-    UiButtons::OnClick(b.Button("Btn_WatchReward", offer.body(), UiRect::Centered({-150, -130}, {270, 84}), "Store/WatchVideo", c.green, "UI_Video").button,
+    UiButtons::OnClick(b.Button("Btn_WatchReward", offer.body(), UiRect::Centered({-150, -130}, {270, 84}),
+                                "Store/WatchVideo", c.green, "UI_Video")
+                           .button,
                        [menu] { menu->WatchRewardforCoins(); });
-    UiButtons::OnClick(b.Button("Btn_CloseReward", offer.body(), UiRect::Centered({150, -130}, {270, 84}), "Common/Button_Close", c.grey).button,
+    UiButtons::OnClick(b.Button("Btn_CloseReward", offer.body(), UiRect::Centered({150, -130}, {270, 84}),
+                                "Common/Button_Close", c.grey)
+                           .button,
                        [menu] { menu->DisableRewardOffer(); });
-    UiDialogParts error = b.Dialog("ErrorMessageWatchVideoMenu", root, {640, 320}, "Game/Sorry", "ErrorMessage");
+    UiDialogParts error =
+        b.Dialog("ErrorMessageWatchVideoMenu", root, {640, 320}, "Game/Sorry", "ErrorMessage");
     m.ErrorMessageWatchVideoMenu = error.root;
     body(error, "Reward/NoVideo", 10, 70);
     rv::GameObject* errorRoot = error.root;
-    UiButtons::OnClick(b.Button("Btn_ErrorOk", error.body(), UiRect::Centered({0, -95}, {240, 76}), "Common/Button_Ok", c.blue).button,
+    UiButtons::OnClick(b.Button("Btn_ErrorOk", error.body(), UiRect::Centered({0, -95}, {240, 76}),
+                                "Common/Button_Ok", c.blue)
+                           .button,
                        [errorRoot] { errorRoot->SetActive(false); });
     // Cross promotion.
     UiDialogParts promo = b.Dialog("MenuPopUpPromotion", root, {720, 460}, "Promo/Title", "Promotion");
     m.MenuPopUpPromotion = promo.root;
     // The promoted app's picture; the cross promotion picks it each time the pop-up opens.
-    b.kit.Icon(promo.body(), UiRect::Centered({0, 75}, {100, 100}), "UI_Lock", std::nullopt, "MenuPopUpPromotionImage");
+    b.kit.Icon(promo.body(), UiRect::Centered({0, 75}, {100, 100}), "UI_Lock", std::nullopt,
+               "MenuPopUpPromotionImage");
     body(promo, "Promo/Text", -30, 90);
-    auto* get = static_cast<NoxButton*>(b.Button("Btn_PromoGet", promo.body(), UiRect::Centered({-150, -150}, {270, 84}), "Promo/Button_Get", c.green).button);
+    auto* get = static_cast<NoxButton*>(b.Button("Btn_PromoGet", promo.body(),
+                                                 UiRect::Centered({-150, -150}, {270, 84}),
+                                                 "Promo/Button_Get", c.green)
+                                            .button);
     get->SelectedButtonType = NoxButton::ButtonType::PramoteGame;
-    UiButtons::OnClick(b.Button("Btn_ClosePromo", promo.body(), UiRect::Centered({150, -150}, {270, 84}), "Common/Button_Close", c.grey).button,
+    UiButtons::OnClick(b.Button("Btn_ClosePromo", promo.body(), UiRect::Centered({150, -150}, {270, 84}),
+                                "Common/Button_Close", c.grey)
+                           .button,
                        [menu] { menu->ClosePopUpPromoAds(); });
 }
 
 void MenuPanelsBuilder::LoadingOverlays(MenuBuildKit& b, Transform* root, MainMenu& m) {
     const auto& c = b.kit.colors();
     for (int vr = 0; vr < 2; ++vr) {
-        rv::ui::Image* cover = UiDialogs::Overlay(b.kit, vr ? "VRLoading" : "NonVRLoading", root, {0.03f, 0.05f, 0.1f, 0.97f});
+        rv::ui::Image* cover =
+            UiDialogs::Overlay(b.kit, vr ? "VRLoading" : "NonVRLoading", root, {0.03f, 0.05f, 0.1f, 0.97f});
         GameObject* o = cover->gameObject();
-        b.kit.Label("Title", o->transform(), UiRect::Centered({0, 120}, {900, 120}), "ROADVANE", {.size = 90, .color = c.gold});
-        b.Label("Loading", o->transform(), UiRect::Centered({0, 10}, {600, 60}), "Common/Loading", {.size = 40});
-        UiProgressParts bar = UiControls::ProgressBar(b.kit, "NonVRLoadingBar", o->transform(), UiRect::Centered({0, -80}, {640, 36}), false);
+        b.kit.Label("Title", o->transform(), UiRect::Centered({0, 120}, {900, 120}), "ROADVANE",
+                    {.size = 90, .color = c.gold});
+        b.Label("Loading", o->transform(), UiRect::Centered({0, 10}, {600, 60}), "Common/Loading",
+                {.size = 40});
+        UiProgressParts bar = UiControls::ProgressBar(b.kit, "NonVRLoadingBar", o->transform(),
+                                                      UiRect::Centered({0, -80}, {640, 36}), false);
         auto* slider = bar.root->AddComponent<rv::ui::Slider>();
         slider->SetInteractable(false);
-        rv::ui::Text* pct = b.kit.Label("NonVRLoadingPercentage", o->transform(), UiRect::Centered({0, -140}, {300, 50}), "0%", {.size = 32});
+        rv::ui::Text* pct = b.kit.Label("NonVRLoadingPercentage", o->transform(),
+                                        UiRect::Centered({0, -140}, {300, 50}), "0%", {.size = 32});
         auto* mgr = o->AddComponent<MenuLevelManager>();
         mgr->NonVRLoadingBar = slider;
         mgr->NonVRLoadingPercentage = pct;

@@ -12,7 +12,9 @@
 
 namespace game {
 
-void MenuStateSection::Install() { rv::StateDump::SetSection("game.menus", [] { return Make(); }); }
+void MenuStateSection::Install() {
+    rv::StateDump::SetSection("game.menus", [] { return Make(); });
+}
 
 nlohmann::json MenuStateSection::Make() {
     return {{"currentMenu", Menus::currentMenu},

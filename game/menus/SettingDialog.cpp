@@ -116,8 +116,8 @@ void SettingDialog::ShowFlag() {
 }
 
 const rv::MethodTable& SettingDialog::Methods() const {
-    static const rv::MethodTable table(
-        Nox::Methods(), {RV_METHOD(SettingDialog, soundButtonClick), RV_METHOD(SettingDialog, musicButonClick)});
+    static const rv::MethodTable table(Nox::Methods(), {RV_METHOD(SettingDialog, soundButtonClick),
+                                                        RV_METHOD(SettingDialog, musicButonClick)});
     return table;
 }
 

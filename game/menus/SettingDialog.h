@@ -30,7 +30,7 @@ public:
     std::string musicOnSprite = "UI_MusicOn", musicOffSprite = "UI_MusicOff";
     std::string Control_On = "UI_ControlOn", Control_Off = "UI_ControlOff";
     rv::Handle<rv::ui::Button> BtnSteering, BtnArrow;
-    std::vector<rv::Handle<rv::GameObject>> arbValGO;         // texts fixed right to left in Arabic
+    std::vector<rv::Handle<rv::GameObject>> arbValGO;        // texts fixed right to left in Arabic
     std::vector<rv::Handle<rv::loc::RtlTextFixer>> arbText;  // their fixers, taken when Arabic is chosen
     std::vector<std::string> flagList;                       // flag sprite per language number
     rv::Handle<rv::ui::Image> flagImgGo;

@@ -117,11 +117,11 @@ void TotalCurrency::ShowNumber(int value) {
 
 const rv::MethodTable& TotalCurrency::Methods() const {
     static const rv::MethodTable table(
-        Behaviour::Methods(), {RV_METHOD(TotalCurrency, AddCurrency), RV_METHOD(TotalCurrency, SubtractCurrency),
-                               RV_METHOD(TotalCurrency, UpdateCurrency), RV_METHOD(TotalCurrency, FirstTimeCash),
-                               RV_METHOD(TotalCurrency, ClearCurrency), RV_METHOD(TotalCurrency, CountAdd),
-                               RV_METHOD(TotalCurrency, CountSubtract),
-                               RV_METHOD(TotalCurrency, cashCounterBoolFalse)});
+        Behaviour::Methods(),
+        {RV_METHOD(TotalCurrency, AddCurrency), RV_METHOD(TotalCurrency, SubtractCurrency),
+         RV_METHOD(TotalCurrency, UpdateCurrency), RV_METHOD(TotalCurrency, FirstTimeCash),
+         RV_METHOD(TotalCurrency, ClearCurrency), RV_METHOD(TotalCurrency, CountAdd),
+         RV_METHOD(TotalCurrency, CountSubtract), RV_METHOD(TotalCurrency, cashCounterBoolFalse)});
     return table;
 }
 

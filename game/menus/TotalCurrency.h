@@ -23,10 +23,10 @@ public:
     inline static float lerp = 0;                // animation progress, 0..1 (and past)
     inline static float duration = 1.5f;         // s for a full count
 
-    int firstTimeCash = 0;   // coins granted once per installation (scene value)
-    int score = 0;           // number shown while counting
-    int scoretemp = 0;       // number the count runs to
-    int totalCurrency = 0;   // last balance read from the store
+    int firstTimeCash = 0;  // coins granted once per installation (scene value)
+    int score = 0;          // number shown while counting
+    int scoretemp = 0;      // number the count runs to
+    int totalCurrency = 0;  // last balance read from the store
     rv::Handle<rv::ui::Text> TotalCurrencytext;
 
     static constexpr int kDeveloperCoins = 100000;  // the P key's gift

@@ -41,12 +41,14 @@ void Tutorial::StartGame() {
 }
 
 void Tutorial::Check() {
-    rv::Settings::SetInt(GameKeys::AlreadyShownCount,
-                         rv::Settings::GetInt(GameKeys::AlreadyShownCount, GameKeys::AlreadyShownCountDefault) + 1);
+    rv::Settings::SetInt(
+        GameKeys::AlreadyShownCount,
+        rv::Settings::GetInt(GameKeys::AlreadyShownCount, GameKeys::AlreadyShownCountDefault) + 1);
 }
 
 const rv::MethodTable& Tutorial::Methods() const {
-    static const rv::MethodTable table(Nox::Methods(), {RV_METHOD(Tutorial, StartGame), RV_METHOD(Tutorial, Check)});
+    static const rv::MethodTable table(Nox::Methods(),
+                                       {RV_METHOD(Tutorial, StartGame), RV_METHOD(Tutorial, Check)});
     return table;
 }
 

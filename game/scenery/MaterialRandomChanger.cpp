@@ -12,7 +12,8 @@ void MaterialRandomChanger::Start() {
         rv::Log::Warn("MaterialRandomChanger on '{}' has no renderer or no materials", name());
         return;
     }
-    renderer->SetMaterial(materials[static_cast<size_t>(rv::Random::Range(0, static_cast<int>(materials.size())))]);
+    renderer->SetMaterial(
+        materials[static_cast<size_t>(rv::Random::Range(0, static_cast<int>(materials.size())))]);
 }
 
 }  // namespace game

@@ -16,7 +16,9 @@ void MeterialcolorChange::Start() {
         return;
     }
     for (auto& m : materials)
-        if (m) m->SetColor("_TintColor", Colors[static_cast<size_t>(PickIndex(static_cast<int>(Colors.size())))]);
+        if (m)
+            m->SetColor("_TintColor",
+                        Colors[static_cast<size_t>(PickIndex(static_cast<int>(Colors.size())))]);
 }
 
 }  // namespace game

@@ -4,6 +4,8 @@
 
 namespace game {
 
-void ObjectRotate::Update() { transform()->Rotate(speedVector * rv::Time::DeltaTime(), space == Space::World); }
+void ObjectRotate::Update() {
+    transform()->Rotate(speedVector * rv::Time::DeltaTime(), space == Space::World);
+}
 
 }  // namespace game

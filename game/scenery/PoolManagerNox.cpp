@@ -30,8 +30,8 @@ rv::GameObject* PoolManagerNox::GetBulletObject() {
 
 const rv::MethodTable& PoolManagerNox::Methods() const {
     static const rv::MethodTable t{{"GetBulletObject", [](rv::Component& c, const rv::MessageArg&) {
-                                         static_cast<PoolManagerNox&>(c).GetBulletObject();
-                                     }}};
+                                        static_cast<PoolManagerNox&>(c).GetBulletObject();
+                                    }}};
     return t;
 }
 

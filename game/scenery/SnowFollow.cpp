@@ -10,10 +10,8 @@ void SnowFollow::Start() {
     const std::string scene = rv::SceneManager::GetActiveScene().name;
     NeedleHandler* refs = NeedleHandler::Static();
     if (!refs) return;
-    if (scene == "Level1")
-        targetGo = refs->rainRefPos;
-    else if (scene == "Level2")
-        targetGo = refs->snowRefPos;
+    if (scene == "Level1") targetGo = refs->rainRefPos;
+    else if (scene == "Level2") targetGo = refs->snowRefPos;
 }
 
 void SnowFollow::LateUpdate() {

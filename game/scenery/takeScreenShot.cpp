@@ -11,7 +11,8 @@
 
 namespace game {
 
-std::string takeScreenShot::FileName(const std::string& product, bool high, int width, int height, int counter) {
+std::string takeScreenShot::FileName(const std::string& product, bool high, int width, int height,
+                                     int counter) {
     return product + (high ? "_HIGH_ScreenShot-" : "_ScreenShot-") + std::to_string(width) + "X" +
            std::to_string(height) + "-" + std::to_string(counter) + ".png";
 }
@@ -22,7 +23,8 @@ std::string takeScreenShot::Capture(bool high) {
     lastResolution = std::to_string(w) + "X" + std::to_string(h);
     std::string file = FileName(rv::Application::productName(), high, w, h, counter);
     std::string path = (std::filesystem::path(rv::Application::persistentDataPath()) / file).string();
-    if (!rv::ScreenCapture::CaptureScreenshot(path, high ? 5 : 1)) rv::Log::Warn("Screenshot '{}' could not be taken", path);
+    if (!rv::ScreenCapture::CaptureScreenshot(path, high ? 5 : 1))
+        rv::Log::Warn("Screenshot '{}' could not be taken", path);
     GamePrefs::SetScreenshotNumber(counter + 1);
     rv::Log::Info("Screenshot : {}", file);
     return file;
@@ -35,8 +37,10 @@ void takeScreenShot::Update() {
 
 const rv::MethodTable& takeScreenShot::Methods() const {
     static const rv::MethodTable t{
-        {"CaptureNormal", [](rv::Component& c, const rv::MessageArg&) { static_cast<takeScreenShot&>(c).Capture(false); }},
-        {"CaptureHigh", [](rv::Component& c, const rv::MessageArg&) { static_cast<takeScreenShot&>(c).Capture(true); }}};
+        {"CaptureNormal",
+         [](rv::Component& c, const rv::MessageArg&) { static_cast<takeScreenShot&>(c).Capture(false); }},
+        {"CaptureHigh",
+         [](rv::Component& c, const rv::MessageArg&) { static_cast<takeScreenShot&>(c).Capture(true); }}};
     return t;
 }
 

@@ -28,7 +28,8 @@ void AddFeel(rv::TuningFile<Rigs>& t, const std::string& rig, Rig Rigs::*r) {
              "km/h where the widening starts (below speedFovToKmh)")
         .Add(g + "speedFovToKmh", rv::At(r, &Rig::feel, &F::speedFovToKmh), 0, 1000,
              "km/h where the widening is full")
-        .Add(g + "shakeMetres", rv::At(r, &Rig::feel, &F::shakeMetres), 0, 1, "m an impact shakes the view by, at most")
+        .Add(g + "shakeMetres", rv::At(r, &Rig::feel, &F::shakeMetres), 0, 1,
+             "m an impact shakes the view by, at most")
         .Add(g + "shakeDegrees", rv::At(r, &Rig::feel, &F::shakeDegrees), 0, 20,
              "degrees an impact turns the view by, at most");
 }
@@ -62,7 +63,8 @@ const rv::TuningFile<CameraRigs>& CameraRigs::Table() {
                  "m above the car the camera looks at");
         AddFeel(t, "chase", &Rigs::chase);
         AddFeel(t, "cockpit", &Rigs::cockpit);
-        t.Add("cockpit.fieldOfView", rv::At(&Rigs::cockpit, &K::fieldOfView), 1, 179, "degrees, the driver's eye")
+        t.Add("cockpit.fieldOfView", rv::At(&Rigs::cockpit, &K::fieldOfView), 1, 179,
+              "degrees, the driver's eye")
             .Add("cockpit.nearClip", rv::At(&Rigs::cockpit, &K::nearClip), 0.001, 10, "m, the driver's eye")
             .Add("cockpit.secondEyeNearClip", rv::At(&Rigs::cockpit, &K::secondEyeNearClip), 0.001, 10,
                  "m, the second VR eye")
@@ -81,11 +83,7 @@ CameraRigs CameraRigs::LoadFile(const std::string& path) { return Table().LoadFi
 
 const CameraRigs& CameraRigs::Get() { return Table().Get(rv::Application::dataPath()); }
 
-void CameraRigs::Set(const CameraRigs& rigs) {
-    Table().Set(rigs);
-}
-void CameraRigs::ResetCached() {
-    Table().ResetCached();
-}
+void CameraRigs::Set(const CameraRigs& rigs) { Table().Set(rigs); }
+void CameraRigs::ResetCached() { Table().ResetCached(); }
 
 }  // namespace game

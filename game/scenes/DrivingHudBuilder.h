@@ -29,8 +29,8 @@ struct DrivingHud {
     rv::ui::Text* timeCountText2 = nullptr;  // VR right eye
     rv::ui::Text* score3Text = nullptr;
     rv::GameObject* destroyGoText = nullptr;
-    rv::GameObject* cameraBtn = nullptr;  // "cameraBtn" (button)
-    rv::GameObject* pauseBtn = nullptr;   // "Btn_Pause"
+    rv::GameObject* cameraBtn = nullptr;    // "cameraBtn" (button)
+    rv::GameObject* pauseBtn = nullptr;     // "Btn_Pause"
     HudSpeedometer* speedometer = nullptr;  // on "HUD"
 };
 

@@ -8,10 +8,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "game/core/GamePrefs.h"
 #include "game/driving/CountdownGraphical.h"
 #include "game/driving/GamePlayManager.h"
 #include "game/driving/HudDimmer.h"
-#include "game/core/GamePrefs.h"
 #include "game/driving/MobileButtons.h"
 #include "game/ui/UiKit.h"
 #include "game/ui/UiSkin.h"
@@ -23,9 +23,7 @@ namespace game {
 using rv::GameObject;
 
 namespace {
-const rv::ui::Sprite* SpriteNamed(const char* name) {
-    return rv::ui::Sprite::Find(name);
-}
+const rv::ui::Sprite* SpriteNamed(const char* name) { return rv::ui::Sprite::Find(name); }
 
 void WireGamePlayManager(const DrivingSceneObjects& o, bool parking) {
     GamePlayManager& gm = *o.managers.gamePlayManager;
@@ -110,7 +108,8 @@ DrivingSceneObjects DrivingSceneBuilder::Build(const DrivingSceneOptions& option
     rv::Transform* hud = o.hud.hud->transform();
     o.controls = DrivingControlsBuilder::Build(kit, hud);
     o.vrScores = VrHudBuilder::Scores(kit, hud);
-    o.pause = PausePanelBuilder::Build(kit, root, gm, options.parking);  // the loading overlay, then the panel over it
+    o.pause = PausePanelBuilder::Build(kit, root, gm,
+                                       options.parking);  // the loading overlay, then the panel over it
     o.revive = RunDialogsBuilder::Revive(kit, root, gm);
     o.end = RunDialogsBuilder::End(kit, root, gm);
     o.endDialog_VR = VrHudBuilder::EndDialog(kit, root);
@@ -120,8 +119,8 @@ DrivingSceneObjects DrivingSceneBuilder::Build(const DrivingSceneOptions& option
     WireGamePlayManager(o, options.parking);
     // A viewer shows each eye one half of the screen: a panel across both would be cut in two.
     if (!options.parking && GamePrefs::VrMode())
-        VrHudBuilder::ForBothEyes({o.pause.loadingAdsGo, o.pause.pauseMenu, o.revive.RevieDialouge, o.end.endDialog,
-                                   o.doubleCoin.DoubleCoin, o.doubleCoin.RewardErrorDialouge,
+        VrHudBuilder::ForBothEyes({o.pause.loadingAdsGo, o.pause.pauseMenu, o.revive.RevieDialouge,
+                                   o.end.endDialog, o.doubleCoin.DoubleCoin, o.doubleCoin.RewardErrorDialouge,
                                    o.doubleCoin.WifiErrorDialouge, o.rateUs.RateUsDialouge});
     // While any panel is up the HUD under it is dimmed and takes no touches.
     o.hudDimmer = o.canvas->gameObject()->AddComponent<HudDimmer>();

@@ -16,7 +16,9 @@ namespace {
 nlohmann::json Vec(const glm::vec3& v) { return nlohmann::json::array({v.x, v.y, v.z}); }
 }  // namespace
 
-void GameStateSection::Install() { rv::StateDump::SetSection("game", [] { return Make(); }); }
+void GameStateSection::Install() {
+    rv::StateDump::SetSection("game", [] { return Make(); });
+}
 
 nlohmann::json GameStateSection::Make() {
     nlohmann::json g;
@@ -29,13 +31,17 @@ nlohmann::json GameStateSection::Make() {
     g["speedKmh"] = car ? car->speed() : 0.0f;
     if (car) {
         rv::GameObject* go = car->gameObject();
-        g["player"] = {{"path", go->Path()}, {"name", go->name()}, {"position", Vec(go->transform()->position())}};
+        g["player"] = {
+            {"path", go->Path()}, {"name", go->name()}, {"position", Vec(go->transform()->position())}};
     } else {
         g["player"] = nullptr;
     }
     nlohmann::json traffic = nlohmann::json::array();
     for (const auto& t : LocationTraffic::TrafficCars())
-        traffic.push_back({{"name", t.name}, {"active", t.active}, {"position", Vec(t.position)}, {"immobilized", t.immobilized}});
+        traffic.push_back({{"name", t.name},
+                           {"active", t.active},
+                           {"position", Vec(t.position)},
+                           {"immobilized", t.immobilized}});
     g["traffic"] = std::move(traffic);
     g["ads"] = AdsDumpSection();
     return g;

@@ -35,7 +35,8 @@ void HighwayMeshes::MakeRoad(const content::LocationStyle& loc) {
     barrierL = rv::Mesh::Create(RoadMeshes::Barrier(true), "LeftBarrier");
     barrierR = rv::Mesh::Create(RoadMeshes::Barrier(false), "RightBarrier");
     tunnel = rv::Mesh::Create(RoadMeshes::Tunnel(loc), "Tunnel");
-    for (int k = 0; k < 2; ++k) tunnelInside[k] = rv::Mesh::Create(RoadMeshes::TunnelInside(k == 1, loc), "TunnelInside");
+    for (int k = 0; k < 2; ++k)
+        tunnelInside[k] = rv::Mesh::Create(RoadMeshes::TunnelInside(k == 1, loc), "TunnelInside");
     lamplit = rv::Material::Create(rv::ShaderKind::Unlit, glm::vec4(1.0f), "TunnelLamplit");
     coin = rv::Mesh::Create(content::PropMeshes::Coin(), "Coin");
     magnet = rv::Mesh::Create(content::PropMeshes::Magnet(), "Magnet");

@@ -99,7 +99,8 @@ GameObject* BuildRoadPiece(int index, bool twoWay, bool tunnel, const TrafficTun
         GameObject* t = GameObject::Create("Tunnel", p->transform());
         if (m.on) {
             AddHighwayMesh(t, m.tunnel, m.lit);
-            AddHighwayMesh(GameObject::Create("TunnelInside", t->transform()), m.tunnelInside[twoWay ? 1 : 0], m.lamplit);
+            AddHighwayMesh(GameObject::Create("TunnelInside", t->transform()), m.tunnelInside[twoWay ? 1 : 0],
+                           m.lamplit);
         }
         const glm::vec3 size{2.0f * RoadMeshes::KerbHalfWidth, RoadMeshes::TunnelHeight, 1.0f};
         TriggerBox("TunnelStart", t->transform(), {0.0f, size.y * 0.5f, 0.5f}, size, GameTags::TunnelStart);

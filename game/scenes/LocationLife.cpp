@@ -24,9 +24,9 @@ namespace game {
 
 namespace {
 
-constexpr float kTurbineX = 34.0f;       // m right of the road's centre
-constexpr float kTowerHeight = 16.0f;    // m
-constexpr float kBladeLength = 7.0f;     // m
+constexpr float kTurbineX = 34.0f;     // m right of the road's centre
+constexpr float kTowerHeight = 16.0f;  // m
+constexpr float kBladeLength = 7.0f;   // m
 constexpr int kSparkPoolSize = 12;
 
 std::shared_ptr<rv::Mesh> TowerMesh() {
@@ -54,7 +54,8 @@ void BuildReferencePoints(LocationSceneObjects& scene) {
     if (!scene.cameraParent) return;
     // Above and ahead of the driver, so the weather falls in view.
     for (bool snow : {false, true}) {
-        rv::GameObject* ref = rv::GameObject::Create(snow ? "snowRefPos" : "rainRefPos", scene.cameraParent->transform());
+        rv::GameObject* ref =
+            rv::GameObject::Create(snow ? "snowRefPos" : "rainRefPos", scene.cameraParent->transform());
         ref->transform()->SetLocalPosition({0, 12.0f, 25.0f});
         (snow ? needles->snowRefPos : needles->rainRefPos) = ref;
     }
@@ -91,8 +92,8 @@ void BuildTurbines(LocationSceneObjects& scene) {
     rv::GameObject* tint = rv::GameObject::Create("BladeTint", ring);
     auto* change = tint->AddComponent<MeterialcolorChange>();
     change->materials = {bladeLook};
-    change->Colors = {rv::MeshBuilder::Hex(0xffffff), rv::MeshBuilder::Hex(0xf4d9c6), rv::MeshBuilder::Hex(0xdfe8f0),
-                      rv::MeshBuilder::Hex(0xff0000)};
+    change->Colors = {rv::MeshBuilder::Hex(0xffffff), rv::MeshBuilder::Hex(0xf4d9c6),
+                      rv::MeshBuilder::Hex(0xdfe8f0), rv::MeshBuilder::Hex(0xff0000)};
 }
 
 void BuildSparkPool() {

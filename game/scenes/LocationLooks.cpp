@@ -52,7 +52,8 @@ bool ParseLand(const nlohmann::json& j, LocationStyle& s, std::string& e) {
     }
     using F = rv::JsonFile;
     const bool ok = ReadHex(j, "ground", s.ground, e) && ReadHex(j, "verge", s.verge, e) &&
-                    ReadHex(j, "asphalt", s.asphalt, e) && ReadHex(j, "tunnelConcrete", s.tunnelConcrete, e) &&
+                    ReadHex(j, "asphalt", s.asphalt, e) &&
+                    ReadHex(j, "tunnelConcrete", s.tunnelConcrete, e) &&
                     ReadHex(j, "skyHorizon", s.skyHorizon, e) && ReadHex(j, "skyZenith", s.skyZenith, e) &&
                     F::ReadNumber(j, "tunnelWarmth", 1, 1.5, s.tunnelWarmth, e);
     if (!ok) e = "land." + e;
@@ -73,10 +74,11 @@ bool ParseLook(const nlohmann::json& j, LocationLook& l, std::string& e) {
         F::ReadNumber(j, "fogEnd", 0, 10000, l.fogEnd, e) && F::ReadVec3(j, "ambient", 0, 1, l.ambient, e) &&
         F::ReadVec3(j, "sunColor", 0, 1, l.sunColor, e) &&
         F::ReadNumber(j, "sunIntensity", 0, 8, l.sunIntensity, e) &&
-        F::ReadVec3(j, "sunEuler", -360, 360, l.sunEuler, e) && F::ReadNumber(j, "sunSize", 0, 0.2, l.sunSize, e) &&
-        F::ReadVec3(j, "cloudColor", 0, 1, l.cloudColor, e) && F::ReadNumber(j, "cloudCover", 0, 1, l.cloudCover, e) &&
-        F::ReadNumber(j, "cloudSeed", 0, 1000, l.cloudSeed, e) &&
-        F::ReadBool(j, "tunnels", l.tunnels, e);
+        F::ReadVec3(j, "sunEuler", -360, 360, l.sunEuler, e) &&
+        F::ReadNumber(j, "sunSize", 0, 0.2, l.sunSize, e) &&
+        F::ReadVec3(j, "cloudColor", 0, 1, l.cloudColor, e) &&
+        F::ReadNumber(j, "cloudCover", 0, 1, l.cloudCover, e) &&
+        F::ReadNumber(j, "cloudSeed", 0, 1000, l.cloudSeed, e) && F::ReadBool(j, "tunnels", l.tunnels, e);
     if (ok && l.fogEnd <= l.fogStart) e = "fogEnd is not beyond fogStart";
     if (!ok || !e.empty()) {
         e = "look." + e;
@@ -132,7 +134,7 @@ LocationLook LocationLooks::BuiltIn(int index) {
             k.ambient = {0.58f, 0.62f, 0.70f};
             k.sunColor = {0.86f, 0.90f, 1.0f}, k.sunIntensity = 0.8f;
             k.sunEuler = {18.0f, -152.0f, 0.0f};  // low ahead on the right, through the overcast
-            k.sunSize = 0.05f;  // a pale disc through the haze
+            k.sunSize = 0.05f;                    // a pale disc through the haze
             k.cloudColor = {0.80f, 0.83f, 0.88f}, k.cloudCover = 0.9f, k.cloudSeed = 2.0f;
             break;
         case 2:
@@ -183,7 +185,8 @@ bool LocationLooks::Parse(const std::string& jsonText, Looks& out, std::string& 
         const int index = static_cast<int>(i);
         LocationLook look = BuiltIn(index);
         std::string e;
-        if (!ParseEntry((*list)[i], index, look, e)) problems.push_back(fmt::format("locations[{}].{}", i, e));
+        if (!ParseEntry((*list)[i], index, look, e))
+            problems.push_back(fmt::format("locations[{}].{}", i, e));
         looks.push_back(look);
     }
     out = std::move(looks);
@@ -211,11 +214,7 @@ const LocationLooks::Looks& LocationLooks::Get() {
 
 int LocationLooks::Count() { return static_cast<int>(Get().size()); }
 
-void LocationLooks::Set(const Looks& looks) {
-    Cached() = looks.empty() ? BuiltIns() : looks;
-}
-void LocationLooks::ResetCached() {
-    Cached().reset();
-}
+void LocationLooks::Set(const Looks& looks) { Cached() = looks.empty() ? BuiltIns() : looks; }
+void LocationLooks::ResetCached() { Cached().reset(); }
 
 }  // namespace game

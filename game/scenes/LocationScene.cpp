@@ -17,8 +17,8 @@
 #include "game/core/GameTags.h"
 #include "game/core/SceneTextTranslator.h"
 #include "game/scenes/CameraRigs.h"
-#include "game/scenes/DrivingSceneBuilder.h"
 #include "game/scenes/CockpitRig.h"
+#include "game/scenes/DrivingSceneBuilder.h"
 #include "game/scenes/GameStateSection.h"
 #include "game/scenes/LocationLife.h"
 #include "game/scenes/LocationLook.h"
@@ -27,8 +27,8 @@
 #include "game/scenes/PlayerCarBuilder.h"
 #include "game/scenes/RoadsideScenery.h"
 #include "game/scenes/ScenarioHooks.h"
-#include "game/ui/UiSkin.h"
 #include "game/scenes/VrHudHider.h"
+#include "game/ui/UiSkin.h"
 #include "kits/vehicle/ChaseCamera.h"
 #include "kits/vehicle/VehicleTestTrack.h"
 
@@ -38,9 +38,9 @@ namespace {
 
 bool autopilot_ = false;
 
-constexpr int kRoadsideStrips = 12;       // 720 m of land: past the farthest fog
+constexpr int kRoadsideStrips = 12;  // 720 m of land: past the farthest fog
 constexpr float kRoadsideStartZ = -120.0f;
-constexpr int kTunnelEvery = 6;           // one tunnel strip in six (every 360 m)
+constexpr int kTunnelEvery = 6;  // one tunnel strip in six (every 360 m)
 
 // The cockpit rig, placed at the driver's seat of the chosen car in the car's own frame;
 // the rig rides in the car once it spawns and ModeManager keeps this as its local pose.
@@ -83,7 +83,8 @@ bool LocationScene::Autopilot() { return autopilot_; }
 std::string LocationScene::SceneName(int location) { return "Level" + std::to_string(location + 1); }
 
 void LocationScene::RegisterScenes() {
-    for (int i = 0; i < LocationLooks::Count(); ++i) rv::SceneManager::Register(SceneName(i), [i] { Build(i); });
+    for (int i = 0; i < LocationLooks::Count(); ++i)
+        rv::SceneManager::Register(SceneName(i), [i] { Build(i); });
 }
 
 LocationSceneObjects LocationScene::Build(int location) {
@@ -99,8 +100,8 @@ LocationSceneObjects LocationScene::Build(int location) {
     light->intensity = look.sunIntensity;
 
     o.scenery = rv::GameObject::Create("Scenery");
-    RoadsideScenery::Build(o.scenery, look.style, kRoadsideStrips, kRoadsideStartZ, look.tunnels ? kTunnelEvery : 0,
-                           game_mode::IsTwoWay(GamePrefs::GameMode()));
+    RoadsideScenery::Build(o.scenery, look.style, kRoadsideStrips, kRoadsideStartZ,
+                           look.tunnels ? kTunnelEvery : 0, game_mode::IsTwoWay(GamePrefs::GameMode()));
 
     const CameraRigs& rigs = CameraRigs::Get();
     BuildChaseCamera(o, rigs.chase);

@@ -18,13 +18,13 @@ namespace game {
 struct DrivingSceneObjects;
 
 struct LocationSceneObjects {
-    rv::GameObject* sun = nullptr;               // "Sun"
-    rv::GameObject* cameraParent = nullptr;      // cockpit rig, mounted on the spawned car
+    rv::GameObject* sun = nullptr;           // "Sun"
+    rv::GameObject* cameraParent = nullptr;  // cockpit rig, mounted on the spawned car
     rv::GameObject* cameraPivot = nullptr;
     rv::GameObject* camera1 = nullptr;
     rv::GameObject* camera2 = nullptr;
     rv::vehicle::ChaseCamera* chaseCamera = nullptr;  // on "ChaseCamera" (tag "MainCamera")
-    rv::GameObject* scenery = nullptr;           // "Scenery": ground and roadside props
+    rv::GameObject* scenery = nullptr;                // "Scenery": ground and roadside props
 };
 
 class LocationScene {

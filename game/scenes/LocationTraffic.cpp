@@ -6,17 +6,17 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "game/scenes/DrivingSceneBuilder.h"
 #include "game/driving/ModeManager.h"
 #include "game/scenes/CockpitRig.h"
+#include "game/scenes/DrivingSceneBuilder.h"
 #include "game/scenes/LocationLook.h"
 #include "game/scenes/LocationScene.h"
+#include "game/scenes/TrafficSceneBuilder.h"
 #include "game/traffic/HWY_GameplayHandler.h"
 #include "game/traffic/HWY_PlayerHandler.h"
 #include "game/traffic/HWY_Pool.h"
-#include "game/traffic/TrafficCarBase.h"
 #include "game/traffic/HWY_TrafficPooling.h"
-#include "game/scenes/TrafficSceneBuilder.h"
+#include "game/traffic/TrafficCarBase.h"
 #include "kits/vehicle/CarController.h"
 
 namespace game {
@@ -41,8 +41,8 @@ void OnSpawned(rv::Handle<CockpitRig> rig, HWY_PlayerHandler* h) {
 }
 }  // namespace
 
-void LocationTraffic::Build(const LocationLook& look, LocationSceneObjects& scene, DrivingSceneObjects& driving,
-                            bool autopilot) {
+void LocationTraffic::Build(const LocationLook& look, LocationSceneObjects& scene,
+                            DrivingSceneObjects& driving, bool autopilot) {
     TrafficSceneOptions o;
     o.look = look;
     o.look.tunnels = false;  // the roadside strips carry the tunnels and their triggers
@@ -51,9 +51,11 @@ void LocationTraffic::Build(const LocationLook& look, LocationSceneObjects& scen
     o.autopilot = autopilot;
     TrafficSceneBuilder::Build(o);
 
-    rv::Handle<CockpitRig> rig = scene.cameraParent ? scene.cameraParent->GetComponent<CockpitRig>() : nullptr;
+    rv::Handle<CockpitRig> rig =
+        scene.cameraParent ? scene.cameraParent->GetComponent<CockpitRig>() : nullptr;
     HWY_GameplayHandler::OnPlayerSpawned.Unsubscribe(&kSpawnOwner);
-    HWY_GameplayHandler::OnPlayerSpawned.Subscribe(&kSpawnOwner, [rig](HWY_PlayerHandler* h) { OnSpawned(rig, h); });
+    HWY_GameplayHandler::OnPlayerSpawned.Subscribe(&kSpawnOwner,
+                                                   [rig](HWY_PlayerHandler* h) { OnSpawned(rig, h); });
 }
 
 bool LocationTraffic::GameStarted() {
@@ -67,8 +69,8 @@ std::vector<LocationTraffic::CarReading> LocationTraffic::TrafficCars() {
         if (!pool) return;
         for (const auto& hc : pool->_trafficCars)
             if (const TrafficCarBase* c = hc.Get())
-                out.push_back({c->gameObject()->name(), c->gameObject()->activeInHierarchy(), c->transform()->position(),
-                               c->immobilized});
+                out.push_back({c->gameObject()->name(), c->gameObject()->activeInHierarchy(),
+                               c->transform()->position(), c->immobilized});
     };
     add(HWY_TrafficPooling::instance());
     add(HWY_Pool::instance());

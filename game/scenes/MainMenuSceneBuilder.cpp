@@ -4,30 +4,30 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
-#include "game/ads/RewardedVideoTimeManager.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "game/ads/RewardedVideoTimeManager.h"
 #include "game/content/art/Icons.h"
 #include "game/core/GameLanguages.h"
-#include "game/core/SceneTextTranslator.h"
 #include "game/core/GameTags.h"
+#include "game/core/SceneTextTranslator.h"
 #include "game/core/events/LoopSounds.h"
 #include "game/core/events/SoundController.h"
+#include "game/menus/GarageTurntable.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/MenuBackButton.h"
 #include "game/menus/MenuBuildKit.h"
-#include "game/scenes/LocationLook.h"
 #include "game/menus/MenuCatalog.h"
-#include "game/menus/GarageTurntable.h"
 #include "game/menus/MenuPanelsBuilder.h"
-#include "game/scenes/MenuShellBuilder.h"
 #include "game/menus/MenuStateSection.h"
 #include "game/menus/MenusTweenHolder.h"
 #include "game/menus/SettingDialog.h"
 #include "game/menus/TotalCurrency.h"
+#include "game/scenes/LocationLook.h"
+#include "game/scenes/MenuShellBuilder.h"
 #include "game/ui/UiSkin.h"
 
 namespace game {
@@ -51,8 +51,10 @@ rv::Image PaintLocation(int index) {
                 col = glm::mix(look.fogColor, look.skyBottom, std::min(1.0f, t * 2.5f));
                 const float half = 4.0f + t * 70.0f;
                 const float dx = std::abs(static_cast<float>(x) - w * 0.5f);
-                if (dx < half) col = glm::mix(look.fogColor, glm::vec3(0.22f, 0.23f, 0.25f), std::min(1.0f, t * 3));
-                if (dx < 0.6f + t * 2.5f && static_cast<int>(t * 24) % 2 == 0) col = glm::vec3(0.95f, 0.9f, 0.6f);
+                if (dx < half)
+                    col = glm::mix(look.fogColor, glm::vec3(0.22f, 0.23f, 0.25f), std::min(1.0f, t * 3));
+                if (dx < 0.6f + t * 2.5f && static_cast<int>(t * 24) % 2 == 0)
+                    col = glm::vec3(0.95f, 0.9f, 0.6f);
             }
             uint8_t* p = img.At(x, y);
             p[0] = Byte(col.r), p[1] = Byte(col.g), p[2] = Byte(col.b), p[3] = 255;
@@ -75,12 +77,14 @@ rv::Image PaintModeSign(bool parking) {
                 const bool stem = u > -0.2f && u < -0.07f && v > -0.28f && v < 0.3f;
                 const float r = std::hypot(u + 0.07f, v + 0.1f);
                 const bool bowl = u > -0.07f && r < 0.2f && r > 0.08f;
-                const bool bar = u > -0.2f && u < -0.07f && ((v > -0.3f && v < -0.18f) || (v > -0.02f && v < 0.1f));
+                const bool bar =
+                    u > -0.2f && u < -0.07f && ((v > -0.3f && v < -0.18f) || (v > -0.02f && v < 0.1f));
                 if (plate) col = {0.12f, 0.35f, 0.85f, 1};
                 if (plate && (stem || bowl || bar)) col = {1, 1, 1, 1};
             } else {
                 // A shield: straight top, sides curving to a point at the bottom.
-                const float half = v < 0 ? 0.36f : 0.36f * std::sqrt(std::max(0.0f, 1 - (v / 0.44f) * (v / 0.44f)));
+                const float half =
+                    v < 0 ? 0.36f : 0.36f * std::sqrt(std::max(0.0f, 1 - (v / 0.44f) * (v / 0.44f)));
                 if (v > -0.38f && v < 0.44f && std::abs(u) < half) {
                     col = {0.95f, 0.75f, 0.2f, 1};
                     if (std::abs(u) < half - 0.06f && v > -0.32f && v < 0.38f) col = {0.2f, 0.55f, 0.9f, 1};
@@ -138,8 +142,8 @@ void MainMenuSceneBuilder::Build() {
         b.kit.ImageBox("Background", root, UiRect::Fill(), {0.06f, 0.09f, 0.2f, 1}),
         b.kit.ImageBox("Horizon", root, UiRect{{0, 0}, {1, 0.45f}, {0.5f, 0.5f}, {0, 0}, {0, 0}},
                        {0.1f, 0.14f, 0.27f, 1}),
-        b.kit.ImageBox("Glow", root, UiRect::At(UiAnchor::Center, {0, 40}, {1400, 700}), {0.35f, 0.5f, 1, 0.18f},
-                       "UI_Glow")};
+        b.kit.ImageBox("Glow", root, UiRect::At(UiAnchor::Center, {0, 40}, {1400, 700}),
+                       {0.35f, 0.5f, 1, 0.18f}, "UI_Glow")};
     for (rv::ui::Image* img : backdrop) img->raycastTarget = false;
 
     rv::GameObject* menuGo = rv::GameObject::Create("MainMenu");
@@ -154,15 +158,17 @@ void MainMenuSceneBuilder::Build() {
         for (rv::ui::Image* img : backdrop) table->backdrop.push_back(img->gameObject());
 
     // The coin balance, over every panel but the dialogs.
-    rv::GameObject* coins = b.kit.PanelBox("CoinPanel", root, UiRect::At(UiAnchor::TopRight, {-190, -56}, {330, 76}),
-                                           c.slot, 35)->gameObject();
+    rv::GameObject* coins =
+        b.kit.PanelBox("CoinPanel", root, UiRect::At(UiAnchor::TopRight, {-190, -56}, {330, 76}), c.slot, 35)
+            ->gameObject();
     // The whole coin plate opens the coin store.
     b.Button("Btn_CoinBg", coins->transform(), UiRect::Centered({0, 0}, {330, 76}), "", {1, 1, 1, 0.01f});
     b.kit.Icon(coins->transform(), UiRect::At(UiAnchor::Left, {38, 0}, {52, 52}), "UI_Coin");
     auto* counter = rv::GameObject::Create("TotalCurrency")->AddComponent<TotalCurrency>();
     counter->firstTimeCash = kFirstTimeCash;
-    counter->TotalCurrencytext = b.kit.Label("TotalCurrencytext", coins->transform(), UiRect::Centered({0, 0}, {170, 60}),
-                                             "0", {.size = 36, .color = c.gold});
+    counter->TotalCurrencytext =
+        b.kit.Label("TotalCurrencytext", coins->transform(), UiRect::Centered({0, 0}, {170, 60}), "0",
+                    {.size = 36, .color = c.gold});
     b.kit.Label("Plus", coins->transform(), UiRect::At(UiAnchor::Right, {-36, 0}, {50, 50}), "+",
                 {.size = 44, .color = c.green});
 

@@ -38,23 +38,27 @@ void ConsentDialog(MenuBuildKit& b, Transform* root, const AppAddresses& a) {
     gdpr->gdprDialog = d.root;
     gdpr->privacyUrl = a.privacyUrl;
     gdpr->promolink1 = a.consentPromoLink;
-    rv::ui::Text* text = b.Label("Text", d.body(), UiRect::Centered({0, 55}, {740, 200}), "Consent/Text",
-                                 {.size = 28});
+    rv::ui::Text* text =
+        b.Label("Text", d.body(), UiRect::Centered({0, 55}, {740, 200}), "Consent/Text", {.size = 28});
     text->wrap = true;
     // Opaque: on a first start the welcome bonus waits underneath and must not show through.
     if (d.panelImage) d.panelImage->color.a = 1;
     // The two links, then the answer. Neither answer is a back step of the menu.
-    UiButtons::OnClick(b.Button("GDPR_Privacy", d.body(), UiRect::Centered({-190, -95}, {330, 64}), "Privacy/Title",
-                                c.grey).button,
-                       [gdpr] { gdpr->openURL(); });
-    UiButtons::OnClick(b.Button("GDPR_Promo", d.body(), UiRect::Centered({190, -95}, {330, 64}), "Promo/Title",
-                                c.blue).button,
-                       [gdpr] { gdpr->OpenPromoAdsLink(); });
+    UiButtons::OnClick(
+        b.Button("GDPR_Privacy", d.body(), UiRect::Centered({-190, -95}, {330, 64}), "Privacy/Title", c.grey)
+            .button,
+        [gdpr] { gdpr->openURL(); });
+    UiButtons::OnClick(
+        b.Button("GDPR_Promo", d.body(), UiRect::Centered({190, -95}, {330, 64}), "Promo/Title", c.blue)
+            .button,
+        [gdpr] { gdpr->OpenPromoAdsLink(); });
     UiButtons::OnClick(b.Button("GDPR_No", d.body(), UiRect::Centered({-190, -185}, {330, 80}),
-                                "Consent/Button_Decline", c.grey).button,
+                                "Consent/Button_Decline", c.grey)
+                           .button,
                        [gdpr] { gdpr->noBtnClick(); });
-    UiButtons::OnClick(b.Button("GDPR_Yes", d.body(), UiRect::Centered({190, -185}, {330, 80}), "Consent/Button_Accept",
-                                c.green).button,
+    UiButtons::OnClick(b.Button("GDPR_Yes", d.body(), UiRect::Centered({190, -185}, {330, 80}),
+                                "Consent/Button_Accept", c.green)
+                           .button,
                        [gdpr] { gdpr->yesBtnClick(); });
 }
 
@@ -75,8 +79,8 @@ void QuitPanel(MenuBuildKit& b, MainMenu& m, const AppAddresses& a) {
         const PromotedApp& app = a.promotedApps[static_cast<size_t>(i) % a.promotedApps.size()];
         const PromotionPicture pic = Picture(app);
         UiButtonParts p = b.Button(i == 0 ? ExitGame::kPromo1 : ExitGame::kPromo2, body,
-                                   UiRect::Centered({-70.0f + 140.0f * i, -330}, {110, 110}), "", b.kit.colors().grey,
-                                   pic.sprite.c_str());
+                                   UiRect::Centered({-70.0f + 140.0f * i, -330}, {110, 110}), "",
+                                   b.kit.colors().grey, pic.sprite.c_str());
         if (p.icon) p.icon->color = pic.color;
     }
 }
@@ -94,8 +98,8 @@ void CrossPromotionParts(MenuBuildKit& b, Transform* root, MainMenu& m, const Ap
     if (GameObject* panel = m.MainMenu_Panel.Get()) {
         const PromotionPicture first = cross->MenuPromtionImages.front();
         UiButtonParts p = b.Button("Btn_MenuPromotion", panel->transform(),
-                                   UiRect::At(UiAnchor::BottomLeft, {90, 90}, {120, 120}), "", b.kit.colors().grey,
-                                   first.sprite.c_str());
+                                   UiRect::At(UiAnchor::BottomLeft, {90, 90}, {120, 120}), "",
+                                   b.kit.colors().grey, first.sprite.c_str());
         if (p.icon) p.icon->color = first.color;
         cross->MenuPromotion = p.icon;
         UiButtons::OnClick(p.button, [cross] { cross->OpenMenuUTMLink(); });
@@ -128,9 +132,9 @@ void MenuShellBuilder::Build(MenuBuildKit& b, Transform* root, MainMenu& m) {
 
     // The version, small at the foot of the main menu.
     if (GameObject* panel = m.MainMenu_Panel.Get()) {
-        rv::ui::Text* label = b.kit.Label("versionNumber", panel->transform(),
-                                          UiRect::At(UiAnchor::Bottom, {0, 30}, {200, 30}), "",
-                                          {.size = 20, .color = b.kit.colors().subtitle});
+        rv::ui::Text* label =
+            b.kit.Label("versionNumber", panel->transform(), UiRect::At(UiAnchor::Bottom, {0, 30}, {200, 30}),
+                        "", {.size = 20, .color = b.kit.colors().subtitle});
         auto* version = label->gameObject()->AddComponent<KestorApplicationVersion>();
         version->versionNumber = label;
         version->UpdateVersion();

@@ -44,10 +44,11 @@ PausePanel PausePanelBuilder::Build(const UiKit& kit, Transform* root, GamePlayM
                            .button,
                        [&gm] { gm.Pause(); });
     if (parking) {
-        UiButtons::OnClick(UiButtons::Button(kit, "Btn_Menu", pp, UiRect::Centered({0, 65 - h / 2}, {310, 80}),
-                                             "MENU", c.grey, {.icon = "UI_Home"})
-                               .button,
-                           [&gm] { gm.MenuMethod(); });
+        UiButtons::OnClick(
+            UiButtons::Button(kit, "Btn_Menu", pp, UiRect::Centered({0, 65 - h / 2}, {310, 80}), "MENU",
+                              c.grey, {.icon = "UI_Home"})
+                .button,
+            [&gm] { gm.MenuMethod(); });
     } else {
         const auto row = UiDialogs::ButtonRow(
             kit, pp, -240, {310, 80}, 350,
@@ -62,8 +63,8 @@ PausePanel PausePanelBuilder::Build(const UiKit& kit, Transform* root, GamePlayM
     kit.ImageBox("MusicBack", pp, UiRect::Centered({70, switchY}, {100, 100}), c.slot, "UI_Round")
         ->raycastTarget = false;
     auto toggle = [&](const char* name, float x, const char* sprite, std::function<void()> onClick) {
-        UiButtonParts b = UiButtons::Button(kit, name, pp, UiRect::Centered({x, switchY}, {64, 64}), "", c.white,
-                                            {.sprite = sprite});
+        UiButtonParts b = UiButtons::Button(kit, name, pp, UiRect::Centered({x, switchY}, {64, 64}), "",
+                                            c.white, {.sprite = sprite});
         b.background->preserveAspect = true;
         UiButtons::OnClick(b.button, std::move(onClick));
         return b.background;

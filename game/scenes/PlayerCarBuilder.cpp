@@ -170,8 +170,6 @@ glm::vec3 PlayerCarBuilder::DriverEye(int index) {
     return content::CarMeshes::PlayerCar(index).driverSeat + glm::vec3(0.0f, -tuning.bodyHeight * 0.5f, 0.0f);
 }
 
-int PlayerCarBuilder::Count() {
-    return content::CarMeshes::PlayerCarCount();
-}
+int PlayerCarBuilder::Count() { return content::CarMeshes::PlayerCarCount(); }
 
 }  // namespace game

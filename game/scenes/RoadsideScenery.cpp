@@ -27,8 +27,9 @@ namespace {
 
 constexpr int kStripVariants = 5;
 
-void AddTunnel(rv::GameObject* strip, const std::shared_ptr<rv::Mesh>& mesh, const std::shared_ptr<rv::Mesh>& inside,
-               const std::shared_ptr<rv::Material>& lit, const std::shared_ptr<rv::Material>& lamplit) {
+void AddTunnel(rv::GameObject* strip, const std::shared_ptr<rv::Mesh>& mesh,
+               const std::shared_ptr<rv::Mesh>& inside, const std::shared_ptr<rv::Material>& lit,
+               const std::shared_ptr<rv::Material>& lamplit) {
     rv::GameObject* tunnel = rv::GameObject::Create("Tunnel", strip->transform());
     tunnel->AddComponent<rv::MeshRenderer>(mesh, lit);
     // The inside is lit by its lamps, not the sun: its own object, drawn unlit.
@@ -49,8 +50,8 @@ void AddTunnel(rv::GameObject* strip, const std::shared_ptr<rv::Mesh>& mesh, con
 
 }  // namespace
 
-RoadsideScenery* RoadsideScenery::Build(rv::GameObject* parent, const content::LocationStyle& style, int count, float startZ,
-                                        int tunnelEvery, bool twoWay) {
+RoadsideScenery* RoadsideScenery::Build(rv::GameObject* parent, const content::LocationStyle& style,
+                                        int count, float startZ, int tunnelEvery, bool twoWay) {
     count = std::clamp(count, 1, 64);
     auto lit = rv::Material::Create(rv::ShaderKind::Lit, glm::vec4(1.0f), "RoadsideLit");
     auto* ring = parent->AddComponent<RoadsideScenery>();
@@ -79,7 +80,8 @@ RoadsideScenery* RoadsideScenery::Build(rv::GameObject* parent, const content::L
         strip->AddComponent<rv::MeshRenderer>(level == 0 ? ring->nearMeshes[static_cast<size_t>(variant)]
                                                          : ring->farMeshes[static_cast<size_t>(variant)],
                                               lit);
-        if (tunnelEvery > 0 && i % tunnelEvery == tunnelEvery - 1) AddTunnel(strip, tunnelMesh, insideMesh, lit, lamplit);
+        if (tunnelEvery > 0 && i % tunnelEvery == tunnelEvery - 1)
+            AddTunnel(strip, tunnelMesh, insideMesh, lit, lamplit);
         ring->strips.push_back(strip);
         ring->variantOf.push_back(variant);
         ring->levelOf.push_back(level);

@@ -21,7 +21,7 @@ namespace game {
 
 class RoadsideScenery : public rv::Behaviour {
 public:
-    std::vector<rv::Handle<rv::GameObject>> strips;  // in road order at build time
+    std::vector<rv::Handle<rv::GameObject>> strips;   // in road order at build time
     float pieceLength = content::RoadMeshes::Length;  // m per strip, > 0
     float keepBehind = 60.0f;                         // m of land kept behind the player
     RoadsideLod lod;                                  // near / far version by distance to the car
@@ -32,8 +32,8 @@ public:
     // Builds the strips under `parent` (named "Roadside_<n>", the first at z = startZ) and
     // the component on `parent`. Every `tunnelEvery`-th strip (0: none) gets a tunnel,
     // whose road markings follow the two-way layout when `twoWay`.
-    static RoadsideScenery* Build(rv::GameObject* parent, const content::LocationStyle& style, int count, float startZ,
-                                  int tunnelEvery, bool twoWay = false);
+    static RoadsideScenery* Build(rv::GameObject* parent, const content::LocationStyle& style, int count,
+                                  float startZ, int tunnelEvery, bool twoWay = false);
 
     // The z the land follows: the player car, else the chase camera's target; false if none.
     static bool ReferenceZ(float& z);

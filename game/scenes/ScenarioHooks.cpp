@@ -30,8 +30,8 @@ void ScenarioHooks::DropCar() {
 }
 
 const rv::MethodTable& ScenarioHooks::Methods() const {
-    static const rv::MethodTable table(rv::Behaviour::Methods(),
-                                       {RV_METHOD(ScenarioHooks, AddCoin), RV_METHOD(ScenarioHooks, DropCar)});
+    static const rv::MethodTable table(
+        rv::Behaviour::Methods(), {RV_METHOD(ScenarioHooks, AddCoin), RV_METHOD(ScenarioHooks, DropCar)});
     return table;
 }
 

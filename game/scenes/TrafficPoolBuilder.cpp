@@ -121,8 +121,8 @@ void AddLines(TrafficPoolBase* pool, std::initializer_list<int> lanes) {
     }
 }
 
-void AddCars(TrafficPoolBase* pool, const std::vector<TrafficTuning::Entry>& entries,
-             bool oneWayController, bool oncoming, HighwayMeshes& m, const std::vector<glm::vec4>& palette,
+void AddCars(TrafficPoolBase* pool, const std::vector<TrafficTuning::Entry>& entries, bool oneWayController,
+             bool oncoming, HighwayMeshes& m, const std::vector<glm::vec4>& palette,
              const std::shared_ptr<int>& serial) {
     for (const auto& e : entries)
         pool->trafficCars.push_back(

@@ -51,9 +51,7 @@ rv::Prefab WeatherPrefab(bool rain) {
 }
 }  // namespace
 
-int TrafficSceneBuilder::PlayerCarCount() {
-    return PlayerCarBuilder::Count();
-}
+int TrafficSceneBuilder::PlayerCarCount() { return PlayerCarBuilder::Count(); }
 
 GameObject* TrafficSceneBuilder::BuildPlayerCar(int index, bool meshes, bool autopilot) {
     HighwayMeshes m;

@@ -10,8 +10,8 @@
 #include "engine/core/GameObject.h"
 #include "game/content/meshes/RoadMeshes.h"
 #include "game/traffic/HWY_Pool.h"
-#include "game/traffic/TrafficCarBase.h"
 #include "game/traffic/HWY_TrafficPooling.h"
+#include "game/traffic/TrafficCarBase.h"
 #include "kits/vehicle/CarController.h"
 #include "kits/vehicle/VehicleSettings.h"
 
@@ -40,7 +40,8 @@ bool Autopilot::LaneBlocked(int lane, float z, float range) const {
     bool blocked = false;
     ForEachTrafficCar([&](const TrafficCarBase& c) {
         const glm::vec3 p = c.transform()->position();
-        if (std::abs(p.x - lx) < kLaneHalf + kCarHalfWidth - 0.4f && p.z > z - 6.0f && p.z < z + range) blocked = true;
+        if (std::abs(p.x - lx) < kLaneHalf + kCarHalfWidth - 0.4f && p.z > z - 6.0f && p.z < z + range)
+            blocked = true;
     });
     return blocked;
 }

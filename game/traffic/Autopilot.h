@@ -16,11 +16,11 @@ class Autopilot : public rv::Behaviour {
 public:
     inline static bool enabledByCommandLine = false;
 
-    float cruiseKmh = 110.0f;   // target speed
-    float lookAhead = 45.0f;    // units ahead a car in the lane makes us change lane
-    int targetLane = 2;         // index into the lane centres
-    float steerGain = 0.15f;    // steering per unit of lateral error
-    float headingGain = 1.5f;   // steering per radian of heading error
+    float cruiseKmh = 110.0f;  // target speed
+    float lookAhead = 45.0f;   // units ahead a car in the lane makes us change lane
+    int targetLane = 2;        // index into the lane centres
+    float steerGain = 0.15f;   // steering per unit of lateral error
+    float headingGain = 1.5f;  // steering per radian of heading error
 
     void FixedUpdate() override;
     // Written again after every frame's updates, so on-screen controls that write the

@@ -13,12 +13,12 @@
 #include "game/core/RunState.h"
 #include "game/core/RunTuning.h"
 #include "game/driving/DrivingRig.h"
-#include "game/traffic/HeadingAssist.h"
 #include "game/traffic/HWY_GameplayHandler.h"
 #include "game/traffic/HWY_PlayerHandler.h"
 #include "game/traffic/HWY_Pool.h"
 #include "game/traffic/HWY_RoadPooling.h"
 #include "game/traffic/HWY_TrafficPooling.h"
+#include "game/traffic/HeadingAssist.h"
 #include "kits/vehicle/CarController.h"
 #include "kits/vehicle/VehicleSettings.h"
 
@@ -88,7 +88,8 @@ void DrivingAids::OnVehicleUpdate(CarController& car) {
     }
     if (headingAssistOn) AssistHeading(car, *rb, speed);
     const glm::vec3 p = car.transform()->position();
-    if ((speed < tuning.autoRunKmh || std::abs(p.x) > 10.0f || std::abs(p.y) > 10.0f) && RunState::current.autoRun) {
+    if ((speed < tuning.autoRunKmh || std::abs(p.x) > 10.0f || std::abs(p.y) > 10.0f) &&
+        RunState::current.autoRun) {
         glm::vec3 v = rb->velocity();
         v.z = tuning.autoRunSpeed;
         rb->SetVelocity(v);

@@ -11,7 +11,8 @@ namespace game {
 class HWY_BoundsExtension {
 public:
     // True when the point of `target` closest to the transform's position lies inside `bounds`.
-    static bool ContainBounds(const rv::Transform* transform, const rv::Bounds& bounds, const rv::Bounds& target);
+    static bool ContainBounds(const rv::Transform* transform, const rv::Bounds& bounds,
+                              const rv::Bounds& target);
 };
 
 }  // namespace game

@@ -23,8 +23,8 @@
 namespace game {
 
 namespace {
-constexpr float kSpawnPush = 100.0f;            // forward acceleration at spawn (m/s², one step)
-constexpr float kHighSpeedSteer = 15.0f;        // degrees of lock at top speed in a highway run
+constexpr float kSpawnPush = 100.0f;      // forward acceleration at spawn (m/s², one step)
+constexpr float kHighSpeedSteer = 15.0f;  // degrees of lock at top speed in a highway run
 
 void ForceChaseCamera() {
     GamePrefs::SetCameraStatus(1);
@@ -95,7 +95,8 @@ void HWY_GameplayHandler::SpawnPlayer(int carIndex) {
         if (HWY_RoadPooling* road = HWY_RoadPooling::Instance()) road->reference = car;
         if (auto* rb = car->GetComponent<rv::Rigidbody>())
             rb->AddRelativeForce({0.0f, 0.0f, kSpawnPush}, rv::ForceMode::Acceleration);
-        if (auto* cc = car->GetComponent<rv::vehicle::CarController>()) cc->highSpeedSteerAngle = kHighSpeedSteer;
+        if (auto* cc = car->GetComponent<rv::vehicle::CarController>())
+            cc->highSpeedSteerAngle = kHighSpeedSteer;
         GamePrefs::CountHighwayPlay();
         gameStarted = true;
     }
@@ -160,9 +161,7 @@ void HWY_GameplayHandler::ContinueToGame() {
     gameStarted = true;
 }
 
-void HWY_GameplayHandler::OnDestroy() {
-    Unregister(this);
-}
+void HWY_GameplayHandler::OnDestroy() { Unregister(this); }
 
 const rv::MethodTable& HWY_GameplayHandler::Methods() const {
     static const rv::MethodTable table{

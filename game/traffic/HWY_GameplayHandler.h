@@ -25,7 +25,9 @@ class HWY_PlayerHandler;
 enum class GameType { freeRoamMode = 0, highwayMode = 1, arenaMode = 2 };
 enum class GameOverState { OutOfBattery = 0, GameOver = 1, Win = 2 };
 
-class HWY_GameplayHandler : public rv::Behaviour, public rv::SceneSingleton<HWY_GameplayHandler, rv::SingletonLookup::ActiveObjects> {
+class HWY_GameplayHandler
+    : public rv::Behaviour,
+      public rv::SceneSingleton<HWY_GameplayHandler, rv::SingletonLookup::ActiveObjects> {
 public:
     // Instance(): the first active one, found by type and kept (rv::SceneSingleton).
     // Back to the values of a fresh process (tests): counter 0, no rain, no listeners.
@@ -35,18 +37,18 @@ public:
     rv::Handle<HWY_PlayerHandler> playerHandler;  // the spawned car's handler; set at spawn
     rv::Handle<rv::GameObject> newPlayerVehicle;  // the spawned car; set at spawn
     GameType _gameType = GameType::highwayMode;
-    rv::Handle<rv::GameObject> spawnPoint;  // the car reset's place (HWY_MenuHandlerGameplay)
+    rv::Handle<rv::GameObject> spawnPoint;               // the car reset's place (HWY_MenuHandlerGameplay)
     rv::Handle<rv::vehicle::ChaseCamera> vehicleCamera;  // found when created if unset
     rv::Handle<rv::GameObject> OneWayTrafficPool, TwoWayTrafficPool;  // inactive until the start
     bool gameStarted = false;  // from spawn in a highway-type scene until GameOver
     GameOverState gameOverState = GameOverState::GameOver;
-    std::vector<rv::Prefab> playerCarsObj;  // player car templates by "CurrentCar"
-    rv::Prefab snowGo, rainGo;              // weather templates
-    rv::Handle<rv::GameObject> RainClone;   // this run's rain
+    std::vector<rv::Prefab> playerCarsObj;        // player car templates by "CurrentCar"
+    rv::Prefab snowGo, rainGo;                    // weather templates
+    rv::Handle<rv::GameObject> RainClone;         // this run's rain
     rv::Handle<rv::AudioSource> rainAudioSource;  // the rain loop on the handler's object
 
     // --- Statics -----------------------------------------------------------------------------
-    inline static int counter = 0;         // weather alternation; survives scene loads
+    inline static int counter = 0;  // weather alternation; survives scene loads
     inline static bool isRaining = false;
     inline static rv::Event<HWY_PlayerHandler*> OnPlayerSpawned;  // the spawned car's handler
     inline static rv::Event<> OnPlayerDied;
@@ -55,7 +57,7 @@ public:
     void SpawnPlayer(int carIndex);
     void particleSystemManage();
     void enableControllerFun();
-    void GameOver(int state);         // a GameOverState value
+    void GameOver(int state);  // a GameOverState value
     void DelayedGameOver(int state);
     void ContinueToGame();
     // The rain loop follows the sound switch while it rains (pause panel's sound button).

@@ -20,9 +20,7 @@
 
 namespace game {
 
-void HWY_MenuHandlerGameplay::OnDestroy() {
-    Unregister(this);
-}
+void HWY_MenuHandlerGameplay::OnDestroy() { Unregister(this); }
 
 void HWY_MenuHandlerGameplay::OnEnable() {
     StopAllCoroutines();
@@ -61,10 +59,8 @@ void HWY_MenuHandlerGameplay::EnableSound() {
         GamePrefs::SetInt(GameKeys::PlayerVolume, 0);
         rv::AudioListener::volume = 1.0f;
         if (GamePrefs::SoundsOff()) {
-            if (GamePlayManager* gm = GamePlayManager::Instance())
-                gm->SetSoundOn(true);
-            else
-                GamePrefs::SetInt(GameKeys::Sounds, 0);
+            if (GamePlayManager* gm = GamePlayManager::Instance()) gm->SetSoundOn(true);
+            else GamePrefs::SetInt(GameKeys::Sounds, 0);
         }
     }
     ShowMuteState();

@@ -22,7 +22,9 @@ class Sprite;
 
 namespace game {
 
-class HWY_MenuHandlerGameplay : public rv::Behaviour, public rv::SceneSingleton<HWY_MenuHandlerGameplay, rv::SingletonLookup::ActiveObjects> {
+class HWY_MenuHandlerGameplay
+    : public rv::Behaviour,
+      public rv::SceneSingleton<HWY_MenuHandlerGameplay, rv::SingletonLookup::ActiveObjects> {
 public:
     // Instance(): the first active one, found by type and kept (rv::SceneSingleton).
 

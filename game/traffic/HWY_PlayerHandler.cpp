@@ -4,7 +4,6 @@
 #include "game/traffic/HWY_PlayerHandler.h"
 
 #include <cmath>
-
 #include <glm/gtc/quaternion.hpp>
 #include <nlohmann/json.hpp>
 
@@ -24,8 +23,8 @@
 #include "game/driving/GamePlayManager.h"
 #include "game/traffic/HWY_GameplayHandler.h"
 #include "game/traffic/HWY_Properties.h"
-#include "game/traffic/TrafficCarBase.h"
 #include "game/traffic/HWY_Viewport.h"
+#include "game/traffic/TrafficCarBase.h"
 #include "kits/vehicle/AudioSourceCreator.h"
 #include "kits/vehicle/CarController.h"
 #include "kits/vehicle/VehicleSettings.h"
@@ -38,16 +37,17 @@ constexpr float kSparkSeconds = 1.0f;
 constexpr float kFatalContactSpeed = 10.0f;  // m/s of relative speed
 constexpr float kPushBack = 20.0f;           // units a crashed-into traffic car moves back
 constexpr float kMaxHitPoints = 3.0f;
-constexpr float kKnockCentre = 1.0f;        // m from the knocked car to its blast, on the player's side
-constexpr float kKnockLead = 6.0f;          // m/s a knocked car leaves the player by, besides the blast
-constexpr float kKnockSideShare = 0.6f;     // of a knock that goes sideways for one forward
-constexpr float kKnockCentredBand = 0.4f;   // m either side of the player's line counted as dead ahead
+constexpr float kKnockCentre = 1.0f;       // m from the knocked car to its blast, on the player's side
+constexpr float kKnockLead = 6.0f;         // m/s a knocked car leaves the player by, besides the blast
+constexpr float kKnockSideShare = 0.6f;    // of a knock that goes sideways for one forward
+constexpr float kKnockCentredBand = 0.4f;  // m either side of the player's line counted as dead ahead
 
 void Show(const rv::Handle<rv::GameObject>& h, bool on) {
     if (rv::GameObject* g = h.Get()) g->SetActive(on);
 }
 
-void PlayEffect(rv::GameObject* on, const char* name, const std::shared_ptr<rv::AudioClip>& clip, float volume) {
+void PlayEffect(rv::GameObject* on, const char* name, const std::shared_ptr<rv::AudioClip>& clip,
+                float volume) {
     if (!GamePlayManager::soundBool || !on) return;
     rv::vehicle::AudioSourceCreator::NewAudioSource(on, name, 0.0f, 0.0f, volume, clip, false, true, true);
 }
@@ -80,9 +80,7 @@ void HWY_PlayerHandler::Start() {
 
 void HWY_PlayerHandler::OnEnable() { SettleOnGround(); }
 
-void HWY_PlayerHandler::OnDestroy() {
-    Unregister(this);
-}
+void HWY_PlayerHandler::OnDestroy() { Unregister(this); }
 
 void HWY_PlayerHandler::SettleOnGround() {
     rv::WheelVehicle* wv = gameObject()->GetComponentInChildren<rv::WheelVehicle>(true);
@@ -90,8 +88,8 @@ void HWY_PlayerHandler::SettleOnGround() {
     const rv::WheelSettings& w = wv->wheel(0);
     const glm::vec3 wheelPos = wv->transform()->TransformPoint(w.connectionPoint);
     // The ray starts inside the car: skip the car's own colliders.
-    for (const rv::RaycastHit& hit :
-         rv::Physics::RaycastAll(wheelPos, {0, -1, 0}, 10.0f, rv::Physics::kAllLayers, rv::QueryTriggerInteraction::Ignore)) {
+    for (const rv::RaycastHit& hit : rv::Physics::RaycastAll(
+             wheelPos, {0, -1, 0}, 10.0f, rv::Physics::kAllLayers, rv::QueryTriggerInteraction::Ignore)) {
         if (hit.collider && hit.collider->transform()->IsChildOf(transform())) continue;
         glm::vec3 p = transform()->position();
         p.y = hit.point.y + std::abs(p.y - wheelPos.y) + w.radius + 0.5f * w.suspensionRestLength;
@@ -155,7 +153,8 @@ void HWY_PlayerHandler::FixedUpdate() {
 
 void HWY_PlayerHandler::CheckSide(bool right) {
     std::optional<std::string>& remembered = right ? currentTrafficCarNameRight : currentTrafficCarNameLeft;
-    const glm::vec3 local = closeCallGo ? closeCallGo->transform()->localPosition() : glm::vec3(0.0f, 0.5f, 0.0f);
+    const glm::vec3 local =
+        closeCallGo ? closeCallGo->transform()->localPosition() : glm::vec3(0.0f, 0.5f, 0.0f);
     const glm::vec3 origin = transform()->TransformPoint(local);
     const glm::vec3 dir = right ? transform()->right() : -transform()->right();
     rv::RaycastHit hit;
@@ -228,7 +227,8 @@ void HWY_PlayerHandler::OnCollisionEnter(const rv::Collision& c) {
         rb->SetAngularVelocity(glm::vec3(0.0f));
         rb->AddForceAtPosition({0, 0, 1}, {0, 0, 0}, rv::ForceMode::Impulse);
         rb->AddForce({0, 0, 100}, rv::ForceMode::VelocityChange);
-        rb->SetConstraints(rv::RigidbodyConstraints::FreezePositionY | rv::RigidbodyConstraints::FreezeRotationX |
+        rb->SetConstraints(rv::RigidbodyConstraints::FreezePositionY |
+                           rv::RigidbodyConstraints::FreezeRotationX |
                            rv::RigidbodyConstraints::FreezeRotationZ);
     }
     if (rv::ParticleSystem* ps = HitEffect.Get()) ps->Play();
@@ -307,9 +307,9 @@ bool HWY_PlayerHandler::GameGateOpen() const {
 
 const rv::MethodTable& HWY_PlayerHandler::Methods() const {
     static const rv::MethodTable table{
-        RV_METHOD(HWY_PlayerHandler, NearMiss),     RV_METHOD(HWY_PlayerHandler, PickCoin),
-        RV_METHOD(HWY_PlayerHandler, StartMagnet),  RV_METHOD(HWY_PlayerHandler, SettleOnGround),
-        RV_METHOD(HWY_PlayerHandler, HideSparks),   RV_METHOD(HWY_PlayerHandler, FatalCollision),
+        RV_METHOD(HWY_PlayerHandler, NearMiss),    RV_METHOD(HWY_PlayerHandler, PickCoin),
+        RV_METHOD(HWY_PlayerHandler, StartMagnet), RV_METHOD(HWY_PlayerHandler, SettleOnGround),
+        RV_METHOD(HWY_PlayerHandler, HideSparks),  RV_METHOD(HWY_PlayerHandler, FatalCollision),
     };
     return table;
 }
@@ -323,8 +323,10 @@ void HWY_PlayerHandler::Describe(nlohmann::json& out) const {
     // Heading against the road (degrees, + to the right of +z), for scripted checks.
     const glm::vec3 fwd = transform()->forward();
     out["headingDeg"] = std::round(glm::degrees(std::atan2(fwd.x, fwd.z)) * 100.0f) / 100.0f + 0.0f;
-    out["currentTrafficCarNameLeft"] = currentTrafficCarNameLeft ? nlohmann::json(*currentTrafficCarNameLeft) : nlohmann::json();
-    out["currentTrafficCarNameRight"] = currentTrafficCarNameRight ? nlohmann::json(*currentTrafficCarNameRight) : nlohmann::json();
+    out["currentTrafficCarNameLeft"] =
+        currentTrafficCarNameLeft ? nlohmann::json(*currentTrafficCarNameLeft) : nlohmann::json();
+    out["currentTrafficCarNameRight"] =
+        currentTrafficCarNameRight ? nlohmann::json(*currentTrafficCarNameRight) : nlohmann::json();
 }
 
 }  // namespace game

@@ -21,18 +21,19 @@ class Rigidbody;
 
 namespace game {
 
-class HWY_PlayerHandler : public rv::Behaviour, public rv::SceneSingleton<HWY_PlayerHandler, rv::SingletonLookup::ActiveObjects> {
+class HWY_PlayerHandler : public rv::Behaviour,
+                          public rv::SceneSingleton<HWY_PlayerHandler, rv::SingletonLookup::ActiveObjects> {
 public:
     // Instance(): the first active one, found by type and kept (rv::SceneSingleton).
 
     // --- Fields ----------------------------------------------------------------------------
-    rv::Handle<rv::Rigidbody> rigid;                      // found when created
+    rv::Handle<rv::Rigidbody> rigid;                        // found when created
     std::optional<std::string> currentTrafficCarNameLeft;   // traffic car beside, left side
     std::optional<std::string> currentTrafficCarNameRight;  // traffic car beside, right side
-    float nearPointValue = 2.5f;  // side ray length, units
-    float hitCounter = 3.0f;      // shield hit points
-    bool sparkBool = true;        // a barrier spark is showing
-    rv::Handle<rv::GameObject> closeCallGo;  // its local position is the side rays' origin
+    float nearPointValue = 2.5f;                            // side ray length, units
+    float hitCounter = 3.0f;                                // shield hit points
+    bool sparkBool = true;                                  // a barrier spark is showing
+    rv::Handle<rv::GameObject> closeCallGo;                 // its local position is the side rays' origin
     rv::Handle<rv::ParticleSystem> coinsPickup_Particle_Go, HitEffect;
     rv::Handle<rv::GameObject> magnetGo, magnetGoThirdPerson;  // magnet effect: cockpit / chase view
     rv::Handle<rv::GameObject> sparkEffectRight, sparkEffectLeft;
@@ -43,22 +44,23 @@ public:
     int shieldImpacts = 0;       // hits the shield has taken (knocks and lost hit points), for its look
 
     // --- Views onto the run state (RunState.h) -----------------------------------------------
-    inline static bool& OneTimeCollision = RunState::current.OneTimeCollision;  // a fatal collision was handled
-    inline static bool& magnetBool = RunState::current.magnetBool;              // magnet active
+    inline static bool& OneTimeCollision =
+        RunState::current.OneTimeCollision;                         // a fatal collision was handled
+    inline static bool& magnetBool = RunState::current.magnetBool;  // magnet active
     inline static bool& shieldIsOn = RunState::current.shieldIsOn;
-    inline static bool& tunnelStart = RunState::current.tunnelStart;            // inside a tunnel
+    inline static bool& tunnelStart = RunState::current.tunnelStart;  // inside a tunnel
 
     // --- Operations (reachable by name) -----------------------------------------------------
-    void NearMiss();          // +100, sound, floating points
-    void PickCoin();          // +5, sound, particles (the coin object is hidden by the caller)
-    void StartMagnet();       // effect on, 10 s timer
-    void SettleOnGround();    // the ground settling step
+    void NearMiss();        // +100, sound, floating points
+    void PickCoin();        // +5, sound, particles (the coin object is hidden by the caller)
+    void StartMagnet();     // effect on, 10 s timer
+    void SettleOnGround();  // the ground settling step
     void HideSparks();
     void KnockAway(rv::GameObject* car);  // shield: a "Traffic" car flies off, away from the camera
     // Which way a car struck at `struck` (world) is knocked: ahead of this car and off to the
     // side it was struck on (level, unit length).
     glm::vec3 KnockDirection(const glm::vec3& struck) const;
-    void FatalCollision();    // latch, "DisableController", steering wheel hidden
+    void FatalCollision();  // latch, "DisableController", steering wheel hidden
     // The side-ray step for one side (true: right); public for tests and tools.
     void CheckSide(bool right);
 

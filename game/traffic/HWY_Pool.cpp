@@ -7,15 +7,15 @@
 
 namespace game {
 
-void HWY_Pool::OnDestroy() {
-    Unregister(this);
-}
+void HWY_Pool::OnDestroy() { Unregister(this); }
 
 bool HWY_Pool::NeedsRecycle(float playerZ, float carZ) const { return playerZ > carZ + 15.0f; }
 
 float HWY_Pool::RealignHeight(const TrafficCarBase& car) const { return car.lastYPosition; }
 
-TrafficCarBase* HWY_Pool::ControllerOf(rv::GameObject* car) const { return car->GetComponent<HWY_TrafficCarTwoController>(); }
+TrafficCarBase* HWY_Pool::ControllerOf(rv::GameObject* car) const {
+    return car->GetComponent<HWY_TrafficCarTwoController>();
+}
 
 const rv::MethodTable& HWY_Pool::Methods() const {
     static const rv::MethodTable table{

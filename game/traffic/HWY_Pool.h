@@ -7,7 +7,8 @@
 
 namespace game {
 
-class HWY_Pool : public TrafficPoolBase, public rv::SceneSingleton<HWY_Pool, rv::SingletonLookup::WhileActive> {
+class HWY_Pool : public TrafficPoolBase,
+                 public rv::SceneSingleton<HWY_Pool, rv::SingletonLookup::WhileActive> {
 public:
     // The active pool, found by type and kept while it stays active (rv::SceneSingleton).
     static HWY_Pool* instance() { return Instance(); }

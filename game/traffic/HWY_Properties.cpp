@@ -4,9 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/TuningFile.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
+#include "engine/core/TuningFile.h"
 #include "engine/platform/Application.h"
 #include "game/content/sound/GameSounds.h"
 #include "game/core/GameTags.h"
@@ -50,24 +50,31 @@ int DefineLayer(const std::string& name, const std::map<std::string, int>& wante
 
 const rv::TuningFile<HWY_Properties>& HWY_Properties::Table() {
     static const rv::TuningFile<HWY_Properties> table = [] {
-        rv::TuningFile<HWY_Properties> t("HWY_Properties", "highway/HWY_Properties.json", [] { return HWY_Properties{}; });
+        rv::TuningFile<HWY_Properties> t("HWY_Properties", "highway/HWY_Properties.json",
+                                         [] { return HWY_Properties{}; });
         t.prepare = [](HWY_Properties& p) { p.Prepare(); };
         t.Add("timeScale", &HWY_Properties::timeScale, 0.05, 4.0, "game time scale during a traffic run")
             .Add("minimumSpeedForOverSpeed", &HWY_Properties::minimumSpeedForOverSpeed, 0.0, 400.0,
                  "km/h: near misses count only strictly above this speed")
             .AddName("trafficCarsLayer", &HWY_Properties::trafficCarsLayer, "layer name of the traffic cars")
-            .AddName("nearMissAudioClip", &HWY_Properties::nearMissAudioClipName, "sound name played on a near miss")
+            .AddName("nearMissAudioClip", &HWY_Properties::nearMissAudioClipName,
+                     "sound name played on a near miss")
             .AddName("earnedCoin", &HWY_Properties::earnedCoinName, "sound name played on a coin pickup")
             .AddName("CrashSound", &HWY_Properties::CrashSoundName, "sound name played on a crash")
             .AddName("deathSound", &HWY_Properties::deathSoundName, "sound name played on a fatal crash");
         t.AddCustom(
-            "layers", [](const nlohmann::json& v, HWY_Properties& p, std::string& e) { return ReadLayers(v, p.layers, e); },
+            "layers",
+            [](const nlohmann::json& v, HWY_Properties& p, std::string& e) {
+                return ReadLayers(v, p.layers, e);
+            },
             [](const HWY_Properties& d) {
                 std::string s;
-                for (const auto& [name, index] : d.layers) s += fmt::format("{}\"{}\": {}", s.empty() ? "" : ", ", name, index);
+                for (const auto& [name, index] : d.layers)
+                    s += fmt::format("{}\"{}\": {}", s.empty() ? "" : ", ", name, index);
                 return "{" + s + "}";
             },
-            "{\"name\": 8..31, ...}", "layer indices the traffic layers are defined at when the game has not named them");
+            "{\"name\": 8..31, ...}",
+            "layer indices the traffic layers are defined at when the game has not named them");
         return t;
     }();
     return table;

@@ -19,7 +19,7 @@ namespace rv {
 template <class T>
 class TuningFile;
 class AudioClip;
-}
+}  // namespace rv
 
 namespace game {
 
@@ -42,8 +42,8 @@ struct HWY_Properties {
     static HWY_Properties LoadFile(const std::string& path);
     // The game's properties: loaded on first use (clips resolved, layers defined), cached.
     static const HWY_Properties& Get();
-    static void Set(const HWY_Properties& p);  // tests, tools (clips resolved, layers defined)
-    static void ResetCached();                 // read the file again next time
+    static void Set(const HWY_Properties& p);              // tests, tools (clips resolved, layers defined)
+    static void ResetCached();                             // read the file again next time
     static const rv::TuningFile<HWY_Properties>& Table();  // the file's keys, ranges and descriptions
     // Names the traffic layers (layers already named keep their index) and resolves the clips.
     void Prepare();

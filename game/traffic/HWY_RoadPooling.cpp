@@ -24,14 +24,13 @@ void RefreshPiece(rv::GameObject* piece) {
 }
 }  // namespace
 
-void HWY_RoadPooling::OnDestroy() {
-    Unregister(this);
-}
+void HWY_RoadPooling::OnDestroy() { Unregister(this); }
 
 float HWY_RoadPooling::frontZ() const {
     float front = -1e30f;
     for (const auto& h : roadPieces)
-        if (const rv::GameObject* g = h.Get()) front = std::max(front, g->transform()->position().z + pieceLength);
+        if (const rv::GameObject* g = h.Get())
+            front = std::max(front, g->transform()->position().z + pieceLength);
     return front;
 }
 
@@ -44,7 +43,8 @@ void HWY_RoadPooling::AdvanceRoad() {
     for (size_t n = 0; n < roadPieces.size() * 4; ++n) {
         rv::GameObject* rear = nullptr;
         for (const auto& h : roadPieces)
-            if (rv::GameObject* g = h.Get(); g && (!rear || g->transform()->position().z < rear->transform()->position().z))
+            if (rv::GameObject* g = h.Get();
+                g && (!rear || g->transform()->position().z < rear->transform()->position().z))
                 rear = g;
         if (!rear || rear->transform()->position().z + pieceLength >= z - keepBehind) return;
         glm::vec3 p = rear->transform()->position();

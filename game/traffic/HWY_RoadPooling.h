@@ -12,19 +12,20 @@
 
 namespace game {
 
-class HWY_RoadPooling : public rv::Behaviour, public rv::SceneSingleton<HWY_RoadPooling, rv::SingletonLookup::ActiveObjects> {
+class HWY_RoadPooling : public rv::Behaviour,
+                        public rv::SceneSingleton<HWY_RoadPooling, rv::SingletonLookup::ActiveObjects> {
 public:
     // Instance(): the first active one, found by type and kept (rv::SceneSingleton).
 
-    rv::Handle<rv::GameObject> reference;            // followed transform (the player car)
+    rv::Handle<rv::GameObject> reference;                // followed transform (the player car)
     std::vector<rv::Handle<rv::GameObject>> roadPieces;  // pieces, laid in order along +Z
-    float pieceLength = 60.0f;  // units per piece along z, > 0
-    float keepBehind = 60.0f;   // units of road kept behind the reference, >= 0
+    float pieceLength = 60.0f;                           // units per piece along z, > 0
+    float keepBehind = 60.0f;                            // units of road kept behind the reference, >= 0
 
     // Moves every piece lying wholly more than `keepBehind` behind the reference to the
     // front of the road. Called by the road-piece triggers and every frame.
     void AdvanceRoad();
-    float frontZ() const;  // z where the road currently ends
+    float frontZ() const;                 // z where the road currently ends
     int moves() const { return moves_; }  // pieces moved since the scene started
 
     void Update() override;

@@ -7,15 +7,19 @@
 
 namespace game {
 
-void HWY_TrafficPooling::OnDestroy() {
-    Unregister(this);
+void HWY_TrafficPooling::OnDestroy() { Unregister(this); }
+
+bool HWY_TrafficPooling::NeedsRecycle(float playerZ, float carZ) const {
+    return playerZ > carZ + 15.0f || playerZ < carZ - 350.0f;
 }
 
-bool HWY_TrafficPooling::NeedsRecycle(float playerZ, float carZ) const { return playerZ > carZ + 15.0f || playerZ < carZ - 350.0f; }
+float HWY_TrafficPooling::RealignHeight(const TrafficCarBase& car) const {
+    return car.transform()->position().y;
+}
 
-float HWY_TrafficPooling::RealignHeight(const TrafficCarBase& car) const { return car.transform()->position().y; }
-
-TrafficCarBase* HWY_TrafficPooling::ControllerOf(rv::GameObject* car) const { return car->GetComponent<HWY_TrafficCarController>(); }
+TrafficCarBase* HWY_TrafficPooling::ControllerOf(rv::GameObject* car) const {
+    return car->GetComponent<HWY_TrafficCarController>();
+}
 
 const rv::MethodTable& HWY_TrafficPooling::Methods() const {
     static const rv::MethodTable table{

@@ -8,7 +8,8 @@
 
 namespace game {
 
-class HWY_TrafficPooling : public TrafficPoolBase, public rv::SceneSingleton<HWY_TrafficPooling, rv::SingletonLookup::WhileActive> {
+class HWY_TrafficPooling : public TrafficPoolBase,
+                           public rv::SceneSingleton<HWY_TrafficPooling, rv::SingletonLookup::WhileActive> {
 public:
     // The active pool, found by type and kept while it stays active (rv::SceneSingleton).
     static HWY_TrafficPooling* instance() { return Instance(); }

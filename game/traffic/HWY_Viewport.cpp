@@ -16,9 +16,7 @@
 
 namespace game {
 
-void HWY_Viewport::OnDestroy() {
-    Unregister(this);
-}
+void HWY_Viewport::OnDestroy() { Unregister(this); }
 
 void HWY_Viewport::Start() {
     if (!text) text = gameObject()->GetComponentInChildren<rv::ui::Text>(true);

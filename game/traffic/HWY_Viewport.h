@@ -16,15 +16,16 @@ class Text;
 
 namespace game {
 
-class HWY_Viewport : public rv::Behaviour, public rv::SceneSingleton<HWY_Viewport, rv::SingletonLookup::ActiveObjects> {
+class HWY_Viewport : public rv::Behaviour,
+                     public rv::SceneSingleton<HWY_Viewport, rv::SingletonLookup::ActiveObjects> {
 public:
     // Instance(): the first active one, found by type and kept (rv::SceneSingleton).
 
-    rv::Handle<rv::GameObject> mainCamera;  // the camera of the active view (chase or cockpit)
-    rv::Handle<rv::GameObject> player;      // the scene's player car
-    rv::Handle<rv::ui::RectTransform> wsRT; // the gameplay canvas
-    rv::Handle<rv::ui::Text> text;          // first text among the children (at start)
-    rv::Handle<rv::Animation> anim;         // first animation among the children (at start)
+    rv::Handle<rv::GameObject> mainCamera;   // the camera of the active view (chase or cockpit)
+    rv::Handle<rv::GameObject> player;       // the scene's player car
+    rv::Handle<rv::ui::RectTransform> wsRT;  // the gameplay canvas
+    rv::Handle<rv::ui::Text> text;           // first text among the children (at start)
+    rv::Handle<rv::Animation> anim;          // first animation among the children (at start)
 
     void ShowPoints(int points);
     void DisableScoreFlashText();

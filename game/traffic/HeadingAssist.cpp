@@ -24,10 +24,12 @@ float HeadingAssist::TurnBackRate(float yawRad) const {
 
 const rv::TuningFile<HeadingAssist>& HeadingAssist::Table() {
     static const rv::TuningFile<HeadingAssist> table = [] {
-        rv::TuningFile<HeadingAssist> t("HeadingAssist", "highway/HeadingAssist.json", &HeadingAssist::Defaults);
+        rv::TuningFile<HeadingAssist> t("HeadingAssist", "highway/HeadingAssist.json",
+                                        &HeadingAssist::Defaults);
         // The file's own wording of a fault ("<key> is not a number in lo..hi"), kept for its readers.
         t.wording = rv::TuningWording::Range;
-        t.Add("enabled", &HeadingAssist::enabled, "turn the let-go car back parallel to the road (phone play)")
+        t.Add("enabled", &HeadingAssist::enabled,
+              "turn the let-go car back parallel to the road (phone play)")
             .Add("settleSeconds", &HeadingAssist::settleSeconds, 0.1f, 2.0f,
                  "s from let-go to parallel with the road")
             .Add("releaseDeadZone", &HeadingAssist::releaseDeadZone, 0.0f, 0.5f,

@@ -17,10 +17,11 @@ namespace game {
 
 struct HeadingAssist {
     bool enabled = true;
-    float settleSeconds = 0.5f;    // s from let-go to parallel with the road, 0.1..2
-    float releaseDeadZone = 0.1f;  // |steering| at or under this is let go (a tilt of about 2 degrees), 0..0.5
-    float maxTurnRateDeg = 180.0f; // fastest turn back, degrees per second, 10..720
-    float minSpeedKmh = 20.0f;     // no assist below this, 0..200 (the low-speed straightening acts there)
+    float settleSeconds = 0.5f;  // s from let-go to parallel with the road, 0.1..2
+    float releaseDeadZone =
+        0.1f;  // |steering| at or under this is let go (a tilt of about 2 degrees), 0..0.5
+    float maxTurnRateDeg = 180.0f;  // fastest turn back, degrees per second, 10..720
+    float minSpeedKmh = 20.0f;      // no assist below this, 0..200 (the low-speed straightening acts there)
 
     // The yaw rate (radians per second about +y) that turns a car heading `yawRad` off the
     // road (+ to the right of +z) back towards it: the heading falls off exponentially, to

@@ -49,15 +49,11 @@ void HighwayTrafficSide::PlayDeathSound(rv::GameObject* on) {
     rv::vehicle::AudioSourceCreator::NewAudioSource(on, "DeathSound", 0.0f, 0.0f, 0.75f,
                                                     HWY_Properties::Get().deathSound, false, true, true);
 }
-bool HighwayTrafficSide::ShieldOn() const {
-    return HWY_PlayerHandler::shieldIsOn;
-}
+bool HighwayTrafficSide::ShieldOn() const { return HWY_PlayerHandler::shieldIsOn; }
 void HighwayTrafficSide::ClearScoreFlash() {
     if (HWY_Viewport* v = HWY_Viewport::Instance()) v->DisableScoreFlashText();
 }
-void HighwayTrafficSide::ClearOneTimeCollision() {
-    HWY_PlayerHandler::OneTimeCollision = false;
-}
+void HighwayTrafficSide::ClearOneTimeCollision() { HWY_PlayerHandler::OneTimeCollision = false; }
 void HighwayTrafficSide::AdvanceRoad() {
     if (HWY_RoadPooling* r = HWY_RoadPooling::Instance()) r->AdvanceRoad();
 }

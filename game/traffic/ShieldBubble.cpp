@@ -17,7 +17,8 @@
 
 namespace game {
 
-ShieldBubble* ShieldBubble::Build(rv::GameObject* parent, const glm::vec3& bodySize, HWY_PlayerHandler* handler) {
+ShieldBubble* ShieldBubble::Build(rv::GameObject* parent, const glm::vec3& bodySize,
+                                  HWY_PlayerHandler* handler) {
     rv::GameObject* g = rv::GameObject::Create("ShieldBubble", parent ? parent->transform() : nullptr);
     const glm::vec3 size = bodySize + glm::vec3(2.0f * kMargin.x, kMargin.y, 2.0f * kMargin.z);
     auto mesh = rv::Mesh::Create(content::ShieldMeshes::Bubble(size), "ShieldBubble");

@@ -22,12 +22,13 @@ class HWY_PlayerHandler;
 
 class ShieldBubble : public rv::Behaviour {
 public:
-    static constexpr float kPulseHz = 0.7f;         // breaths a second
-    static constexpr float kPulseDepth = 0.18f;     // share of the alpha the breath takes away
-    static constexpr float kRest = 0.75f;           // alpha share at rest; a flash takes it to 1
-    static constexpr float kFlashSeconds = 0.4f;    // an absorbed hit's flash fades over this
-    static constexpr float kGlow = 0.8f;            // emission: how much it glows rather than takes light
-    static constexpr glm::vec3 kMargin{0.5f, 0.45f, 0.8f};  // m of bubble round the body (x, over the roof, z)
+    static constexpr float kPulseHz = 0.7f;       // breaths a second
+    static constexpr float kPulseDepth = 0.18f;   // share of the alpha the breath takes away
+    static constexpr float kRest = 0.75f;         // alpha share at rest; a flash takes it to 1
+    static constexpr float kFlashSeconds = 0.4f;  // an absorbed hit's flash fades over this
+    static constexpr float kGlow = 0.8f;          // emission: how much it glows rather than takes light
+    static constexpr glm::vec3 kMargin{0.5f, 0.45f,
+                                       0.8f};  // m of bubble round the body (x, over the roof, z)
 
     // The bubble over a car body of `bodySize` (metres; its floor on the parent's y 0), on a
     // new child "ShieldBubble" of `parent`, following `handler`'s shield.
@@ -45,8 +46,8 @@ public:
     const char* TypeName() const override { return "ShieldBubble"; }
 
 private:
-    float phase_ = 0.0f;   // of the breath, 0..1
-    float flash_ = 0.0f;   // 1 at an absorbed hit, falling to 0
+    float phase_ = 0.0f;  // of the breath, 0..1
+    float flash_ = 0.0f;  // 1 at an absorbed hit, falling to 0
     int seenImpacts_ = 0;
 };
 

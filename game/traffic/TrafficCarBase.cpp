@@ -26,11 +26,11 @@
 namespace game {
 
 namespace {
-constexpr float kFreeRoad = 50.0f;         // distance meaning "nothing ahead"
-constexpr float kStopDistance = 10.0f;     // at or below: standstill
-constexpr float kFullSpeedSpan = 50.0f;    // from the stop distance to full speed
-constexpr float kSpawnProtection = 0.5f;   // s after a realign during which contacts are ignored
-constexpr float kDrag = 1.0f;              // 1/s on the road
+constexpr float kFreeRoad = 50.0f;        // distance meaning "nothing ahead"
+constexpr float kStopDistance = 10.0f;    // at or below: standstill
+constexpr float kFullSpeedSpan = 50.0f;   // from the stop distance to full speed
+constexpr float kSpawnProtection = 0.5f;  // s after a realign during which contacts are ignored
+constexpr float kDrag = 1.0f;             // 1/s on the road
 
 // Unity-style vector slerp: direction turned and length blended by t (0..1).
 glm::vec3 SlerpVector(const glm::vec3& a, const glm::vec3& b, float t) {
@@ -73,13 +73,14 @@ void TrafficCarBase::Awake() {
     if (!triggerCollider) BuildTriggerVolume();
 
     if (makesEngineSound() && GamePlayManager::soundBool) {
-        rv::AudioSource* src = rv::vehicle::AudioSourceCreator::NewAudioSource(gameObject(), "Engine Sound", 2.0f, 5.0f,
-                                                                               1.0f, engineSound, true, true, false);
+        rv::AudioSource* src = rv::vehicle::AudioSourceCreator::NewAudioSource(
+            gameObject(), "Engine Sound", 2.0f, 5.0f, 1.0f, engineSound, true, true, false);
         if (src) src->pitch = 1.5f;
         engineAudio = src;
     }
     if (rb)
-        rb->SetConstraints(rv::RigidbodyConstraints::FreezePositionY | rv::RigidbodyConstraints::FreezeRotationX |
+        rb->SetConstraints(rv::RigidbodyConstraints::FreezePositionY |
+                           rv::RigidbodyConstraints::FreezeRotationX |
                            rv::RigidbodyConstraints::FreezeRotationZ);
     _maximumSpeed = maximumSpeed;
 
@@ -135,14 +136,13 @@ void TrafficCarBase::FixedUpdate() {
     rv::Rigidbody* rb = rigid.Get();
     if (!rb || knockedAway) return;
     const float dt = rv::Time::FixedDeltaTime();
-    if (!immobilized)
-        desiredSpeed = SpeedFor(maximumSpeed, distance);
-    else if (debugThisVal)
-        desiredSpeed += (0.0f - desiredSpeed) * std::clamp(dt, 0.0f, 1.0f);
+    if (!immobilized) desiredSpeed = SpeedFor(maximumSpeed, distance);
+    else if (debugThisVal) desiredSpeed += (0.0f - desiredSpeed) * std::clamp(dt, 0.0f, 1.0f);
     rb->SetVelocity(SlerpVector(rb->velocity(), transform()->forward() * desiredSpeed, 3.0f * dt));
     rb->SetAngularVelocity(SlerpVector(rb->angularVelocity(), glm::vec3(0.0f), 10.0f * dt));
     if (straightensHeading()) {
-        const glm::quat q = glm::slerp(transform()->rotation(), glm::quat(1, 0, 0, 0), std::clamp(3.0f * dt, 0.0f, 1.0f));
+        const glm::quat q =
+            glm::slerp(transform()->rotation(), glm::quat(1, 0, 0, 0), std::clamp(3.0f * dt, 0.0f, 1.0f));
         rb->SetRotation(q);
         transform()->SetRotation(q);
     }
@@ -169,7 +169,8 @@ void TrafficCarBase::KnockedAway() {
 
 void TrafficCarBase::ResetForTrip() {
     if (materialCAr && !carColor.empty())
-        materialCAr->color = carColor[static_cast<size_t>(rv::Random::Range(0, static_cast<int>(carColor.size())))];
+        materialCAr->color =
+            carColor[static_cast<size_t>(rv::Random::Range(0, static_cast<int>(carColor.size())))];
     immobilized = false;
     knockedAway = false;
     spawnProtection = 0.0f;

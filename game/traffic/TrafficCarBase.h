@@ -23,22 +23,22 @@ namespace game {
 
 class TrafficCarBase : public rv::Behaviour {
 public:
-    float lastYPosition = 0.0f;   // height the two-way pool places the car at (units)
-    bool debugThisVal = false;    // an immobilized car coasts to a stop instead of keeping its speed
-    rv::Handle<rv::Rigidbody> rigid;           // found when created
-    bool immobilized = false;                  // hit: no longer follows its speed rule
-    bool knockedAway = false;                  // thrown by the shield: physics alone moves it until realigned
-    rv::Handle<rv::BoxCollider> bodyCollider;  // defaults to the first box collider in the children
+    float lastYPosition = 0.0f;       // height the two-way pool places the car at (units)
+    bool debugThisVal = false;        // an immobilized car coasts to a stop instead of keeping its speed
+    rv::Handle<rv::Rigidbody> rigid;  // found when created
+    bool immobilized = false;         // hit: no longer follows its speed rule
+    bool knockedAway = false;         // thrown by the shield: physics alone moves it until realigned
+    rv::Handle<rv::BoxCollider> bodyCollider;     // defaults to the first box collider in the children
     rv::Handle<rv::BoxCollider> triggerCollider;  // look-ahead volume; built when created if unset
-    float maximumSpeed = 10.0f;   // this trip's top speed, units/s
-    float _maximumSpeed = 10.0f;  // base top speed (copied from maximumSpeed when created)
-    float desiredSpeed = 0.0f;    // units/s the velocity is steered toward
-    float distance = 50.0f;       // units to the car ahead; 50 = free road
+    float maximumSpeed = 10.0f;                   // this trip's top speed, units/s
+    float _maximumSpeed = 10.0f;                  // base top speed (copied from maximumSpeed when created)
+    float desiredSpeed = 0.0f;                    // units/s the velocity is steered toward
+    float distance = 50.0f;                       // units to the car ahead; 50 = free road
     std::vector<rv::Handle<rv::GameObject>> wheelModels;
-    float wheelRotation = 0.0f;   // degrees
-    float spawnProtection = 0.0f; // s since the last realign
+    float wheelRotation = 0.0f;    // degrees
+    float spawnProtection = 0.0f;  // s since the last realign
     std::shared_ptr<rv::AudioClip> engineSound;
-    rv::Handle<rv::AudioSource> engineAudio;  // the looping "Engine Sound" source
+    rv::Handle<rv::AudioSource> engineAudio;    // the looping "Engine Sound" source
     std::shared_ptr<rv::Material> materialCAr;  // painted with a random carColor on realign
     std::vector<glm::vec4> carColor;
 

@@ -5,8 +5,8 @@
 #include "game/core/RunState.h"
 #include "game/traffic/HWY_GameplayHandler.h"
 #include "game/traffic/HWY_Pool.h"
-#include "game/traffic/TrafficCarBase.h"
 #include "game/traffic/HWY_TrafficPooling.h"
+#include "game/traffic/TrafficCarBase.h"
 #include "kits/vehicle/CarController.h"
 
 namespace game {
@@ -35,9 +35,10 @@ nlohmann::json TrafficDumpSection() {
     g["speedKmh"] = car ? car->absoluteSpeed() : 0.0f;
     rv::GameObject* player = h ? h->newPlayerVehicle.Get() : nullptr;
     if (player)
-        g["player"] = {{"path", player->Path()}, {"name", player->name()}, {"position", Vec(player->transform()->position())}};
-    else
-        g["player"] = nullptr;
+        g["player"] = {{"path", player->Path()},
+                       {"name", player->name()},
+                       {"position", Vec(player->transform()->position())}};
+    else g["player"] = nullptr;
     nlohmann::json traffic = nlohmann::json::array();
     // One-way pools first (the two-way object carries both kinds), each in pool order.
     for (auto* p : rv::GameObject::FindObjectsOfType<HWY_TrafficPooling>(true)) AddPool(p, traffic);

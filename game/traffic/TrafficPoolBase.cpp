@@ -79,11 +79,13 @@ void TrafficPoolBase::Realign(TrafficCarBase& car) {
     float x = go->transform()->position().x;
     if (!lines.empty()) {
         const int lane = rv::Random::Range(0, static_cast<int>(lines.size()));
-        if (rv::GameObject* marker = lines[static_cast<size_t>(lane)].Get()) x = marker->transform()->position().x;
+        if (rv::GameObject* marker = lines[static_cast<size_t>(lane)].Get())
+            x = marker->transform()->position().x;
     } else {
         rv::Log::Warn("{}: no lane markers; the car keeps its lane", name());
     }
-    const float z = player->transform()->position().z + static_cast<float>(rv::Random::Range(kAheadMin, kAheadEnd));
+    const float z =
+        player->transform()->position().z + static_cast<float>(rv::Random::Range(kAheadMin, kAheadEnd));
     const glm::vec3 pos(x, RealignHeight(car), z);
     if (ResetsRotation()) go->transform()->SetPositionAndRotation(pos, glm::quat(1, 0, 0, 0));
     else go->transform()->SetPosition(pos);
@@ -110,9 +112,7 @@ bool TrafficPoolBase::Clips(const TrafficCarBase& car) const {
     return false;
 }
 
-void TrafficPoolBase::OnDisable() {
-    HWY_GameplayHandler::OnPlayerSpawned.Unsubscribe(this);
-}
+void TrafficPoolBase::OnDisable() { HWY_GameplayHandler::OnPlayerSpawned.Unsubscribe(this); }
 
 void TrafficPoolBase::Describe(nlohmann::json& out) const {
     out["started"] = started();

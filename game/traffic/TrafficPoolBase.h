@@ -17,9 +17,9 @@ class TrafficCarBase;
 
 class TrafficPoolBase : public rv::Behaviour {
 public:
-    rv::Handle<rv::GameObject> playerVehicle;          // the player car; null until started
-    std::vector<rv::Handle<rv::GameObject>> lines;     // lane markers (world x used)
-    std::vector<TrafficCars> trafficCars;              // templates
+    rv::Handle<rv::GameObject> playerVehicle;              // the player car; null until started
+    std::vector<rv::Handle<rv::GameObject>> lines;         // lane markers (world x used)
+    std::vector<TrafficCars> trafficCars;                  // templates
     std::vector<rv::Handle<TrafficCarBase>> _trafficCars;  // the pool, in creation order
 
     // Starts the pool for that player: stores its car and creates the traffic (once).

@@ -50,7 +50,9 @@ bool ReadEntries(const nlohmann::json& value, const char* key, std::vector<Traff
 
 std::string ShowEntries(const std::vector<TrafficTuning::Entry>& list) {
     std::string s;
-    for (const auto& e : list) s += fmt::format("{}{} x{} at {}", s.empty() ? "" : ", ", TrafficTuning::BodyName(e.body), e.count, e.speed);
+    for (const auto& e : list)
+        s += fmt::format("{}{} x{} at {}", s.empty() ? "" : ", ", TrafficTuning::BodyName(e.body), e.count,
+                         e.speed);
     return "[" + s + "]";
 }
 
@@ -81,10 +83,13 @@ bool ReadPaints(const nlohmann::json& value, std::vector<glm::vec4>& out, std::s
 }
 
 // One pool's list as a key of the table.
-void AddPool(rv::TuningFile<TrafficTuning>& t, const char* key, std::vector<TrafficTuning::Entry> TrafficTuning::*list,
-             const char* description) {
+void AddPool(rv::TuningFile<TrafficTuning>& t, const char* key,
+             std::vector<TrafficTuning::Entry> TrafficTuning::*list, const char* description) {
     t.AddCustom(
-        key, [key, list](const nlohmann::json& v, TrafficTuning& out, std::string& e) { return ReadEntries(v, key, out.*list, e); },
+        key,
+        [key, list](const nlohmann::json& v, TrafficTuning& out, std::string& e) {
+            return ReadEntries(v, key, out.*list, e);
+        },
         [list](const TrafficTuning& d) { return ShowEntries(d.*list); },
         "[{\"body\": Sedan|Hatch|Van|Truck|Bus|Taxi, \"count\": 1..40, \"speed\": 0..60}, ...]", description);
 }
@@ -99,15 +104,19 @@ TrafficTuning TrafficTuning::Defaults() {
     TrafficTuning t;
     t.oneWay = {{TrafficBody::Sedan, 3, 13.0f}, {TrafficBody::Hatch, 2, 12.0f}, {TrafficBody::Taxi, 2, 13.0f},
                 {TrafficBody::Van, 1, 11.0f},   {TrafficBody::Truck, 1, 9.0f},  {TrafficBody::Bus, 1, 9.0f}};
-    t.twoWayOncoming = {{TrafficBody::Sedan, 2, 13.0f}, {TrafficBody::Hatch, 2, 12.0f},
-                        {TrafficBody::Van, 1, 11.0f},   {TrafficBody::Truck, 1, 9.0f}};
-    t.twoWaySameWay = {{TrafficBody::Sedan, 2, 13.0f}, {TrafficBody::Taxi, 2, 12.0f}, {TrafficBody::Bus, 1, 9.0f}};
+    t.twoWayOncoming = {{TrafficBody::Sedan, 2, 13.0f},
+                        {TrafficBody::Hatch, 2, 12.0f},
+                        {TrafficBody::Van, 1, 11.0f},
+                        {TrafficBody::Truck, 1, 9.0f}};
+    t.twoWaySameWay = {
+        {TrafficBody::Sedan, 2, 13.0f}, {TrafficBody::Taxi, 2, 12.0f}, {TrafficBody::Bus, 1, 9.0f}};
     return t;
 }
 
 const rv::TuningFile<TrafficTuning>& TrafficTuning::Table() {
     static const rv::TuningFile<TrafficTuning> table = [] {
-        rv::TuningFile<TrafficTuning> t("TrafficTuning", "highway/TrafficTuning.json", &TrafficTuning::Defaults);
+        rv::TuningFile<TrafficTuning> t("TrafficTuning", "highway/TrafficTuning.json",
+                                        &TrafficTuning::Defaults);
         AddPool(t, "oneWay", &TrafficTuning::oneWay,
                 "one-way modes' pool: body, copies, base top speed in units/s (each trip 1..1.5 times it)");
         AddPool(t, "twoWayOncoming", &TrafficTuning::twoWayOncoming,
@@ -116,14 +125,20 @@ const rv::TuningFile<TrafficTuning>& TrafficTuning::Table() {
                 "two-way mode's pool driving along +Z in the right lanes");
         t.Add("roadPieces", &TrafficTuning::roadPieces, 3, 40, "pieces in the endless road")
             .Add("coinsPerPiece", &TrafficTuning::coinsPerPiece, 0, 20, "coins in a row on each road piece")
-            .Add("magnetEvery", &TrafficTuning::magnetEvery, 0, 100, "every n-th piece has a magnet pickup (0: none)")
+            .Add("magnetEvery", &TrafficTuning::magnetEvery, 0, 100,
+                 "every n-th piece has a magnet pickup (0: none)")
             .Add("obstacleEvery", &TrafficTuning::obstacleEvery, 0, 100,
                  "every n-th piece has an obstacle on the shoulder (0: none)")
             .Add("tunnelEvery", &TrafficTuning::tunnelEvery, 0, 100,
                  "every n-th piece is a tunnel where the location has tunnels (0: none)");
         t.AddCustom(
-            "paints", [](const nlohmann::json& v, TrafficTuning& out, std::string& e) { return ReadPaints(v, out.paints, e); },
-            [](const TrafficTuning& d) { return d.paints.empty() ? std::string("[]") : fmt::format("{} paints", d.paints.size()); },
+            "paints",
+            [](const nlohmann::json& v, TrafficTuning& out, std::string& e) {
+                return ReadPaints(v, out.paints, e);
+            },
+            [](const TrafficTuning& d) {
+                return d.paints.empty() ? std::string("[]") : fmt::format("{} paints", d.paints.size());
+            },
             "[[r, g, b], ...] each 0..1", "traffic paints, linear RGB; empty: the content palette");
         return t;
     }();

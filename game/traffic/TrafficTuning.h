@@ -24,17 +24,17 @@ namespace game {
 struct TrafficTuning {
     struct Entry {
         content::TrafficBody body = content::TrafficBody::Sedan;
-        int count = 1;         // copies in the pool, 1..40
-        float speed = 12.0f;   // base top speed (units/s), each trip 1..1.5 times this, 0..60
+        int count = 1;        // copies in the pool, 1..40
+        float speed = 12.0f;  // base top speed (units/s), each trip 1..1.5 times this, 0..60
     };
     std::vector<Entry> oneWay;          // one-way modes: every car drives along +Z
     std::vector<Entry> twoWayOncoming;  // two-way mode: left lanes, towards the player
     std::vector<Entry> twoWaySameWay;   // two-way mode: right lanes, along +Z
-    int roadPieces = 8;        // pieces in the endless road, 3..40
-    int coinsPerPiece = 6;     // coins in a row on each piece, 0..20
-    int magnetEvery = 5;       // every n-th piece has a magnet pickup (0: none)
-    int obstacleEvery = 4;     // every n-th piece has an obstacle on the shoulder (0: none)
-    int tunnelEvery = 6;       // every n-th piece is a tunnel when the location has tunnels (0: none)
+    int roadPieces = 8;                 // pieces in the endless road, 3..40
+    int coinsPerPiece = 6;              // coins in a row on each piece, 0..20
+    int magnetEvery = 5;                // every n-th piece has a magnet pickup (0: none)
+    int obstacleEvery = 4;              // every n-th piece has an obstacle on the shoulder (0: none)
+    int tunnelEvery = 6;            // every n-th piece is a tunnel when the location has tunnels (0: none)
     std::vector<glm::vec4> paints;  // traffic paints (linear RGBA); empty: the content palette
 
     static TrafficTuning Defaults();

@@ -18,9 +18,7 @@ using rv::GameObject;
 using rv::Transform;
 using rv::ui::RectTransform;
 
-rv::Transform* UiButtonParts::transform() const {
-    return root ? root->transform() : nullptr;
-}
+rv::Transform* UiButtonParts::transform() const { return root ? root->transform() : nullptr; }
 
 UiButtonParts UiButtons::Button(const UiKit& kit, const std::string& name, Transform* parent,
                                 const UiRect& rect, const std::string& caption, glm::vec4 color,

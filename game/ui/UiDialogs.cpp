@@ -9,9 +9,7 @@ namespace game {
 using rv::GameObject;
 using rv::Transform;
 
-rv::Transform* UiDialogParts::body() const {
-    return panel ? panel->transform() : nullptr;
-}
+rv::Transform* UiDialogParts::body() const { return panel ? panel->transform() : nullptr; }
 
 UiDialogParts UiDialogs::Dialog(const UiKit& kit, const std::string& name, Transform* parent, glm::vec2 size,
                                 const std::string& title) {
@@ -40,7 +38,8 @@ std::vector<UiButtonParts> UiDialogs::ButtonRow(const UiKit& kit, Transform* par
     for (size_t i = 0; i < buttons.size(); ++i) {
         const UiRowButton& b = buttons[i];
         const UiRect at = UiRect::Centered({first + pitch * static_cast<float>(i), y}, size);
-        out.push_back(UiButtons::Button(kit, b.name, parent, at, b.caption, b.color, {.icon = b.icon, .make = b.make}));
+        out.push_back(
+            UiButtons::Button(kit, b.name, parent, at, b.caption, b.color, {.icon = b.icon, .make = b.make}));
     }
     return out;
 }

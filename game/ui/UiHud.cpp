@@ -72,7 +72,8 @@ UiSpeedometerParts UiHud::Speedometer(const UiKit& kit, const std::string& name,
     p.face = kit.ImageBox("Dial", t, UiRect::Fill(), kit.colors().white, "UI_Gauge");
     p.face->raycastTarget = false;
     // The needle picture is as tall as the dial and turns about its middle, the dial's centre.
-    p.needle = kit.ImageBox("kmpNeedle", t, UiRect::Centered({0, 0}, {d * 32.0f / 256.0f, d}), g.needle, "UI_Needle");
+    p.needle = kit.ImageBox("kmpNeedle", t, UiRect::Centered({0, 0}, {d * 32.0f / 256.0f, d}), g.needle,
+                            "UI_Needle");
     p.needle->raycastTarget = false;
     const glm::vec4 white = kit.colors().white;
     p.speed = kit.Label("speedText", t, UiRect::Centered({0, -d * 0.06f}, {d * 0.7f, d * 0.3f}), "0",
@@ -80,12 +81,14 @@ UiSpeedometerParts UiHud::Speedometer(const UiKit& kit, const std::string& name,
     p.unit = kit.Label("speedUnit", t, UiRect::Centered({0, -d * 0.23f}, {d * 0.6f, d * 0.13f}), "km/h",
                        {.size = g.unitFont, .color = kit.colors().subtitle, .look = &kit.style().lightLabel});
     // The distance sits in the dial's open bottom: the value right-aligned, the unit after it.
-    p.distance = kit.Label("distanceText", t, UiRect::Centered({-d * 0.23f, -d * 0.39f}, {d * 0.44f, d * 0.15f}),
-                           "0.00", {.size = g.distanceFont, .color = kit.colors().gold,
-                                    .align = rv::ui::TextAnchor::MiddleRight});
+    p.distance = kit.Label(
+        "distanceText", t, UiRect::Centered({-d * 0.23f, -d * 0.39f}, {d * 0.44f, d * 0.15f}), "0.00",
+        {.size = g.distanceFont, .color = kit.colors().gold, .align = rv::ui::TextAnchor::MiddleRight});
     p.distanceUnit =
         kit.Label("distanceUnit", t, UiRect::Centered({d * 0.13f, -d * 0.39f}, {d * 0.24f, d * 0.15f}), "km",
-                  {.size = g.unitFont, .color = kit.colors().subtitle, .align = rv::ui::TextAnchor::MiddleLeft,
+                  {.size = g.unitFont,
+                   .color = kit.colors().subtitle,
+                   .align = rv::ui::TextAnchor::MiddleLeft,
                    .look = &kit.style().lightLabel});
     return p;
 }

@@ -45,11 +45,11 @@ struct UiValueRowLayout {
 
 // The speedometer's pieces (see UiHud::Speedometer).
 struct UiSpeedometerParts {
-    rv::GameObject* root = nullptr;   // the dial's box
-    rv::ui::Image* face = nullptr;    // "Dial": the gauge picture
-    rv::ui::Image* needle = nullptr;  // "kmpNeedle": turned about the dial's centre
-    rv::ui::Text* speed = nullptr;    // "speedText": km/h as a whole number
-    rv::ui::Text* unit = nullptr;     // "speedUnit": "km/h"
+    rv::GameObject* root = nullptr;        // the dial's box
+    rv::ui::Image* face = nullptr;         // "Dial": the gauge picture
+    rv::ui::Image* needle = nullptr;       // "kmpNeedle": turned about the dial's centre
+    rv::ui::Text* speed = nullptr;         // "speedText": km/h as a whole number
+    rv::ui::Text* unit = nullptr;          // "speedUnit": "km/h"
     rv::ui::Text* distance = nullptr;      // "distanceText": km with two decimals
     rv::ui::Text* distanceUnit = nullptr;  // "distanceUnit": "km"
 };

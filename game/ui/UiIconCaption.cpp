@@ -35,7 +35,8 @@ void UiIconCaption::Relayout() {
     // Measured at the caption's own size; a best-fit caption shrinks into the room.
     const float textW = std::clamp(t->PreferredSize().x, 1.0f, room);
     const float left = -(iconSize + gap + textW) * 0.5f;
-    UiRect::Centered({left + iconSize * 0.5f, 0}, {iconSize, iconSize}).ApplyTo(*rv::ui::RectTransform::Of(i->gameObject()));
+    UiRect::Centered({left + iconSize * 0.5f, 0}, {iconSize, iconSize})
+        .ApplyTo(*rv::ui::RectTransform::Of(i->gameObject()));
     UiRect::Centered({left + iconSize + gap + textW * 0.5f, 0}, {textW + slack, size.y})
         .ApplyTo(*rv::ui::RectTransform::Of(t->gameObject()));
 }

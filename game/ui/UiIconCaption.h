@@ -21,11 +21,11 @@ class UiIconCaption : public rv::Behaviour {
 public:
     rv::Handle<rv::ui::Image> icon;
     rv::Handle<rv::ui::Text> caption;
-    glm::vec2 size{0};    // the button's size, canvas units
-    float iconSize = 0;   // canvas units
-    float gap = 0;        // between icon and caption
-    float padding = 0;    // kept free at the button's ends, both together
-    float slack = 0;      // added to the caption's measured width
+    glm::vec2 size{0};   // the button's size, canvas units
+    float iconSize = 0;  // canvas units
+    float gap = 0;       // between icon and caption
+    float padding = 0;   // kept free at the button's ends, both together
+    float slack = 0;     // added to the caption's measured width
 
     // Takes the button's parts and the style's spacing; returns null without icon or caption.
     static UiIconCaption* Follow(const UiKit& kit, const UiButtonParts& button);

@@ -22,7 +22,9 @@ bool UiPanelArt::IsStandIn(const rv::ui::Sprite* s) {
     return !s || s->texture == 0 || (s->textureSize.x <= 1 && s->textureSize.y <= 1);
 }
 
-glm::ivec2 UiPanelArt::SliceSize(int r) { return {2 * (r + kEdge) + kMiddleWidth, 2 * (r + kEdge) + kMiddleHeight}; }
+glm::ivec2 UiPanelArt::SliceSize(int r) {
+    return {2 * (r + kEdge) + kMiddleWidth, 2 * (r + kEdge) + kMiddleHeight};
+}
 
 glm::vec4 UiPanelArt::SliceBorder(int r) { return glm::vec4(static_cast<float>(r + kEdge)); }
 
@@ -37,8 +39,8 @@ const rv::ui::Sprite* UiPanelArt::Panel(const UiStyle& style, glm::vec2 size, fl
     const std::string name = "UI_Panel_r" + std::to_string(r);
     if (const rv::ui::Sprite* s = rv::ui::Sprite::Find(name)) return s;
     const glm::ivec2 pic = SliceSize(r);
-    return rv::ui::Sprite::CreateLazy(name, pic, [pic, r] { return content::Icons::Panel(pic.x, pic.y, r); },
-                                      SliceBorder(r));
+    return rv::ui::Sprite::CreateLazy(
+        name, pic, [pic, r] { return content::Icons::Panel(pic.x, pic.y, r); }, SliceBorder(r));
 }
 
 }  // namespace game

@@ -102,13 +102,12 @@ std::vector<std::string> UiSkin::SpriteNames() {
 void UiSkin::RegisterStandIns() {
     // Plain named sprites; the art registers pictures under the same names, replacing them
     // in place, so images keep pointing at the right sprite.
-    static const char* const kNames[] = {"UI_SoundOn",   "UI_SoundOff", "UI_MusicOn",  "UI_MusicOff",
-                                         "UI_ControlOn", "UI_ControlOff", "UI_Panel",  "UI_Round",
-                                         "UI_Wheel",     "UI_Coin",     "UI_Pause",   "UI_Camera",
-                                         "UI_Play",      "UI_Retry",    "UI_Home",    "UI_Video",
-                                         "UI_ArrowLeft", "UI_ArrowRight", "UI_PedalGas", "UI_PedalBrake",
-                                         "UI_ControlArrows", "UI_ControlSteering", "UI_ControlTilt",
-                                         "UI_StarsOn", "UI_StarsOff"};
+    static const char* const kNames[] = {
+        "UI_SoundOn",       "UI_SoundOff",        "UI_MusicOn",     "UI_MusicOff", "UI_ControlOn",
+        "UI_ControlOff",    "UI_Panel",           "UI_Round",       "UI_Wheel",    "UI_Coin",
+        "UI_Pause",         "UI_Camera",          "UI_Play",        "UI_Retry",    "UI_Home",
+        "UI_Video",         "UI_ArrowLeft",       "UI_ArrowRight",  "UI_PedalGas", "UI_PedalBrake",
+        "UI_ControlArrows", "UI_ControlSteering", "UI_ControlTilt", "UI_StarsOn",  "UI_StarsOff"};
     for (const char* n : kNames)
         if (!rv::ui::Sprite::Find(n)) rv::ui::Sprite::Register(n, 0, {1, 1}, {0, 0, 1, 1});
 }

@@ -9,11 +9,7 @@ namespace game {
 
 const UiStyle& UiStyle::Get() { return UiStyleLoader::Table().Get(rv::Application::dataPath()); }
 
-void UiStyle::Set(const UiStyle& style) {
-    UiStyleLoader::Table().Set(style);
-}
-void UiStyle::ResetCached() {
-    UiStyleLoader::Table().ResetCached();
-}
+void UiStyle::Set(const UiStyle& style) { UiStyleLoader::Table().Set(style); }
+void UiStyle::ResetCached() { UiStyleLoader::Table().ResetCached(); }
 
 }  // namespace game

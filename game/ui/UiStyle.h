@@ -132,9 +132,9 @@ struct UiStyle {
         float vrY = 150;           // VR: each eye's readout below its top edge, canvas units
         // The cockpit view: the wheel and the hands fill the bottom middle, so the dial moves
         // to the left edge, level with the boost button on the right, and shrinks.
-        float cockpitX = 115;      // dial centre from the left edge, canvas units
-        float cockpitY = 330;      // dial centre above the bottom edge, canvas units
-        float cockpitScale = 0.8f;  // of `size`
+        float cockpitX = 115;                     // dial centre from the left edge, canvas units
+        float cockpitY = 330;                     // dial centre above the bottom edge, canvas units
+        float cockpitScale = 0.8f;                // of `size`
         glm::vec4 needle{1.0f, 0.36f, 0.22f, 1};  // RGBA 0..1
     } speedometer;
 
@@ -146,7 +146,8 @@ struct UiStyle {
 
     UiTextLook label;  // every label of the toolkit
     UiTextLook lightLabel{true, true, {0, 0, 0, 0.5f}, false, {0, 0, 0, 0.5f}, {1, -1}};  // outline only
-    UiTextLook screenLabel{true, false, {0, 0, 0, 0.5f}, true, {0, 0, 0, 0.5f}, {1, -1}};  // shadow only: start-up screens
+    UiTextLook screenLabel{true, false,           {0, 0, 0, 0.5f},
+                           true, {0, 0, 0, 0.5f}, {1, -1}};  // shadow only: start-up screens
 
     // The sheet in use: <assets>/ui/style.json read on first use, or the built-in values.
     static const UiStyle& Get();

@@ -57,7 +57,8 @@ Sheet MakeTable() {
         {"lockShade", {&C::lockShade, "the shade over a locked card"}},
         {"screen", {&C::screen, "start-up and loading screens"}}};
     for (const auto& [name, m] : colors)
-        t.Add(std::string("colors.") + name, rv::At(&S::colors, m.first), std::string(m.second) + ", RGBA 0..1");
+        t.Add(std::string("colors.") + name, rv::At(&S::colors, m.first),
+              std::string(m.second) + ", RGBA 0..1");
     using Fo = S::Fonts;
     const std::pair<const char*, std::pair<int Fo::*, const char*>> fonts[] = {
         {"title", {&Fo::title, "dialog titles"}},
@@ -84,22 +85,27 @@ Sheet MakeTable() {
     using D = S::Dialog;
     t.Add("dialog.titleY", rv::At(&S::dialog, &D::titleY), 0, 1000,
           "from the panel's top to the title bar's centre, canvas units")
-        .Add("dialog.titleBarHeight", rv::At(&S::dialog, &D::titleBarHeight), 0, 1000, "title bar height, canvas units")
+        .Add("dialog.titleBarHeight", rv::At(&S::dialog, &D::titleBarHeight), 0, 1000,
+             "title bar height, canvas units")
         .Add("dialog.titleBarInset", rv::At(&S::dialog, &D::titleBarInset), 0, 1000,
              "the bar is the panel's width less this, canvas units")
-        .Add("dialog.titleHeight", rv::At(&S::dialog, &D::titleHeight), 0, 1000, "title box height, canvas units")
+        .Add("dialog.titleHeight", rv::At(&S::dialog, &D::titleHeight), 0, 1000,
+             "title box height, canvas units")
         .Add("dialog.titleInset", rv::At(&S::dialog, &D::titleInset), 0, 1000,
              "the title's box is the panel's width less this, canvas units");
     using B = S::Button;
     t.Add("button.iconScale", rv::At(&S::button, &B::iconScale), 0, 1,
           "icon side / button height with a caption (else / the smaller side)")
-        .Add("button.iconGap", rv::At(&S::button, &B::iconGap), 0, 200, "between icon and caption, canvas units")
+        .Add("button.iconGap", rv::At(&S::button, &B::iconGap), 0, 200,
+             "between icon and caption, canvas units")
         .Add("button.captionPadding", rv::At(&S::button, &B::captionPadding), 0, 200,
              "room kept free at the button's ends, canvas units")
         .Add("button.captionSlack", rv::At(&S::button, &B::captionSlack), 0, 200,
              "added to the caption's measured width, canvas units");
-    t.Add("round.size", rv::At(&S::round, &S::Round::size), 1, 1000, "the highway's round buttons [w, h], canvas units")
-        .Add("round.iconScale", rv::At(&S::round, &S::Round::iconScale), 0, 1, "icon side / round button side");
+    t.Add("round.size", rv::At(&S::round, &S::Round::size), 1, 1000,
+          "the highway's round buttons [w, h], canvas units")
+        .Add("round.iconScale", rv::At(&S::round, &S::Round::iconScale), 0, 1,
+             "icon side / round button side");
     using Ch = S::Choice;
     const std::pair<const char*, std::pair<float Ch::*, const char*>> choice[] = {
         {"markInset", {&Ch::markInset, "the mark is the choice button less this"}},
@@ -110,7 +116,8 @@ Sheet MakeTable() {
     for (const auto& [name, m] : choice)
         t.Add(std::string("choice.") + name, rv::At(&S::choice, m.first), 0, 1000,
               std::string(m.second) + ", canvas units");
-    t.Add("choice.font", rv::At(&S::choice, &Ch::font), 1, 300, "font size of a choice's caption, canvas units");
+    t.Add("choice.font", rv::At(&S::choice, &Ch::font), 1, 300,
+          "font size of a choice's caption, canvas units");
     using Ca = S::Card;
     const std::pair<const char*, std::pair<float Ca::*, const char*>> card[] = {
         {"radius", {&Ca::radius, "a menu card's corner radius"}},
@@ -119,7 +126,8 @@ Sheet MakeTable() {
         {"priceHeight", {&Ca::priceHeight, "the card's price row height"}},
         {"lockIconSize", {&Ca::lockIconSize, "the lock icon's side on a locked card"}}};
     for (const auto& [name, m] : card)
-        t.Add(std::string("card.") + name, rv::At(&S::card, m.first), 0, 1000, std::string(m.second) + ", canvas units");
+        t.Add(std::string("card.") + name, rv::At(&S::card, m.first), 0, 1000,
+              std::string(m.second) + ", canvas units");
     t.Add("toggle.size", rv::At(&S::toggle, &S::Toggle::size), 1, 1000,
           "an on/off switch [w, h] at a row's right end, canvas units")
         .Add("toggle.inset", rv::At(&S::toggle, &S::Toggle::inset), 0, 100,
@@ -130,11 +138,14 @@ Sheet MakeTable() {
              "font size of a progress bar's percentage, canvas units");
     using Sp = S::Speedometer;
     t.Add("speedometer.size", rv::At(&S::speedometer, &Sp::size), 40, 720, "dial diameter, canvas units")
-        .Add("speedometer.y", rv::At(&S::speedometer, &Sp::y), 0, 720, "dial centre above the bottom edge, canvas units")
-        .Add("speedometer.maxKmh", rv::At(&S::speedometer, &Sp::maxKmh), 20, 1000, "the dial's last tick, km/h")
+        .Add("speedometer.y", rv::At(&S::speedometer, &Sp::y), 0, 720,
+             "dial centre above the bottom edge, canvas units")
+        .Add("speedometer.maxKmh", rv::At(&S::speedometer, &Sp::maxKmh), 20, 1000,
+             "the dial's last tick, km/h")
         .Add("speedometer.sweepDegrees", rv::At(&S::speedometer, &Sp::sweepDegrees), 30, 330,
              "degrees of arc from 0 to maxKmh, centred on straight up")
-        .Add("speedometer.font", rv::At(&S::speedometer, &Sp::font), 1, 300, "font size of the speed, canvas units")
+        .Add("speedometer.font", rv::At(&S::speedometer, &Sp::font), 1, 300,
+             "font size of the speed, canvas units")
         .Add("speedometer.unitFont", rv::At(&S::speedometer, &Sp::unitFont), 1, 300,
              "font size of \"km/h\" and \"km\", canvas units")
         .Add("speedometer.distanceFont", rv::At(&S::speedometer, &Sp::distanceFont), 1, 300,

@@ -8,9 +8,7 @@ namespace rv::ads {
 AdMobAd::AdMobAd(AdMobNetwork& network, Kind kind, std::string unitId)
     : network_(network), kind_(kind), unitId_(std::move(unitId)) {}
 
-bool AdMobAd::CanShowAd() const {
-    return !shown_ && !destroyed_;
-}
+bool AdMobAd::CanShowAd() const { return !shown_ && !destroyed_; }
 
 void AdMobAd::Destroy() {
     destroyed_ = true;

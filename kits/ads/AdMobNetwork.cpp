@@ -28,14 +28,11 @@ void AdMobNetwork::Load(AdMobAd::Kind kind, const std::string& unitId, LoadCallb
     const std::string& expected =
         kind == AdMobAd::Kind::Rewarded ? config_.admobRewardedUnitId : config_.admobInterstitialUnitId;
     std::optional<AdMobError> error;
-    if (config_.offline)
-        error = AdMobError{2, "Network error"};
+    if (config_.offline) error = AdMobError{2, "Network error"};
     else if (unitId.empty() || unitId != expected)
         error = AdMobError{1, "Invalid ad unit id '" + unitId + "'"};
-    else if (config_.admob.failLoad)
-        error = AdMobError{0, "Internal error"};
-    else if (!config_.admob.fill)
-        error = AdMobError{3, "No fill"};
+    else if (config_.admob.failLoad) error = AdMobError{0, "Internal error"};
+    else if (!config_.admob.fill) error = AdMobError{3, "No fill"};
     // The advert object is made here, on the main thread; the answer comes from the worker.
     std::shared_ptr<AdMobAd> ad = error ? nullptr : std::make_shared<AdMobAd>(*this, kind, unitId);
     pending_.push_back({now_ + config_.admob.loadDelay, [ad, error, done = std::move(done)] {
@@ -43,9 +40,7 @@ void AdMobNetwork::Load(AdMobAd::Kind kind, const std::string& unitId, LoadCallb
                         }});
 }
 
-void AdMobNetwork::ExecuteInUpdate(std::function<void()> action) {
-    executor_.Post(std::move(action));
-}
+void AdMobNetwork::ExecuteInUpdate(std::function<void()> action) { executor_.Post(std::move(action)); }
 
 void AdMobNetwork::Update(double now) {
     now_ = now;

@@ -5,11 +5,7 @@ namespace {
 AdSurface* current = nullptr;
 }
 
-AdSurface* AdSurface::Current() {
-    return current;
-}
-void AdSurface::SetCurrent(AdSurface* surface) {
-    current = surface;
-}
+AdSurface* AdSurface::Current() { return current; }
+void AdSurface::SetCurrent(AdSurface* surface) { current = surface; }
 
 }  // namespace rv::ads

@@ -17,7 +17,8 @@ struct DueJob {
 // jobs due at the same moment is kept.
 inline std::vector<DueJob> TakeDueJobs(std::vector<DueJob>& pending, double now) {
     std::vector<DueJob> due;
-    auto split = std::stable_partition(pending.begin(), pending.end(), [now](const DueJob& p) { return p.due > now; });
+    auto split =
+        std::stable_partition(pending.begin(), pending.end(), [now](const DueJob& p) { return p.due > now; });
     std::move(split, pending.end(), std::back_inserter(due));
     pending.erase(split, pending.end());
     std::stable_sort(due.begin(), due.end(), [](const DueJob& a, const DueJob& b) { return a.due < b.due; });

@@ -8,44 +8,29 @@ namespace rv::ads {
 
 const char* ErrorName(SecondNetworkInitError e) {
     switch (e) {
-        case SecondNetworkInitError::InternalError:
-            return "INTERNAL_ERROR";
-        case SecondNetworkInitError::InvalidArgument:
-            return "INVALID_ARGUMENT";
-        default:
-            return "UNKNOWN";
+        case SecondNetworkInitError::InternalError: return "INTERNAL_ERROR";
+        case SecondNetworkInitError::InvalidArgument: return "INVALID_ARGUMENT";
+        default: return "UNKNOWN";
     }
 }
 const char* ErrorName(SecondNetworkLoadError e) {
     switch (e) {
-        case SecondNetworkLoadError::InitializeFailed:
-            return "INITIALIZE_FAILED";
-        case SecondNetworkLoadError::InternalError:
-            return "INTERNAL_ERROR";
-        case SecondNetworkLoadError::InvalidArgument:
-            return "INVALID_ARGUMENT";
-        case SecondNetworkLoadError::NoFill:
-            return "NO_FILL";
-        case SecondNetworkLoadError::Timeout:
-            return "TIMEOUT";
-        default:
-            return "UNKNOWN";
+        case SecondNetworkLoadError::InitializeFailed: return "INITIALIZE_FAILED";
+        case SecondNetworkLoadError::InternalError: return "INTERNAL_ERROR";
+        case SecondNetworkLoadError::InvalidArgument: return "INVALID_ARGUMENT";
+        case SecondNetworkLoadError::NoFill: return "NO_FILL";
+        case SecondNetworkLoadError::Timeout: return "TIMEOUT";
+        default: return "UNKNOWN";
     }
 }
 const char* ErrorName(SecondNetworkShowError e) {
     switch (e) {
-        case SecondNetworkShowError::NotInitialized:
-            return "NOT_INITIALIZED";
-        case SecondNetworkShowError::NotReady:
-            return "NOT_READY";
-        case SecondNetworkShowError::VideoPlayerError:
-            return "VIDEO_PLAYER_ERROR";
-        case SecondNetworkShowError::InvalidArgument:
-            return "INVALID_ARGUMENT";
-        case SecondNetworkShowError::AlreadyShowing:
-            return "ALREADY_SHOWING";
-        default:
-            return "INTERNAL_ERROR";
+        case SecondNetworkShowError::NotInitialized: return "NOT_INITIALIZED";
+        case SecondNetworkShowError::NotReady: return "NOT_READY";
+        case SecondNetworkShowError::VideoPlayerError: return "VIDEO_PLAYER_ERROR";
+        case SecondNetworkShowError::InvalidArgument: return "INVALID_ARGUMENT";
+        case SecondNetworkShowError::AlreadyShowing: return "ALREADY_SHOWING";
+        default: return "INTERNAL_ERROR";
     }
 }
 
@@ -53,9 +38,7 @@ SecondNetwork::SecondNetwork(const AdsConfig& config) : config_(config) {}
 
 SecondNetwork::~SecondNetwork() = default;
 
-void SecondNetwork::Deliver(std::function<void()> call) {
-    toMain_.Post(std::move(call));
-}
+void SecondNetwork::Deliver(std::function<void()> call) { toMain_.Post(std::move(call)); }
 
 void SecondNetwork::Initialize(const std::string& gameId, bool, SecondNetworkInitListener* listener) {
     const bool fail = config_.secondNetwork.failInit || gameId.empty();
@@ -67,10 +50,8 @@ void SecondNetwork::Initialize(const std::string& gameId, bool, SecondNetworkIni
                                 initialized_ = !fail;
                                 initFailed_ = fail;
                                 if (!listener) return;
-                                if (fail)
-                                    listener->OnInitializationFailed(err, message);
-                                else
-                                    listener->OnInitializationComplete();
+                                if (fail) listener->OnInitializationFailed(err, message);
+                                else listener->OnInitializationComplete();
                             });
                         }});
 }
@@ -80,26 +61,19 @@ void SecondNetwork::Load(const std::string& placementId, SecondNetworkLoadListen
     bool ok = false;
     SecondNetworkLoadError err = SecondNetworkLoadError::Unknown;
     std::string message;
-    if (!initialized_)
-        err = SecondNetworkLoadError::InitializeFailed, message = "Not initialized";
-    else if (config_.offline)
-        err = SecondNetworkLoadError::Timeout, message = "No connection";
+    if (!initialized_) err = SecondNetworkLoadError::InitializeFailed, message = "Not initialized";
+    else if (config_.offline) err = SecondNetworkLoadError::Timeout, message = "No connection";
     else if (placementId.empty() || placementId != config_.secondNetworkPlacementId)
         err = SecondNetworkLoadError::InvalidArgument, message = "Unknown placement";
-    else if (b.failLoad)
-        err = SecondNetworkLoadError::InternalError, message = "Internal error";
-    else if (!b.fill)
-        err = SecondNetworkLoadError::NoFill, message = "No fill";
-    else
-        ok = true;
+    else if (b.failLoad) err = SecondNetworkLoadError::InternalError, message = "Internal error";
+    else if (!b.fill) err = SecondNetworkLoadError::NoFill, message = "No fill";
+    else ok = true;
     pending_.push_back({now_ + b.loadDelay, [this, listener, placementId, ok, err, message] {
                             Deliver([this, listener, placementId, ok, err, message] {
                                 if (ok) loaded_.insert(placementId);
                                 if (!listener) return;
-                                if (ok)
-                                    listener->OnSecondNetworkAdLoaded(placementId);
-                                else
-                                    listener->OnSecondNetworkAdFailedToLoad(placementId, err, message);
+                                if (ok) listener->OnSecondNetworkAdLoaded(placementId);
+                                else listener->OnSecondNetworkAdFailedToLoad(placementId, err, message);
                             });
                         }});
 }

@@ -17,7 +17,7 @@ namespace {
 
 struct State {
     std::map<std::string, Localization::Vocabulary> words;
-    std::map<std::string, std::string> reverse;  // fallback text -> key
+    std::map<std::string, std::string> reverse;              // fallback text -> key
     std::set<std::pair<std::string, std::string>> reported;  // (code, key) already logged
     std::set<std::string> rightToLeft;
     std::string language = "en";
@@ -46,8 +46,7 @@ void Flatten(const nlohmann::json& j, const std::string& prefix, Localization::V
     for (auto it = j.begin(); it != j.end(); ++it) {
         const std::string key = prefix.empty() ? it.key() : prefix + "/" + it.key();
         if (it->is_string()) out[key] = it->get<std::string>();
-        else if (it->is_object() && depth < kMaxGroupDepth)
-            Flatten(*it, key, out, bad, depth + 1);
+        else if (it->is_object() && depth < kMaxGroupDepth) Flatten(*it, key, out, bad, depth + 1);
         else ++bad;
     }
 }
@@ -158,9 +157,9 @@ std::string Localization::Get(const std::string& key) {
     const bool inFallback = fb && it != fb->end();
     if (s.reported.insert({s.language, key}).second) {
         if (inFallback)
-            Log::Warn("Localization: '{}' has no text for '{}'; showing the '{}' text", s.language, key, s.fallback);
-        else
-            Log::Warn("Localization: no language has a text for '{}'; showing the key", key);
+            Log::Warn("Localization: '{}' has no text for '{}'; showing the '{}' text", s.language, key,
+                      s.fallback);
+        else Log::Warn("Localization: no language has a text for '{}'; showing the key", key);
     }
     return inFallback ? it->second : key;
 }

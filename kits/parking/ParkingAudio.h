@@ -14,7 +14,7 @@ namespace rv::parking {
 
 class ParkingAudio : public Behaviour {
 public:
-    inline static bool soundOn = true;      // the game's sound switch, when no query is set
+    inline static bool soundOn = true;               // the game's sound switch, when no query is set
     inline static std::function<bool()> soundQuery;  // the game's live sound switch, if it has one
     inline static bool vibrationOn = true;
     std::shared_ptr<AudioClip> finish, obstacleHit, drivingAway, shortHorn;

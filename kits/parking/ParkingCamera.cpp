@@ -17,14 +17,17 @@ namespace {
 constexpr float kMargin = 0.8f;  // cells framed around the lot: the kerb and a glimpse of the roads
 }
 
-glm::vec3 ParkingCamera::FitEye(glm::ivec2 lotSize, float pitch, float fovY, float aspect, float fracX, float fracY,
-                                float margin) {
+glm::vec3 ParkingCamera::FitEye(glm::ivec2 lotSize, float pitch, float fovY, float aspect, float fracX,
+                                float fracY, float margin) {
     const float w = static_cast<float>(lotSize.x), h = static_cast<float>(lotSize.y);
     const glm::vec3 centre{w / 2, 0, h / 2};
     const float p = glm::radians(pitch);
     const glm::vec3 fwd{0, -std::sin(p), std::cos(p)}, right{1, 0, 0}, up = glm::cross(fwd, right);
-    const float ty = std::tan(glm::radians(fovY) / 2) * fracY, tx = std::tan(glm::radians(fovY) / 2) * aspect * fracX;
-    const glm::vec3 corners[4] = {{-margin, 0, -margin}, {w + margin, 0, -margin}, {-margin, 0, h + margin},
+    const float ty = std::tan(glm::radians(fovY) / 2) * fracY,
+                tx = std::tan(glm::radians(fovY) / 2) * aspect * fracX;
+    const glm::vec3 corners[4] = {{-margin, 0, -margin},
+                                  {w + margin, 0, -margin},
+                                  {-margin, 0, h + margin},
                                   {w + margin, 0, h + margin}};
     auto fits = [&](float d) {
         const glm::vec3 eye = centre - fwd * d;

@@ -14,7 +14,7 @@ namespace rv::parking {
 
 class ParkingCamera : public Behaviour {
 public:
-    float gamePitch = 62.0f;   // degrees below the horizon
+    float gamePitch = 62.0f;  // degrees below the horizon
     float menuPitch = 72.0f;
     float menuDistanceScale = 1.12f;
     float screenFractionX = 0.94f;  // share of the width the lot may fill
@@ -25,8 +25,8 @@ public:
     void SetMenuAngle(glm::ivec2 lotSize, bool instant = false);
     bool gameAngle() const { return gameAngle_; }
     // The eye that frames `lotSize` at `pitch` for a view of that aspect and field of view.
-    static glm::vec3 FitEye(glm::ivec2 lotSize, float pitch, float fovY, float aspect, float fracX, float fracY,
-                            float margin);
+    static glm::vec3 FitEye(glm::ivec2 lotSize, float pitch, float fovY, float aspect, float fracX,
+                            float fracY, float margin);
 
     void LateUpdate() override;
     const char* TypeName() const override { return "ParkingCamera"; }

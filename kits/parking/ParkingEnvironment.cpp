@@ -31,15 +31,14 @@ void ParkingEnvironment::Init(glm::ivec2 lotSize, bool withLogo) {
 void ParkingEnvironment::InitFrom(const ParkingEnvironment& other) {
     grass = other.grass, lot = other.lot, lines = other.lines, road = other.road, kerb = other.kerb;
     groundLook = other.groundLook;
-    winPanel = other.winPanel, logo = other.logo, winCoinsText = other.winCoinsText, winLevelText = other.winLevelText;
+    winPanel = other.winPanel, logo = other.logo, winCoinsText = other.winCoinsText,
+    winLevelText = other.winLevelText;
     size_ = other.size_;
     Build();
     winShown_ = other.winShown_;
 }
 
-void ParkingEnvironment::NewLevelTransition(glm::ivec2 lotSize) {
-    Init(lotSize, false);
-}
+void ParkingEnvironment::NewLevelTransition(glm::ivec2 lotSize) { Init(lotSize, false); }
 
 void ParkingEnvironment::FirstTap() {
     if (GameObject* l = logo.Get()) l->SetActive(false);
@@ -85,7 +84,8 @@ glm::vec3 ParkingEnvironment::GetFinishPosition(const Transform* road) const {
 }
 
 void ParkingEnvironment::Build() {
-    const float w = static_cast<float>(size_.x), h = static_cast<float>(size_.y), rw = kRoadWidth, reach = kRoadReach;
+    const float w = static_cast<float>(size_.x), h = static_cast<float>(size_.y), rw = kRoadWidth,
+                reach = kRoadReach;
     MeshBuilder mb;
     // Grass far around, then the road ring (with its reach), the kerb, the lot and its bays.
     mb.AddBox({w / 2, -0.15f, h / 2}, {w + 2 * reach + 60, 0.2f, h + 2 * reach + 60}, grass);
@@ -105,8 +105,10 @@ void ParkingEnvironment::Build() {
     mb.AddBox({w / 2, -0.03f, h / 2}, {w + 0.5f, 0.06f, h + 0.5f}, kerb);
     mb.AddBox({w / 2, -0.01f, h / 2}, {w, 0.04f, h}, lot);
     // Bay lines: a thin grid, one cell each.
-    for (int x = 0; x <= size_.x; ++x) mb.AddBox({static_cast<float>(x), 0.012f, h / 2}, {0.06f, 0.01f, h}, lines);
-    for (int z = 0; z <= size_.y; ++z) mb.AddBox({w / 2, 0.012f, static_cast<float>(z)}, {w, 0.01f, 0.06f}, lines);
+    for (int x = 0; x <= size_.x; ++x)
+        mb.AddBox({static_cast<float>(x), 0.012f, h / 2}, {0.06f, 0.01f, h}, lines);
+    for (int z = 0; z <= size_.y; ++z)
+        mb.AddBox({w / 2, 0.012f, static_cast<float>(z)}, {w, 0.01f, 0.06f}, lines);
     if (!ground_) {
         GameObject* g = GameObject::Create("Lot", transform());
         g->AddComponent<MeshRenderer>(nullptr, Material::Create(ShaderKind::Lit, glm::vec4(1), "Lot"));
@@ -115,10 +117,10 @@ void ParkingEnvironment::Build() {
     ground_->GetComponent<MeshRenderer>()->mesh =
         Mesh::Create(groundLook ? groundLook(size_) : mb.ToMeshData(), "Lot");
     // Road triggers: one road width wide along each side, running out to the roads' reach.
-    const glm::vec3 centres[4] = {{w / 2, 0.5f, h + rw / 2}, {w + rw / 2, 0.5f, h / 2}, {w / 2, 0.5f, -rw / 2},
-                                  {-rw / 2, 0.5f, h / 2}};
-    const glm::vec3 sizes[4] = {{w + 2 * reach, 1, rw}, {rw, 1, h + 2 * reach}, {w + 2 * reach, 1, rw},
-                                {rw, 1, h + 2 * reach}};
+    const glm::vec3 centres[4] = {
+        {w / 2, 0.5f, h + rw / 2}, {w + rw / 2, 0.5f, h / 2}, {w / 2, 0.5f, -rw / 2}, {-rw / 2, 0.5f, h / 2}};
+    const glm::vec3 sizes[4] = {
+        {w + 2 * reach, 1, rw}, {rw, 1, h + 2 * reach}, {w + 2 * reach, 1, rw}, {rw, 1, h + 2 * reach}};
     for (int i = 0; i < 4; ++i) {
         if (!roads_[i]) {
             GameObject* r = GameObject::Create(kRoadNames[i], transform());

@@ -14,7 +14,9 @@ public:
     void InitPools(Transform* carsParent, Transform* obstaclesParent);
     // An inactive object of that model, made from `prefab` when none is free; returned active.
     GameObject* GetCar(int model, const Prefab& prefab) { return Take(cars_, model, prefab, carsParent_); }
-    GameObject* GetObstacle(int model, const Prefab& prefab) { return Take(obstacles_, model, prefab, obstaclesParent_); }
+    GameObject* GetObstacle(int model, const Prefab& prefab) {
+        return Take(obstacles_, model, prefab, obstaclesParent_);
+    }
     void ReturnAllObstacles() { ReturnAll(obstacles_); }
     void ReturnAllCars() { ReturnAll(cars_); }
     int CarObjects() const;

@@ -24,7 +24,9 @@ public:
     static Prefab CarModel(int shopIndex, glm::ivec2 footprint);
     static Prefab ObstacleModel(int shopIndex, glm::ivec2 footprint);
     // The pool key of a model: one pool per shop index and footprint.
-    static int PoolKey(int shopIndex, glm::ivec2 footprint) { return shopIndex * 64 + footprint.x * 8 + footprint.y; }
+    static int PoolKey(int shopIndex, glm::ivec2 footprint) {
+        return shopIndex * 64 + footprint.x * 8 + footprint.y;
+    }
     static ParkingEnvironment* CreateEnvironment(Transform* parent = nullptr);
 };
 

@@ -75,14 +75,16 @@ Routine ParkingSpawner::HideObstacles() {
 }
 
 void ParkingSpawner::RemoveCar(ParkingMovable* car) {
-    auto it = std::find_if(cars_.begin(), cars_.end(), [&](const Handle<ParkingMovable>& h) { return h.Get() == car; });
+    auto it = std::find_if(cars_.begin(), cars_.end(),
+                           [&](const Handle<ParkingMovable>& h) { return h.Get() == car; });
     if (it == cars_.end()) return;
     cars_.erase(it);
     car->Disable();
 }
 
 int ParkingSpawner::MovablesCount() const {
-    return static_cast<int>(std::count_if(cars_.begin(), cars_.end(), [](const Handle<ParkingMovable>& h) { return h.Get(); }));
+    return static_cast<int>(
+        std::count_if(cars_.begin(), cars_.end(), [](const Handle<ParkingMovable>& h) { return h.Get(); }));
 }
 
 ParkingMovable* ParkingSpawner::GetCar(int index) const {

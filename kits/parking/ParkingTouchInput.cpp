@@ -44,7 +44,8 @@ void ParkingTouchInput::Press(glm::vec2 p) {
     GameObject* hitObject = nullptr;
     if (cam) {
         RaycastHit hit;
-        if (Physics::Raycast(cam->ScreenPointToRay(p), hit, kRayLength, 1 << kCarLayer, QueryTriggerInteraction::Ignore) &&
+        if (Physics::Raycast(cam->ScreenPointToRay(p), hit, kRayLength, 1 << kCarLayer,
+                             QueryTriggerInteraction::Ignore) &&
             hit.collider)
             hitObject = hit.collider->gameObject();
         if (!hitObject) {
@@ -57,7 +58,8 @@ void ParkingTouchInput::Press(glm::vec2 p) {
     }
     if (hitObject) {
         if (!Enabled) return;
-        if (ParkingMovable* m = hitObject->GetComponentInParent<ParkingMovable>(); m && m->IsInteractable()) selected_ = m;
+        if (ParkingMovable* m = hitObject->GetComponentInParent<ParkingMovable>(); m && m->IsInteractable())
+            selected_ = m;
         return;
     }
     if (onLotTap) onLotTap();

@@ -30,7 +30,9 @@ bool ParkingTutorial::OnSwipe(ParkingMovable* car) {
 
 void ParkingTutorial::ShowHint(Hint which) {
     HideHints();
-    const Handle<GameObject>& g = which == Hint::Boss ? bossHint : which == Hint::Police ? policeHint : constructionHint;
+    const Handle<GameObject>& g = which == Hint::Boss     ? bossHint
+                                  : which == Hint::Police ? policeHint
+                                                          : constructionHint;
     if (GameObject* o = g.Get()) o->SetActive(true);
     hintLeft_ = hintSeconds;
 }

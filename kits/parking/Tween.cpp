@@ -56,7 +56,9 @@ float Tween::Evaluate(int e, float t) {
         }
         case Ease::BounceOut: return BounceOut(t);
         case Ease::ElasticOut:
-            return t <= 0 ? 0 : t >= 1 ? 1 : std::pow(2.0f, -10 * t) * std::sin((t * 10 - 0.75f) * (2 * kPi / 3)) + 1;
+            return t <= 0   ? 0
+                   : t >= 1 ? 1
+                            : std::pow(2.0f, -10 * t) * std::sin((t * 10 - 0.75f) * (2 * kPi / 3)) + 1;
         default: return t;
     }
 }
@@ -78,7 +80,8 @@ void Tween::NextFixedStep(std::function<void()> fn, GameObject* owner) {
     if (auto* r = TweenRunner::Get()) r->Add(std::move(it));
 }
 
-void Tween::MoveLocal(Transform* target, const glm::vec3& to, float duration, int easeIndex, std::function<void()> done) {
+void Tween::MoveLocal(Transform* target, const glm::vec3& to, float duration, int easeIndex,
+                      std::function<void()> done) {
     if (!target) return;
     TweenRunner::Item it;
     it.kind = TweenRunner::Item::Kind::Move;

@@ -18,10 +18,31 @@ class Transform;
 namespace rv::parking {
 
 enum class Ease : int {
-    Linear = 0, QuadIn = 1, QuadOut = 2, QuadInOut = 3, CubicIn = 4, CubicOut = 5, CubicInOut = 6,
-    QuartIn = 7, QuartOut = 8, QuartInOut = 9, QuintIn = 10, QuintOut = 11, QuintInOut = 12,
-    SineIn = 13, SineOut = 14, SineInOut = 15, ExpoIn = 16, ExpoOut = 17, ExpoInOut = 18,
-    CircIn = 19, CircOut = 20, CircInOut = 21, BackOut = 22, BounceOut = 23, ElasticOut = 24,
+    Linear = 0,
+    QuadIn = 1,
+    QuadOut = 2,
+    QuadInOut = 3,
+    CubicIn = 4,
+    CubicOut = 5,
+    CubicInOut = 6,
+    QuartIn = 7,
+    QuartOut = 8,
+    QuartInOut = 9,
+    QuintIn = 10,
+    QuintOut = 11,
+    QuintInOut = 12,
+    SineIn = 13,
+    SineOut = 14,
+    SineInOut = 15,
+    ExpoIn = 16,
+    ExpoOut = 17,
+    ExpoInOut = 18,
+    CircIn = 19,
+    CircOut = 20,
+    CircInOut = 21,
+    BackOut = 22,
+    BounceOut = 23,
+    ElasticOut = 24,
 };
 
 class Tween {

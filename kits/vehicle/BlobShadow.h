@@ -22,9 +22,9 @@ public:
     // a physics query brings the physics world up to date with moved objects as every query
     // does, so a scene whose seeded runs must not change by a look uses the fixed height.
     bool groundFromRay = true;
-    float rayLift = 1.0f;        // the ground ray starts this far above the object's origin, metres
+    float rayLift = 1.0f;             // the ground ray starts this far above the object's origin, metres
     float maxGroundDistance = 30.0f;  // metres below the ray's start searched for ground
-    int groundLayerMask = ~0;    // layers the ground ray may hit
+    int groundLayerMask = ~0;         // layers the ground ray may hit
     // Used without the ray, or when the ray finds nothing (an object over a gap, a scene
     // without colliders) and `useFallbackGround` is set.
     bool useFallbackGround = true;
@@ -33,7 +33,8 @@ public:
     // Adds a blob of `size` to `g` and makes sure the scene has a batch drawing it.
     static BlobShadow* Add(GameObject* g, const glm::vec2& size, float opacity = 0.55f);
     // The same on a flat ground at `groundY` (no ray casts).
-    static BlobShadow* AddOnFlatGround(GameObject* g, const glm::vec2& size, float groundY, float opacity = 0.55f);
+    static BlobShadow* AddOnFlatGround(GameObject* g, const glm::vec2& size, float groundY,
+                                       float opacity = 0.55f);
 
     // Every blob alive, for the batch.
     static const std::vector<BlobShadow*>& All();

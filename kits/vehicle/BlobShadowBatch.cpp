@@ -41,7 +41,8 @@ const std::array<glm::vec2, BlobShadowBatch::kRimPoints>& UnitRim() {
 bool GroundHit(const BlobShadow& blob, const glm::vec3& from, RaycastHit& out) {
     const Transform* self = blob.transform()->root();
     auto isSelf = [&](const RaycastHit& h) {
-        return h.collider && h.collider->gameObject() && h.collider->gameObject()->transform()->IsChildOf(self);
+        return h.collider && h.collider->gameObject() &&
+               h.collider->gameObject()->transform()->IsChildOf(self);
     };
     const glm::vec3 down(0.0f, -1.0f, 0.0f);
     if (!Physics::Raycast(from, down, out, blob.maxGroundDistance, blob.groundLayerMask,

@@ -22,9 +22,9 @@ class BlobShadow;
 
 class BlobShadowBatch : public Behaviour, public SceneSingleton<BlobShadowBatch> {
 public:
-    static constexpr int kRimPoints = 16;     // points around one blob
-    static constexpr float kLift = 0.03f;     // metres above the ground, clear of the road's depth
-    static constexpr float kCore = 0.7f;      // share of the blob at full darkness
+    static constexpr int kRimPoints = 16;  // points around one blob
+    static constexpr float kLift = 0.03f;  // metres above the ground, clear of the road's depth
+    static constexpr float kCore = 0.7f;   // share of the blob at full darkness
 
     // The scene's batch, made (object "BlobShadows") when there is none.
     static BlobShadowBatch* Ensure();

@@ -19,13 +19,9 @@ State& Current() {
 }
 }  // namespace
 
-float CameraShake::Duration(float strength) {
-    return 0.3f + 0.4f * std::clamp(strength, 0.0f, 1.0f);
-}
+float CameraShake::Duration(float strength) { return 0.3f + 0.4f * std::clamp(strength, 0.0f, 1.0f); }
 
-void CameraShake::Kick(float strength) {
-    KickAt(Time::UnscaledTime(), strength);
-}
+void CameraShake::Kick(float strength) { KickAt(Time::UnscaledTime(), strength); }
 
 void CameraShake::KickAt(double now, float strength) {
     if (!std::isfinite(strength)) return;
@@ -61,8 +57,6 @@ CameraShake::Sample CameraShake::Now(float metres, float degrees) {
     return At(Time::UnscaledTime(), metres, degrees);
 }
 
-void CameraShake::Reset() {
-    Current() = State{};
-}
+void CameraShake::Reset() { Current() = State{}; }
 
 }  // namespace rv::vehicle

@@ -31,9 +31,7 @@ namespace {
 constexpr float kSteerRateDegPerSec = 220.0f;  // how fast the front wheels swing to the asked angle
 constexpr int kGears = 6;
 
-bool Finite(float v) {
-    return std::isfinite(v);
-}
+bool Finite(float v) { return std::isfinite(v); }
 
 }  // namespace
 
@@ -70,13 +68,9 @@ void CarController::ApplyTuning(const CarTuning& t) {
     if (rigid_) rigid_->SetMass(t.massKg);
 }
 
-void CarController::SetAsPlayerVehicle() {
-    playerVehicle = this;
-}
+void CarController::SetAsPlayerVehicle() { playerVehicle = this; }
 
-bool CarController::IsPlayerVehicle() const {
-    return playerVehicle.Get() == this;
-}
+bool CarController::IsPlayerVehicle() const { return playerVehicle.Get() == this; }
 
 void CarController::RunHook(const std::function<void(CarController&)> CarHooks::*which) {
     if (const auto& own = hooks.*which) {
@@ -108,15 +102,11 @@ void CarController::EnableEngine() {
     RunHook(&CarHooks::enableEngine);
 }
 
-void CarController::KillEngine() {
-    engineRunning = false;
-}
+void CarController::KillEngine() { engineRunning = false; }
 
 void CarController::SetEngine(bool on) {
-    if (on)
-        EnableEngine();
-    else
-        KillEngine();
+    if (on) EnableEngine();
+    else KillEngine();
 }
 
 void CarController::SetLowBeam(bool on) {
@@ -156,16 +146,10 @@ void CarController::TriggerExitBrake() {
     rigid_->SetAngularDrag(0.25f);
 }
 
-Rigidbody* CarController::rigid() const {
-    return rigid_;
-}
-WheelVehicle* CarController::wheelVehicle() const {
-    return vehicle_;
-}
+Rigidbody* CarController::rigid() const { return rigid_; }
+WheelVehicle* CarController::wheelVehicle() const { return vehicle_; }
 
-float CarController::absoluteSpeed() const {
-    return std::abs(speedKmh_);
-}
+float CarController::absoluteSpeed() const { return std::abs(speedKmh_); }
 
 float CarController::CurrentSteerLock() const {
     const float top = std::max(1.0f, tuning.topSpeedKmh);
@@ -174,9 +158,7 @@ float CarController::CurrentSteerLock() const {
     return maxSteerAngle + (hi - maxSteerAngle) * t;
 }
 
-float CarController::EngineRevs() const {
-    return revs_;
-}
+float CarController::EngineRevs() const { return revs_; }
 
 void CarController::UpdateGearbox() {
     // A display gearbox: equal speed bands per gear, revs climbing through each band.
@@ -238,8 +220,7 @@ void CarController::ApplyWheels(const VehicleControl& c, float dt) {
     if (boosting_) {
         boostCharge_ = std::max(0.0f, boostCharge_ - dt / std::max(0.1f, tuning.boostSeconds));
         boostSpent_ = boostCharge_ <= 0.0f;
-    } else
-        boostCharge_ = std::min(1.0f, boostCharge_ + dt / std::max(0.1f, tuning.boostRechargeSeconds));
+    } else boostCharge_ = std::min(1.0f, boostCharge_ + dt / std::max(0.1f, tuning.boostRechargeSeconds));
 
     const float top = tuning.topSpeedKmh + (boosting_ ? tuning.boostTopSpeedKmh : 0.0f);
     const float s = speedKmh_;
@@ -293,9 +274,7 @@ void CarController::ApplyWheels(const VehicleControl& c, float dt) {
         rigid_->AddForce(-v * (0.5f * tuning.dragCoefficient * speed));
 }
 
-void CarController::Update() {
-    RunHook(&CarHooks::update);
-}
+void CarController::Update() { RunHook(&CarHooks::update); }
 
 void CarController::LateUpdate() {
     if (!vehicle_) return;

@@ -15,9 +15,7 @@
 
 namespace rv::vehicle {
 
-bool CarSounds::SoundsOn() {
-    return Settings::GetInt("Sounds") == 0;
-}
+bool CarSounds::SoundsOn() { return Settings::GetInt("Sounds") == 0; }
 
 std::shared_ptr<AudioClip> CarSounds::DefaultEngineClip() {
     static std::shared_ptr<AudioClip> clip = [] {
@@ -71,7 +69,8 @@ void CarSounds::Update() {
     const VehicleControl& c = car->appliedControl();
     const float revs = car->EngineRevs();
     engine->pitch = minEnginePitch + (maxEnginePitch - minEnginePitch) * revs;
-    engine->volume = std::clamp(engineVolume * (0.45f + 0.55f * std::max(c.throttle, revs * 0.5f)), 0.0f, 1.0f);
+    engine->volume =
+        std::clamp(engineVolume * (0.45f + 0.55f * std::max(c.throttle, revs * 0.5f)), 0.0f, 1.0f);
     if (!engine->isPlaying()) engine->Play();
 
     const float skid = car->drifting() ? std::clamp(car->absoluteSpeed() / 60.0f, 0.2f, 1.0f) : 0.0f;

@@ -86,12 +86,9 @@ bool ParseCar(const nlohmann::json& j, const std::string& where, CarTuning& car,
         }
         if (key == "drive") {
             const std::string d = v.is_string() ? v.get<std::string>() : "";
-            if (d == "rear")
-                car.drive = DriveWheels::Rear;
-            else if (d == "front")
-                car.drive = DriveWheels::Front;
-            else if (d == "all")
-                car.drive = DriveWheels::All;
+            if (d == "rear") car.drive = DriveWheels::Rear;
+            else if (d == "front") car.drive = DriveWheels::Front;
+            else if (d == "all") car.drive = DriveWheels::All;
             else {
                 error = where + ".drive must be \"rear\", \"front\" or \"all\"";
                 return false;
@@ -173,7 +170,8 @@ bool CarTuningCatalog::Parse(const std::string& jsonText, CarTuningCatalog& out,
 }
 
 CarTuningCatalog CarTuningCatalog::LoadFile(const std::string& path) {
-    return JsonFile::Load(path, "Car tunings", &CarTuningCatalog::Parse, Defaults(), "the built-in default car");
+    return JsonFile::Load(path, "Car tunings", &CarTuningCatalog::Parse, Defaults(),
+                          "the built-in default car");
 }
 
 const CarTuningCatalog& CarTuningCatalog::Shared() {

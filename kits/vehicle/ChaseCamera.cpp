@@ -15,13 +15,9 @@
 
 namespace rv::vehicle {
 
-void ChaseCamera::Awake() {
-    current = this;
-}
+void ChaseCamera::Awake() { current = this; }
 
-void ChaseCamera::OnEnable() {
-    snapNext_ = true;
-}
+void ChaseCamera::OnEnable() { snapNext_ = true; }
 
 void ChaseCamera::OnDisable() {
     // Whoever moves the camera next (the fail view) starts from the unshaken place.

@@ -11,9 +11,7 @@
 
 namespace rv::vehicle {
 
-void KeyboardCarInput::Awake() {
-    car_ = gameObject()->GetComponent<CarController>();
-}
+void KeyboardCarInput::Awake() { car_ = gameObject()->GetComponent<CarController>(); }
 
 void KeyboardCarInput::Update() {
     if (!car_ || car_->IsDestroyed()) car_ = gameObject()->GetComponent<CarController>();

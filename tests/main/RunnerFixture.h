@@ -36,8 +36,9 @@ protected:
         std::ofstream(script) << scriptJson;
         std::string dump = (dir / "dump.json").string(), err = (dir / "stderr.txt").string();
         std::filesystem::remove(dump);
-        std::string cmd = (env.empty() ? "" : env + " ") + std::string(ROADVANE_EXE) + " --headless --seed 1 --data-dir '" + (dir / "data").string() +
-                          "' --script '" + script + "' --dump '" + dump + "' " + args + " 2>'" + err + "'";
+        std::string cmd = (env.empty() ? "" : env + " ") + std::string(ROADVANE_EXE) +
+                          " --headless --seed 1 --data-dir '" + (dir / "data").string() + "' --script '" +
+                          script + "' --dump '" + dump + "' " + args + " 2>'" + err + "'";
         RunResult r;
         int status = std::system(cmd.c_str());
         r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -70,8 +70,9 @@ TEST_F(Runner, BadScriptsAndArgumentsFailWithAReason) {
 TEST_F(Runner, TextThatIsNotUtf8IsDumpedReplaced) {
     // Twice: the second run reads the bad bytes back from the store.
     for (int run = 0; run < 2; ++run) {
-        auto r = Run(R"([{"at":0.1,"quit":true}])",
-                     run == 0 ? "--scene EngineTest --set \"Name=s:a$(printf '\\377\\300')b\"" : "--scene EngineTest");
+        auto r = Run(
+            R"([{"at":0.1,"quit":true}])",
+            run == 0 ? "--scene EngineTest --set \"Name=s:a$(printf '\\377\\300')b\"" : "--scene EngineTest");
         ASSERT_EQ(r.exitCode, 0) << r.stderrText;
         EXPECT_EQ(r.dump["settings"]["Name"]["value"], "a\uFFFD\uFFFDb");
     }

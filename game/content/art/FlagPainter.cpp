@@ -44,7 +44,17 @@ void France(IconPainter& p) {
 void Arabic(IconPainter& p) {  // green field, white script line and a sword
     p.Rect(0, 0, 128, 64, 0, C(0x006c35));
     const Paint w = C(0xffffff);
-    p.Lines({{30, 30}, {36, 22}, {42, 30}, {50, 22}, {54, 30}, {62, 20}, {68, 30}, {76, 24}, {82, 30}, {90, 22}, {98, 30}},
+    p.Lines({{30, 30},
+             {36, 22},
+             {42, 30},
+             {50, 22},
+             {54, 30},
+             {62, 20},
+             {68, 30},
+             {76, 24},
+             {82, 30},
+             {90, 22},
+             {98, 30}},
             3.2f, w);
     p.Line(34, 18, 34, 26, 2.5f, w);
     p.Line(60, 14, 60, 22, 2.5f, w);
@@ -151,8 +161,8 @@ rv::Image FlagPainter::Paint(const std::string& code, int width) {
     // A soft sheen over the top half and a thin darker edge give the flag a finished, button-like look.
     p.Rect(0, 0, 128, 32, 0, p.Grad(0, 0, {1, 1, 1, 0.22f}, 0, 32, {1, 1, 1, 0.0f}));
     canvas.ClearClip();
-    canvas.StrokeRoundedRect({0.5f, 0.5f}, {width - 1.0f, height - 1.0f}, p.S(radius), std::max(1.0f, p.S(1.2f)),
-                             Paint::Solid({0, 0, 0, 0.25f}));
+    canvas.StrokeRoundedRect({0.5f, 0.5f}, {width - 1.0f, height - 1.0f}, p.S(radius),
+                             std::max(1.0f, p.S(1.2f)), Paint::Solid({0, 0, 0, 0.25f}));
     return canvas.Take();
 }
 

@@ -21,17 +21,20 @@ std::vector<glm::vec2> IconPainter::Pts(const std::vector<glm::vec2>& grid) cons
     return out;
 }
 
-void IconPainter::Star(float x, float y, float outer, float inner, float rotationDeg, const rv::Paint& p, int points) {
+void IconPainter::Star(float x, float y, float outer, float inner, float rotationDeg, const rv::Paint& p,
+                       int points) {
     std::vector<glm::vec2> s;
     for (int i = 0; i < points * 2; ++i) {
-        const float t = glm::radians(rotationDeg) + rv::kPi * static_cast<float>(i) / static_cast<float>(points);
+        const float t =
+            glm::radians(rotationDeg) + rv::kPi * static_cast<float>(i) / static_cast<float>(points);
         const float r = i % 2 ? inner : outer;
         s.emplace_back(x + std::sin(t) * r, y - std::cos(t) * r);
     }
     Poly(s, p);
 }
 
-rv::Image IconPainter::ShadowedGlyph(int size, const std::function<void(IconPainter&, const rv::Paint&)>& draw,
+rv::Image IconPainter::ShadowedGlyph(int size,
+                                     const std::function<void(IconPainter&, const rv::Paint&)>& draw,
                                      const glm::vec4& color) {
     rv::ImageCanvas shadow(size, size);
     {

@@ -21,7 +21,9 @@ public:
     std::vector<glm::vec2> Pts(const std::vector<glm::vec2>& grid) const;
 
     void Circle(float x, float y, float r, const rv::Paint& p) { canvas.FillCircle(P(x, y), S(r), p); }
-    void Ring(float x, float y, float r, float w, const rv::Paint& p) { canvas.StrokeCircle(P(x, y), S(r), S(w), p); }
+    void Ring(float x, float y, float r, float w, const rv::Paint& p) {
+        canvas.StrokeCircle(P(x, y), S(r), S(w), p);
+    }
     void Rect(float x, float y, float w, float h, float r, const rv::Paint& p) {
         canvas.FillRoundedRect(P(x, y), glm::vec2(S(w), S(h)), S(r), p);
     }
@@ -35,7 +37,8 @@ public:
     void Arc(float x, float y, float r, float a0, float a1, float w, const rv::Paint& p) {
         canvas.Arc(P(x, y), S(r), a0, a1, S(w), p);
     }
-    void Star(float x, float y, float outer, float inner, float rotationDeg, const rv::Paint& p, int points = 5);
+    void Star(float x, float y, float outer, float inner, float rotationDeg, const rv::Paint& p,
+              int points = 5);
     // Linear gradient between two grid points.
     rv::Paint Grad(float x0, float y0, const glm::vec4& c0, float x1, float y1, const glm::vec4& c1) const {
         return rv::Paint::Linear(P(x0, y0), c0, P(x1, y1), c1);

@@ -8,8 +8,8 @@
 #include <functional>
 #include <map>
 
-#include "engine/core/MathConstants.h"
 #include "engine/core/Log.h"
+#include "engine/core/MathConstants.h"
 #include "engine/render/ImageCanvas.h"
 #include "game/content/art/FlagPainter.h"
 #include "game/content/art/IconPainter.h"
@@ -45,7 +45,8 @@ void ArrowHead(IconPainter& p, const Paint& paint, float cx, float cy, float siz
     const float a = glm::radians(angleDeg);
     const glm::vec2 d(std::cos(a), std::sin(a)), n(-d.y, d.x);
     const glm::vec2 c(cx, cy);
-    const glm::vec2 tip = c + d * size, b0 = c - d * size * 0.6f + n * size, b1 = c - d * size * 0.6f - n * size;
+    const glm::vec2 tip = c + d * size, b0 = c - d * size * 0.6f + n * size,
+                    b1 = c - d * size * 0.6f - n * size;
     p.Poly({tip, b0, c - d * size * 0.15f, b1}, paint);
 }
 
@@ -64,7 +65,8 @@ rv::Image ControlButton(int size, const Glyph& g) {
     ImageCanvas c(size, size);
     IconPainter p(c);
     p.Circle(64, 66, 60, C(0x000000, 0.25f));
-    p.Circle(64, 64, 60, p.Grad(0, 4, ImageCanvas::Hex(0x3a4656, 0.78f), 0, 124, ImageCanvas::Hex(0x141a22, 0.78f)));
+    p.Circle(64, 64, 60,
+             p.Grad(0, 4, ImageCanvas::Hex(0x3a4656, 0.78f), 0, 124, ImageCanvas::Hex(0x141a22, 0.78f)));
     p.Ring(64, 64, 57, 4, C(0xffffff, 0.55f));
     g(p, C(0xffffff));
     return c.Take();
@@ -80,7 +82,8 @@ rv::Image Pedal(int size, bool gas) {
     p.canvas.StrokeRoundedRect(p.P(x, y), {p.S(w), p.S(h)}, p.S(14), p.S(3), C(0x4c5560));
     // Rubber ribs.
     const float rib = gas ? 14.0f : 12.0f;
-    for (float ry = y + 14; ry < y + h - 10; ry += rib) p.Rect(x + 9, ry, w - 18, rib * 0.45f, 3, C(0x2a3038));
+    for (float ry = y + 14; ry < y + h - 10; ry += rib)
+        p.Rect(x + 9, ry, w - 18, rib * 0.45f, 3, C(0x2a3038));
     const Paint accent = gas ? C(0x2fbf4a) : C(0xe0332e);
     p.Rect(x + w * 0.5f - 10, y + h - 12, 20, 6, 3, accent);
     return c.Take();
@@ -134,7 +137,8 @@ rv::Image Icons::ControlTilt(int size) {
         const float a = glm::radians(-18.0f);
         auto rot = [&](float x, float y) {
             const float dx = x - 64, dy = y - 64;
-            return glm::vec2(64 + dx * std::cos(a) - dy * std::sin(a), 64 + dx * std::sin(a) + dy * std::cos(a));
+            return glm::vec2(64 + dx * std::cos(a) - dy * std::sin(a),
+                             64 + dx * std::sin(a) + dy * std::cos(a));
         };
         p.Poly({rot(22, 44), rot(106, 44), rot(106, 84), rot(22, 84)}, paint);
         p.Poly({rot(30, 50), rot(98, 50), rot(98, 78), rot(30, 78)}, C(0x3b4a5c));
@@ -170,7 +174,8 @@ rv::Image Icons::Lock(int size) {
     ImageCanvas c(size, size);
     IconPainter p(c);
     p.Arc(64, 52, 26, 180, 360, 13, C(0x000000, 0.25f));
-    p.Arc(64, 49, 26, 180, 360, 13, p.Grad(0, 20, ImageCanvas::Hex(0xe7ebef), 0, 60, ImageCanvas::Hex(0x9aa3ad)));
+    p.Arc(64, 49, 26, 180, 360, 13,
+          p.Grad(0, 20, ImageCanvas::Hex(0xe7ebef), 0, 60, ImageCanvas::Hex(0x9aa3ad)));
     p.Line(38, 49, 38, 62, 13, C(0xb8c0c8));
     p.Line(90, 49, 90, 62, 13, C(0xb8c0c8));
     p.Rect(22, 62, 84, 60, 14, C(0x000000, 0.3f));
@@ -204,7 +209,8 @@ rv::Image Icons::StarRow(bool filled, int height) {
         p.Star(x, 86, 60, 25, 0, C(0x000000, 0.25f));
         if (filled) {
             p.Star(x, 82, 60, 25, 0, C(0xc77a00));
-            p.Star(x, 82, 52, 21, 0, p.Grad(0, 30, ImageCanvas::Hex(0xffe27a), 0, 130, ImageCanvas::Hex(0xf2a900)));
+            p.Star(x, 82, 52, 21, 0,
+                   p.Grad(0, 30, ImageCanvas::Hex(0xffe27a), 0, 130, ImageCanvas::Hex(0xf2a900)));
         } else {
             p.Star(x, 82, 60, 25, 0, C(0x8a94a8));
             p.Star(x, 82, 52, 21, 0, C(0x2a3142));
@@ -246,8 +252,17 @@ rv::Image Icons::Retry(int size) {
 
 rv::Image Icons::Home(int size) {
     return Glyphed(size, [](IconPainter& p, const Paint& paint) {
-        p.Poly({{64, 14}, {120, 62}, {106, 62}, {106, 112}, {76, 112}, {76, 82}, {52, 82}, {52, 112}, {22, 112},
-                {22, 62}, {8, 62}},
+        p.Poly({{64, 14},
+                {120, 62},
+                {106, 62},
+                {106, 112},
+                {76, 112},
+                {76, 82},
+                {52, 82},
+                {52, 112},
+                {22, 112},
+                {22, 62},
+                {8, 62}},
                paint);
     });
 }
@@ -285,7 +300,8 @@ const std::vector<std::string>& Icons::LanguageCodes() {
 }
 
 rv::Image Icons::Flag(const std::string& code, int width) {
-    if (!FlagPainter::Known(code)) rv::Log::Warn("Icons: no flag for language \"{}\", drawing a blank one", code);
+    if (!FlagPainter::Known(code))
+        rv::Log::Warn("Icons: no flag for language \"{}\", drawing a blank one", code);
     return FlagPainter::Paint(code, width);
 }
 
@@ -343,7 +359,8 @@ rv::Image Icons::ArrowButton(ArrowDir dir, int size) {
         case ArrowDir::Up: angle = -90.0f; break;
         case ArrowDir::Down: angle = 90.0f; break;
     }
-    return ControlButton(size, [angle](IconPainter& p, const Paint& paint) { ArrowHead(p, paint, 64, 64, 30, angle); });
+    return ControlButton(
+        size, [angle](IconPainter& p, const Paint& paint) { ArrowHead(p, paint, 64, 64, 30, angle); });
 }
 
 rv::Image Icons::PedalGas(int size) { return Pedal(size, true); }
@@ -367,8 +384,9 @@ rv::Image Icons::Panel(int width, int height, int radius) {
     ImageCanvas c(width, height);
     const glm::vec2 size(static_cast<float>(width), static_cast<float>(height));
     c.FillRoundedRect({0, 0}, size, r, Paint::Solid({0, 0, 0, 0.18f}));
-    c.FillRoundedRect({2, 1}, size - glm::vec2(4, 5), r - 1,
-                      Paint::Linear({0, 0}, ImageCanvas::Hex(0xffffff), {0, size.y}, ImageCanvas::Hex(0xdfe5ec)));
+    c.FillRoundedRect(
+        {2, 1}, size - glm::vec2(4, 5), r - 1,
+        Paint::Linear({0, 0}, ImageCanvas::Hex(0xffffff), {0, size.y}, ImageCanvas::Hex(0xdfe5ec)));
     c.StrokeRoundedRect({3.5f, 2.5f}, size - glm::vec2(7, 8), r - 2, 2.0f, Paint::Solid({1, 1, 1, 0.9f}));
     return c.Take();
 }
@@ -380,8 +398,9 @@ rv::Image Icons::Gauge(int size, float maxKmh, float sweepDegrees) {
     ImageCanvas c(size, size);
     IconPainter p(c);  // 128 units across
     const glm::vec2 centre = p.P(64, 64);
-    c.FillCircle(centre, p.S(63), Paint::Radial(centre, p.S(63), ImageCanvas::Hex(0x1a2438, 0.78f),
-                                                ImageCanvas::Hex(0x070b16, 0.86f)));
+    c.FillCircle(
+        centre, p.S(63),
+        Paint::Radial(centre, p.S(63), ImageCanvas::Hex(0x1a2438, 0.78f), ImageCanvas::Hex(0x070b16, 0.86f)));
     c.StrokeCircle(centre, p.S(61.5f), p.S(2.5f), Paint::Solid(ImageCanvas::Hex(0xffffff, 0.55f)));
     // Canvas angles: 0 = +x, clockwise; the dial's zero sits half the sweep left of straight up.
     const float first = -90.0f - sweepDegrees * 0.5f;
@@ -394,7 +413,8 @@ rv::Image Icons::Gauge(int size, float maxKmh, float sweepDegrees) {
         const glm::vec2 d(std::cos(a), std::sin(a));
         const float outer = 57.0f, inner = major ? 46.0f : 51.0f;
         c.Line(centre + d * p.S(inner), centre + d * p.S(outer), p.S(major ? 3.2f : 1.8f),
-               Paint::Solid(ImageCanvas::Hex(kmh >= redFrom && kmh > 0 ? 0xffb3a8 : 0xffffff, major ? 0.95f : 0.7f)));
+               Paint::Solid(
+                   ImageCanvas::Hex(kmh >= redFrom && kmh > 0 ? 0xffb3a8 : 0xffffff, major ? 0.95f : 0.7f)));
     }
     return c.Take();
 }
@@ -405,7 +425,9 @@ rv::Image Icons::Needle(int height) {
     ImageCanvas c(width, height);
     const float w = static_cast<float>(width), h = static_cast<float>(height), mid = h * 0.5f;
     // Tapered from the hub to the tip, which stops short of the dial's ticks.
-    c.FillPolygon({{w * 0.5f, h * 0.08f}, {w * 0.5f + w * 0.16f, mid}, {w * 0.5f, mid + h * 0.06f},
+    c.FillPolygon({{w * 0.5f, h * 0.08f},
+                   {w * 0.5f + w * 0.16f, mid},
+                   {w * 0.5f, mid + h * 0.06f},
                    {w * 0.5f - w * 0.16f, mid}},
                   Paint::Solid({1, 1, 1, 1}));
     c.FillCircle({w * 0.5f, mid}, w * 0.34f, Paint::Solid({1, 1, 1, 1}));
@@ -426,7 +448,8 @@ rv::Image Icons::Snowflake(int size) {
     size = ClampSize(size);
     ImageCanvas c(size, size);
     IconPainter p(c);
-    c.FillCircle(p.P(64, 64), p.S(60), Paint::Radial(p.P(64, 64), p.S(60), {1, 1, 1, 0.35f}, {1, 1, 1, 0.0f}));
+    c.FillCircle(p.P(64, 64), p.S(60),
+                 Paint::Radial(p.P(64, 64), p.S(60), {1, 1, 1, 0.35f}, {1, 1, 1, 0.0f}));
     const Paint white = C(0xffffff);
     for (int i = 0; i < 6; ++i) {
         const float t = kPi * static_cast<float>(i) / 3.0f;

@@ -23,8 +23,8 @@ public:
     static rv::Image MusicOff(int size = 128);
     static rv::Image ControlArrows(int size = 128);  // the "arrow buttons" steering choice
     static rv::Image ControlSteering(int size = 128);
-    static rv::Image ControlTilt(int size = 128);    // phone tilted with motion marks
-    static rv::Image ControlOn(int size = 128);      // chosen mark behind a control icon
+    static rv::Image ControlTilt(int size = 128);  // phone tilted with motion marks
+    static rv::Image ControlOn(int size = 128);    // chosen mark behind a control icon
     static rv::Image ControlOff(int size = 128);
     static rv::Image Lock(int size = 128);
     static rv::Image Coin(int size = 128);

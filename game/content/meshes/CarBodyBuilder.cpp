@@ -15,8 +15,8 @@ namespace game {
 namespace content {
 namespace {
 
-using rv::MeshBuilder;
 using rv::kPi;
+using rv::MeshBuilder;
 
 const glm::vec4 kGlass = MeshBuilder::Hex(0x1d2b3a);
 const glm::vec4 kHeadlight = MeshBuilder::Hex(0xfff6d8);
@@ -28,9 +28,7 @@ const glm::vec4 kFloorPan = MeshBuilder::Hex(0x4a4c52);
 const glm::vec4 kChrome = MeshBuilder::Hex(0xb8bec6);
 
 // How far the rear valance and bumper sit above the sills, metres.
-float RearLift(const CarShape& s) {
-    return std::min(0.12f, s.wheelRadius * 0.4f);
-}
+float RearLift(const CarShape& s) { return std::min(0.12f, s.wheelRadius * 0.4f); }
 
 // Lower-body side profile (z, y), counter-clockwise, with round arches over both axles.
 std::vector<glm::vec2> BodyProfile(const CarShape& s) {
@@ -74,7 +72,9 @@ struct Cabin {
 Cabin MakeCabin(const CarShape& s) {
     Cabin c;
     const float sink = 0.03f;  // sits into the body so no gap shows along the belt
-    c.profile = {{s.windscreenZ, s.bonnetY - sink}, {s.roofFrontZ, s.roofY}, {s.roofRearZ, s.roofY},
+    c.profile = {{s.windscreenZ, s.bonnetY - sink},
+                 {s.roofFrontZ, s.roofY},
+                 {s.roofRearZ, s.roofY},
                  {s.rearWindowZ, s.deckY - sink}};
     c.belt = std::min(s.bonnetY, s.deckY) - sink;
     c.roof = s.roofY;
@@ -145,8 +145,10 @@ void AddWindows(MeshBuilder& b, const Cabin& c, bool splitSide) {
             return p0.y + (p1.y - p0.y) * std::clamp(t, 0.0f, 1.0f);
         };
         const float yb = yOnEdge(prof[3], prof[0], zs), gap = 0.07f;
-        b.AddConvexFace({at(prof[0]), at(prof[1]), at({zs + gap, prof[1].y}), at({zs + gap, yb})}, kGlass, inner);
-        b.AddConvexFace({at({zs - gap, yb}), at({zs - gap, prof[2].y}), at(prof[2]), at(prof[3])}, kGlass, inner);
+        b.AddConvexFace({at(prof[0]), at(prof[1]), at({zs + gap, prof[1].y}), at({zs + gap, yb})}, kGlass,
+                        inner);
+        b.AddConvexFace({at({zs - gap, yb}), at({zs - gap, prof[2].y}), at(prof[2]), at(prof[3])}, kGlass,
+                        inner);
     }
 }
 
@@ -179,8 +181,8 @@ CarModel CarBodyBuilder::Build(const std::string& name, const CarShape& s, const
 
     // Front: bumper, grille, headlights, indicators.
     const float bumperH = std::min(0.22f, (s.noseY - s.clearance) * 0.45f);
-    det.AddBevelBox({0, s.clearance + bumperH * 0.5f + 0.04f, zf - 0.05f}, {s.width + 0.04f, bumperH, 0.2f}, 0.04f,
-                    st.trim);
+    det.AddBevelBox({0, s.clearance + bumperH * 0.5f + 0.04f, zf - 0.05f}, {s.width + 0.04f, bumperH, 0.2f},
+                    0.04f, st.trim);
     const float lightY = s.noseY - 0.1f;
     det.AddBox({0, (s.clearance + bumperH + 0.04f + lightY) * 0.5f, zf + 0.005f},
                {s.width * 0.42f, std::max(0.06f, lightY - s.clearance - bumperH - 0.08f), 0.04f}, st.trim);
@@ -188,11 +190,13 @@ CarModel CarBodyBuilder::Build(const std::string& name, const CarShape& s, const
         det.AddBevelBox({side * (hw - 0.28f), lightY, zf - 0.01f}, {0.36f, 0.11f, 0.06f}, 0.02f, kHeadlight);
         det.AddBox({side * (hw - 0.06f), lightY, zf - 0.06f}, {0.08f, 0.08f, 0.08f}, kIndicator);
         // Rear lights.
-        det.AddBevelBox({side * (hw - 0.24f), s.tailY - 0.14f, zr + 0.01f}, {0.34f, 0.12f, 0.06f}, 0.02f, kTaillight);
+        det.AddBevelBox({side * (hw - 0.24f), s.tailY - 0.14f, zr + 0.01f}, {0.34f, 0.12f, 0.06f}, 0.02f,
+                        kTaillight);
         // Mirrors.
         // Mirrors stand out at most 8 cm past the body side.
-        body.AddBevelBox({side * std::min(cabin.halfBottom + 0.07f, hw + 0.02f), s.bonnetY + 0.1f, s.windscreenZ - 0.12f},
-                         {0.12f, 0.1f, 0.1f}, 0.02f, st.paint);
+        body.AddBevelBox(
+            {side * std::min(cabin.halfBottom + 0.07f, hw + 0.02f), s.bonnetY + 0.1f, s.windscreenZ - 0.12f},
+            {0.12f, 0.1f, 0.1f}, 0.02f, st.paint);
     }
     // Rear: bumper, number plate, exhaust.
     det.AddBevelBox({0, s.clearance + RearLift(s) + bumperH * 0.5f + 0.04f, zr + 0.05f},
@@ -206,9 +210,10 @@ CarModel CarBodyBuilder::Build(const std::string& name, const CarShape& s, const
 
     if (st.stripe.a > 0.0f) {
         for (float side : {-0.16f, 0.16f}) {
-            det.AddBox({side, (s.noseY + s.bonnetY) * 0.5f + 0.035f, (zf - 0.1f + s.windscreenZ) * 0.5f},
-                       {0.16f, 0.01f, zf - 0.1f - s.windscreenZ}, st.stripe,
-                       {glm::degrees(std::atan2(s.bonnetY - s.noseY, zf - 0.1f - s.windscreenZ)), 0.0f, 0.0f});
+            det.AddBox(
+                {side, (s.noseY + s.bonnetY) * 0.5f + 0.035f, (zf - 0.1f + s.windscreenZ) * 0.5f},
+                {0.16f, 0.01f, zf - 0.1f - s.windscreenZ}, st.stripe,
+                {glm::degrees(std::atan2(s.bonnetY - s.noseY, zf - 0.1f - s.windscreenZ)), 0.0f, 0.0f});
             det.AddBox({side, s.roofY + 0.006f, (s.roofFrontZ + s.roofRearZ) * 0.5f},
                        {0.16f, 0.01f, s.roofFrontZ - s.roofRearZ - 0.04f}, st.stripe);
         }
@@ -216,41 +221,46 @@ CarModel CarBodyBuilder::Build(const std::string& name, const CarShape& s, const
     if (st.bonnetScoop) {
         body.AddTaperedBox({0, (s.noseY + s.bonnetY) * 0.5f + 0.08f, (zf + s.windscreenZ) * 0.5f - 0.1f},
                            {0.6f, 0.12f, 0.8f}, {0.05f, 0.15f}, -0.1f, st.paint);
-        det.AddBox({0, (s.noseY + s.bonnetY) * 0.5f + 0.1f, (zf + s.windscreenZ) * 0.5f + 0.2f}, {0.45f, 0.05f, 0.04f},
-                   kWell);
+        det.AddBox({0, (s.noseY + s.bonnetY) * 0.5f + 0.1f, (zf + s.windscreenZ) * 0.5f + 0.2f},
+                   {0.45f, 0.05f, 0.04f}, kWell);
     }
     if (st.spoiler) {
         body.AddWedge({0, s.deckY + 0.05f, zr + 0.22f}, {s.width * 0.86f, 0.1f, 0.3f}, st.paint, {0, 180, 0});
     }
     if (st.wing) {
-        det.AddBevelBox({0, s.deckY + 0.32f, zr + 0.25f}, {s.width * 0.92f, 0.05f, 0.34f}, 0.015f, st.trim, {-6, 0, 0});
+        det.AddBevelBox({0, s.deckY + 0.32f, zr + 0.25f}, {s.width * 0.92f, 0.05f, 0.34f}, 0.015f, st.trim,
+                        {-6, 0, 0});
         for (float side : {-1.0f, 1.0f})
             det.AddBox({side * s.width * 0.3f, s.deckY + 0.16f, zr + 0.26f}, {0.05f, 0.3f, 0.16f}, st.trim);
     }
     if (st.sideIntakes) {
         for (float side : {-1.0f, 1.0f})
-            det.AddBox({side * (hw + 0.002f), (s.clearance + s.deckY) * 0.5f + 0.05f, -s.wheelbase * 0.5f + 0.7f},
-                       {0.02f, 0.16f, 0.55f}, kWell);
+            det.AddBox(
+                {side * (hw + 0.002f), (s.clearance + s.deckY) * 0.5f + 0.05f, -s.wheelbase * 0.5f + 0.7f},
+                {0.02f, 0.16f, 0.55f}, kWell);
     }
     if (st.roofRails) {
         for (float side : {-1.0f, 1.0f}) {
             det.AddBox({side * (cabin.halfTop - 0.08f), s.roofY + 0.06f, (s.roofFrontZ + s.roofRearZ) * 0.5f},
                        {0.05f, 0.05f, s.roofFrontZ - s.roofRearZ - 0.1f}, kChrome);
             for (float z : {s.roofFrontZ - 0.1f, s.roofRearZ + 0.1f})
-                det.AddBox({side * (cabin.halfTop - 0.08f), s.roofY + 0.03f, z}, {0.06f, 0.06f, 0.08f}, st.trim);
+                det.AddBox({side * (cabin.halfTop - 0.08f), s.roofY + 0.03f, z}, {0.06f, 0.06f, 0.08f},
+                           st.trim);
         }
     }
     if (st.pickupBed) {
         // Bed walls over the rear of the body, floor a shade darker than the paint.
         const float z0 = zr + 0.02f, z1 = s.rearWindowZ - 0.05f, h = 0.42f;
         const float y = s.deckY + h * 0.5f - 0.02f;
-        for (float side : {-1.0f, 1.0f}) body.AddBox({side * (hw - 0.05f), y, (z0 + z1) * 0.5f}, {0.1f, h, z1 - z0}, st.paint);
+        for (float side : {-1.0f, 1.0f})
+            body.AddBox({side * (hw - 0.05f), y, (z0 + z1) * 0.5f}, {0.1f, h, z1 - z0}, st.paint);
         body.AddBox({0, y, z0 + 0.05f}, {s.width, h, 0.1f}, st.paint);
         body.AddBox({0, y, z1 - 0.04f}, {s.width, h, 0.08f}, st.paint);
         det.AddBox({0, s.deckY + 0.005f, (z0 + z1) * 0.5f}, {s.width - 0.2f, 0.01f, z1 - z0 - 0.18f},
                    MeshBuilder::Hex(0x2a2a2e));
         for (float side : {-1.0f, 1.0f})
-            det.AddBox({side * (hw - 0.24f), s.deckY + h - 0.12f, zr - 0.002f}, {0.3f, 0.1f, 0.02f}, kTaillight);
+            det.AddBox({side * (hw - 0.24f), s.deckY + h - 0.12f, zr - 0.002f}, {0.3f, 0.1f, 0.02f},
+                       kTaillight);
     }
     if (st.taxiSign) {
         const float zc = (s.roofFrontZ + s.roofRearZ) * 0.5f;

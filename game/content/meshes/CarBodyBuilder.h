@@ -35,11 +35,11 @@ struct CarStyle {
     glm::vec4 trim{0.08f, 0.08f, 0.09f, 1.0f};
     glm::vec4 rim{0.6f, 0.62f, 0.65f, 1.0f};
     glm::vec4 stripe{0.0f};  // racing stripes over bonnet and roof when alpha > 0
-    bool spoiler = false;     // boot-lid spoiler
-    bool wing = false;        // tall rear wing
+    bool spoiler = false;    // boot-lid spoiler
+    bool wing = false;       // tall rear wing
     bool bonnetScoop = false;
     bool roofRails = false;
-    bool pickupBed = false;   // open bed behind the cabin
+    bool pickupBed = false;  // open bed behind the cabin
     bool taxiSign = false;
     bool sideIntakes = false;
     bool twinExhaust = false;

@@ -48,22 +48,29 @@ CarShape Shape(float length, float width, float clearance, float wheelRadius, fl
 
 const std::array<Entry, 6>& PlayerEntries() {
     static const std::array<Entry, 6> entries = {{
-        {"Hatch", Shape(3.9f, 1.75f, 0.17f, 0.31f, 2.45f, 0.72f, 0.92f, 0.98f, 0.98f, 0.75f, -0.05f, -1.6f, -1.8f, 1.48f),
+        {"Hatch",
+         Shape(3.9f, 1.75f, 0.17f, 0.31f, 2.45f, 0.72f, 0.92f, 0.98f, 0.98f, 0.75f, -0.05f, -1.6f, -1.8f,
+               1.48f),
          0x2f8cf0},
-        {"Coupe", Shape(4.4f, 1.85f, 0.14f, 0.33f, 2.6f, 0.62f, 0.82f, 0.88f, 0.9f, 0.55f, -0.25f, -1.05f, -1.7f, 1.24f,
-                        0.86f, 0.7f),
+        {"Coupe",
+         Shape(4.4f, 1.85f, 0.14f, 0.33f, 2.6f, 0.62f, 0.82f, 0.88f, 0.9f, 0.55f, -0.25f, -1.05f, -1.7f,
+               1.24f, 0.86f, 0.7f),
          0xe8322b},
-        {"Muscle", Shape(4.8f, 1.92f, 0.16f, 0.35f, 2.85f, 0.8f, 0.95f, 0.95f, 0.92f, 0.45f, -0.25f, -1.15f, -1.65f,
-                         1.36f, 0.88f, 0.74f),
+        {"Muscle",
+         Shape(4.8f, 1.92f, 0.16f, 0.35f, 2.85f, 0.8f, 0.95f, 0.95f, 0.92f, 0.45f, -0.25f, -1.15f, -1.65f,
+               1.36f, 0.88f, 0.74f),
          0xf5b800},
-        {"SUV", Shape(4.7f, 1.95f, 0.3f, 0.4f, 2.8f, 1.0f, 1.15f, 1.2f, 1.2f, 0.95f, 0.3f, -2.1f, -2.2f, 1.82f, 0.92f,
-                      0.85f),
+        {"SUV",
+         Shape(4.7f, 1.95f, 0.3f, 0.4f, 2.8f, 1.0f, 1.15f, 1.2f, 1.2f, 0.95f, 0.3f, -2.1f, -2.2f, 1.82f,
+               0.92f, 0.85f),
          0x2e9c5a},
-        {"Pickup", Shape(5.3f, 2.0f, 0.32f, 0.42f, 3.3f, 1.05f, 1.2f, 1.2f, 1.2f, 1.15f, 0.55f, -0.6f, -0.7f, 1.9f,
-                         0.92f, 0.84f),
+        {"Pickup",
+         Shape(5.3f, 2.0f, 0.32f, 0.42f, 3.3f, 1.05f, 1.2f, 1.2f, 1.2f, 1.15f, 0.55f, -0.6f, -0.7f, 1.9f,
+               0.92f, 0.84f),
          0xf07a1a},
-        {"Supercar", Shape(4.5f, 2.0f, 0.12f, 0.34f, 2.7f, 0.5f, 0.78f, 0.9f, 0.92f, 0.9f, -0.1f, -0.8f, -1.9f, 1.14f,
-                           0.8f, 0.6f),
+        {"Supercar",
+         Shape(4.5f, 2.0f, 0.12f, 0.34f, 2.7f, 0.5f, 0.78f, 0.9f, 0.92f, 0.9f, -0.1f, -0.8f, -1.9f, 1.14f,
+               0.8f, 0.6f),
          0x9b30e0},
     }};
     return entries;
@@ -73,7 +80,10 @@ CarStyle PlayerStyle(int index, const glm::vec4& paint) {
     CarStyle st;
     st.paint = paint;
     switch (index) {
-        case 1: st.spoiler = true; st.rim = MeshBuilder::Hex(0x2a2a2a); break;
+        case 1:
+            st.spoiler = true;
+            st.rim = MeshBuilder::Hex(0x2a2a2a);
+            break;
         case 2:
             st.bonnetScoop = true;
             st.twinExhaust = true;
@@ -81,7 +91,10 @@ CarStyle PlayerStyle(int index, const glm::vec4& paint) {
             st.rim = MeshBuilder::Hex(0xd8dde3);
             break;
         case 3: st.roofRails = true; break;
-        case 4: st.pickupBed = true; st.rim = MeshBuilder::Hex(0x3a3a3e); break;
+        case 4:
+            st.pickupBed = true;
+            st.rim = MeshBuilder::Hex(0x3a3a3e);
+            break;
         case 5:
             st.wing = true;
             st.sideIntakes = true;
@@ -128,23 +141,23 @@ CarModel CarMeshes::TrafficCar(TrafficBody type, const glm::vec4& paint) {
     switch (type) {
         case TrafficBody::Sedan:
             return CarBodyBuilder::Build("Sedan",
-                                         Shape(4.6f, 1.8f, 0.17f, 0.32f, 2.7f, 0.75f, 0.95f, 1.0f, 1.0f, 0.7f, -0.05f,
-                                               -1.05f, -1.55f, 1.46f),
+                                         Shape(4.6f, 1.8f, 0.17f, 0.32f, 2.7f, 0.75f, 0.95f, 1.0f, 1.0f, 0.7f,
+                                               -0.05f, -1.05f, -1.55f, 1.46f),
                                          st);
         case TrafficBody::Hatch:
             return CarBodyBuilder::Build("TrafficHatch",
-                                         Shape(4.0f, 1.76f, 0.17f, 0.31f, 2.5f, 0.74f, 0.94f, 1.0f, 1.0f, 0.8f, 0.0f,
-                                               -1.62f, -1.82f, 1.5f),
+                                         Shape(4.0f, 1.76f, 0.17f, 0.31f, 2.5f, 0.74f, 0.94f, 1.0f, 1.0f,
+                                               0.8f, 0.0f, -1.62f, -1.82f, 1.5f),
                                          st);
         case TrafficBody::Van:
             return CarBodyBuilder::Build("Van",
-                                         Shape(5.0f, 1.95f, 0.2f, 0.34f, 3.1f, 0.95f, 1.1f, 1.1f, 1.1f, 1.75f, 1.0f,
-                                               -2.38f, -2.35f, 2.1f, 0.96f, 0.92f),
+                                         Shape(5.0f, 1.95f, 0.2f, 0.34f, 3.1f, 0.95f, 1.1f, 1.1f, 1.1f, 1.75f,
+                                               1.0f, -2.38f, -2.35f, 2.1f, 0.96f, 0.92f),
                                          st);
         case TrafficBody::Truck: {
             st.twinExhaust = true;
-            const CarShape s = Shape(7.6f, 2.4f, 0.35f, 0.5f, 4.6f, 1.3f, 1.45f, 1.45f, 1.45f, 3.3f, 2.8f, 1.9f, 1.85f,
-                                     2.7f, 0.95f, 0.92f);
+            const CarShape s = Shape(7.6f, 2.4f, 0.35f, 0.5f, 4.6f, 1.3f, 1.45f, 1.45f, 1.45f, 3.3f, 2.8f,
+                                     1.9f, 1.85f, 2.7f, 0.95f, 0.92f);
             CarModel m = CarBodyBuilder::Build("Truck", s, st);
             // Cargo box behind the cab, part of the tinted body.
             MeshBuilder body;
@@ -162,8 +175,8 @@ CarModel CarMeshes::TrafficCar(TrafficBody type, const glm::vec4& paint) {
             return m;
         }
         case TrafficBody::Bus: {
-            const CarShape s = Shape(10.5f, 2.5f, 0.3f, 0.5f, 6.0f, 1.2f, 1.25f, 1.25f, 1.25f, 5.15f, 5.0f, -5.1f,
-                                     -5.05f, 3.1f, 1.0f, 0.98f);
+            const CarShape s = Shape(10.5f, 2.5f, 0.3f, 0.5f, 6.0f, 1.2f, 1.25f, 1.25f, 1.25f, 5.15f, 5.0f,
+                                     -5.1f, -5.05f, 3.1f, 1.0f, 0.98f);
             CarModel m = CarBodyBuilder::Build("Bus", s, st);
             // Window pillars in body colour over the long glass band, and a door.
             MeshBuilder body;
@@ -183,8 +196,8 @@ CarModel CarMeshes::TrafficCar(TrafficBody type, const glm::vec4& paint) {
             st.paint = baked ? paint : MeshBuilder::Hex(0xf6c21a);
             st.taxiSign = true;
             return CarBodyBuilder::Build("Taxi",
-                                         Shape(4.6f, 1.8f, 0.17f, 0.32f, 2.7f, 0.75f, 0.95f, 1.0f, 1.0f, 0.7f, -0.05f,
-                                               -1.05f, -1.55f, 1.46f),
+                                         Shape(4.6f, 1.8f, 0.17f, 0.32f, 2.7f, 0.75f, 0.95f, 1.0f, 1.0f, 0.7f,
+                                               -0.05f, -1.05f, -1.55f, 1.46f),
                                          st);
         }
     }

@@ -24,10 +24,10 @@ struct CarModel {
     rv::MeshData details;  // glass, lights, bumpers, grille, interior: never tinted
     rv::MeshData wheel;    // one wheel, centred on its axle, axle along X
     std::array<glm::vec3, 4> wheelPositions{};  // axle centres in the car frame (see WheelIndex), metres
-    float wheelRadius = 0.33f;  // metres
-    float wheelWidth = 0.24f;   // metres
-    glm::vec3 size{0.0f};       // body + details bounds (length along z), metres
-    glm::vec3 colliderCenter{0.0f};  // box for the body collider, car frame, metres
+    float wheelRadius = 0.33f;                  // metres
+    float wheelWidth = 0.24f;                   // metres
+    glm::vec3 size{0.0f};                       // body + details bounds (length along z), metres
+    glm::vec3 colliderCenter{0.0f};             // box for the body collider, car frame, metres
     glm::vec3 colliderSize{0.0f};
     glm::vec3 driverSeat{0.0f};  // eye point for the cockpit camera, car frame, metres
     glm::vec3 rearPlate{0.0f};   // centre of the rear number plate, car frame, metres

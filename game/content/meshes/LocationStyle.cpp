@@ -33,7 +33,9 @@ bool LocationStyle::ScenerySetNamed(const std::string& name, ScenerySet& out) {
     static const struct {
         const char* name;
         ScenerySet set;
-    } kSets[] = {{"city", ScenerySet::City}, {"snow", ScenerySet::Snow}, {"desert", ScenerySet::Desert},
+    } kSets[] = {{"city", ScenerySet::City},
+                 {"snow", ScenerySet::Snow},
+                 {"desert", ScenerySet::Desert},
                  {"forest", ScenerySet::Forest}};
     for (const auto& s : kSets)
         if (name == s.name) {

@@ -13,8 +13,8 @@ namespace game {
 namespace content {
 namespace {
 
-using rv::MeshBuilder;
 using rv::kPi;
+using rv::MeshBuilder;
 
 std::vector<glm::vec2> Star(float outer, float inner, int points) {
     std::vector<glm::vec2> s;
@@ -30,7 +30,8 @@ std::vector<glm::vec2> Star(float outer, float inner, int points) {
 
 rv::MeshData PropMeshes::Coin() {
     MeshBuilder b;
-    const glm::vec4 gold = MeshBuilder::Hex(0xffc21f), rim = MeshBuilder::Hex(0xe09a10), face = MeshBuilder::Hex(0xffd95a);
+    const glm::vec4 gold = MeshBuilder::Hex(0xffc21f), rim = MeshBuilder::Hex(0xe09a10),
+                    face = MeshBuilder::Hex(0xffd95a);
     b.AddCylinder({0, 0, 0}, 0.4f, 0.09f, 20, rv::Axis::Z, rim, gold);
     b.AddCylinder({0, 0, 0}, 0.3f, 0.11f, 20, rv::Axis::Z, rim, face);
     b.AddExtrusion(Star(0.2f, 0.085f, 5), {0, 0, 0}, 0.14f, rim, gold);
@@ -82,14 +83,16 @@ rv::MeshData PropMeshes::Barrel() {
 
 rv::MeshData PropMeshes::RoadBarrier() {
     MeshBuilder b;
-    const glm::vec4 red = MeshBuilder::Hex(0xd8262b), white = MeshBuilder::Hex(0xf4f4f4), leg = MeshBuilder::Hex(0x4a4d52);
+    const glm::vec4 red = MeshBuilder::Hex(0xd8262b), white = MeshBuilder::Hex(0xf4f4f4),
+                    leg = MeshBuilder::Hex(0x4a4d52);
     for (float side : {-1.0f, 1.0f}) {
         b.AddBox({side * 1.05f, 0.55f, 0.15f}, {0.08f, 1.15f, 0.08f}, leg, {-12, 0, 0});
         b.AddBox({side * 1.05f, 0.55f, -0.15f}, {0.08f, 1.15f, 0.08f}, leg, {12, 0, 0});
     }
     for (float y : {0.55f, 0.95f}) {
         for (int i = 0; i < 6; ++i) {
-            b.AddBox({-1.0f + 0.4f * static_cast<float>(i) + 0.2f, y, 0}, {0.4f, 0.26f, 0.06f}, i % 2 ? white : red);
+            b.AddBox({-1.0f + 0.4f * static_cast<float>(i) + 0.2f, y, 0}, {0.4f, 0.26f, 0.06f},
+                     i % 2 ? white : red);
         }
     }
     b.AddBox({-0.9f, 1.18f, 0}, {0.14f, 0.12f, 0.12f}, MeshBuilder::Hex(0xffb020));
@@ -110,8 +113,8 @@ rv::MeshData PropMeshes::Wrench() {
     const glm::vec4 steel = MeshBuilder::Hex(0xc3cad2), grip = MeshBuilder::Hex(0xd8332a);
     b.AddBox({0, 0.04f, 0}, {0.09f, 0.06f, 0.6f}, steel);
     b.AddBox({0, 0.05f, -0.1f}, {0.11f, 0.08f, 0.3f}, grip);
-    std::vector<glm::vec2> jaw = {{-0.1f, 0.0f}, {-0.1f, 0.14f}, {-0.04f, 0.14f}, {-0.04f, 0.06f},
-                                  {0.04f, 0.06f}, {0.04f, 0.14f}, {0.1f, 0.14f}, {0.1f, 0.0f}};
+    std::vector<glm::vec2> jaw = {{-0.1f, 0.0f},  {-0.1f, 0.14f}, {-0.04f, 0.14f}, {-0.04f, 0.06f},
+                                  {0.04f, 0.06f}, {0.04f, 0.14f}, {0.1f, 0.14f},   {0.1f, 0.0f}};
     b.PushTransform(MeshBuilder::Trs({0, 0.04f, 0.3f}, {90, 0, 0}));
     b.AddExtrusion(jaw, {0, 0, 0}, 0.06f, steel);
     b.PopTransform();

@@ -14,8 +14,8 @@ namespace content {
 // transform about its local X swings it naturally. Place part i at its pivot (zombie frame:
 // origin between the feet, facing +Z).
 struct ZombieModel {
-    rv::MeshData torso;  // pivot at the hips
-    rv::MeshData head;   // pivot at the neck
+    rv::MeshData torso;              // pivot at the hips
+    rv::MeshData head;               // pivot at the neck
     rv::MeshData armLeft, armRight;  // pivots at the shoulders, hanging down (-Y)
     rv::MeshData legLeft, legRight;  // pivots at the hips, hanging down (-Y)
     glm::vec3 torsoPivot{0.0f}, headPivot{0.0f};
@@ -26,11 +26,11 @@ struct ZombieModel {
 
 class PropMeshes {
 public:
-    static rv::MeshData Coin();          // 0.8 m across, centred at y = 0 (lift it in the scene)
-    static rv::MeshData Magnet();        // 1 m tall U, centred at y = 0
-    static rv::MeshData TrafficCone();   // 0.75 m
-    static rv::MeshData Barrel();        // 1.0 m, orange and white bands
-    static rv::MeshData RoadBarrier();   // 2.4 m wide striped barricade
+    static rv::MeshData Coin();         // 0.8 m across, centred at y = 0 (lift it in the scene)
+    static rv::MeshData Magnet();       // 1 m tall U, centred at y = 0
+    static rv::MeshData TrafficCone();  // 0.75 m
+    static rv::MeshData Barrel();       // 1.0 m, orange and white bands
+    static rv::MeshData RoadBarrier();  // 2.4 m wide striped barricade
     static rv::MeshData SpareTyre();
     static rv::MeshData Wrench();
     static rv::MeshData Gear();

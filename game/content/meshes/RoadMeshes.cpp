@@ -15,8 +15,8 @@ namespace game {
 namespace content {
 namespace {
 
-using rv::MeshBuilder;
 using rv::kPi;
+using rv::MeshBuilder;
 constexpr float kMark = 0.01f;  // marking height above the asphalt, metres
 // Where the game's cameras can be over the road (between the kerbs, up to 30 m): faces
 // of the road and its barriers that show every such eye their back are left out.
@@ -47,8 +47,8 @@ void AddAsphalt(MeshBuilder& b, const glm::vec4& asphalt, float lift) {
             const float k = 0.93f + 0.14f * Unit(static_cast<uint32_t>(lane * 31 + p * 7 + 3));
             for (int band = 0; band < 5; ++band) {
                 const float w = edges[band + 1] - edges[band];
-                b.AddPlaneY({x0 + edges[band] + w * 0.5f, lift, patch * (static_cast<float>(p) + 0.5f)}, {w, patch},
-                            Shade(asphalt, k * wear[band]));
+                b.AddPlaneY({x0 + edges[band] + w * 0.5f, lift, patch * (static_cast<float>(p) + 0.5f)},
+                            {w, patch}, Shade(asphalt, k * wear[band]));
             }
         }
     }
@@ -64,14 +64,14 @@ rv::MeshData RoadMeshes::RoadPiece(bool twoWay, const LocationStyle& style) {
     AddAsphalt(b, asphalt, 0.0f);
     const glm::vec4 shoulder = asphalt * glm::vec4(1.18f, 1.18f, 1.18f, 1.0f);
     for (float side : {-1.0f, 1.0f}) {
-        b.AddPlaneY({side * (CarriagewayHalfWidth + ShoulderWidth * 0.5f), 0, mid}, {ShoulderWidth, L}, shoulder);
+        b.AddPlaneY({side * (CarriagewayHalfWidth + ShoulderWidth * 0.5f), 0, mid}, {ShoulderWidth, L},
+                    shoulder);
         // Solid edge line, just inside the carriageway.
         b.AddPlaneY({side * (CarriagewayHalfWidth - 0.2f), kMark, mid}, {0.15f, L}, white);
         // Kerb: a low concrete step with a red and white face every 2 m.
         const float kx = side * (KerbHalfWidth + 0.2f);
         b.AddBox({kx, 0.08f, mid}, {0.4f, 0.16f, L}, MeshBuilder::Hex(0xbdbcb5));
-        for (int i = 0; i < static_cast<int>(L / 2.0f); ++i)
-        {
+        for (int i = 0; i < static_cast<int>(L / 2.0f); ++i) {
             // Only the face towards the road shows: a quad, not a thin box.
             const float x = side * (KerbHalfWidth - 0.005f), z0 = 2.0f * static_cast<float>(i);
             b.AddConvexFace({{x, 0.02f, z0}, {x, 0.14f, z0}, {x, 0.14f, z0 + 2.0f}, {x, 0.02f, z0 + 2.0f}},
@@ -97,7 +97,8 @@ rv::MeshData RoadMeshes::Barrier(bool left) {
         b.AddBox({x + side * 0.08f, BarrierHeight * 0.45f, z}, {0.12f, BarrierHeight * 0.9f, 0.12f}, post);
         // Reflector on every other post.
         if (static_cast<int>(z) % 8 == 2)
-            b.AddBox({x - side * 0.0f, BarrierHeight - 0.05f, z}, {0.14f, 0.08f, 0.04f}, MeshBuilder::Hex(0xffa21f));
+            b.AddBox({x - side * 0.0f, BarrierHeight - 0.05f, z}, {0.14f, 0.08f, 0.04f},
+                     MeshBuilder::Hex(0xffa21f));
     }
     // W-beam rail: two ridges and a flat middle, facing the road.
     b.AddBox({x - side * 0.04f, BarrierHeight - 0.3f, Length * 0.5f}, {0.06f, 0.34f, Length}, steel);
@@ -115,8 +116,9 @@ glm::vec3 RoadMeshes::BarrierColliderSize() { return {0.4f, BarrierHeight, Lengt
 
 namespace {
 
-constexpr float kWallX = 9.8f, kWallTop = 4.2f, kThick = 0.7f;  // tunnel inner half width, wall height, shell, m
-constexpr float kLampEvery = 6.0f;                                // m between lamps along the tunnel
+constexpr float kWallX = 9.8f, kWallTop = 4.2f,
+                kThick = 0.7f;      // tunnel inner half width, wall height, shell, m
+constexpr float kLampEvery = 6.0f;  // m between lamps along the tunnel
 
 // The tunnel's opening from the right foot, up the wall, over the vault, down the left wall.
 std::vector<glm::vec2> TunnelOpening() {
@@ -126,7 +128,8 @@ std::vector<glm::vec2> TunnelOpening() {
     const int arcSteps = 10;
     for (int i = 1; i < arcSteps; ++i) {
         const float t = kPi * static_cast<float>(i) / arcSteps;
-        open.emplace_back(kWallX * std::cos(t), kWallTop + (RoadMeshes::TunnelHeight - kWallTop) * std::sin(t));
+        open.emplace_back(kWallX * std::cos(t),
+                          kWallTop + (RoadMeshes::TunnelHeight - kWallTop) * std::sin(t));
     }
     open.emplace_back(-kWallX, kWallTop);
     open.emplace_back(-kWallX, 0.0f);
@@ -186,14 +189,16 @@ rv::MeshData RoadMeshes::Tunnel(const LocationStyle& style) {
         const glm::vec2 a = open[i], bb = open[i + 1], oa = outer[i], ob = outer[i + 1];
         const glm::vec2 mid = (a + bb) * 0.5f;
         const glm::vec3 inside(mid.x, mid.y, L * 0.5f);
-        b.AddConvexFace({{oa.x, oa.y, 0}, {ob.x, ob.y, 0}, {ob.x, ob.y, L}, {oa.x, oa.y, L}}, concrete, inside);
+        b.AddConvexFace({{oa.x, oa.y, 0}, {ob.x, ob.y, 0}, {ob.x, ob.y, L}, {oa.x, oa.y, L}}, concrete,
+                        inside);
         b.AddConvexFace({{a.x, a.y, 0}, {bb.x, bb.y, 0}, {ob.x, ob.y, 0}, {oa.x, oa.y, 0}}, concrete,
                         {mid.x, mid.y, 1.0f});
         b.AddConvexFace({{a.x, a.y, L}, {bb.x, bb.y, L}, {ob.x, ob.y, L}, {oa.x, oa.y, L}}, concrete,
                         {mid.x, mid.y, L - 1.0f});
     }
     for (float z : {-0.6f, L + 0.6f}) {
-        b.AddBox({0, TunnelHeight + kThick + 0.6f, z}, {2.0f * (kWallX + kThick + 1.5f), 1.2f, 1.2f}, concrete);
+        b.AddBox({0, TunnelHeight + kThick + 0.6f, z}, {2.0f * (kWallX + kThick + 1.5f), 1.2f, 1.2f},
+                 concrete);
         for (float side : {-1.0f, 1.0f})
             b.AddBox({side * (kWallX + kThick + 0.9f), (TunnelHeight + kThick) * 0.5f, z},
                      {1.2f, TunnelHeight + kThick, 1.2f}, concrete);
@@ -208,8 +213,10 @@ rv::MeshData RoadMeshes::TunnelInside(bool twoWay, const LocationStyle& style) {
     // the sunlit road outside, brighter in a pool under each lamp.
     const float L = Length, mid = L * 0.5f;
     const float warm = style.tunnelWarmth;
-    const glm::vec4 wallDark = MeshBuilder::Hex(0x2a2c30), wallLit = MeshBuilder::Hex(0x55575a) * glm::vec4(warm, 1, 1, 1);
-    const glm::vec4 roadDark = MeshBuilder::Hex(0x17181b), roadLit = MeshBuilder::Hex(0x3a3a3a) * glm::vec4(warm, 1, 0.95f, 1);
+    const glm::vec4 wallDark = MeshBuilder::Hex(0x2a2c30),
+                    wallLit = MeshBuilder::Hex(0x55575a) * glm::vec4(warm, 1, 1, 1);
+    const glm::vec4 roadDark = MeshBuilder::Hex(0x17181b),
+                    roadLit = MeshBuilder::Hex(0x3a3a3a) * glm::vec4(warm, 1, 0.95f, 1);
     rv::MeshData lampLit;
     // Walls and vault, each facet lighter where the lamps shine on it.
     const std::vector<glm::vec2> open = TunnelOpening();
@@ -217,12 +224,13 @@ rv::MeshData RoadMeshes::TunnelInside(bool twoWay, const LocationStyle& style) {
         const glm::vec2 a = open[i], bb = open[i + 1];
         const glm::vec2 inward = -glm::normalize((a + bb) * 0.5f - kShellCentre);
         const bool wall = i == 0 || i + 2 == open.size();
-        AddLampLitStrip(lampLit, {a.x, a.y, 0}, {bb.x, bb.y, 0}, {inward.x, inward.y, 0}, Shade(wallDark, wall ? 1.0f : 0.8f),
-                        Shade(wallLit, wall ? 1.0f : 0.75f));
+        AddLampLitStrip(lampLit, {a.x, a.y, 0}, {bb.x, bb.y, 0}, {inward.x, inward.y, 0},
+                        Shade(wallDark, wall ? 1.0f : 0.8f), Shade(wallLit, wall ? 1.0f : 0.75f));
     }
     // The road under the tunnel, a couple of centimetres over the road piece's own surface.
     const float lift = 0.02f;
-    AddLampLitStrip(lampLit, {-KerbHalfWidth, lift, 0}, {KerbHalfWidth, lift, 0}, {0, 1, 0}, roadDark, roadLit);
+    AddLampLitStrip(lampLit, {-KerbHalfWidth, lift, 0}, {KerbHalfWidth, lift, 0}, {0, 1, 0}, roadDark,
+                    roadLit);
 
     MeshBuilder b;
     b.Append(lampLit);
@@ -230,8 +238,8 @@ rv::MeshData RoadMeshes::TunnelInside(bool twoWay, const LocationStyle& style) {
     for (float side : {-1.0f, 1.0f}) {
         b.AddPlaneY({side * (CarriagewayHalfWidth - 0.2f), kMark + lift, mid}, {0.15f, L}, line);
         // A concrete safety kerb along each wall (over the kerb and the guard rail).
-        b.AddBox({side * (KerbHalfWidth + 0.66f), 0.5f, mid}, {2.0f * (kWallX - KerbHalfWidth) - 0.04f, 1.0f, L},
-                 MeshBuilder::Hex(0x3a3c40));
+        b.AddBox({side * (KerbHalfWidth + 0.66f), 0.5f, mid},
+                 {2.0f * (kWallX - KerbHalfWidth) - 0.04f, 1.0f, L}, MeshBuilder::Hex(0x3a3c40));
         b.AddBox({side * (KerbHalfWidth + 0.05f), 0.85f, mid}, {0.04f, 0.12f, L}, MeshBuilder::Hex(0xc08020));
         // Tiles on the wall above it, lamplit.
         b.AddBox({side * (kWallX - 0.03f), 1.9f, mid}, {0.06f, 1.6f, L}, MeshBuilder::Hex(0x5a5d5f));
@@ -249,7 +257,8 @@ rv::MeshData RoadMeshes::TunnelInside(bool twoWay, const LocationStyle& style) {
         for (float x : {-2.5f, 2.5f}) b.AddBox({x, TunnelHeight - 0.35f, z}, {0.5f, 0.12f, 2.4f}, lamp);
         const float wz = z + kLampEvery * 0.5f;
         if (wz + 0.6f > L) continue;
-        for (float side : {-1.0f, 1.0f}) b.AddBox({side * (kWallX - 0.06f), 3.6f, wz}, {0.1f, 0.25f, 1.2f}, wallLamp);
+        for (float side : {-1.0f, 1.0f})
+            b.AddBox({side * (kWallX - 0.06f), 3.6f, wz}, {0.1f, 0.25f, 1.2f}, wallLamp);
     }
     return b.ToMeshData();
 }

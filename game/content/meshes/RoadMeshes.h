@@ -16,9 +16,9 @@ namespace content {
 
 class RoadMeshes {
 public:
-    static constexpr float Length = 60.0f;         // metres per road piece along z
+    static constexpr float Length = 60.0f;  // metres per road piece along z
     static constexpr int LaneCount = 4;
-    static constexpr float LaneWidth = 3.5f;       // metres
+    static constexpr float LaneWidth = 3.5f;                                       // metres
     static constexpr std::array<float, 4> LaneX = {-5.25f, -1.75f, 1.75f, 5.25f};  // lane centres, metres
     static constexpr float CarriagewayHalfWidth = 7.0f;  // x of the outer lane edges
     static constexpr float ShoulderWidth = 1.5f;         // hard shoulder outside each edge line

@@ -40,7 +40,8 @@ glm::vec4 WindowColor(uint32_t building, uint32_t window) {
 
 // A window pane on a wall facing `normal` (+-x or +-z): one quad just off the wall, as
 // only its face can be seen.
-void AddPane(MeshBuilder& b, const glm::vec3& c, const glm::vec3& normal, float width, float height, const glm::vec4& color) {
+void AddPane(MeshBuilder& b, const glm::vec3& c, const glm::vec3& normal, float width, float height,
+             const glm::vec4& color) {
     const glm::vec3 across = std::abs(normal.x) > 0.5f ? glm::vec3(0, 0, 1) : glm::vec3(1, 0, 0), up(0, 1, 0);
     const glm::vec3 u = across * (width * 0.5f), v = up * (height * 0.5f);
     b.AddConvexFace({c - u - v, c - u + v, c + u + v, c + u - v}, color, c - normal);
@@ -48,20 +49,23 @@ void AddPane(MeshBuilder& b, const glm::vec3& c, const glm::vec3& normal, float 
 
 // Glass floors of an office or tower: each floor a band of panes on the faces the road
 // sees (its own face and both ends), panes told apart by the window colours.
-void AddGlassFloor(MeshBuilder& b, float y, float h, float w, float depth, uint32_t building, uint32_t floor) {
+void AddGlassFloor(MeshBuilder& b, float y, float h, float w, float depth, uint32_t building,
+                   uint32_t floor) {
     const int panes = std::max(2, static_cast<int>(depth / 3.2f));
     const float pw = depth / static_cast<float>(panes);
     for (int i = 0; i < panes; ++i) {
         const float z = -depth * 0.5f + pw * (static_cast<float>(i) + 0.5f);
-        AddPane(b, {-w * 0.5f - 0.03f, y, z}, {-1, 0, 0}, pw - 0.25f, h, WindowColor(building, floor * 16U + static_cast<uint32_t>(i)));
+        AddPane(b, {-w * 0.5f - 0.03f, y, z}, {-1, 0, 0}, pw - 0.25f, h,
+                WindowColor(building, floor * 16U + static_cast<uint32_t>(i)));
     }
     const int front = std::max(2, static_cast<int>(w / 3.2f));
     const float fw = w / static_cast<float>(front);
     for (float side : {-1.0f, 1.0f})
         for (int i = 0; i < front; ++i) {
             const float x = -w * 0.5f + fw * (static_cast<float>(i) + 0.5f);
-            AddPane(b, {x, y, side * (depth * 0.5f + 0.03f)}, {0, 0, side}, fw - 0.25f, h,
-                    WindowColor(building, floor * 16U + 8U + static_cast<uint32_t>(i) + (side > 0 ? 4U : 0U)));
+            AddPane(
+                b, {x, y, side * (depth * 0.5f + 0.03f)}, {0, 0, side}, fw - 0.25f, h,
+                WindowColor(building, floor * 16U + 8U + static_cast<uint32_t>(i) + (side > 0 ? 4U : 0U)));
         }
 }
 
@@ -85,33 +89,40 @@ void AddBuilding(MeshBuilder& b, int variant, Detail detail) {
         } else {
             shell.AddBox({0, h * 0.5f, 0}, {w, h, depth}, wall);
             uint32_t floor = 0;
-            for (float y = 2.0f; y < h - 1.5f; y += 3.2f) AddGlassFloor(b, y + 0.9f, 1.9f, w, depth, id, floor++);
+            for (float y = 2.0f; y < h - 1.5f; y += 3.2f)
+                AddGlassFloor(b, y + 0.9f, 1.9f, w, depth, id, floor++);
         }
         shell.AddBox({0, h + 0.6f, 0}, {w * 0.4f, 1.2f, depth * 0.4f}, MeshBuilder::Hex(0x9aa0a6));
     } else if (v == 1) {  // brick apartments with window grid
         const float w = d.Range(12, 16), depth = 10.0f, h = d.Range(12, 18);
         const glm::vec4 brick = MeshBuilder::Hex(0xb5593e);
-        shell.AddBox({0, h * 0.5f, 0}, {w, h, depth}, far ? brick * glm::vec4(0.82f, 0.84f, 0.9f, 1.0f) : brick);
+        shell.AddBox({0, h * 0.5f, 0}, {w, h, depth},
+                     far ? brick * glm::vec4(0.82f, 0.84f, 0.9f, 1.0f) : brick);
         shell.AddBox({0, h + 0.2f, 0}, {w + 0.4f, 0.4f, depth + 0.4f}, MeshBuilder::Hex(0x7d3a2a));
         if (!far) {
             uint32_t n = 0;
             for (float y = 2.0f; y < h - 1.5f; y += 3.0f)
                 for (float x = -w * 0.5f + 1.5f; x < w * 0.5f - 1.0f; x += 2.5f)
                     for (float side : {-1.0f, 1.0f}) {
-                        AddPane(b, {x, y + 0.7f, side * (depth * 0.5f + 0.03f)}, {0, 0, side}, 1.3f, 1.5f, WindowColor(id, n++));
-                        AddPane(b, {side * (w * 0.5f + 0.03f), y + 0.7f, x * depth / w}, {side, 0, 0}, 1.3f, 1.5f,
+                        AddPane(b, {x, y + 0.7f, side * (depth * 0.5f + 0.03f)}, {0, 0, side}, 1.3f, 1.5f,
                                 WindowColor(id, n++));
+                        AddPane(b, {side * (w * 0.5f + 0.03f), y + 0.7f, x * depth / w}, {side, 0, 0}, 1.3f,
+                                1.5f, WindowColor(id, n++));
                     }
         }
     } else if (v == 2) {  // tower with setbacks
         const float w = d.Range(9, 12), h = d.Range(30, 40);
         const glm::vec4 base = MeshBuilder::Hex(0x8fa3b5), top = MeshBuilder::Hex(0xa9bccb);
-        shell.AddBox({0, h * 0.3f, 0}, {w + 4, h * 0.6f, w + 4}, far ? glm::mix(base, darkGlass, 0.4f) : base);
-        shell.AddBox({0, h * 0.6f + h * 0.2f, 0}, {w, h * 0.4f, w}, far ? glm::mix(top, darkGlass, 0.4f) : top);
+        shell.AddBox({0, h * 0.3f, 0}, {w + 4, h * 0.6f, w + 4},
+                     far ? glm::mix(base, darkGlass, 0.4f) : base);
+        shell.AddBox({0, h * 0.6f + h * 0.2f, 0}, {w, h * 0.4f, w},
+                     far ? glm::mix(top, darkGlass, 0.4f) : top);
         if (!far) {
             uint32_t floor = 0;
-            for (float y = 1.5f; y < h * 0.6f - 1.0f; y += 2.8f) AddGlassFloor(b, y + 0.8f, 1.2f, w + 4.0f, w + 4.0f, id, floor++);
-            for (float y = h * 0.6f + 1.0f; y < h - 1.0f; y += 2.8f) AddGlassFloor(b, y + 0.8f, 1.2f, w, w, id, floor++);
+            for (float y = 1.5f; y < h * 0.6f - 1.0f; y += 2.8f)
+                AddGlassFloor(b, y + 0.8f, 1.2f, w + 4.0f, w + 4.0f, id, floor++);
+            for (float y = h * 0.6f + 1.0f; y < h - 1.0f; y += 2.8f)
+                AddGlassFloor(b, y + 0.8f, 1.2f, w, w, id, floor++);
             shell.AddCylinder({0, h + 2.0f, 0}, 0.15f, 4.0f, 6, rv::Axis::Y, MeshBuilder::Hex(0xd0d0d0));
         }
     } else {  // low shop with awning
@@ -120,13 +131,15 @@ void AddBuilding(MeshBuilder& b, int variant, Detail detail) {
         shell.AddBox({0, h * 0.5f, 0}, {w, h, depth}, MeshBuilder::Hex(walls[d.Int(3)]));
         for (float side : {-1.0f, 1.0f}) {
             // Shop windows lit from inside.
-            AddPane(b, {0, 1.6f, side * (depth * 0.5f + 0.03f)}, {0, 0, side}, w - 2.0f, 2.2f,
-                    MeshBuilder::Hash(id + (side > 0 ? 1U : 0U)) % 3U == 0U ? MeshBuilder::Hex(0xf7dc9a) : glass);
+            AddPane(
+                b, {0, 1.6f, side * (depth * 0.5f + 0.03f)}, {0, 0, side}, w - 2.0f, 2.2f,
+                MeshBuilder::Hash(id + (side > 0 ? 1U : 0U)) % 3U == 0U ? MeshBuilder::Hex(0xf7dc9a) : glass);
             if (far)
-                shell.AddBox({0, 3.3f, side * (depth * 0.5f + 0.8f)}, {w - 1.0f, 0.3f, 1.6f}, MeshBuilder::Hex(0xd8413a));
+                shell.AddBox({0, 3.3f, side * (depth * 0.5f + 0.8f)}, {w - 1.0f, 0.3f, 1.6f},
+                             MeshBuilder::Hex(0xd8413a));
             else
-                shell.AddWedge({0, 3.3f, side * (depth * 0.5f + 0.8f)}, {w - 1.0f, 0.5f, 1.6f}, MeshBuilder::Hex(0xd8413a),
-                           {0, side > 0 ? 0.0f : 180.0f, 0});
+                shell.AddWedge({0, 3.3f, side * (depth * 0.5f + 0.8f)}, {w - 1.0f, 0.5f, 1.6f},
+                               MeshBuilder::Hex(0xd8413a), {0, side > 0 ? 0.0f : 180.0f, 0});
         }
         if (!far) shell.AddBox({0, h + 0.8f, 0}, {3.0f, 1.6f, 2.0f}, MeshBuilder::Hex(0x9a9a9a));
     }
@@ -150,7 +163,8 @@ void AddStreetLight(MeshBuilder& b, Detail detail) {
 void AddSnowPine(MeshBuilder& b, int variant, Detail detail) {
     Dice d(static_cast<uint32_t>(variant) * 13U + 3U);
     const float h = d.Range(5.0f, 9.0f), r = h * 0.3f;
-    const glm::vec4 green = MeshBuilder::Hex(d.Next() < 0.5f ? 0x24573f : 0x2d6147), snow = MeshBuilder::Hex(0xf4f8fb);
+    const glm::vec4 green = MeshBuilder::Hex(d.Next() < 0.5f ? 0x24573f : 0x2d6147),
+                    snow = MeshBuilder::Hex(0xf4f8fb);
     if (detail == Detail::Far) {
         // One tall cone with a snowy top: the tiers' outline at a distance.
         b.AddCone({0, 0.6f, 0}, r, h * 0.95f, 5, green);
@@ -169,14 +183,15 @@ void AddSnowPine(MeshBuilder& b, int variant, Detail detail) {
 void AddSnowBank(MeshBuilder& b, int variant, Detail detail) {
     if (detail == Detail::Far) return;  // white on white and knee high: nothing to see far off
     Dice d(static_cast<uint32_t>(variant) * 7U + 11U);
-    b.AddBlob({0, 0, 0}, {d.Range(1.5f, 3.0f), d.Range(0.5f, 0.9f), d.Range(2.5f, 5.0f)}, 1, MeshBuilder::Hex(0xeef4f8),
-              0.15f, static_cast<uint32_t>(variant));
+    b.AddBlob({0, 0, 0}, {d.Range(1.5f, 3.0f), d.Range(0.5f, 0.9f), d.Range(2.5f, 5.0f)}, 1,
+              MeshBuilder::Hex(0xeef4f8), 0.15f, static_cast<uint32_t>(variant));
 }
 
 void AddDune(MeshBuilder& b, int variant, Detail detail) {
     Dice d(static_cast<uint32_t>(variant) * 5U + 1U);
-    b.AddBlob({0, -0.5f, 0}, {d.Range(8, 14), d.Range(2.5f, 4.5f), d.Range(10, 18)}, detail == Detail::Far ? 0 : 1,
-              MeshBuilder::Hex(d.Next() < 0.5f ? 0xe3c27f : 0xd9b56e), 0.12f, static_cast<uint32_t>(variant) + 5U);
+    b.AddBlob({0, -0.5f, 0}, {d.Range(8, 14), d.Range(2.5f, 4.5f), d.Range(10, 18)},
+              detail == Detail::Far ? 0 : 1, MeshBuilder::Hex(d.Next() < 0.5f ? 0xe3c27f : 0xd9b56e), 0.12f,
+              static_cast<uint32_t>(variant) + 5U);
 }
 
 void AddCactus(MeshBuilder& b, int variant, Detail detail) {
@@ -205,7 +220,8 @@ void AddRock(MeshBuilder& b, int variant, Detail detail) {
     const float s = d.Range(0.6f, 1.8f);
     if (detail == Detail::Far && s < 1.2f) return;  // a few pixels at most
     b.AddBlob({0, s * 0.35f, 0}, {s, s * 0.7f, s * d.Range(0.8f, 1.3f)}, 0,
-              MeshBuilder::Hex(d.Next() < 0.5f ? 0xa0785a : 0x8c6e58), 0.25f, static_cast<uint32_t>(variant) + 1U);
+              MeshBuilder::Hex(d.Next() < 0.5f ? 0xa0785a : 0x8c6e58), 0.25f,
+              static_cast<uint32_t>(variant) + 1U);
 }
 
 void AddTree(MeshBuilder& b, int variant, Detail detail) {
@@ -218,14 +234,15 @@ void AddTree(MeshBuilder& b, int variant, Detail detail) {
     const float r = h * 0.28f;
     if (far) {
         // The three blobs' outline as one.
-        b.AddBlob({0, h * 0.64f, 0}, {r * 1.15f, r * 1.05f, r * 1.15f}, 0, g, 0.12f, static_cast<uint32_t>(variant) + 3U);
+        b.AddBlob({0, h * 0.64f, 0}, {r * 1.15f, r * 1.05f, r * 1.15f}, 0, g, 0.12f,
+                  static_cast<uint32_t>(variant) + 3U);
         return;
     }
     // The crown: one rounder main blob and two coarse side ones (the faceted look suits
     // them, and a tree costs half the faces).
     b.AddBlob({0, h * 0.62f, 0}, {r, r * 0.9f, r}, 1, g, 0.18f, static_cast<uint32_t>(variant) + 3U);
-    b.AddBlob({r * 0.45f, h * 0.5f, r * 0.2f}, {r * 0.6f, r * 0.55f, r * 0.6f}, 0, g * glm::vec4(0.9f, 0.9f, 0.9f, 1.0f),
-              0.18f, static_cast<uint32_t>(variant) + 4U);
+    b.AddBlob({r * 0.45f, h * 0.5f, r * 0.2f}, {r * 0.6f, r * 0.55f, r * 0.6f}, 0,
+              g * glm::vec4(0.9f, 0.9f, 0.9f, 1.0f), 0.18f, static_cast<uint32_t>(variant) + 4U);
     b.AddBlob({-r * 0.4f, h * 0.78f, -r * 0.2f}, {r * 0.55f, r * 0.5f, r * 0.55f}, 0,
               g * glm::vec4(1.1f, 1.1f, 1.05f, 1.0f), 0.18f, static_cast<uint32_t>(variant) + 5U);
 }
@@ -235,11 +252,13 @@ void AddBush(MeshBuilder& b, int variant, Detail detail) {
     const float s = d.Range(0.7f, 1.4f);
     const glm::vec4 g = MeshBuilder::Hex(d.Next() < 0.5f ? 0x4f9440 : 0x3d7d3a);
     if (detail == Detail::Far) {
-        b.AddBlob({s * 0.3f, s * 0.45f, 0}, {s * 1.3f, s * 0.75f, s}, 0, g, 0.2f, static_cast<uint32_t>(variant) + 9U);
+        b.AddBlob({s * 0.3f, s * 0.45f, 0}, {s * 1.3f, s * 0.75f, s}, 0, g, 0.2f,
+                  static_cast<uint32_t>(variant) + 9U);
         return;
     }
     b.AddBlob({0, s * 0.5f, 0}, {s, s * 0.75f, s}, 1, g, 0.2f, static_cast<uint32_t>(variant) + 9U);
-    b.AddBlob({s * 0.7f, s * 0.35f, 0.2f}, {s * 0.6f, s * 0.5f, s * 0.6f}, 0, g, 0.2f, static_cast<uint32_t>(variant) + 8U);
+    b.AddBlob({s * 0.7f, s * 0.35f, 0.2f}, {s * 0.6f, s * 0.5f, s * 0.6f}, 0, g, 0.2f,
+              static_cast<uint32_t>(variant) + 8U);
 }
 
 template <class F>
@@ -254,7 +273,9 @@ rv::MeshData Make(F f) {
 rv::MeshData SceneryMeshes::Building(int variant, Detail detail) {
     return Make([&](MeshBuilder& b) { AddBuilding(b, variant, detail); });
 }
-rv::MeshData SceneryMeshes::StreetLight(Detail detail) { return Make([&](MeshBuilder& b) { AddStreetLight(b, detail); }); }
+rv::MeshData SceneryMeshes::StreetLight(Detail detail) {
+    return Make([&](MeshBuilder& b) { AddStreetLight(b, detail); });
+}
 rv::MeshData SceneryMeshes::SnowPine(int variant, Detail detail) {
     return Make([&](MeshBuilder& b) { AddSnowPine(b, variant, detail); });
 }
@@ -334,45 +355,56 @@ rv::MeshData SceneryMeshes::Roadside(const LocationStyle& style, uint32_t seed, 
         // 0.88..1.1 with a touch of warmth), on top of the variants' own shapes.
         auto place = [&](const rv::MeshData& m, float x, float z, float yaw, bool vary) {
             const float scale = vary ? d.Range(0.8f, 1.25f) : 1.0f;
-            const float bright = vary ? d.Range(0.88f, 1.1f) : 1.0f, warm = vary ? d.Range(-0.05f, 0.05f) : 0.0f;
+            const float bright = vary ? d.Range(0.88f, 1.1f) : 1.0f,
+                        warm = vary ? d.Range(-0.05f, 0.05f) : 0.0f;
             const size_t first = b.VertexCount();
             // Objects on the left are turned to face the road too.
-            b.Append(m, MeshBuilder::Trs({side * x, 0.0f, z}, {0, side > 0 ? yaw : yaw + 180.0f, 0}, glm::vec3(scale)));
+            b.Append(m, MeshBuilder::Trs({side * x, 0.0f, z}, {0, side > 0 ? yaw : yaw + 180.0f, 0},
+                                         glm::vec3(scale)));
             if (vary) b.TintFrom(first, {bright * (1.0f + warm), bright, bright * (1.0f - warm), 1.0f});
         };
         switch (style.scenery) {
             case ScenerySet::City: {
-                for (float z = 0.0f; z < L; z += 30.0f) place(StreetLight(detail), inner + 0.8f, z + 15.0f, 180.0f, false);
+                for (float z = 0.0f; z < L; z += 30.0f)
+                    place(StreetLight(detail), inner + 0.8f, z + 15.0f, 180.0f, false);
                 float z = d.Range(0.0f, 4.0f);
                 while (z < L) {
                     const int v = d.Int(4);
-                    place(Building(v + static_cast<int>(seed) * 4, detail), inner + 22.0f + d.Range(0, 6), z + 8.0f, 0.0f,
-                          false);
+                    place(Building(v + static_cast<int>(seed) * 4, detail), inner + 22.0f + d.Range(0, 6),
+                          z + 8.0f, 0.0f, false);
                     z += d.Range(18.0f, 24.0f);
                 }
                 for (int i = 0; i < 4; ++i)
-                    place(Tree(d.Int(100), detail), inner + d.Range(8, 12), d.Range(0, L), d.Range(0, 360), true);
+                    place(Tree(d.Int(100), detail), inner + d.Range(8, 12), d.Range(0, L), d.Range(0, 360),
+                          true);
                 break;
             }
             case ScenerySet::Snow:
                 for (int i = 0; i < 14; ++i)
-                    place(SnowPine(d.Int(100), detail), inner + d.Range(6, 40), d.Range(0, L), d.Range(0, 360), true);
+                    place(SnowPine(d.Int(100), detail), inner + d.Range(6, 40), d.Range(0, L),
+                          d.Range(0, 360), true);
                 for (int i = 0; i < 4; ++i)
-                    place(SnowBank(d.Int(100), detail), inner + d.Range(1.5f, 4.0f), d.Range(0, L), 0.0f, false);
+                    place(SnowBank(d.Int(100), detail), inner + d.Range(1.5f, 4.0f), d.Range(0, L), 0.0f,
+                          false);
                 break;
             case ScenerySet::Desert:
                 for (int i = 0; i < 3; ++i)
-                    place(Dune(d.Int(100), detail), inner + d.Range(30, 60), d.Range(0, L), d.Range(0, 360), false);
+                    place(Dune(d.Int(100), detail), inner + d.Range(30, 60), d.Range(0, L), d.Range(0, 360),
+                          false);
                 for (int i = 0; i < 5; ++i)
-                    place(Cactus(d.Int(100), detail), inner + d.Range(4, 25), d.Range(0, L), d.Range(0, 360), true);
+                    place(Cactus(d.Int(100), detail), inner + d.Range(4, 25), d.Range(0, L), d.Range(0, 360),
+                          true);
                 for (int i = 0; i < 6; ++i)
-                    place(Rock(d.Int(100), detail), inner + d.Range(2, 30), d.Range(0, L), d.Range(0, 360), true);
+                    place(Rock(d.Int(100), detail), inner + d.Range(2, 30), d.Range(0, L), d.Range(0, 360),
+                          true);
                 break;
             case ScenerySet::Forest:
                 for (int i = 0; i < 12; ++i)
-                    place(Tree(d.Int(100), detail), inner + d.Range(5, 40), d.Range(0, L), d.Range(0, 360), true);
+                    place(Tree(d.Int(100), detail), inner + d.Range(5, 40), d.Range(0, L), d.Range(0, 360),
+                          true);
                 for (int i = 0; i < 8; ++i)
-                    place(Bush(d.Int(100), detail), inner + d.Range(2, 12), d.Range(0, L), d.Range(0, 360), true);
+                    place(Bush(d.Int(100), detail), inner + d.Range(2, 12), d.Range(0, L), d.Range(0, 360),
+                          true);
                 break;
         }
         b.AddPlaneY({side * (inner + 3.0f), -0.02f, mid}, {6.0f, L}, verge);

@@ -19,8 +19,9 @@ enum class Detail { Near = 0, Far = 1 };
 class SceneryMeshes {
 public:
     // City
-    static rv::MeshData Building(int variant, Detail detail = Detail::Near);  // variants wrap; 4 styles, 10-40 m tall
-    static rv::MeshData StreetLight(Detail detail = Detail::Near);        // 8 m pole, arm reaching towards +x
+    static rv::MeshData Building(int variant,
+                                 Detail detail = Detail::Near);     // variants wrap; 4 styles, 10-40 m tall
+    static rv::MeshData StreetLight(Detail detail = Detail::Near);  // 8 m pole, arm reaching towards +x
     // Snow
     static rv::MeshData SnowPine(int variant, Detail detail = Detail::Near);  // 5-9 m
     static rv::MeshData SnowBank(int variant, Detail detail = Detail::Near);

@@ -26,7 +26,8 @@ rv::MeshData ShieldMeshes::Bubble(const glm::vec3& size) {
         const int points = k == kRings ? 1 : kSegments;
         for (int i = 0; i < points; ++i) {
             const float a = 2.0f * rv::kPi * static_cast<float>(i) / kSegments;
-            const glm::vec3 unit = k == kRings ? glm::vec3(0, 1, 0) : glm::vec3(c * std::sin(a), s, c * std::cos(a));
+            const glm::vec3 unit =
+                k == kRings ? glm::vec3(0, 1, 0) : glm::vec3(c * std::sin(a), s, c * std::cos(a));
             d.positions.push_back(unit * r);
             // The ellipsoid's normal: the unit sphere's stretched by the inverse radii.
             d.normals.push_back(glm::normalize(unit / r));
@@ -42,7 +43,8 @@ rv::MeshData ShieldMeshes::Bubble(const glm::vec3& size) {
     for (int k = 0; k + 1 < kRings; ++k)
         for (int i = 0; i < kSegments; ++i) {
             const auto j = (i + 1) % kSegments;
-            const auto a = static_cast<uint32_t>(k * kSegments + i), b = static_cast<uint32_t>(k * kSegments + j);
+            const auto a = static_cast<uint32_t>(k * kSegments + i),
+                       b = static_cast<uint32_t>(k * kSegments + j);
             const auto c = a + kSegments, e = b + kSegments;
             tri(a, c, b);
             tri(b, c, e);

@@ -11,10 +11,10 @@ namespace game {
 namespace content {
 
 struct ShieldMeshes {
-    static constexpr int kRings = 7;      // latitude bands from the rim to the crown
-    static constexpr int kSegments = 24;  // points round each ring
-    static constexpr float kRimAlpha = 0.85f;   // at the road, before the bubble's own fading
-    static constexpr float kCrownAlpha = 0.14f; // over the roof, so the car shows through
+    static constexpr int kRings = 7;             // latitude bands from the rim to the crown
+    static constexpr int kSegments = 24;         // points round each ring
+    static constexpr float kRimAlpha = 0.85f;    // at the road, before the bubble's own fading
+    static constexpr float kCrownAlpha = 0.14f;  // over the roof, so the car shows through
 
     // A dome whose rim (on y 0) is an ellipse of the footprint `size`.xz (metres, centred on
     // the origin) and whose crown is `size`.y above it; normals point out.

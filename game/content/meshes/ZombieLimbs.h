@@ -17,7 +17,7 @@ class ZombieLimbs : public rv::Behaviour {
 public:
     rv::Handle<rv::Animator> animator;
     rv::Handle<rv::GameObject> figure, torso, head, armLeft, armRight, legLeft, legRight;  // the parts
-    float phase = 0.0f;        // gait cycles
+    float phase = 0.0f;                                                                    // gait cycles
     float deadSeconds = 0.0f;  // s in the Dead state
 
     void Update() override;

@@ -36,12 +36,42 @@ struct PartSpec {
 };
 
 const PartSpec kParts[] = {
-    {"Torso", &ZombieMeshSet::Variant::torso, &ZombieModel::torsoPivot, {0, 0.3f, 0}, {0.46f, 0.66f, 0.26f}, 30.0f},
-    {"Head", &ZombieMeshSet::Variant::head, &ZombieModel::headPivot, {0, 0.16f, 0.02f}, {0.28f, 0.3f, 0.28f}, 5.0f},
-    {"ArmLeft", &ZombieMeshSet::Variant::armLeft, &ZombieModel::armLeftPivot, {0, -0.33f, 0}, {0.13f, 0.66f, 0.13f}, 4.0f},
-    {"ArmRight", &ZombieMeshSet::Variant::armRight, &ZombieModel::armRightPivot, {0, -0.33f, 0}, {0.13f, 0.66f, 0.13f}, 4.0f},
-    {"LegLeft", &ZombieMeshSet::Variant::legLeft, &ZombieModel::legLeftPivot, {0, -0.46f, 0.02f}, {0.17f, 0.92f, 0.2f}, 8.0f},
-    {"LegRight", &ZombieMeshSet::Variant::legRight, &ZombieModel::legRightPivot, {0, -0.46f, 0.02f}, {0.17f, 0.92f, 0.2f}, 8.0f},
+    {"Torso",
+     &ZombieMeshSet::Variant::torso,
+     &ZombieModel::torsoPivot,
+     {0, 0.3f, 0},
+     {0.46f, 0.66f, 0.26f},
+     30.0f},
+    {"Head",
+     &ZombieMeshSet::Variant::head,
+     &ZombieModel::headPivot,
+     {0, 0.16f, 0.02f},
+     {0.28f, 0.3f, 0.28f},
+     5.0f},
+    {"ArmLeft",
+     &ZombieMeshSet::Variant::armLeft,
+     &ZombieModel::armLeftPivot,
+     {0, -0.33f, 0},
+     {0.13f, 0.66f, 0.13f},
+     4.0f},
+    {"ArmRight",
+     &ZombieMeshSet::Variant::armRight,
+     &ZombieModel::armRightPivot,
+     {0, -0.33f, 0},
+     {0.13f, 0.66f, 0.13f},
+     4.0f},
+    {"LegLeft",
+     &ZombieMeshSet::Variant::legLeft,
+     &ZombieModel::legLeftPivot,
+     {0, -0.46f, 0.02f},
+     {0.17f, 0.92f, 0.2f},
+     8.0f},
+    {"LegRight",
+     &ZombieMeshSet::Variant::legRight,
+     &ZombieModel::legRightPivot,
+     {0, -0.46f, 0.02f},
+     {0.17f, 0.92f, 0.2f},
+     8.0f},
 };
 
 void AddRenderer(rv::GameObject* g, const ZombieMeshSet& set, const std::shared_ptr<rv::Mesh>& mesh) {
@@ -75,12 +105,14 @@ const Wardrobe kWardrobes[ZombieMeshSet::kVariants] = {
 // where a thin box would be twelve.
 void Patch(rv::MeshBuilder& b, glm::vec3 c, glm::vec2 size, const glm::vec4& color) {
     const float x = size.x / 2, y = size.y / 2;
-    b.AddConvexFace({{c.x - x, c.y - y, c.z}, {c.x - x, c.y + y, c.z}, {c.x + x, c.y + y, c.z}, {c.x + x, c.y - y, c.z}},
-                    color, c - glm::vec3(0, 0, 1));
+    b.AddConvexFace(
+        {{c.x - x, c.y - y, c.z}, {c.x - x, c.y + y, c.z}, {c.x + x, c.y + y, c.z}, {c.x + x, c.y - y, c.z}},
+        color, c - glm::vec3(0, 0, 1));
 }
 
 ZombieModel Parts(int variant) {
-    const Wardrobe& w = kWardrobes[((variant % ZombieMeshSet::kVariants) + ZombieMeshSet::kVariants) % ZombieMeshSet::kVariants];
+    const Wardrobe& w = kWardrobes[((variant % ZombieMeshSet::kVariants) + ZombieMeshSet::kVariants) %
+                                   ZombieMeshSet::kVariants];
     using rv::MeshBuilder;
     const glm::vec4 skin = MeshBuilder::Hex(w.skin), shirt = MeshBuilder::Hex(w.shirt),
                     trousers = MeshBuilder::Hex(w.trousers), shoe = MeshBuilder::Hex(w.shoes),
@@ -102,8 +134,7 @@ ZombieModel Parts(int variant) {
         b.AddBevelBox({0, 0.37f, 0}, {0.46f * bw, 0.44f, 0.26f * bw}, 0.04f, shirt);
         const float front = 0.13f * bw + 0.001f;
         // Torn, stained: where the stains sit differs with the variant.
-        Patch(b, {variant % 2 ? -0.1f : 0.08f, 0.28f + 0.03f * (variant % 3), front}, {0.14f, 0.16f},
-                 blood);
+        Patch(b, {variant % 2 ? -0.1f : 0.08f, 0.28f + 0.03f * (variant % 3), front}, {0.14f, 0.16f}, blood);
         Patch(b, {variant % 2 ? 0.12f : -0.12f, 0.5f, front}, {0.1f, 0.08f}, skin);
         if (variant % 3 == 1) Patch(b, {0.05f, 0.14f, front}, {0.2f, 0.05f}, dried);
         if (w.tie) Patch(b, {0, 0.42f, front + 0.001f}, {0.06f, 0.3f}, MeshBuilder::Hex(w.tie));
@@ -266,14 +297,17 @@ rv::Animator* ZombieMeshes::BuildFigure(rv::GameObject* zombie, std::shared_ptr<
     return anim;
 }
 
-rv::GameObject* ZombieMeshes::BuildDeadBody(std::shared_ptr<const ZombieMeshSet> set, int variant, float lift) {
+rv::GameObject* ZombieMeshes::BuildDeadBody(std::shared_ptr<const ZombieMeshSet> set, int variant,
+                                            float lift) {
     const ZombieMeshSet::Variant& v = set->variants[static_cast<size_t>(
         ((variant % ZombieMeshSet::kVariants) + ZombieMeshSet::kVariants) % ZombieMeshSet::kVariants)];
     rv::GameObject* root = nullptr;
     for (const PartSpec& p : kParts) {
-        rv::GameObject* part = rv::GameObject::Create(root ? p.name : "DeadZombie", root ? root->transform() : nullptr);
+        rv::GameObject* part =
+            rv::GameObject::Create(root ? p.name : "DeadZombie", root ? root->transform() : nullptr);
         const glm::vec3 pivot = v.model.*p.pivot + glm::vec3(0.0f, lift, 0.0f);
-        part->transform()->SetLocalPosition(root ? pivot - (v.model.torsoPivot + glm::vec3(0, lift, 0)) : pivot);
+        part->transform()->SetLocalPosition(root ? pivot - (v.model.torsoPivot + glm::vec3(0, lift, 0))
+                                                 : pivot);
         AddRenderer(part, *set, v.*p.mesh);
         auto* box = part->AddComponent<rv::BoxCollider>();
         box->SetCenter(p.colliderCenter);

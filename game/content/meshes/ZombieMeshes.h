@@ -1,9 +1,9 @@
 // Zombie figures for the zombie mode: low-poly zombies in six wardrobes, modelled part by
 // part at their joints (PropMeshes' ZombieModel layout) and put together as objects (a
 // rigid-part figure a ZombieLimbs pose driver swings: walk, run, attack, death), each figure
-// with its own size and tint (ZombieLook), the animator graph its controllers talk to ("Walk", "Run", "Attack",
-// "death"), and the dead body: the same parts as separate rigid bodies thrown by physics.
-// Metres; the figure stands on its object's origin facing +Z.
+// with its own size and tint (ZombieLook), the animator graph its controllers talk to ("Walk", "Run",
+// "Attack", "death"), and the dead body: the same parts as separate rigid bodies thrown by physics. Metres;
+// the figure stands on its object's origin facing +Z.
 #pragma once
 #include <array>
 #include <cstdint>

@@ -14,7 +14,8 @@ using Buffer = Synth::Buffer;
 // A stereo arrangement on a beat grid, folded into a loop at the end.
 class Arrangement {
 public:
-    Arrangement(Synth& s, float bpm, int beats) : s_(s), beat_(60.0f / bpm), loop_(s.Samples(beats * 60.0f / bpm)) {}
+    Arrangement(Synth& s, float bpm, int beats)
+        : s_(s), beat_(60.0f / bpm), loop_(s.Samples(beats * 60.0f / bpm)) {}
     // `pan` -1 (left) .. 1 (right).
     void Add(const Buffer& note, float beat, float gain, float pan = 0.0f) {
         const size_t at = s_.Samples(beat * beat_);
@@ -60,7 +61,8 @@ std::shared_ptr<rv::AudioClip> MusicLoops::MainMenu(int sampleRate) {
     a.Add(in.Pad({59, 62, 67}, 4 * b), 12, 0.5f, -0.3f);
     for (int bar = 0; bar < 4; ++bar) {
         const float r = roots[bar], at = bar * 4.0f;
-        for (auto [beat, len] : {std::pair{0.0f, 0.9f}, {1.5f, 0.45f}, {2.0f, 0.9f}, {3.0f, 0.45f}, {3.5f, 0.45f}})
+        for (auto [beat, len] :
+             {std::pair{0.0f, 0.9f}, {1.5f, 0.45f}, {2.0f, 0.9f}, {3.0f, 0.45f}, {3.5f, 0.45f}})
             a.Add(in.Bass(r + (beat == 3.5f ? 12 : 0), len * b), at + beat, 0.55f);
         // Drums: kick on 1 and 3 (and a push before 3), snare on 2 and 4, swung-straight hats.
         a.Add(kick, at + 0, 0.8f);
@@ -71,10 +73,10 @@ std::shared_ptr<rv::AudioClip> MusicLoops::MainMenu(int sampleRate) {
         for (int e = 0; e < 8; ++e) a.Add(hat, at + e * 0.5f, e % 2 ? 0.22f : 0.12f, 0.35f);
     }
     const std::vector<Note> melody = {
-        {0, 76, 1},    {1, 79, 0.5},   {1.5, 81, 0.5}, {2, 79, 1},    {3, 76, 0.5},  {3.5, 74, 0.5},
-        {4, 72, 1},    {5, 76, 0.5},   {5.5, 74, 0.5}, {6, 72, 1},    {7, 69, 1},    {8, 69, 0.5},
-        {8.5, 72, 0.5}, {9, 74, 1},    {10, 77, 0.5},  {10.5, 76, 0.5}, {11, 74, 1}, {12, 74, 1},
-        {13, 76, 0.5}, {13.5, 79, 0.5}, {14, 74, 2},
+        {0, 76, 1},     {1, 79, 0.5},    {1.5, 81, 0.5}, {2, 79, 1},      {3, 76, 0.5}, {3.5, 74, 0.5},
+        {4, 72, 1},     {5, 76, 0.5},    {5.5, 74, 0.5}, {6, 72, 1},      {7, 69, 1},   {8, 69, 0.5},
+        {8.5, 72, 0.5}, {9, 74, 1},      {10, 77, 0.5},  {10.5, 76, 0.5}, {11, 74, 1},  {12, 74, 1},
+        {13, 76, 0.5},  {13.5, 79, 0.5}, {14, 74, 2},
     };
     for (const Note& n : melody) {
         a.Add(in.Pluck(n.note, n.beats * b), n.beat, 0.55f, 0.15f);
@@ -105,7 +107,8 @@ std::shared_ptr<rv::AudioClip> MusicLoops::GamePlay(int sampleRate) {
         a.Add(snare, at + 3, 0.5f);
         a.Add(clap, at + 3, 0.25f, -0.1f);
         for (int e = 0; e < 8; ++e) a.Add(e % 2 ? open : hat, at + e * 0.5f, e % 2 ? 0.09f : 0.15f, 0.3f);
-        for (int e = 0; e < 8; ++e) a.Add(in.Bass(roots[c] + (e == 7 ? 12 : 0), 0.42f * b), at + e * 0.5f, 0.5f);
+        for (int e = 0; e < 8; ++e)
+            a.Add(in.Bass(roots[c] + (e == 7 ? 12 : 0), 0.42f * b), at + e * 0.5f, 0.5f);
         // Sixteenth arpeggio over the chord, up and back.
         const int order[8] = {0, 1, 2, 1, 0, 1, 2, 1};
         for (int x = 0; x < 16; ++x)
@@ -114,10 +117,10 @@ std::shared_ptr<rv::AudioClip> MusicLoops::GamePlay(int sampleRate) {
         a.Add(in.Pad({chords[c][0] - 12, chords[c][1] - 12, chords[c][2] - 12}, 4 * b), at, 0.28f, -0.2f);
     }
     const std::vector<Note> hook = {
-        {0, 69, 0.5},  {0.5, 72, 0.5},  {1, 76, 1},    {2, 74, 0.5},  {2.5, 72, 0.5}, {3, 74, 1},
-        {4, 72, 1},    {5, 69, 0.5},    {5.5, 72, 0.5}, {6, 77, 1},   {7, 76, 1},    {8, 76, 0.5},
-        {8.5, 79, 0.5}, {9, 76, 0.5},   {9.5, 74, 0.5}, {10, 72, 1},  {11, 76, 1},   {12, 74, 1},
-        {13, 71, 0.5}, {13.5, 74, 0.5}, {14, 79, 2},
+        {0, 69, 0.5},   {0.5, 72, 0.5},  {1, 76, 1},     {2, 74, 0.5}, {2.5, 72, 0.5}, {3, 74, 1},
+        {4, 72, 1},     {5, 69, 0.5},    {5.5, 72, 0.5}, {6, 77, 1},   {7, 76, 1},     {8, 76, 0.5},
+        {8.5, 79, 0.5}, {9, 76, 0.5},    {9.5, 74, 0.5}, {10, 72, 1},  {11, 76, 1},    {12, 74, 1},
+        {13, 71, 0.5},  {13.5, 74, 0.5}, {14, 79, 2},
     };
     for (const Note& n : hook) a.Add(in.Lead(n.note, n.beats * b * 0.9f), n.beat, 0.42f, 0.1f);
     // The second time round the hook answers an octave lower, ending on a turn back to the top.
@@ -125,7 +128,8 @@ std::shared_ptr<rv::AudioClip> MusicLoops::GamePlay(int sampleRate) {
         if (n.beat >= 12) continue;
         a.Add(in.Lead(n.note - 12, n.beats * b * 0.9f), 16 + n.beat, 0.4f, -0.1f);
     }
-    for (const Note& n : std::vector<Note>{{28, 74, 0.5}, {28.5, 76, 0.5}, {29, 79, 1}, {30, 76, 1}, {31, 71, 1}})
+    for (const Note& n :
+         std::vector<Note>{{28, 74, 0.5}, {28.5, 76, 0.5}, {29, 79, 1}, {30, 76, 1}, {31, 71, 1}})
         a.Add(in.Lead(n.note, n.beats * b * 0.9f), n.beat, 0.42f, 0.1f);
     return a.Finish("GamePlayBgMusic", 0.85f);
 }

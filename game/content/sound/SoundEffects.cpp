@@ -91,7 +91,8 @@ SoundEffects::Clip SoundEffects::Tunning(int rate) {
     s.ApplyAdsr(rise, {0.05f, 0.2f, 0.8f, 0.1f}, 0.4f);
     Synth::MixInto(b, rise, s.Samples(0.25f));
     const float notes[3] = {76, 79, 84};
-    for (int i = 0; i < 3; ++i) Synth::MixInto(b, in.Bell(notes[i], 0.2f), s.Samples(0.45f + 0.08f * i), 0.45f);
+    for (int i = 0; i < 3; ++i)
+        Synth::MixInto(b, in.Bell(notes[i], 0.2f), s.Samples(0.45f + 0.08f * i), 0.45f);
     s.FadeOut(b, 0.1f);
     return Finish(s, "Tunning", b);
 }
@@ -170,7 +171,7 @@ SoundEffects::Clip SoundEffects::Horn(int rate, float seconds, const char* name)
 SoundEffects::Clip SoundEffects::CoinIncrement(int rate) {
     Synth s(rate, 107);
     Instruments in(s);
-    Buffer b = in.Bell(91, 0.05f);  // G6
+    Buffer b = in.Bell(91, 0.05f);                                   // G6
     Synth::MixInto(b, in.Bell(96, 0.08f), s.Samples(0.045f), 0.8f);  // C7
     b.resize(s.Samples(0.3f));
     s.FadeOut(b, 0.1f);
@@ -197,7 +198,8 @@ SoundEffects::Clip SoundEffects::NearMiss(int rate) {
     // with a doppler drop in a faint tonal part.
     const float dur = 0.7f;
     Buffer b = s.Noise(dur, 0.9f);
-    s.SweepLowPass(b, 0.55f, [](float t) { return 500.0f + 3500.0f * std::exp(-std::pow((t - 0.4f) / 0.18f, 2.0f)); });
+    s.SweepLowPass(b, 0.55f,
+                   [](float t) { return 500.0f + 3500.0f * std::exp(-std::pow((t - 0.4f) / 0.18f, 2.0f)); });
     Buffer tone = s.Sweep(W::Saw, 240.0f, 150.0f, dur, 0.2f);
     s.LowPass(tone, 900.0f);
     Synth::MixInto(b, tone);
@@ -216,7 +218,8 @@ SoundEffects::Clip SoundEffects::Death(int rate) {
     s.ApplyDecay(splat, 0.06f, 0.001f);
     Buffer thud = s.Sweep(W::Sine, 90.0f, 40.0f, 0.3f, 1.0f);
     s.ApplyDecay(thud, 0.08f, 0.002f);
-    Buffer groan = s.Glide(W::Saw, 0.75f, 0.5f, [](float t) { return 170.0f - 90.0f * t + 6.0f * std::sin(40.0f * t); });
+    Buffer groan =
+        s.Glide(W::Saw, 0.75f, 0.5f, [](float t) { return 170.0f - 90.0f * t + 6.0f * std::sin(40.0f * t); });
     s.SweepLowPass(groan, 0.6f, [](float t) { return 1400.0f - 1000.0f * t; });
     s.ApplyAdsr(groan, {0.03f, 0.2f, 0.7f, 0.2f}, 0.55f);
     Buffer b = splat;

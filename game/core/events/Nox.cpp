@@ -28,14 +28,17 @@ bool Nox::IsVideoAdAvailable() {
     return isVideoADDAvailable;
 }
 
-void Nox::ShowVideoReWard() { NoxEvents::showVideo.Raise(gameObject() ? gameObject()->name() : std::string()); }
+void Nox::ShowVideoReWard() {
+    NoxEvents::showVideo.Raise(gameObject() ? gameObject()->name() : std::string());
+}
 void Nox::showADD() { NoxEvents::showAdd.Raise(gameObject() ? gameObject()->name() : std::string()); }
 
 void Nox::LoadScene(const std::string& name) { rv::SceneManager::LoadScene(name); }
 void Nox::LoadScene(int buildIndex) { rv::SceneManager::LoadScene(buildIndex); }
 
 const rv::MethodTable& Nox::Methods() const {
-    static const rv::MethodTable table(Behaviour::Methods(), {RV_METHOD(Nox, ShowVideoReWard), RV_METHOD(Nox, showADD)});
+    static const rv::MethodTable table(Behaviour::Methods(),
+                                       {RV_METHOD(Nox, ShowVideoReWard), RV_METHOD(Nox, showADD)});
     return table;
 }
 

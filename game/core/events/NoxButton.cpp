@@ -56,10 +56,8 @@ void NoxButton::Submit() {
 
 void NoxButton::OnAnyButtonDown(const std::string& sender) {
     if (!Answers(sender, name())) return;
-    if (DelayInAction > 0)
-        StartCoroutine(DelayedAction(this, DelayInAction));
-    else
-        RunAction();
+    if (DelayInAction > 0) StartCoroutine(DelayedAction(this, DelayInAction));
+    else RunAction();
 }
 
 void NoxButton::RunAction() {
@@ -87,15 +85,16 @@ void NoxButton::RunAction() {
             auto r = std::from_chars(levelToLoad.data(), end, v);
             // A value that is not a whole number stores nothing rather than a made-up 0.
             if (levelToLoad.empty() || r.ec != std::errc() || r.ptr != end)
-                rv::Log::Error("NoxButton '{}': '{}' is not a whole number; '{}' left as it was", name(), levelToLoad,
-                               stringValue);
-            else
-                GamePrefs::SetInt(stringValue.c_str(), v);
+                rv::Log::Error("NoxButton '{}': '{}' is not a whole number; '{}' left as it was", name(),
+                               levelToLoad, stringValue);
+            else GamePrefs::SetInt(stringValue.c_str(), v);
             break;
         }
         case T::OpenUrl: rv::Application::OpenURL(developerPageUrl); break;
         case T::ApplicationQuit: rv::Application::Quit(); break;
-        case T::LoadNextLevel: rv::SceneManager::LoadSceneAsync(rv::SceneManager::GetActiveScene().buildIndex + 1); break;
+        case T::LoadNextLevel:
+            rv::SceneManager::LoadSceneAsync(rv::SceneManager::GetActiveScene().buildIndex + 1);
+            break;
         case T::LoadLevel: rv::SceneManager::LoadSceneAsync(levelToLoad); break;
         case T::LoadedLevel: rv::SceneManager::ReloadActiveScene(); break;
         case T::GamePaused:
@@ -110,14 +109,17 @@ void NoxButton::RunAction() {
         case T::StopMusic: NoxEvents::MuteSound.Raise(""); break;
         case T::StartMusic: NoxEvents::playSound.Raise(""); break;
         case T::PramoteGame: rv::Application::OpenURL(promotedGameUrl); break;
-        case T::OpenReview: rv::Application::OpenURL("market://details?id=" + rv::Application::identifier()); break;
+        case T::OpenReview:
+            rv::Application::OpenURL("market://details?id=" + rv::Application::identifier());
+            break;
         case T::NoxActionScriptCall: NoxEvents::NoxActionCall.Raise(actionId); break;
         case T::NoxTweenScriptCall: NoxEvents::NoxTweenCall.Raise(actionId); break;
     }
 }
 
 const rv::MethodTable& NoxButton::Methods() const {
-    static const rv::MethodTable table(Button::Methods(), {RV_METHOD(NoxButton, Submit), RV_METHOD(NoxButton, RunAction)});
+    static const rv::MethodTable table(Button::Methods(),
+                                       {RV_METHOD(NoxButton, Submit), RV_METHOD(NoxButton, RunAction)});
     return table;
 }
 

@@ -24,18 +24,18 @@ public:
         SetPlayerPrefenceInt = 6,        // store levelToLoad as an integer under stringValue
         OpenUrl = 7,                     // the studio's developer page
         ApplicationQuit = 8,
-        LoadNextLevel = 9,               // next build index, in the background
-        LoadLevel = 10,                  // the scene levelToLoad, in the background
-        LoadedLevel = 11,                // reload the active scene
-        GamePaused = 12,                 // MuteSound, time scale 0
-        Gameresumed = 13,                // playSound, time scale 1
-        FbLike = 14,                     // the studio's social page
-        StopMusic = 15,                  // MuteSound
-        StartMusic = 16,                 // playSound
-        PramoteGame = 17,                // another of the studio's games
-        OpenReview = 18,                 // this app's store page
-        NoxActionScriptCall = 19,        // NoxActionCall with actionId
-        NoxTweenScriptCall = 20,         // NoxTweenCall with actionId
+        LoadNextLevel = 9,         // next build index, in the background
+        LoadLevel = 10,            // the scene levelToLoad, in the background
+        LoadedLevel = 11,          // reload the active scene
+        GamePaused = 12,           // MuteSound, time scale 0
+        Gameresumed = 13,          // playSound, time scale 1
+        FbLike = 14,               // the studio's social page
+        StopMusic = 15,            // MuteSound
+        StartMusic = 16,           // playSound
+        PramoteGame = 17,          // another of the studio's games
+        OpenReview = 18,           // this app's store page
+        NoxActionScriptCall = 19,  // NoxActionCall with actionId
+        NoxTweenScriptCall = 20,   // NoxTweenCall with actionId
     };
     static constexpr int kButtonTypeCount = 21;
 
@@ -52,10 +52,10 @@ public:
     rv::Handle<rv::GameObject> ObjectToActivate;
     rv::Handle<rv::GameObject> ObjectToDeActivate;
     rv::Handle<rv::Behaviour> behaviour;
-    std::string stringValue;   // a settings key (types 5, 6)
-    float DelayInAction = 0;   // seconds of real time between the press and the action
-    std::string levelToLoad;   // a scene name (10) or the value to store (5, 6)
-    std::string actionId;      // types 19, 20
+    std::string stringValue;  // a settings key (types 5, 6)
+    float DelayInAction = 0;  // seconds of real time between the press and the action
+    std::string levelToLoad;  // a scene name (10) or the value to store (5, 6)
+    std::string actionId;     // types 19, 20
 
     // A submit from keyboard or pad navigation: the same path as a press.
     void Submit();

@@ -44,17 +44,15 @@ float InOut(int f, float t) { return t < 0.5f ? In(f, 2 * t) / 2 : 0.5f + Out(f,
 float OutIn(int f, float t) { return t < 0.5f ? Out(f, 2 * t) / 2 : 0.5f + In(f, 2 * t - 1) / 2; }
 
 const char* const kNames[kNoxEaseTypeCount] = {
-    "Linear",
-    "EaseInQuad", "EaseOutQuad", "EaseInOutQuad", "EaseOutInQuad",
-    "EaseInCubic", "EaseOutCubic", "EaseInOutCubic", "EaseOutInCubic",
-    "EaseInQuart", "EaseOutQuart", "EaseInOutQuart", "EaseOutInQuart",
-    "EaseInQuint", "EaseOutQuint", "EaseInOutQuint", "EaseOutInQuint",
-    "EaseInSine", "EaseOutSine", "EaseInOutSine", "EaseOutInSine",
-    "EaseInExpo", "EaseOutExpo", "EaseInOutExpo", "EaseOutInExpo",
-    "EaseInCirc", "EaseOutCirc", "EaseInOutCirc", "EaseOutInCirc",
-    "EaseInElastic", "EaseOutElastic", "EaseInOutElastic", "EaseOutInElastic",
-    "EaseInBack", "EaseOutBack", "EaseInOutBack", "EaseOutInBack",
-    "EaseInBounce", "EaseOutBounce", "EaseInOutBounce", "EaseOutInBounce",
+    "Linear",          "EaseInQuad",       "EaseOutQuad",      "EaseInOutQuad",  "EaseOutInQuad",
+    "EaseInCubic",     "EaseOutCubic",     "EaseInOutCubic",   "EaseOutInCubic", "EaseInQuart",
+    "EaseOutQuart",    "EaseInOutQuart",   "EaseOutInQuart",   "EaseInQuint",    "EaseOutQuint",
+    "EaseInOutQuint",  "EaseOutInQuint",   "EaseInSine",       "EaseOutSine",    "EaseInOutSine",
+    "EaseOutInSine",   "EaseInExpo",       "EaseOutExpo",      "EaseInOutExpo",  "EaseOutInExpo",
+    "EaseInCirc",      "EaseOutCirc",      "EaseInOutCirc",    "EaseOutInCirc",  "EaseInElastic",
+    "EaseOutElastic",  "EaseInOutElastic", "EaseOutInElastic", "EaseInBack",     "EaseOutBack",
+    "EaseInOutBack",   "EaseOutInBack",    "EaseInBounce",     "EaseOutBounce",  "EaseInOutBounce",
+    "EaseOutInBounce",
 };
 
 }  // namespace

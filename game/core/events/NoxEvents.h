@@ -21,7 +21,7 @@ public:
     inline static NamedEvent MuteSound;            // master volume 0
 
     // Menus.
-    inline static NamedEvent PlayMenuTween;     // menu name
+    inline static NamedEvent PlayMenuTween;  // menu name
     inline static NamedEvent OnBackButtonPress;
     inline static NamedEvent VRModeChange;
 

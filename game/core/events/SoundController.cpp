@@ -11,7 +11,9 @@
 namespace game {
 
 namespace {
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+bool Contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
 }  // namespace
 
 void SoundController::UseGameSounds(float volume) {

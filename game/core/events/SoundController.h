@@ -22,8 +22,8 @@ public:
     std::vector<rv::AudioSource*> audioSources;  // one-shot sources (on this object)
     std::vector<rv::AudioSource*> loopSounds;    // loop sources (on child objects)
     std::vector<SoundsAndName> SingleShotSounds;
-    std::shared_ptr<rv::AudioClip> lastClip;     // kept for the scenes; unused
-    float lastPlayTime = 0;                      // kept for the scenes; unused
+    std::shared_ptr<rv::AudioClip> lastClip;  // kept for the scenes; unused
+    float lastPlayTime = 0;                   // kept for the scenes; unused
 
     // Fills SingleShotSounds with every generated effect of the game under its own name.
     void UseGameSounds(float volume = 0.5f);

@@ -7,10 +7,10 @@
 namespace game {
 
 struct FieldElement {
-    std::string texture;             // picture name for editors; unused by the game itself
-    float horizontalOffset = 0;      // picture offsets, editor units
+    std::string texture;         // picture name for editors; unused by the game itself
+    float horizontalOffset = 0;  // picture offsets, editor units
     float verticalOffset = 0;
-    glm::ivec2 size{1, 2};           // cells: x across, y along the forward axis (1..4 each)
+    glm::ivec2 size{1, 2};  // cells: x across, y along the forward axis (1..4 each)
 };
 
 // A car or obstacle model: which model of the selected skin, and its footprint.

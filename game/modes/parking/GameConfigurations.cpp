@@ -20,12 +20,16 @@ GameConfigurations GameConfigurations::FromJson(const nlohmann::json& j) {
         int i = 0;
         for (const auto& s : j["collisionData"]) {
             if (!s.is_object() || !s.value("easeFunction", nlohmann::json()).is_number_integer() ||
-                !s.value("duration", nlohmann::json()).is_number() || !s.value("offset", nlohmann::json()).is_number()) {
-                rv::Log::Warn("Parking collision step {} dropped: needs easeFunction, duration and offset", i++);
+                !s.value("duration", nlohmann::json()).is_number() ||
+                !s.value("offset", nlohmann::json()).is_number()) {
+                rv::Log::Warn("Parking collision step {} dropped: needs easeFunction, duration and offset",
+                              i++);
                 continue;
             }
-            CollisionData d{s["easeFunction"].get<int>(), s["duration"].get<float>(), s["offset"].get<float>()};
-            if (!(d.duration > 0 && d.duration < 10) || !std::isfinite(d.offset) || std::fabs(d.offset) > 90) {
+            CollisionData d{s["easeFunction"].get<int>(), s["duration"].get<float>(),
+                            s["offset"].get<float>()};
+            if (!(d.duration > 0 && d.duration < 10) || !std::isfinite(d.offset) ||
+                std::fabs(d.offset) > 90) {
                 rv::Log::Warn("Parking collision step {} dropped: duration or offset out of range", i++);
                 continue;
             }

@@ -10,7 +10,7 @@
 namespace game {
 
 struct Level {
-    std::string name;  // the level's name in the database ("L1", ...), for log lines
+    std::string name;       // the level's name in the database ("L1", ...), for log lines
     glm::ivec2 size{6, 6};  // lot width (x) and height (y), cells
     std::vector<ObstacleData> obstacles;
     std::vector<MovableObjectData> movableObjects;

@@ -126,18 +126,22 @@ void LevelController::SpawnLevel(bool visible) {
     auto* sp = spawner.Get();
     if (!sp) return;
     const Level level = CurrentLevel;
-    sp->SpawnObstacles(static_cast<int>(level.obstacles.size()), [&](int i) -> rv::GameObject* {
-        const ObstacleData& o = level.obstacles[static_cast<size_t>(i)];
-        const glm::ivec2 size = o.element.fieldElement.size;
-        rv::GameObject* g = pools_.GetObstacle(rv::parking::ParkingSkins::PoolKey(o.element.shopIndex, size),
-                                               rv::parking::ParkingSkins::ObstacleModel(o.element.shopIndex, size));
-        if (!g) return nullptr;
-        const Placement p = Placement::Of(size, o.position, o.angle, level.size.y);
-        g->transform()->SetPosition(p.position);
-        g->transform()->SetEulerAngles({0, static_cast<float>(o.angle), 0});
-        if (auto* po = g->GetComponent<rv::parking::ParkingObstacle>()) po->footprint = size;
-        return g;
-    }, visible);
+    sp->SpawnObstacles(
+        static_cast<int>(level.obstacles.size()),
+        [&](int i) -> rv::GameObject* {
+            const ObstacleData& o = level.obstacles[static_cast<size_t>(i)];
+            const glm::ivec2 size = o.element.fieldElement.size;
+            rv::GameObject* g =
+                pools_.GetObstacle(rv::parking::ParkingSkins::PoolKey(o.element.shopIndex, size),
+                                   rv::parking::ParkingSkins::ObstacleModel(o.element.shopIndex, size));
+            if (!g) return nullptr;
+            const Placement p = Placement::Of(size, o.position, o.angle, level.size.y);
+            g->transform()->SetPosition(p.position);
+            g->transform()->SetEulerAngles({0, static_cast<float>(o.angle), 0});
+            if (auto* po = g->GetComponent<rv::parking::ParkingObstacle>()) po->footprint = size;
+            return g;
+        },
+        visible);
     SpawnCars(visible);
 }
 
@@ -145,17 +149,20 @@ void LevelController::SpawnCars(bool visible) {
     auto* sp = spawner.Get();
     if (!sp) return;
     const Level level = CurrentLevel;
-    sp->SpawnCars(static_cast<int>(level.movableObjects.size()), [&](int i) -> rv::parking::ParkingMovable* {
-        const MovableObjectData& d = level.movableObjects[static_cast<size_t>(i)];
-        const glm::ivec2 size = d.element.fieldElement.size;
-        rv::GameObject* g = pools_.GetCar(rv::parking::ParkingSkins::PoolKey(d.element.shopIndex, size),
-                                          rv::parking::ParkingSkins::CarModel(d.element.shopIndex, size));
-        auto* m = g ? g->GetComponent<MovableController>() : nullptr;
-        if (!m) return nullptr;
-        g->SetName("Car" + std::to_string(i));
-        m->Init(d, level.size.y);
-        return m;
-    }, visible);
+    sp->SpawnCars(
+        static_cast<int>(level.movableObjects.size()),
+        [&](int i) -> rv::parking::ParkingMovable* {
+            const MovableObjectData& d = level.movableObjects[static_cast<size_t>(i)];
+            const glm::ivec2 size = d.element.fieldElement.size;
+            rv::GameObject* g = pools_.GetCar(rv::parking::ParkingSkins::PoolKey(d.element.shopIndex, size),
+                                              rv::parking::ParkingSkins::CarModel(d.element.shopIndex, size));
+            auto* m = g ? g->GetComponent<MovableController>() : nullptr;
+            if (!m) return nullptr;
+            g->SetName("Car" + std::to_string(i));
+            m->Init(d, level.size.y);
+            return m;
+        },
+        visible);
 }
 
 void LevelController::StartBounceIn() {
@@ -203,12 +210,15 @@ void LevelController::InitLevelWithTransition(const Level& level) {
     lc->StartBounceIn();
     if (auto* h = lc->hud.Get()) h->ShowSkip(true);
     if (auto* cam = lc->parkingCamera.Get()) cam->SetGameAngle(level.size);
-    Tween::DelayedCall(1.0f, [] {
-        ParkingTouchInput::Enabled = true;
-        LevelController* c = Get();
-        if (auto* t = c ? c->tutorial.Get() : nullptr; t && c->spawner)
-            t->Init(ParkingSettings::ActualLevelID() == kTutorialLevel, *c->spawner);
-    }, lc->gameObject());
+    Tween::DelayedCall(
+        1.0f,
+        [] {
+            ParkingTouchInput::Enabled = true;
+            LevelController* c = Get();
+            if (auto* t = c ? c->tutorial.Get() : nullptr; t && c->spawner)
+                t->Init(ParkingSettings::ActualLevelID() == kTutorialLevel, *c->spawner);
+        },
+        lc->gameObject());
 }
 
 void LevelController::LoadObstaclesAndCars() {
@@ -220,12 +230,15 @@ void LevelController::LoadObstaclesAndCars() {
     lc->won_ = false;
     lc->SpawnLevel(false);
     lc->StartBounceIn();
-    Tween::DelayedCall(1.0f, [] {
-        ParkingTouchInput::Enabled = true;
-        LevelController* c = Get();
-        if (auto* t = c ? c->tutorial.Get() : nullptr; t && c->spawner)
-            t->Init(ParkingSettings::ActualLevelID() == kTutorialLevel, *c->spawner);
-    }, lc->gameObject());
+    Tween::DelayedCall(
+        1.0f,
+        [] {
+            ParkingTouchInput::Enabled = true;
+            LevelController* c = Get();
+            if (auto* t = c ? c->tutorial.Get() : nullptr; t && c->spawner)
+                t->Init(ParkingSettings::ActualLevelID() == kTutorialLevel, *c->spawner);
+        },
+        lc->gameObject());
 }
 
 void LevelController::ResetEnvironment() {
@@ -234,10 +247,8 @@ void LevelController::ResetEnvironment() {
     rv::parking::ParkingEnvironment* old = Environment.Get();
     rv::parking::ParkingEnvironment* fresh = rv::parking::ParkingSkins::CreateEnvironment(lc->transform());
     auto* f = lc->flow.Get();
-    if (old && f && (f->StartStage || f->WinStage))
-        fresh->InitFrom(*old);
-    else
-        fresh->Init(CurrentLevel.size, false);
+    if (old && f && (f->StartStage || f->WinStage)) fresh->InitFrom(*old);
+    else fresh->Init(CurrentLevel.size, false);
     if (old) rv::GameObject::Destroy(old->gameObject());
     Environment = fresh;
 }
@@ -361,7 +372,8 @@ void LevelController::SkipButton() {
     // Cars still on their way out must not finish the level a second time.
     if (auto* sp = spawner.Get())
         for (int i = 0; i < sp->MovablesCount(); ++i)
-            if (auto* m = dynamic_cast<MovableController*>(sp->GetCar(i))) m->StopAllCoroutines(), m->isMoving = false;
+            if (auto* m = dynamic_cast<MovableController*>(sp->GetCar(i)))
+                m->StopAllCoroutines(), m->isMoving = false;
     ShowEndDialog(false);
     FinishLevel();
     if (auto* f = flow.Get()) f->FinishLevel();
@@ -387,7 +399,8 @@ void LevelController::FinishLevel() {
     if (auto* sp = lc->spawner.Get()) sp->StartCoroutine(sp->HideObstacles());
     auto* env = Environment.Get();
     if (env) env->BlendToClear();
-    const int coins = Coins(static_cast<int>(CurrentLevel.movableObjects.size()), ParkingSettings::CurrentLevelID());
+    const int coins =
+        Coins(static_cast<int>(CurrentLevel.movableObjects.size()), ParkingSettings::CurrentLevelID());
     lc->pendingCoins_ = coins;
     if (env) env->ShowWinPanel(ParkingSettings::CurrentLevelID() + 1, coins);
     if (auto* h = lc->hud.Get()) {
@@ -492,9 +505,10 @@ bool LevelController::IsOtherFinishingMovableClose(const MovableController* curr
 }
 
 const rv::MethodTable& LevelController::Methods() const {
-    static const rv::MethodTable table(rv::Behaviour::Methods(),
-                                       {RV_METHOD(LevelController, StartButton), RV_METHOD(LevelController, ReplayButton),
-                                        RV_METHOD(LevelController, SkipButton), RV_METHOD(LevelController, OnLotTap)});
+    static const rv::MethodTable table(
+        rv::Behaviour::Methods(),
+        {RV_METHOD(LevelController, StartButton), RV_METHOD(LevelController, ReplayButton),
+         RV_METHOD(LevelController, SkipButton), RV_METHOD(LevelController, OnLotTap)});
     return table;
 }
 

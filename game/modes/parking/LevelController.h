@@ -70,7 +70,7 @@ public:
     // The flow's callers: taps on the lot, swipes, the HUD's buttons.
     void OnLotTap();
     void OnSwipe(rv::parking::ParkingMovable* car);
-    void StartButton();   // the HUD's start operation
+    void StartButton();  // the HUD's start operation
     void ReplayButton();
     void SkipButton();
     void BossLevelCheck();

@@ -18,7 +18,8 @@ namespace {
 using nlohmann::json;
 
 bool IntPair(const json& j, glm::ivec2& out) {
-    if (!j.is_array() || j.size() != 2 || !j[0].is_number_integer() || !j[1].is_number_integer()) return false;
+    if (!j.is_array() || j.size() != 2 || !j[0].is_number_integer() || !j[1].is_number_integer())
+        return false;
     const auto a = j[0].get<long long>(), b = j[1].get<long long>();
     if (a < -1000 || a > 1000 || b < -1000 || b > 1000) return false;
     out = {static_cast<int>(a), static_cast<int>(b)};
@@ -29,7 +30,8 @@ bool IntPair(const json& j, glm::ivec2& out) {
 std::optional<std::string> ReadElement(const json& j, ParkingElement& e, glm::ivec2& at, int& angle) {
     if (!j.is_object()) return "an element is not an object";
     if (!j.contains("at") || !IntPair(j["at"], at)) return "\"at\" must be [column, row]";
-    if (!j.contains("size") || !IntPair(j["size"], e.fieldElement.size)) return "\"size\" must be [width, length]";
+    if (!j.contains("size") || !IntPair(j["size"], e.fieldElement.size))
+        return "\"size\" must be [width, length]";
     std::string why;
     angle = 0;
     if (!rv::JsonFile::ReadInt(j, "angle", -270, 270, angle, why))
@@ -50,10 +52,8 @@ std::optional<std::string> ReadLevel(const json& j, Level& level) {
             glm::ivec2 at;
             int angle = 0;
             if (auto err = ReadElement(e, el, at, angle)) return std::string(key) + ": " + *err;
-            if (key[0] == 'c')
-                level.movableObjects.push_back({el, at, angle});
-            else
-                level.obstacles.push_back({el, at, angle});
+            if (key[0] == 'c') level.movableObjects.push_back({el, at, angle});
+            else level.obstacles.push_back({el, at, angle});
         }
     }
     return LevelDatabase::Check(level);
@@ -68,12 +68,14 @@ std::unique_ptr<LevelDatabase>& Shared() {
 
 std::optional<std::string> LevelDatabase::Check(const Level& level) {
     const glm::ivec2 s = level.size;
-    if (s.x < 2 || s.y < 2 || s.x > kMaxLotSide || s.y > kMaxLotSide) return "lot size must be 2..16 cells a side";
+    if (s.x < 2 || s.y < 2 || s.x > kMaxLotSide || s.y > kMaxLotSide)
+        return "lot size must be 2..16 cells a side";
     if (level.movableObjects.empty()) return "no cars";
     std::vector<int> cells(static_cast<size_t>(s.x * s.y), 0);
     auto mark = [&](const ParkingElement& e, glm::ivec2 at, int angle) -> std::optional<std::string> {
         const glm::ivec2 f = e.fieldElement.size;
-        if (f.x < 1 || f.y < 1 || f.x > kMaxFootprint || f.y > kMaxFootprint) return "footprint must be 1..4 cells";
+        if (f.x < 1 || f.y < 1 || f.x > kMaxFootprint || f.y > kMaxFootprint)
+            return "footprint must be 1..4 cells";
         if (!Placement::ValidAngle(angle)) return "angle must be a multiple of 90";
         const Placement p = Placement::Of(f, at, angle, s.y);
         const int x0 = static_cast<int>(std::lround(p.position.x - p.half.x));
@@ -115,8 +117,7 @@ LevelDatabase LevelDatabase::FromJson(const json& j) {
         level.name = name;
         if (auto err = ReadLevel(lj, level))
             rv::Log::Warn("Parking level {} (entry {}) skipped: {}", name, i, *err);
-        else
-            db.levels.push_back(std::move(level));
+        else db.levels.push_back(std::move(level));
         ++i;
     }
     return db;
@@ -151,7 +152,8 @@ LevelDatabase LevelDatabase::LoadFile(const std::string& path) {
 
 const LevelDatabase& LevelDatabase::Get() {
     auto& db = Shared();
-    if (!db) db = std::make_unique<LevelDatabase>(LoadFile(rv::Application::dataPath() + "/parking/levels.json"));
+    if (!db)
+        db = std::make_unique<LevelDatabase>(LoadFile(rv::Application::dataPath() + "/parking/levels.json"));
     return *db;
 }
 

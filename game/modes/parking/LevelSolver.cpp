@@ -21,9 +21,12 @@ struct Rect {
 
 Rect RectOf(const ParkingElement& e, glm::ivec2 at, int angle, int h) {
     const Placement p = Placement::Of(e.fieldElement.size, at, angle, h);
-    return {static_cast<int>(std::lround(p.position.x - p.half.x)), static_cast<int>(std::lround(p.position.z - p.half.y)),
-            static_cast<int>(std::lround(p.position.x + p.half.x)), static_cast<int>(std::lround(p.position.z + p.half.y)),
-            Placement::AlongX(angle), false};
+    return {static_cast<int>(std::lround(p.position.x - p.half.x)),
+            static_cast<int>(std::lround(p.position.z - p.half.y)),
+            static_cast<int>(std::lround(p.position.x + p.half.x)),
+            static_cast<int>(std::lround(p.position.z + p.half.y)),
+            Placement::AlongX(angle),
+            false};
 }
 
 constexpr unsigned char kGone = 255;
@@ -46,7 +49,8 @@ struct Lot {
     }
     std::string Start() const {
         std::string s(cars.size(), '\0');
-        for (size_t i = 0; i < cars.size(); ++i) s[i] = static_cast<char>(cars[i].alongX ? cars[i].x0 : cars[i].z0);
+        for (size_t i = 0; i < cars.size(); ++i)
+            s[i] = static_cast<char>(cars[i].alongX ? cars[i].x0 : cars[i].z0);
         return s;
     }
     static bool Gone(const std::string& s, size_t i) { return static_cast<unsigned char>(s[i]) == kGone; }
@@ -200,7 +204,8 @@ Difficulty LevelSolver::Rate(const Level& level, size_t stateLimit) {
         for (size_t i = 0; i < n; ++i) {
             if (Lot::Gone(s, i)) continue;
             int to = 0;
-            if (lot.Drive(s, i, +1, to) == Swipe::Leaves || lot.Drive(s, i, -1, to) == Swipe::Leaves) out.push_back(i);
+            if (lot.Drive(s, i, +1, to) == Swipe::Leaves || lot.Drive(s, i, -1, to) == Swipe::Leaves)
+                out.push_back(i);
         }
         return out;
     };

@@ -14,9 +14,9 @@ namespace game {
 
 struct SolveResult {
     bool solved = false;
-    int moves = -1;          // fewest swipes, when solved
-    size_t statesSeen = 0;   // states the search visited
-    bool gaveUp = false;     // the state limit was reached first
+    int moves = -1;         // fewest swipes, when solved
+    size_t statesSeen = 0;  // states the search visited
+    bool gaveUp = false;    // the state limit was reached first
     // One shortest solution: per swipe the car's index and its direction (+1 along the
     // car's world axis, x or z, -1 against it).
     std::vector<std::pair<int, int>> path;
@@ -24,7 +24,7 @@ struct SolveResult {
 
 // How hard a level is, beyond its fewest swipes.
 struct Difficulty {
-    bool rated = false;      // false when the level cannot be cleared (or the search gave up)
+    bool rated = false;  // false when the level cannot be cleared (or the search gave up)
     int cars = 0;
     int blockedAtStart = 0;  // cars that cannot drive out either way at the start
     // Rounds of the blocking chain: in a round every car with a free way out leaves at once;

@@ -65,8 +65,12 @@ void MovableController::SetPosition(const glm::vec3& p) { transform()->SetPositi
 glm::vec3 MovableController::Euler() const { return transform()->eulerAngles(); }
 void MovableController::SetEuler(const glm::vec3& e) { transform()->SetEulerAngles(e); }
 glm::vec3 MovableController::Forward() const { return transform()->rotation() * glm::vec3(0, 0, 1); }
-glm::vec3 MovableController::ForwardPosition() const { return Position() + Forward() * (FootprintLength() * 0.5f); }
-glm::vec3 MovableController::BackPosition() const { return Position() - Forward() * (FootprintLength() * 0.5f); }
+glm::vec3 MovableController::ForwardPosition() const {
+    return Position() + Forward() * (FootprintLength() * 0.5f);
+}
+glm::vec3 MovableController::BackPosition() const {
+    return Position() - Forward() * (FootprintLength() * 0.5f);
+}
 
 bool MovableController::SameDirection(const glm::vec3& a, const glm::vec3& b) {
     const glm::vec3 d = a - b;
@@ -80,7 +84,8 @@ glm::vec3 MovableController::Snap(const glm::vec3& p, const glm::vec3& off, cons
     return {x, off.y, z};
 }
 
-glm::vec3 MovableController::EdgeTarget(const glm::vec3& dir, const glm::vec3& p, glm::ivec2 lot, bool backwards) {
+glm::vec3 MovableController::EdgeTarget(const glm::vec3& dir, const glm::vec3& p, glm::ivec2 lot,
+                                        bool backwards) {
     const float e = backwards ? 1.5f : 0.0f;
     const float w = static_cast<float>(lot.x), h = static_cast<float>(lot.y);
     if (SameDirection(dir, {0, 0, 1})) return {p.x, 0, h + e};
@@ -199,8 +204,7 @@ bool MovableController::TryMove(float dx, float dy) {
     // Only the swipe's part along the car's own axis counts, however small it is.
     if (Placement::AlongX(data_.angle))
         movementDirection = dx <= 0 ? glm::vec3(1, 0, 0) : glm::vec3(-1, 0, 0);
-    else
-        movementDirection = dy <= 0 ? glm::vec3(0, 0, 1) : glm::vec3(0, 0, -1);
+    else movementDirection = dy <= 0 ? glm::vec3(0, 0, 1) : glm::vec3(0, 0, -1);
     isMovingBackwards = !SameDirection(movementDirection, Placement::Rotate(data_.angle, {0, 0, 1}));
     speed = 0;
     isMoving = true;
@@ -230,13 +234,15 @@ void MovableController::CheckContacts() {
     std::vector<rv::Handle<rv::GameObject>> now;
     auto touch = [&](rv::GameObject* g) {
         now.emplace_back(g);
-        const bool known = std::any_of(touching_.begin(), touching_.end(), [&](const auto& h) { return h.Get() == g; });
+        const bool known =
+            std::any_of(touching_.begin(), touching_.end(), [&](const auto& h) { return h.Get() == g; });
         if (!known) OnContact(g);
     };
     for (int i = 0; i < spawner->MovablesCount(); ++i) {
         auto* other = dynamic_cast<MovableController*>(spawner->GetCar(i));
         if (!other || other == this || !other->gameObject()->activeInHierarchy()) continue;
-        if (Overlap(me, FootprintBox(other->Position(), other->Data().element.fieldElement.size, other->Euler().y)))
+        if (Overlap(me, FootprintBox(other->Position(), other->Data().element.fieldElement.size,
+                                     other->Euler().y)))
             touch(other->gameObject());
         if (isFinishing_ || !isMoving) break;  // a contact may have ended the move
     }
@@ -245,7 +251,8 @@ void MovableController::CheckContacts() {
         if (!g || !g->activeInHierarchy() || isFinishing_) continue;
         auto* o = g->GetComponent<rv::parking::ParkingObstacle>();
         if (!o) continue;
-        if (Overlap(me, FootprintBox(g->transform()->position(), o->footprint, g->transform()->eulerAngles().y)))
+        if (Overlap(me,
+                    FootprintBox(g->transform()->position(), o->footprint, g->transform()->eulerAngles().y)))
             touch(g);
     }
     touching_ = std::move(now);
@@ -276,7 +283,8 @@ void MovableController::OnContact(rv::GameObject* other) {
     if (isFinishing_ || !isMoving || !other) return;
     const bool obstacle = other->layer() == rv::parking::ParkingTouchInput::kObstacleLayer;
     if (obstacle) {
-        if (auto* o = other->GetComponent<rv::parking::ParkingObstacle>(); o && !o->IsTilting()) o->Collide(movementDirection);
+        if (auto* o = other->GetComponent<rv::parking::ParkingObstacle>(); o && !o->IsTilting())
+            o->Collide(movementDirection);
     } else if (!other->CompareTag("WorldSpaceButton")) {
         if (auto* m = other->GetComponent<MovableController>(); m && !m->IsTilting() && !m->isMoving)
             m->Collide(movementDirection);
@@ -295,9 +303,11 @@ void MovableController::OnContact(rv::GameObject* other) {
     }
     if (rb) rb->SetVelocity(glm::vec3(0));
     rv::Handle<MovableController> self(this);
-    Tween::NextFixedStep([self] {
-        if (auto* c = self.Get()) c->isMoving = false;
-    }, gameObject());
+    Tween::NextFixedStep(
+        [self] {
+            if (auto* c = self.Get()) c->isMoving = false;
+        },
+        gameObject());
     SetPosition(Snap(Position(), offset, movementDirection));
     isCollisionMovement = true;
     StartCoroutine(Bump());
@@ -431,8 +441,11 @@ rv::Routine MovableController::Waiting() {
             rv::Transform* part = collidablePart;
             const glm::vec3 p = part->localPosition();
             const float s = isMovingBackwards ? -1.0f : 1.0f;
-            Tween::MoveLocal(part, p + glm::vec3(0, 0, 0.3f * s), 0.15f, static_cast<int>(rv::parking::Ease::QuadOut),
-                             [part, p] { Tween::MoveLocal(part, p, 0.15f, static_cast<int>(rv::parking::Ease::SineInOut)); });
+            Tween::MoveLocal(part, p + glm::vec3(0, 0, 0.3f * s), 0.15f,
+                             static_cast<int>(rv::parking::Ease::QuadOut), [part, p] {
+                                 Tween::MoveLocal(part, p, 0.15f,
+                                                  static_cast<int>(rv::parking::Ease::SineInOut));
+                             });
         }
         if (auto* a = ParkingAudio::Get()) a->PlayShortHorn();
         co_await rv::WaitForSeconds{0.5f};
@@ -445,7 +458,8 @@ rv::Routine MovableController::MoveToFinishRoutine() {
     if (from <= FinishStage::MOVING_IN_PARKING) {
         finishSnap.Save(FinishStage::MOVING_IN_PARKING, Position(), Euler());
         PlayIf(exhaustParticle);
-        const glm::vec3 t = EdgeTarget(movementDirection, Position(), LevelController::CurrentLevel.size, isMovingBackwards);
+        const glm::vec3 t =
+            EdgeTarget(movementDirection, Position(), LevelController::CurrentLevel.size, isMovingBackwards);
         co_await MoveToTarget(t, false);
     }
     if (from <= FinishStage::ROTATING) {
@@ -536,7 +550,8 @@ bool MovableController::VisibleToAnyCamera() const {
         for (float dx : {-1.5f, 1.5f})
             for (float dz : {-1.5f, 1.5f}) {
                 const glm::vec3 s = cam->WorldToScreenPoint(p + glm::vec3(dx, 0.5f, dz));
-                if (s.z > 0 && s.x >= 0 && s.y >= 0 && s.x <= static_cast<float>(px.x) && s.y <= static_cast<float>(px.y))
+                if (s.z > 0 && s.x >= 0 && s.y >= 0 && s.x <= static_cast<float>(px.x) &&
+                    s.y <= static_cast<float>(px.y))
                     return true;
             }
     }
@@ -544,7 +559,8 @@ bool MovableController::VisibleToAnyCamera() const {
 }
 
 const rv::MethodTable& MovableController::Methods() const {
-    static const rv::MethodTable table(rv::Behaviour::Methods(), {RV_METHOD(MovableController, GameOverDelay)});
+    static const rv::MethodTable table(rv::Behaviour::Methods(),
+                                       {RV_METHOD(MovableController, GameOverDelay)});
     return table;
 }
 

@@ -89,7 +89,8 @@ public:
     static glm::vec3 Snap(const glm::vec3& position, const glm::vec3& offset, const glm::vec3& dir);
     static bool SameDirection(const glm::vec3& a, const glm::vec3& b);
     // Where the lot-leaving drive of stage MOVING_IN_PARKING ends.
-    static glm::vec3 EdgeTarget(const glm::vec3& dir, const glm::vec3& position, glm::ivec2 lot, bool backwards);
+    static glm::vec3 EdgeTarget(const glm::vec3& dir, const glm::vec3& position, glm::ivec2 lot,
+                                bool backwards);
 
     void Awake() override;
     void Start() override;

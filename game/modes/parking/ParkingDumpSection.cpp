@@ -52,8 +52,9 @@ nlohmann::json ParkingDumpSection::Make() {
             auto* m = dynamic_cast<MovableController*>(sp->GetCar(i));
             if (!m) continue;
             const glm::vec3 pos = m->Position();
-            const glm::vec3 v = Placement::Rotate(m->Data().angle, glm::vec3(m->Data().element.fieldElement.size.x, 0,
-                                                                             m->Data().element.fieldElement.size.y));
+            const glm::vec3 v = Placement::Rotate(
+                m->Data().angle,
+                glm::vec3(m->Data().element.fieldElement.size.x, 0, m->Data().element.fieldElement.size.y));
             const int col = static_cast<int>(std::lround(pos.x - std::fabs(v.x) / 2));
             const int row = h - static_cast<int>(std::lround(pos.z + std::fabs(v.z) / 2));
             cars.push_back({{"name", m->gameObject()->name()},

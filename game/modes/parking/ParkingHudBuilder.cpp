@@ -16,8 +16,10 @@ namespace game {
 
 namespace {
 
-rv::GameObject* HintPanel(const UiKit& kit, const char* name, rv::Transform* parent, const char* title, const char* text) {
-    rv::ui::Image* p = kit.PanelBox(name, parent, UiRect::At(UiAnchor::Center, {0, 40}, {640, 190}), kit.colors().panel, 24);
+rv::GameObject* HintPanel(const UiKit& kit, const char* name, rv::Transform* parent, const char* title,
+                          const char* text) {
+    rv::ui::Image* p =
+        kit.PanelBox(name, parent, UiRect::At(UiAnchor::Center, {0, 40}, {640, 190}), kit.colors().panel, 24);
     p->raycastTarget = false;
     kit.Label("Title", p->transform(), UiRect::At(UiAnchor::Center, {0, 45}, {600, 60}), title,
               UiLabel{40, kit.colors().gold});
@@ -37,57 +39,69 @@ ParkingHudObjects ParkingHudBuilder::Build(LevelController& lc) {
     const auto& c = kit.colors();
 
     // Level plate and coins.
-    rv::ui::Image* plate = UiHud::Plate(kit, "LevelPlate", root, UiRect::At(UiAnchor::Top, {0, -46}, {300, 68}));
+    rv::ui::Image* plate =
+        UiHud::Plate(kit, "LevelPlate", root, UiRect::At(UiAnchor::Top, {0, -46}, {300, 68}));
     plate->raycastTarget = false;
     o.levelText = kit.Label("LevelText", plate->transform(), UiRect::Fill(), "LEVEL 1", UiLabel{40, c.white});
-    UiCounterParts coins = UiHud::CounterRow(kit, "CoinsPanel", root, UiRect::At(UiAnchor::TopRight, {-150, -46}, {240, 60}),
-                                             UiCounter{"CoinsText"});
+    UiCounterParts coins =
+        UiHud::CounterRow(kit, "CoinsPanel", root, UiRect::At(UiAnchor::TopRight, {-150, -46}, {240, 60}),
+                          UiCounter{"CoinsText"});
     o.coinsText = coins.value;
 
     // Moves left on boss levels.
-    rv::ui::Image* moves = kit.PanelBox("MovesPanel", root, UiRect::At(UiAnchor::Top, {0, -124}, {260, 64}), c.red, 32);
+    rv::ui::Image* moves =
+        kit.PanelBox("MovesPanel", root, UiRect::At(UiAnchor::Top, {0, -124}, {260, 64}), c.red, 32);
     moves->raycastTarget = false;
-    kit.Label("MovesLabel", moves->transform(), UiRect::At(UiAnchor::Left, {80, 0}, {150, 56}), "MOVES", UiLabel{28});
-    o.movesText = kit.Label("MovesText", moves->transform(), UiRect::At(UiAnchor::Right, {-60, 0}, {100, 56}), "0",
-                            UiLabel{38, c.gold});
+    kit.Label("MovesLabel", moves->transform(), UiRect::At(UiAnchor::Left, {80, 0}, {150, 56}), "MOVES",
+              UiLabel{28});
+    o.movesText = kit.Label("MovesText", moves->transform(), UiRect::At(UiAnchor::Right, {-60, 0}, {100, 56}),
+                            "0", UiLabel{38, c.gold});
     o.movesPanel = moves->gameObject();
     o.movesPanel->SetActive(false);
 
     // Buttons.
-    UiButtonParts replay = UiButtons::Button(kit, "Btn_Replay", root, UiRect::At(UiAnchor::BottomLeft, {120, 70}, {200, 80}),
-                                             "REPLAY", c.blue, UiButtonArt{nullptr, "UI_Retry"});
+    UiButtonParts replay =
+        UiButtons::Button(kit, "Btn_Replay", root, UiRect::At(UiAnchor::BottomLeft, {120, 70}, {200, 80}),
+                          "REPLAY", c.blue, UiButtonArt{nullptr, "UI_Retry"});
     UiButtons::OnClick(replay.button, [&lc] { lc.ReplayButton(); });
     o.replayButton = replay.root;
-    UiButtonParts skip = UiButtons::Button(kit, "Btn_Skip", root, UiRect::At(UiAnchor::BottomRight, {-120, 70}, {200, 80}),
-                                           "SKIP", c.grey);
+    UiButtonParts skip = UiButtons::Button(
+        kit, "Btn_Skip", root, UiRect::At(UiAnchor::BottomRight, {-120, 70}, {200, 80}), "SKIP", c.grey);
     UiButtons::OnClick(skip.button, [&lc] { lc.SkipButton(); });
     o.skipButton = skip.root;
-    UiButtonParts start = UiButtons::Button(kit, "Btn_Start", root, UiRect::At(UiAnchor::Bottom, {0, 80}, {320, 92}),
-                                            "PLAY", c.green);
+    UiButtonParts start = UiButtons::Button(
+        kit, "Btn_Start", root, UiRect::At(UiAnchor::Bottom, {0, 80}, {320, 92}), "PLAY", c.green);
     UiButtons::OnClick(start.button, [&lc] { lc.StartButton(); });
     o.startButton = start.root;
 
     // The tutorial's hand: a hint line at the bottom while the first car waits.
-    rv::ui::Image* hand = kit.PanelBox("TutorialHand", root, UiRect::At(UiAnchor::Top, {0, -124}, {560, 60}), c.hudBack, 30);
+    rv::ui::Image* hand =
+        kit.PanelBox("TutorialHand", root, UiRect::At(UiAnchor::Top, {0, -124}, {560, 60}), c.hudBack, 30);
     hand->raycastTarget = false;
-    kit.Label("Text", hand->transform(), UiRect::Fill(), "Swipe the car to drive it out!", UiLabel{30, c.gold});
+    kit.Label("Text", hand->transform(), UiRect::Fill(), "Swipe the car to drive it out!",
+              UiLabel{30, c.gold});
     o.hand = hand->gameObject();
     o.hand->SetActive(false);
 
     o.bossHint = HintPanel(kit, "BossHint", root, "BOSS LEVEL", "Clear the lot before your moves run out!");
-    o.policeHint = HintPanel(kit, "PoliceHint", root, "POLICE CAR", "Don't touch the police car or the level is lost!");
-    o.constructionHint = HintPanel(kit, "ConstructionHint", root, "ROAD WORKER", "Mind the construction man: a bump ends the level!");
+    o.policeHint =
+        HintPanel(kit, "PoliceHint", root, "POLICE CAR", "Don't touch the police car or the level is lost!");
+    o.constructionHint = HintPanel(kit, "ConstructionHint", root, "ROAD WORKER",
+                                   "Mind the construction man: a bump ends the level!");
 
     // The win panel lets taps through: a tap anywhere goes on to the next level.
-    rv::ui::Image* win = kit.PanelBox("WinPanel", root, UiRect::At(UiAnchor::Center, {0, 20}, {620, 300}), c.panel, 28);
+    rv::ui::Image* win =
+        kit.PanelBox("WinPanel", root, UiRect::At(UiAnchor::Center, {0, 20}, {620, 300}), c.panel, 28);
     win->raycastTarget = false;
-    o.winLevelText = kit.Label("WinLevelText", win->transform(), UiRect::At(UiAnchor::Center, {0, 90}, {580, 70}),
-                               "LEVEL 1 CLEARED", UiLabel{44, c.white});
-    kit.Icon(win->transform(), UiRect::At(UiAnchor::Center, {-70, 0}, {70, 70}), "UI_Coin", std::nullopt, "WinCoinIcon");
-    o.winCoinsText = kit.Label("WinCoinsText", win->transform(), UiRect::At(UiAnchor::Center, {40, 0}, {200, 80}), "+14",
-                               UiLabel{56, c.gold});
-    kit.Label("WinTapText", win->transform(), UiRect::At(UiAnchor::Center, {0, -95}, {580, 50}), "Tap to continue",
-              UiLabel{30, c.subtitle});
+    o.winLevelText =
+        kit.Label("WinLevelText", win->transform(), UiRect::At(UiAnchor::Center, {0, 90}, {580, 70}),
+                  "LEVEL 1 CLEARED", UiLabel{44, c.white});
+    kit.Icon(win->transform(), UiRect::At(UiAnchor::Center, {-70, 0}, {70, 70}), "UI_Coin", std::nullopt,
+             "WinCoinIcon");
+    o.winCoinsText = kit.Label("WinCoinsText", win->transform(),
+                               UiRect::At(UiAnchor::Center, {40, 0}, {200, 80}), "+14", UiLabel{56, c.gold});
+    kit.Label("WinTapText", win->transform(), UiRect::At(UiAnchor::Center, {0, -95}, {580, 50}),
+              "Tap to continue", UiLabel{30, c.subtitle});
     o.winPanel = win->gameObject();
     o.winPanel->SetActive(false);
     return o;

@@ -15,16 +15,17 @@ namespace game {
 class LevelController;
 
 struct ParkingHudObjects {
-    rv::GameObject* canvas = nullptr;     // "ParkingCanvas"
-    rv::ui::Text* levelText = nullptr;    // "LevelText"
-    rv::ui::Text* coinsText = nullptr;    // "CoinsText"
-    rv::GameObject* movesPanel = nullptr; // "MovesPanel"
-    rv::ui::Text* movesText = nullptr;    // "MovesText"
-    rv::GameObject* replayButton = nullptr, *skipButton = nullptr, *startButton = nullptr;  // "Btn_Replay", ...
-    rv::GameObject* hand = nullptr;       // "TutorialHand"
-    rv::GameObject* bossHint = nullptr, *policeHint = nullptr, *constructionHint = nullptr;
-    rv::GameObject* winPanel = nullptr;   // "WinPanel"
-    rv::ui::Text* winCoinsText = nullptr, *winLevelText = nullptr;
+    rv::GameObject* canvas = nullptr;      // "ParkingCanvas"
+    rv::ui::Text* levelText = nullptr;     // "LevelText"
+    rv::ui::Text* coinsText = nullptr;     // "CoinsText"
+    rv::GameObject* movesPanel = nullptr;  // "MovesPanel"
+    rv::ui::Text* movesText = nullptr;     // "MovesText"
+    rv::GameObject *replayButton = nullptr, *skipButton = nullptr,
+                   *startButton = nullptr;  // "Btn_Replay", ...
+    rv::GameObject* hand = nullptr;         // "TutorialHand"
+    rv::GameObject *bossHint = nullptr, *policeHint = nullptr, *constructionHint = nullptr;
+    rv::GameObject* winPanel = nullptr;  // "WinPanel"
+    rv::ui::Text *winCoinsText = nullptr, *winLevelText = nullptr;
 };
 
 class ParkingHudBuilder {

@@ -120,9 +120,12 @@ void BuildParkingJamModeScene() {
 
     GameObject* lcGo = GameObject::Create("LevelController");
     auto* lc = lcGo->AddComponent<LevelController>();
-    lc->spawner = GameObject::Create("ParkingSpawner", lcGo->transform())->AddComponent<rv::parking::ParkingSpawner>();
-    lc->flow = GameObject::Create("ParkingGameFlow", lcGo->transform())->AddComponent<rv::parking::ParkingGameFlow>();
-    lc->tutorial = GameObject::Create("ParkingTutorial", lcGo->transform())->AddComponent<rv::parking::ParkingTutorial>();
+    lc->spawner =
+        GameObject::Create("ParkingSpawner", lcGo->transform())->AddComponent<rv::parking::ParkingSpawner>();
+    lc->flow = GameObject::Create("ParkingGameFlow", lcGo->transform())
+                   ->AddComponent<rv::parking::ParkingGameFlow>();
+    lc->tutorial = GameObject::Create("ParkingTutorial", lcGo->transform())
+                       ->AddComponent<rv::parking::ParkingTutorial>();
     lc->hud = GameObject::Create("ParkingHud", lcGo->transform())->AddComponent<rv::parking::ParkingHud>();
     lc->parkingCamera = parkingCamera;
     lc->carsParent = GameObject::Create("Cars", lcGo->transform())->transform();
@@ -153,7 +156,9 @@ void BuildParkingJamModeScene() {
     t.policeHint = hud.policeHint;
     t.constructionHint = hud.constructionHint;
     const WinPanelRefs win{hud.winPanel, hud.winCoinsText, hud.winLevelText};
-    rv::parking::ParkingSkins::environmentTemplate = [win](rv::parking::ParkingEnvironment& env) { win.Dress(env); };
+    rv::parking::ParkingSkins::environmentTemplate = [win](rv::parking::ParkingEnvironment& env) {
+        win.Dress(env);
+    };
 
     auto* touch = GameObject::Create("ParkingTouchInput")->AddComponent<rv::parking::ParkingTouchInput>();
     rv::parking::ParkingTouchInput::Enabled = false;

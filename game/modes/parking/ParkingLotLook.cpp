@@ -30,9 +30,7 @@ float Hash(int x, int y, int salt) {
     return static_cast<float>(h & 0xFFFFu) / 65535.0f;
 }
 
-glm::vec4 Shade(const glm::vec4& c, float k) {
-    return glm::vec4(glm::vec3(c) * k, c.a);
-}
+glm::vec4 Shade(const glm::vec4& c, float k) { return glm::vec4(glm::vec3(c) * k, c.a); }
 
 // A flat face on the ground at height y, facing up.
 void Flat(MeshBuilder& b, float x0, float z0, float x1, float z1, float y, const glm::vec4& c) {
@@ -142,14 +140,10 @@ void LayGround(MeshBuilder& b, const Lot& lot) {
             const float x0 = lot.xs[i], x1 = lot.xs[i + 1], z0 = lot.zs[j], z1 = lot.zs[j + 1];
             const float cx = (x0 + x1) / 2, cz = (z0 + z1) / 2;
             const bool farBand = i == 0 || i == 6 || j == 0 || j == 6;
-            if (lot.InLot(cx, cz))
-                Tiled(b, x0, z0, x1, z1, 0.5f, lot.lotTar, 0.16f, 11);
-            else if (lot.InRoad(cx, cz))
-                Tiled(b, x0, z0, x1, z1, 1.0f, lot.roadTar, 0.14f, 23);
-            else if (farBand)
-                Flat(b, x0, z0, x1, z1, 0.0f, Shade(lot.grass, 0.92f));
-            else
-                Tiled(b, x0, z0, x1, z1, 2.0f, lot.grass, 0.1f, 37);
+            if (lot.InLot(cx, cz)) Tiled(b, x0, z0, x1, z1, 0.5f, lot.lotTar, 0.16f, 11);
+            else if (lot.InRoad(cx, cz)) Tiled(b, x0, z0, x1, z1, 1.0f, lot.roadTar, 0.14f, 23);
+            else if (farBand) Flat(b, x0, z0, x1, z1, 0.0f, Shade(lot.grass, 0.92f));
+            else Tiled(b, x0, z0, x1, z1, 2.0f, lot.grass, 0.1f, 37);
         }
 }
 
@@ -271,16 +265,14 @@ void VergeEdge(MeshBuilder& b, const Lot& lot, const Verge& v, int e) {
     const float edge = alongZ ? (e == 0 ? x0 : x1) : (e == 2 ? z0 : z1);
     const float len = alongZ ? z1 - z0 : x1 - x0, mid = alongZ ? cz : cx;
     auto at = [&](float across, float y, float along) {
-        return alongZ ? glm::vec3(edge + s * across, y, along)
-                      : glm::vec3(along, y, edge + s * across);
+        return alongZ ? glm::vec3(edge + s * across, y, along) : glm::vec3(along, y, edge + s * across);
     };
     auto size = [&](float across, float y, float along) {
         return alongZ ? glm::vec3(across, y, along) : glm::vec3(along, y, across);
     };
     b.AddBox(at(0.1f, 0.06f, mid), size(0.2f, 0.12f, len), lot.kerbA);
     if (len > 3.0f) b.AddBox(at(1.2f, 0.3f, mid), size(0.7f, 0.6f, len - 2.6f), lot.hedge);
-    for (float t = 1.0f; t < len - 0.5f; t += 3.0f)
-        Bollard(b, at(0.5f, 0, (alongZ ? z0 : x0) + t));
+    for (float t = 1.0f; t < len - 0.5f; t += 3.0f) Bollard(b, at(0.5f, 0, (alongZ ? z0 : x0) + t));
 }
 
 // Trees on a grid of about 3.6 m inside the verge's insets (west, east, south, north), some

@@ -64,7 +64,9 @@ const CarMeshSet& CarMesh(TrafficBody type, const glm::vec4& bakedPaint = glm::v
 constexpr glm::vec2 kSunShadowOffset{-0.28f, 0.4f};
 constexpr float kShadowOpacity = 0.6f;
 
-std::shared_ptr<rv::Material> Lit(const char* name) { return rv::Material::Create(rv::ShaderKind::Lit, glm::vec4(1), name); }
+std::shared_ptr<rv::Material> Lit(const char* name) {
+    return rv::Material::Create(rv::ShaderKind::Lit, glm::vec4(1), name);
+}
 
 std::shared_ptr<rv::Mesh> Cached(const char* name, rv::MeshData (*make)()) {
     static std::map<std::string, std::shared_ptr<rv::Mesh>> cache;
@@ -123,7 +125,8 @@ rv::MeshRenderer* AddCarMeshes(GameObject* model, const CarMeshSet& s, glm::ivec
     return bodyRenderer;
 }
 
-rv::ParticleSystem* Particles(const char* name, GameObject* parent, glm::vec3 at, glm::vec4 color, bool exhaust) {
+rv::ParticleSystem* Particles(const char* name, GameObject* parent, glm::vec3 at, glm::vec4 color,
+                              bool exhaust) {
     GameObject* g = GameObject::Create(name, parent->transform());
     g->transform()->SetLocalPosition(at);
     auto* p = g->AddComponent<rv::ParticleSystem>();
@@ -168,14 +171,16 @@ GameObject* ParkingModels::Car(int shopIndex, glm::ivec2 footprint) {
     part->transform()->SetLocalEulerAngles({0, 90, 0});
     GameObject* model = GameObject::Create("Model", part->transform());
     model->transform()->SetLocalEulerAngles({0, -90, 0});
-    const TrafficBody type = footprint.y >= 3 ? (shopIndex % 2 ? TrafficBody::Van : TrafficBody::Bus)
-                                              : (shopIndex % 3 == 2 ? TrafficBody::Hatch : TrafficBody::Sedan);
+    const TrafficBody type = footprint.y >= 3
+                                 ? (shopIndex % 2 ? TrafficBody::Van : TrafficBody::Bus)
+                                 : (shopIndex % 3 == 2 ? TrafficBody::Hatch : TrafficBody::Sedan);
     const CarMeshSet& set = CarMesh(type);
     auto* mc = root->AddComponent<MovableController>();
     mc->movableRenderer = AddCarMeshes(model, set, footprint, Paint(shopIndex));
     mc->collidablePart = part->transform();
     mc->hitParticle = Particles("hitParticle", root, {0, 0.4f, footprint.y * 0.5f}, {1, 1, 1, 0.9f}, false);
-    mc->exhaustParticle = Particles("exhaustParticle", root, {0, 0.2f, -footprint.y * 0.5f}, {0.8f, 0.8f, 0.8f, 0.6f}, true);
+    mc->exhaustParticle =
+        Particles("exhaustParticle", root, {0, 0.2f, -footprint.y * 0.5f}, {0.8f, 0.8f, 0.8f, 0.6f}, true);
     // The shadow lies on the lot towards where the sun throws it and follows the car's
     // visible part as the lot bounces it in and out.
     GameObject* shadow = GameObject::Create("shadowGo", root->transform());
@@ -184,8 +189,8 @@ GameObject* ParkingModels::Car(int shopIndex, glm::ivec2 footprint) {
     auto* blob = rv::vehicle::BlobShadow::Add(shadow, size, kShadowOpacity);
     // The lot has no ground colliders: the blob lies on y 0, and its ray must not land on
     // the roof of a neighbouring car or obstacle.
-    blob->groundLayerMask =
-        ~((1 << rv::parking::ParkingTouchInput::kCarLayer) | (1 << rv::parking::ParkingTouchInput::kObstacleLayer));
+    blob->groundLayerMask = ~((1 << rv::parking::ParkingTouchInput::kCarLayer) |
+                              (1 << rv::parking::ParkingTouchInput::kObstacleLayer));
     auto* follow = shadow->AddComponent<ParkedCarShadow>();
     follow->blob = blob;
     follow->visible = part;
@@ -226,12 +231,14 @@ GameObject* ParkingModels::Obstacle(int shopIndex, glm::ivec2 footprint) {
         case kObstacleBarrel:
             root->SetName("Barrel");
             visual->transform()->SetLocalScale(glm::vec3(0.7f));
-            visual->AddComponent<rv::MeshRenderer>(Cached("ParkingBarrel", content::PropMeshes::Barrel), Lit("Barrel"));
+            visual->AddComponent<rv::MeshRenderer>(Cached("ParkingBarrel", content::PropMeshes::Barrel),
+                                                   Lit("Barrel"));
             break;
         default:
             root->SetName("Cone");
             visual->transform()->SetLocalScale(glm::vec3(0.9f));
-            visual->AddComponent<rv::MeshRenderer>(Cached("ParkingCone", content::PropMeshes::TrafficCone), Lit("Cone"));
+            visual->AddComponent<rv::MeshRenderer>(Cached("ParkingCone", content::PropMeshes::TrafficCone),
+                                                   Lit("Cone"));
             break;
     }
     return root;

@@ -22,7 +22,8 @@ bool Placement::AlongX(int angle) { return angle % 180 != 0; }
 
 Placement Placement::Of(glm::ivec2 size, glm::ivec2 cell, int angle, int lotHeight) {
     Placement p;
-    const glm::vec3 v = Rotate(angle, glm::vec3(static_cast<float>(size.x), 0.0f, -static_cast<float>(size.y)));
+    const glm::vec3 v =
+        Rotate(angle, glm::vec3(static_cast<float>(size.x), 0.0f, -static_cast<float>(size.y)));
     p.offset = v * 0.5f;
     p.position = {static_cast<float>(cell.x) + p.offset.x, p.offset.y,
                   static_cast<float>(lotHeight - cell.y) + p.offset.z};

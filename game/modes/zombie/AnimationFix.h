@@ -19,9 +19,9 @@ public:
     rv::Handle<rv::Animator> ZombieAnim;    // the zombie's own animator
     glm::vec3 tempPos{0.0f};                // local position saved when enabled
 
-    void PlayLeft();    // starts the holder's lunge
-    void Attack();      // "Run" and "Attack" on, "Walk" off
-    void ResetZombie(); // lunge off, identity rotation, back at tempPos, active
+    void PlayLeft();     // starts the holder's lunge
+    void Attack();       // "Run" and "Attack" on, "Walk" off
+    void ResetZombie();  // lunge off, identity rotation, back at tempPos, active
 
     void Start() override;
     void OnEnable() override;

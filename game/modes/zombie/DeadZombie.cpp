@@ -12,7 +12,8 @@ namespace game {
 
 void DeadZombie::Start() {
     const int k = rv::Random::Range(0, 6);
-    transform()->SetEulerAngles(transform()->eulerAngles() + glm::vec3(0.0f, 60.0f * static_cast<float>(k), 0.0f));
+    transform()->SetEulerAngles(transform()->eulerAngles() +
+                                glm::vec3(0.0f, 60.0f * static_cast<float>(k), 0.0f));
     if (rv::Rigidbody* body = rb.Get()) {
         const int m = rv::Random::Range(4, 7);
         body->AddForce(glm::vec3(0.0f, 0.0f, 1.0f) * (Force * static_cast<float>(m)), rv::ForceMode::Impulse);

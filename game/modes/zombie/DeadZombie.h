@@ -12,8 +12,8 @@ namespace game {
 
 class DeadZombie : public rv::Behaviour {
 public:
-    float Force = 120.0f;            // impulse, N s
-    rv::Handle<rv::Rigidbody> rb;    // the body's main rigid body
+    float Force = 120.0f;          // impulse, N s
+    rv::Handle<rv::Rigidbody> rb;  // the body's main rigid body
 
     void Start() override;
     const char* TypeName() const override { return "DeadZombie"; }

@@ -23,11 +23,11 @@ public:
 
     inline static rv::Handle<GameControllerZombie> Static;  // the enabled instance
 
-    std::vector<rv::Prefab> Zombies;       // roadside zombies (left and right)
-    std::vector<rv::Prefab> car;           // traffic cars
+    std::vector<rv::Prefab> Zombies;          // roadside zombies (left and right)
+    std::vector<rv::Prefab> car;              // traffic cars
     rv::Handle<rv::GameObject> playerobject;  // the player's car, found by DelayStart
-    bool isgameOver = false;               // when set, spawned cars and middle zombies stay
-    std::vector<rv::Prefab> NormalZombie;  // walking zombies on the road
+    bool isgameOver = false;                  // when set, spawned cars and middle zombies stay
+    std::vector<rv::Prefab> NormalZombie;     // walking zombies on the road
     rv::Prefab explosionTemplate;
     ZombieCreateStates presentstate = ZombieCreateStates::left;
     int numberofzombiesleft = 0;

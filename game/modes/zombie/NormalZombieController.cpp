@@ -37,14 +37,14 @@ void NormalZombieController::OnEnable() {
 void NormalZombieController::Update() {
     switch (PresentState) {
         case ZombieStates::walk:
-            transform()->SetPosition(transform()->position() + transform()->forward() * (moveSpeed * rv::Time::DeltaTime()));
+            transform()->SetPosition(transform()->position() +
+                                     transform()->forward() * (moveSpeed * rv::Time::DeltaTime()));
             break;
         case ZombieStates::dead:
             if (rv::Animator* a = ZombieAnim.Get()) a->SetBool("death", true);
             PresentState = ZombieStates::none;
             break;
-        case ZombieStates::none:
-            break;
+        case ZombieStates::none: break;
     }
 }
 
@@ -79,7 +79,8 @@ void NormalZombieController::ResetPosition() {
 }
 
 const rv::MethodTable& NormalZombieController::Methods() const {
-    static const rv::MethodTable table(rv::Behaviour::Methods(), {RV_METHOD(NormalZombieController, ResetPosition)});
+    static const rv::MethodTable table(rv::Behaviour::Methods(),
+                                       {RV_METHOD(NormalZombieController, ResetPosition)});
     return table;
 }
 

@@ -21,10 +21,10 @@ class NormalZombieController : public rv::Behaviour, public rv::PointerHandler {
 public:
     enum class ZombieStates { walk = 0, dead = 1, none = 2 };
 
-    float moveSpeed = 1.0f;                // m/s along the zombie's forward
-    rv::Handle<rv::Animator> ZombieAnim;   // set in the scene or fetched at reset
-    rv::Prefab DeadZombie;                 // the dead body made when the car hits it
-    glm::vec3 tempPos{0.0f};               // local position to return to at reset
+    float moveSpeed = 1.0f;               // m/s along the zombie's forward
+    rv::Handle<rv::Animator> ZombieAnim;  // set in the scene or fetched at reset
+    rv::Prefab DeadZombie;                // the dead body made when the car hits it
+    glm::vec3 tempPos{0.0f};              // local position to return to at reset
     ZombieStates PresentState = ZombieStates::walk;
 
     void ResetPosition();

@@ -11,7 +11,9 @@ void RagDollDataCopier::Start() {
     for (const JointData& j : bodyParts) {
         rv::GameObject* from = j.Target.Get();
         rv::GameObject* to = j.ReTarget.Get();
-        if (from && to) to->transform()->SetPositionAndRotation(from->transform()->position(), from->transform()->rotation());
+        if (from && to)
+            to->transform()->SetPositionAndRotation(from->transform()->position(),
+                                                    from->transform()->rotation());
     }
 }
 

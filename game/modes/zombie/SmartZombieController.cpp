@@ -40,7 +40,8 @@ rv::Routine SmartZombieController::CacheLater() {
     cached_ = true;
     rb_ = gameObject()->GetComponent<rv::Rigidbody>();
     zombieCollider_ = gameObject()->GetComponent<rv::Collider>();
-    if (rv::vehicle::ChaseCamera* cam = rv::vehicle::ChaseCamera::current.Get()) PlayerTransform = cam->targetObject();
+    if (rv::vehicle::ChaseCamera* cam = rv::vehicle::ChaseCamera::current.Get())
+        PlayerTransform = cam->targetObject();
 }
 
 void SmartZombieController::Update() {
@@ -64,10 +65,8 @@ void SmartZombieController::OnTriggerEnter(rv::Collider* other) {
     ZombieHit::SpawnDeadBody(DeadZombie, other->transform()->root()->gameObject());
     ZombieHit::Splat(gameObject(), other->transform()->root()->gameObject());
     ZombieHit::Score();
-    if (rv::Transform* parent = transform()->parent())
-        parent->gameObject()->SetActive(false);
-    else
-        gameObject()->SetActive(false);
+    if (rv::Transform* parent = transform()->parent()) parent->gameObject()->SetActive(false);
+    else gameObject()->SetActive(false);
 }
 
 void SmartZombieController::Describe(nlohmann::json& out) const {

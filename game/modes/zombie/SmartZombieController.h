@@ -18,8 +18,8 @@ struct ZombieTuning;
 
 class SmartZombieController : public rv::Behaviour {
 public:
-    rv::Handle<rv::Animator> ZombieAnim;     // the zombie's own animator
-    rv::Handle<rv::Animator> myParentAnim;   // the holder's; enabling it starts the lunge
+    rv::Handle<rv::Animator> ZombieAnim;         // the zombie's own animator
+    rv::Handle<rv::Animator> myParentAnim;       // the holder's; enabling it starts the lunge
     rv::Handle<rv::GameObject> PlayerTransform;  // the player's car, once known
     rv::Prefab DeadZombie;
     float playerDistance = 0.0f;  // m, current trigger distance (the scene sets a start value)

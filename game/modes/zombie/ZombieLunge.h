@@ -16,9 +16,9 @@ class ZombieLunge : public rv::Behaviour {
 public:
     rv::Handle<rv::Animator> animator;  // the holder's animator
     rv::Handle<AnimationFix> holder;
-    float runSpeed = 6.0f;       // m/s across the road
-    float attackRange = 4.0f;    // m from the car
-    float maxTravel = 9.0f;      // m: a lunge ends on the far side of the road
+    float runSpeed = 6.0f;     // m/s across the road
+    float attackRange = 4.0f;  // m from the car
+    float maxTravel = 9.0f;    // m: a lunge ends on the far side of the road
 
     void OnEnable() override { travelled_ = 0.0f, attacking_ = false; }
     void Update() override;

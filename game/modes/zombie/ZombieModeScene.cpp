@@ -27,9 +27,9 @@
 namespace game {
 
 namespace {
-constexpr float kGroupWalkerZ = 18.0f;    // m into the piece
+constexpr float kGroupWalkerZ = 18.0f;  // m into the piece
 constexpr float kGroupRoadsideZ = 42.0f;
-constexpr float kShoulderX = 8.5f;        // m: roadside zombies wait off the carriageway
+constexpr float kShoulderX = 8.5f;  // m: roadside zombies wait off the carriageway
 constexpr float kStandY = GameControllerZombie::kZombieHeight;
 
 void AddGroup(rv::GameObject* piece, int index, const ZombieTemplates& t, ZombieModeObjects& o) {
@@ -40,7 +40,8 @@ void AddGroup(rv::GameObject* piece, int index, const ZombieTemplates& t, Zombie
     walker->transform()->SetLocalPosition({side * 1.75f, kStandY, kGroupWalkerZ});
     rv::GameObject* roadside = t.BuildRoadside(index + 1, group->transform());
     roadside->transform()->SetLocalPosition({-side * kShoulderX, kStandY, kGroupRoadsideZ});
-    auto* walkerCtl = walker->transform()->Find("Zombie")->gameObject()->GetComponent<NormalZombieController>();
+    auto* walkerCtl =
+        walker->transform()->Find("Zombie")->gameObject()->GetComponent<NormalZombieController>();
     auto* holder = roadside->transform()->Find("Holder")->gameObject()->GetComponent<AnimationFix>();
     reset->normalZombie.emplace_back(walkerCtl);
     reset->smartZombie.emplace_back(holder);
@@ -97,7 +98,8 @@ ZombieModeObjects ZombieModeScene::AddZombies(bool meshes) {
 
 void ZombieModeScene::Build() {
     const int previousMode = ZombieModeFlags::Set();
-    rv::GameObject::Create("ZombieModeFlags")->AddComponent<ZombieModeFlags>()->previousGameMode = previousMode;
+    rv::GameObject::Create("ZombieModeFlags")->AddComponent<ZombieModeFlags>()->previousGameMode =
+        previousMode;
     ZombieRunStats::Reset();
     LocationScene::Build(3);  // the forest
     AddZombies(true);

@@ -19,7 +19,7 @@ public:
     rv::Handle<GameControllerZombie> controller;
     ZombieTuning tuning;  // stages and ring start delay
 
-    float metres() const { return metres_; }           // driven since the controller was ready
+    float metres() const { return metres_; }  // driven since the controller was ready
     int zombieCalls() const { return zombieCalls_; }
     int carCalls() const { return carCalls_; }
     int explosionCalls() const { return explosionCalls_; }

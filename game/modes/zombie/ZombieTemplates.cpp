@@ -29,9 +29,9 @@
 namespace game {
 
 namespace {
-constexpr float kStandLift = 0.406f;     // m: root at -0.406, feet at 0
-constexpr float kDeadBodyLift = 1.6f;    // m above the car that hit it: clear of its roof
-constexpr float kShadowSize = 0.9f;      // m across a zombie's blob (shoulders and a little more)
+constexpr float kStandLift = 0.406f;   // m: root at -0.406, feet at 0
+constexpr float kDeadBodyLift = 1.6f;  // m above the car that hit it: clear of its roof
+constexpr float kShadowSize = 0.9f;    // m across a zombie's blob (shoulders and a little more)
 }  // namespace
 
 ZombieTemplates::ZombieTemplates(bool meshes, const ZombieTuning& tuning)
@@ -94,7 +94,8 @@ rv::GameObject* ZombieTemplates::BuildRoadside(int variant, rv::Transform* paren
 
 rv::Prefab ZombieTemplates::Walking(int variant) const {
     const ZombieTemplates self = *this;
-    return [self, variant] { return self.BuildWalking(variant, rv::Random::Range(0, 2) == 0 ? 90.0f : -90.0f); };
+    return
+        [self, variant] { return self.BuildWalking(variant, rv::Random::Range(0, 2) == 0 ? 90.0f : -90.0f); };
 }
 
 rv::Prefab ZombieTemplates::Roadside(int variant) const {
@@ -134,7 +135,8 @@ rv::Prefab ZombieTemplates::Car(int bodyIndex) const {
         auto* rb = root->AddComponent<rv::Rigidbody>();
         rb->SetMass(1200.0f);
         rb->SetUseGravity(false);
-        rb->SetConstraints(rv::RigidbodyConstraints::FreezeRotation | rv::RigidbodyConstraints::FreezePositionY);
+        rb->SetConstraints(rv::RigidbodyConstraints::FreezeRotation |
+                           rv::RigidbodyConstraints::FreezePositionY);
         root->AddComponent<ZombieModeCar>();
         // One of the two middle lanes, so the car is a car to pass, not a wall.
         rv::GameObject* lane = rv::GameObject::Create("Body", root->transform());
@@ -149,13 +151,16 @@ rv::Prefab ZombieTemplates::Car(int bodyIndex) const {
             rv::vehicle::BlobShadow::Add(lane, {model->colliderSize.x + 0.3f, model->colliderSize.z + 0.4f},
                                          0.6f);
         }
-        if (details) rv::GameObject::Create("Details", lane->transform())->AddComponent<rv::MeshRenderer>(details, lit);
+        if (details)
+            rv::GameObject::Create("Details", lane->transform())
+                ->AddComponent<rv::MeshRenderer>(details, lit);
         for (int w = 0; w < 4 && wheel; ++w) {
             rv::GameObject* g = rv::GameObject::Create("Wheel_" + std::to_string(w), lane->transform());
             g->transform()->SetLocalPosition(model->wheelPositions[static_cast<size_t>(w)]);
             g->AddComponent<rv::MeshRenderer>(wheel, lit);
         }
-        if (const int layer = HWY_Properties::Get().TrafficLayer(); layer >= 0) root->SetLayerRecursively(layer);
+        if (const int layer = HWY_Properties::Get().TrafficLayer(); layer >= 0)
+            root->SetLayerRecursively(layer);
         return root;
     };
 }

@@ -34,7 +34,9 @@ bool ReadList(const nlohmann::json& value, const char* key, std::vector<float>& 
 }
 
 // A spawn interval: 0 means "none" where `zeroAllowed`.
-bool IntervalOk(float v, float lo, bool zeroAllowed) { return (zeroAllowed && v == 0.0f) || (v >= lo && v <= 120.0f); }
+bool IntervalOk(float v, float lo, bool zeroAllowed) {
+    return (zeroAllowed && v == 0.0f) || (v >= lo && v <= 120.0f);
+}
 bool ReadStages(const nlohmann::json& value, std::vector<ZombieTuning::Stage>& out, std::string& error) {
     if (!value.is_array() || value.empty()) {
         error = "stages is not a list of stages";
@@ -115,26 +117,38 @@ const rv::TuningFile<ZombieTuning>& ZombieTuning::Table() {
         rv::TuningFile<ZombieTuning> t("ZombieTuning", "zombie/ZombieTuning.json", &ZombieTuning::Defaults);
         t.validate = &Validate;
         t.AddCustom(
-            "stages", [](const nlohmann::json& v, ZombieTuning& z, std::string& e) { return ReadStages(v, z.stages, e); },
+            "stages",
+            [](const nlohmann::json& v, ZombieTuning& z, std::string& e) {
+                return ReadStages(v, z.stages, e);
+            },
             [](const ZombieTuning& d) { return fmt::format("{} stages", d.stages.size()); },
             "[{\"fromMetres\": 0..1e7 rising from 0, \"zombieEvery\": 0.2..60, \"carEvery\": 0 or 0.5..120, "
             "\"explosionEvery\": 0 or 0.5..120}, ...]",
             "the spawning rhythm by metres driven: s between zombies, traffic cars and explosions (0: none)");
         t.Add("ringStartDelay", &ZombieTuning::ringStartDelay, 0.0f, 60.0f,
-              "s after the zombie controller knows the player, before the first spawn (CreateLeft) and the stages' rhythm")
+              "s after the zombie controller knows the player, before the first spawn (CreateLeft) and the "
+              "stages' rhythm")
             .Add("roadsideStartDistance", &ZombieTuning::roadsideStartDistance, 0.0f, 500.0f,
                  "m: a roadside zombie's trigger distance before any speed is known")
             .Add("walkSpeed", &ZombieTuning::walkSpeed, 0.0f, 10.0f, "walking zombie, m/s")
             .Add("runSpeed", &ZombieTuning::runSpeed, 0.0f, 20.0f, "roadside zombie lunging at the car, m/s")
-            .Add("deadBodyForce", &ZombieTuning::deadBodyForce, 0.0f, 2000.0f, "impulse on a hit zombie's body, N s");
+            .Add("deadBodyForce", &ZombieTuning::deadBodyForce, 0.0f, 2000.0f,
+                 "impulse on a hit zombie's body, N s");
         t.AddCustom(
-            "speedBounds", [](const nlohmann::json& v, ZombieTuning& z, std::string& e) { return ReadList(v, "speedBounds", z.speedBounds, e); },
-            [](const ZombieTuning& d) { return ShowList(d.speedBounds); }, "[km/h, ...] rising, as many as triggerDistances",
+            "speedBounds",
+            [](const nlohmann::json& v, ZombieTuning& z, std::string& e) {
+                return ReadList(v, "speedBounds", z.speedBounds, e);
+            },
+            [](const ZombieTuning& d) { return ShowList(d.speedBounds); },
+            "[km/h, ...] rising, as many as triggerDistances",
             "dashboard speeds that pick the roadside trigger distance (below the first: the first distance)");
         t.AddCustom(
             "triggerDistances",
-            [](const nlohmann::json& v, ZombieTuning& z, std::string& e) { return ReadList(v, "triggerDistances", z.triggerDistances, e); },
-            [](const ZombieTuning& d) { return ShowList(d.triggerDistances); }, "[m, ...] each above 0 up to 500",
+            [](const nlohmann::json& v, ZombieTuning& z, std::string& e) {
+                return ReadList(v, "triggerDistances", z.triggerDistances, e);
+            },
+            [](const ZombieTuning& d) { return ShowList(d.triggerDistances); },
+            "[m, ...] each above 0 up to 500",
             "m from the car at which a roadside zombie starts its lunge, one per speed bound");
         return t;
     }();

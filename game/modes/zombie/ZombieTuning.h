@@ -23,22 +23,22 @@ struct ZombieTuning {
     // From `fromMetres` driven on, one ZombieCreating every `zombieEvery` s, one CreateCars
     // every `carEvery` s and one explosion every `explosionEvery` s (0: none).
     struct Stage {
-        float fromMetres = 0.0f;      // metres from the spawn point, >= 0, rising
-        float zombieEvery = 2.5f;     // seconds, 0.2..60
-        float carEvery = 9.0f;        // seconds, 0 (none) or 0.5..120
-        float explosionEvery = 14.0f; // seconds, 0 (none) or 0.5..120
+        float fromMetres = 0.0f;       // metres from the spawn point, >= 0, rising
+        float zombieEvery = 2.5f;      // seconds, 0.2..60
+        float carEvery = 9.0f;         // seconds, 0 (none) or 0.5..120
+        float explosionEvery = 14.0f;  // seconds, 0 (none) or 0.5..120
     };
     std::vector<Stage> stages;
-    float ringStartDelay = 1.0f;         // s after the controller knows the player, before CreateLeft
-    float roadsideStartDistance = 60.0f; // m: a roadside zombie's playerDistance before any speed
+    float ringStartDelay = 1.0f;          // s after the controller knows the player, before CreateLeft
+    float roadsideStartDistance = 60.0f;  // m: a roadside zombie's playerDistance before any speed
     // Speed s (dashboard km/h): s < speedBounds[0] gives triggerDistances[0]; strictly between
     // speedBounds[i-1] and speedBounds[i] gives triggerDistances[i]; any other speed keeps the
     // distance chosen last.
     std::vector<float> speedBounds;
     std::vector<float> triggerDistances;  // metres, > 0
-    float walkSpeed = 1.1f;      // walking zombie, m/s, 0..10
-    float runSpeed = 6.0f;       // roadside zombie lunging at the car, m/s, 0..20
-    float deadBodyForce = 120.0f;  // DeadZombie.Force, impulse N s, 0..2000
+    float walkSpeed = 1.1f;               // walking zombie, m/s, 0..10
+    float runSpeed = 6.0f;                // roadside zombie lunging at the car, m/s, 0..20
+    float deadBodyForce = 120.0f;         // DeadZombie.Force, impulse N s, 0..2000
 
     static ZombieTuning Defaults();
     static bool Parse(const std::string& jsonText, ZombieTuning& out, std::string& error);

@@ -7,16 +7,15 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "engine/core/MathConstants.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/MathConstants.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 
 namespace rv::vehicle {
-namespace {
-}
+namespace {}
 
 float SteeringWheelWidget::PointerAngle(glm::vec2 screen) const {
     glm::vec2 centre{0};
@@ -64,10 +63,8 @@ void SteeringWheelWidget::Update() {
         const float axis = axisName.empty() ? 0.f : std::clamp(Input::GetAxis(axisName), -1.f, 1.f);
         const float target = axis * limit;
         const float step = std::max(0.f, returnSpeed) * Time::UnscaledDeltaTime();
-        if (angle_ < target)
-            angle_ = std::min(target, angle_ + step);
-        else if (angle_ > target)
-            angle_ = std::max(target, angle_ - step);
+        if (angle_ < target) angle_ = std::min(target, angle_ + step);
+        else if (angle_ > target) angle_ = std::max(target, angle_ - step);
     }
     angle_ = std::clamp(angle_, -limit, limit);
     Apply();

@@ -22,8 +22,8 @@ public:
     float returnSpeed = 540;              // degrees per second back to the centre
     std::string axisName;                 // e.g. "Horizontal"; empty: none
 
-    float input() const { return input_; }   // -1..1, right positive
-    float angle() const { return angle_; }   // degrees, right positive
+    float input() const { return input_; }  // -1..1, right positive
+    float angle() const { return angle_; }  // degrees, right positive
     bool isHeld() const { return held_; }
 
     void OnPointerDown() override;

@@ -23,10 +23,8 @@ bool TouchButton::isHeld() const {
 void TouchButton::Update() {
     ui::Button::Update();
     const float dt = Time::UnscaledDeltaTime();
-    if (isHeld())
-        pressed = riseTime > 0 ? pressed + dt / riseTime : 1.f;
-    else
-        pressed = fallTime > 0 ? pressed - dt / fallTime : 0.f;
+    if (isHeld()) pressed = riseTime > 0 ? pressed + dt / riseTime : 1.f;
+    else pressed = fallTime > 0 ? pressed - dt / fallTime : 0.f;
     pressed = std::clamp(pressed, 0.f, 1.f);
 }
 

@@ -1,13 +1,12 @@
 // Clips keep 16-bit samples: what the device is handed is exactly what a float clip gave it
 // before (each sample rounded to the nearest 1/32767), and reads back within that rounding.
-#include "engine/audio/AudioClip.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <filesystem>
 #include <limits>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 
 namespace {
@@ -19,9 +18,9 @@ TEST(AudioClip, FloatSamplesAreKeptAsTheNearest16BitStep) {
     };
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
-    const Case cases[] = {{0.0f, 0},         {1.0f, 32767},     {-1.0f, -32767},  {0.5f, 16384},
-                          {-0.5f, -16384},   {1.0f / 32767, 1}, {0.4f / 32767, 0}, {0.6f / 32767, 1},
-                          {1.5f, 32767},     {-7.0f, -32767},   {nan, 0},          {inf, 0}};
+    const Case cases[] = {{0.0f, 0},       {1.0f, 32767},     {-1.0f, -32767},   {0.5f, 16384},
+                          {-0.5f, -16384}, {1.0f / 32767, 1}, {0.4f / 32767, 0}, {0.6f / 32767, 1},
+                          {1.5f, 32767},   {-7.0f, -32767},   {nan, 0},          {inf, 0}};
     std::vector<float> in;
     for (const Case& c : cases) in.push_back(c.in);
     auto clip = rv::AudioClip::Create("Table", in, 1, 44100);
@@ -31,7 +30,8 @@ TEST(AudioClip, FloatSamplesAreKeptAsTheNearest16BitStep) {
         EXPECT_EQ(clip->pcm()[i], cases[i].kept);
         // The same value the device received from a float clip: lround(clamp(x) * 32767).
         if (std::isfinite(in[i])) {
-            EXPECT_EQ(clip->pcm()[i], static_cast<int16_t>(std::lround(std::clamp(in[i], -1.0f, 1.0f) * 32767.0f)));
+            EXPECT_EQ(clip->pcm()[i],
+                      static_cast<int16_t>(std::lround(std::clamp(in[i], -1.0f, 1.0f) * 32767.0f)));
         }
     }
 }
@@ -42,7 +42,8 @@ TEST(AudioClip, ASixteenBitClipPlaysBackTheFloatSoundWithinRounding) {
     std::vector<float> s(2 * rate / 4);
     for (size_t i = 0; i < s.size() / 2; ++i) {
         const double t = static_cast<double>(i) / rate;
-        s[2 * i] = static_cast<float>(0.6 * std::sin(2 * M_PI * 440 * t) + 0.3 * std::sin(2 * M_PI * 659.3 * t));
+        s[2 * i] =
+            static_cast<float>(0.6 * std::sin(2 * M_PI * 440 * t) + 0.3 * std::sin(2 * M_PI * 659.3 * t));
         s[2 * i + 1] = static_cast<float>(0.9 * std::sin(2 * M_PI * (200 + 4000 * t) * t));
     }
     auto clip = rv::AudioClip::Create("Chord", s, 2, rate);

@@ -15,9 +15,10 @@
 namespace rvtest {
 
 inline std::shared_ptr<rv::AudioClip> ToneClip(const std::string& name, float seconds, float hz = 440.0f,
-                                              int rate = 22050) {
+                                               int rate = 22050) {
     std::vector<float> s(static_cast<size_t>(seconds * rate));
-    for (size_t i = 0; i < s.size(); ++i) s[i] = 0.5f * static_cast<float>(std::sin(2 * 3.14159265 * hz * i / rate));
+    for (size_t i = 0; i < s.size(); ++i)
+        s[i] = 0.5f * static_cast<float>(std::sin(2 * 3.14159265 * hz * i / rate));
     return rv::AudioClip::Create(name, std::move(s), 1, rate);
 }
 
@@ -25,7 +26,8 @@ class AudioFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         rv::Log::SetQuiet(true);
-        engine = std::make_unique<rv::Engine>(rv::EngineOptions{.memorySettings = true, .seed = 1, .seeded = true});
+        engine = std::make_unique<rv::Engine>(
+            rv::EngineOptions{.memorySettings = true, .seed = 1, .seeded = true});
         audio = static_cast<rv::AudioSystem*>(engine->AddSystem(std::make_unique<rv::AudioSystem>(true)));
     }
     void TearDown() override { engine.reset(); }

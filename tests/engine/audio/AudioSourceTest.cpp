@@ -1,6 +1,5 @@
-#include "engine/audio/AudioSource.h"
-
 #include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/EventLog.h"
 #include "engine/core/GameObject.h"
@@ -31,7 +30,8 @@ TEST_F(AudioSource, IsPlayingEndsAfterTheClipLengthInGameTime) {
         float pitch, timeScale;
         int framesStillPlaying, framesEnded;  // at 60 frames per second of real time
     };
-    // A 0.5 s clip (the first frame only starts it): 30 frames at pitch 1; twice as fast at pitch 2; half as fast at time scale 0.5.
+    // A 0.5 s clip (the first frame only starts it): 30 frames at pitch 1; twice as fast at pitch 2; half as
+    // fast at time scale 0.5.
     for (const Case& c : {Case{1, 1, 29, 32}, Case{2, 1, 14, 17}, Case{1, 0.5f, 59, 62}}) {
         SCOPED_TRACE(testing::Message() << "pitch " << c.pitch << " timeScale " << c.timeScale);
         rv::Time::SetTimeScale(c.timeScale);
@@ -138,11 +138,12 @@ TEST_F(AudioSource, DistanceGainFollowsTheRolloff) {
         M mode;
         float min, max, d, gain;
     };
-    for (const Case& c : {Case{M::Logarithmic, 2, 5, 1, 1}, Case{M::Logarithmic, 2, 5, 4, 0.5f},
-                          Case{M::Logarithmic, 2, 5, 5, 0.4f}, Case{M::Logarithmic, 2, 5, 7.5f, 2.0f / 7.5f * 0.5f},
-                          Case{M::Logarithmic, 2, 5, 10, 0}, Case{M::Logarithmic, 2, 5, 100, 0},
-                          Case{M::Linear, 2, 6, 4, 0.5f}, Case{M::Linear, 2, 6, 6, 0}, Case{M::Linear, 2, 6, 60, 0},
-                          Case{M::Linear, 3, 3, 4, 0}, Case{M::Logarithmic, 0, 0, 0, 1}}) {
+    for (const Case& c :
+         {Case{M::Logarithmic, 2, 5, 1, 1}, Case{M::Logarithmic, 2, 5, 4, 0.5f},
+          Case{M::Logarithmic, 2, 5, 5, 0.4f}, Case{M::Logarithmic, 2, 5, 7.5f, 2.0f / 7.5f * 0.5f},
+          Case{M::Logarithmic, 2, 5, 10, 0}, Case{M::Logarithmic, 2, 5, 100, 0},
+          Case{M::Linear, 2, 6, 4, 0.5f}, Case{M::Linear, 2, 6, 6, 0}, Case{M::Linear, 2, 6, 60, 0},
+          Case{M::Linear, 3, 3, 4, 0}, Case{M::Logarithmic, 0, 0, 0, 1}}) {
         SCOPED_TRACE(testing::Message() << "min " << c.min << " max " << c.max << " d " << c.d);
         EXPECT_NEAR(rv::AudioSource::DistanceGain(c.mode, c.min, c.max, c.d), c.gain, 1e-5);
     }

@@ -1,5 +1,3 @@
-#include "engine/audio/AudioSystem.h"
-
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -12,6 +10,7 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/EventLog.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/StateDump.h"
@@ -116,7 +115,8 @@ float ListenAt(const std::string& dir, float distance, float masterVolume) {
             env.emplace_back(*e);
     env.push_back("ALSOFT_DRIVERS=wave");
     env.push_back("ALSOFT_CONF=" + conf);
-    env.push_back(std::string(kChildEnv) + "=" + std::to_string(distance) + ":" + std::to_string(masterVolume));
+    env.push_back(std::string(kChildEnv) + "=" + std::to_string(distance) + ":" +
+                  std::to_string(masterVolume));
     std::vector<char*> envp;
     for (auto& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);

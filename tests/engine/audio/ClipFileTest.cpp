@@ -1,13 +1,12 @@
 // The sound cache's file: a good file reads back sample for sample; a file of another recipe,
 // rate or format, cut short, grown or with a flipped bit is refused with its reason.
-#include "engine/audio/ClipFile.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
 
+#include "engine/audio/ClipFile.h"
 #include "tests/engine/audio/AudioFixture.h"
 
 namespace {
@@ -63,7 +62,12 @@ TEST_F(ClipFile, StaleOrDamagedFilesAreRefusedWithTheirReason) {
         {"another rate", nullptr, 42, 44100, "stale"},
         {"another format", [](auto& b) { b[8] = 9; }, 42, 22050, "stale"},
         {"cut short", [](auto& b) { b.resize(b.size() - 3); }, 42, 22050, "damaged"},
-        {"grown", [](auto& b) { b.push_back(0); b.push_back(0); }, 42, 22050, "damaged"},
+        {"grown",
+         [](auto& b) {
+             b.push_back(0);
+             b.push_back(0);
+         },
+         42, 22050, "damaged"},
         {"a flipped bit in a sample", [](auto& b) { b[b.size() / 2] ^= 0x10; }, 42, 22050, "damaged"},
         {"a flipped bit in the checksum", [](auto& b) { b[35] ^= 0x01; }, 42, 22050, "damaged"},
         {"three channels", [](auto& b) { b[12] = 3; }, 42, 22050, "damaged"},

@@ -13,7 +13,8 @@ class CoreFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         rv::Log::SetQuiet(true);
-        engine = std::make_unique<rv::Engine>(rv::EngineOptions{.memorySettings = true, .seed = 1, .seeded = true});
+        engine = std::make_unique<rv::Engine>(
+            rv::EngineOptions{.memorySettings = true, .seed = 1, .seeded = true});
     }
     void TearDown() override { engine.reset(); }
     void Frames(int n, double dt = 1.0 / 60.0) {

@@ -1,7 +1,6 @@
-#include "engine/core/EventLog.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/core/EventLog.h"
 #include "engine/core/Log.h"
 
 namespace {

@@ -13,8 +13,8 @@
 
 namespace {
 
-using rv::JsonFile;
 using nlohmann::json;
+using rv::JsonFile;
 
 TEST(JsonFile, ParseObjectRefusesAnythingButAnObject) {
     std::string error;
@@ -141,10 +141,12 @@ TEST(JsonFile, LoadHandsTheParserTheFallbackAndLogsOneLineOnAFault) {
     const std::string path = testing::TempDir() + "/jsonfile_" + std::to_string(std::rand()) + ".json";
     std::ofstream(path) << "{}";
     rv::EventLog::Clear();
-    EXPECT_EQ(JsonFile::Load(path, "Test data", parse, glm::vec3(4.0f), "the built-in vector"), glm::vec3(4.0f));
+    EXPECT_EQ(JsonFile::Load(path, "Test data", parse, glm::vec3(4.0f), "the built-in vector"),
+              glm::vec3(4.0f));
     EXPECT_FALSE(rv::EventLog::Contains("log", "Test data"));
     std::ofstream(path) << R"({"v": [1, 2, 11]})";
-    EXPECT_EQ(JsonFile::Load(path, "Test data", parse, glm::vec3(4.0f), "the built-in vector"), glm::vec3(4.0f));
+    EXPECT_EQ(JsonFile::Load(path, "Test data", parse, glm::vec3(4.0f), "the built-in vector"),
+              glm::vec3(4.0f));
     EXPECT_TRUE(rv::EventLog::Contains("log", "v is not [x, y, z]"));
     EXPECT_TRUE(rv::EventLog::Contains("log", "the built-in vector"));
 }

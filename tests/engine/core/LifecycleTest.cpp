@@ -45,7 +45,8 @@ TEST_F(Lifecycle, FollowsAwakeEnableStartUpdateOrder) {
     auto* g = rv::GameObject::Create("A");
     auto* p = g->AddComponent<Probe>("a");
     Frames(1);
-    EXPECT_EQ(gCalls, (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.LateUpdate"}));
+    EXPECT_EQ(gCalls,
+              (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.LateUpdate"}));
     gCalls.clear();
     g->SetActive(false);
     g->SetActive(true);
@@ -68,7 +69,8 @@ TEST_F(Lifecycle, InactiveObjectWakesOnlyWhenActivatedAndParentsFirst) {
     rv::World::Get().EndBuild();
     EXPECT_TRUE(gCalls.empty());
     parent->SetActive(true);
-    EXPECT_EQ(gCalls, (std::vector<std::string>{"parent.Awake", "parent.OnEnable", "child.Awake", "child.OnEnable"}));
+    EXPECT_EQ(gCalls,
+              (std::vector<std::string>{"parent.Awake", "parent.OnEnable", "child.Awake", "child.OnEnable"}));
 }
 
 TEST_F(Lifecycle, DisabledComponentGetsNoUpdateAndStartsWhenEnabled) {

@@ -1,7 +1,6 @@
 // The scene-singleton lookups: what each lookup choice finds, keeps and drops.
-#include "engine/core/SceneSingleton.h"
-
 #include "engine/core/Behaviour.h"
+#include "engine/core/SceneSingleton.h"
 #include "tests/engine/core/CoreFixture.h"
 
 namespace {

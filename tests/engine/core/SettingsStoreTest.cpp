@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 
 #include "engine/core/EventLog.h"
 #include "engine/core/Log.h"
@@ -159,8 +159,8 @@ TEST_F(SettingsStoreFile, EachStartSituationGivesItsProfileAndMessage) {
         std::function<void()> setup;
         rv::StoreFault fault;
         rv::StoreStatus status;
-        int coins;           // the balance the run starts with
-        bool movedAside;     // the file was taken for damage
+        int coins;            // the balance the run starts with
+        bool movedAside;      // the file was taken for damage
         const char* message;  // in statusMessage() (or in the log when the status is Ok)
     };
     using S = rv::StoreStatus;
@@ -181,21 +181,23 @@ TEST_F(SettingsStoreFile, EachStartSituationGivesItsProfileAndMessage) {
              std::ofstream(path + "-wal", std::ios::binary) << std::string(4096, '\x5a');
          },
          F::None, S::Ok, 500, false, ""},
-        {"garbage file", [&] { std::ofstream(path) << "this is not a database, just some bytes that happen to be here"; },
+        {"garbage file",
+         [&] { std::ofstream(path) << "this is not a database, just some bytes that happen to be here"; },
          F::None, S::Ok, 0, true, "damaged"},
         {"zero-length file", [&] { std::ofstream{path}; }, F::None, S::Ok, 0, false, ""},
         {"NULL key",
          [&] {
-             Sql(path, "CREATE TABLE settings (key TEXT, type INTEGER, value);"
-                       "INSERT INTO settings VALUES (NULL, 0, 7), ('TotalCurrency', 0, 500)");
+             Sql(path,
+                 "CREATE TABLE settings (key TEXT, type INTEGER, value);"
+                 "INSERT INTO settings VALUES (NULL, 0, 7), ('TotalCurrency', 0, 500)");
          },
          F::None, S::Ok, 500, false, "without a key"},
         {"float balance",
-         [&] { Healthy(1), Sql(path, "UPDATE settings SET value = 5000.0 WHERE key = 'TotalCurrency'"); }, F::None,
-         S::Ok, 5000, false, "read as 5000"},
+         [&] { Healthy(1), Sql(path, "UPDATE settings SET value = 5000.0 WHERE key = 'TotalCurrency'"); },
+         F::None, S::Ok, 5000, false, "read as 5000"},
         {"text balance",
-         [&] { Healthy(1), Sql(path, "UPDATE settings SET value = '5000' WHERE key = 'TotalCurrency'"); }, F::None,
-         S::Ok, 5000, false, "read as 5000"},
+         [&] { Healthy(1), Sql(path, "UPDATE settings SET value = '5000' WHERE key = 'TotalCurrency'"); },
+         F::None, S::Ok, 5000, false, "read as 5000"},
         {"balance above 2^31",
          [&] { Healthy(1), Sql(path, "UPDATE settings SET value = 3000000000 WHERE key = 'TotalCurrency'"); },
          F::None, S::Ok, 2147483647, false, "outside the 32-bit range"},
@@ -220,10 +222,8 @@ TEST_F(SettingsStoreFile, EachStartSituationGivesItsProfileAndMessage) {
         }
         if (c.status == S::Ok && !*c.message)
             EXPECT_FALSE(rv::EventLog::Contains("log", "Settings store")) << "a healthy start says nothing";
-        else if (c.status == S::Ok)
-            EXPECT_TRUE(rv::EventLog::Contains("log", c.message)) << c.message;
-        else
-            EXPECT_NE(s.statusMessage().find(c.message), std::string::npos) << s.statusMessage();
+        else if (c.status == S::Ok) EXPECT_TRUE(rv::EventLog::Contains("log", c.message)) << c.message;
+        else EXPECT_NE(s.statusMessage().find(c.message), std::string::npos) << s.statusMessage();
         if (c.status != S::MemoryOnly && !c.movedAside && c.coins != 0) {
             EXPECT_TRUE(fs::exists(path));  // never moved for anything but damage
         }

@@ -56,7 +56,8 @@ rv::TuningFile<Sample> MakeTable(rv::TuningWording wording, bool strict = false)
             s.lanes = lanes;
             return true;
         },
-        [](const Sample& s) { return std::to_string(s.lanes.size()) + " lanes"; }, "[0..3, ...]", "lanes used");
+        [](const Sample& s) { return std::to_string(s.lanes.size()) + " lanes"; }, "[0..3, ...]",
+        "lanes used");
     return t;
 }
 
@@ -76,12 +77,13 @@ TEST(TuningFile, AMissingKeyKeepsItsBuiltInValueAndAGoodFileIsTaken) {
     const auto table = MakeTable(rv::TuningWording::Plain);
     Sample s;
     std::string error;
-    ASSERT_TRUE(table.Parse(R"({"speed": 4, "look": {"offset": [0, 0, -5]}, "lanes": [3], "extra": 1})", s, error))
+    ASSERT_TRUE(
+        table.Parse(R"({"speed": 4, "look": {"offset": [0, 0, -5]}, "lanes": [3], "extra": 1})", s, error))
         << error;
     EXPECT_EQ(s.speed, 4.0f);
     EXPECT_EQ(s.look.offset, glm::vec3(0, 0, -5));
     EXPECT_EQ(s.lanes, std::vector<int>{3});
-    EXPECT_EQ(s.count, 3);                     // absent: the built-in value
+    EXPECT_EQ(s.count, 3);                       // absent: the built-in value
     EXPECT_EQ(s.look.tint, Sample{}.look.tint);  // absent inside a group
     // A float limit written as the float 0.1f still takes the file's decimal 0.1.
     ASSERT_TRUE(table.Parse(R"({"speed": 0.1, "look": {"tint": [0, 0, 0]}})", s, error)) << error;
@@ -107,7 +109,8 @@ TEST(TuningFile, EachFaultRejectsTheWholeFileNamingTheField) {
         {W::Plain, false, R"({"label": 5})", "label is not a string"},
         {W::Plain, false, R"({"layer": ""})", "layer is not a non-empty string"},
         {W::Plain, false, R"({"look": 3})", "look: not an object"},
-        {W::Plain, false, R"({"look": {"offset": [0, 9, 0]}})", "look.offset is not [x, y, z] with each in -5..5"},
+        {W::Plain, false, R"({"look": {"offset": [0, 9, 0]}})",
+         "look.offset is not [x, y, z] with each in -5..5"},
         {W::Plain, false, R"({"look": {"tint": [2, 0, 0]}})",
          "look.tint is not [r, g, b] or [r, g, b, a] with channels 0..1"},
         {W::Plain, false, R"({"lanes": [7]})", "a lane is not 0..3"},
@@ -141,15 +144,18 @@ TEST(TuningFile, AMissingOrBadFileGivesTheBuiltInValuesWithOneLogLine) {
     const std::string bad = WriteFile("sample_bad", R"({"speed": 3, "count": 12})");
     const std::string notJson = WriteFile("sample_notjson", "{speed");
     const Case cases[] = {
-        {"/nonexistent/sample.json", "Sample: cannot read '/nonexistent/sample.json' (not found); using the built-in values"},
-        {bad, "Sample: '" + bad + "' is bad, rejected (count is not an integer in 1..9); using the built-in values"},
+        {"/nonexistent/sample.json",
+         "Sample: cannot read '/nonexistent/sample.json' (not found); using the built-in values"},
+        {bad, "Sample: '" + bad +
+                  "' is bad, rejected (count is not an integer in 1..9); using the built-in values"},
         {notJson, "Sample: '" + notJson + "' is bad, rejected (not a JSON object (not valid JSON"},
     };
     for (const Case& c : cases) {
         rv::EventLog::Clear();
         const Sample s = table.LoadFile(c.path);
         EXPECT_EQ(LogLines(), 1) << c.path;
-        EXPECT_TRUE(rv::EventLog::Contains("log", c.logPart)) << c.path << ": " << rv::EventLog::All().back().text;
+        EXPECT_TRUE(rv::EventLog::Contains("log", c.logPart))
+            << c.path << ": " << rv::EventLog::All().back().text;
         EXPECT_EQ(s.speed, 2.5f) << "no half-applied file: " << c.path;
         EXPECT_EQ(s.count, 3) << c.path;
     }
@@ -195,10 +201,10 @@ TEST(TuningFile, HelpAndToJsonComeFromTheTable) {
     const auto table = MakeTable(rv::TuningWording::Plain);
     const std::string help = table.Help();
     EXPECT_EQ(help.rfind("tests/sample.json (Sample)\n", 0), 0u) << help;
-    for (const char* part : {"speed = 2.5", "(0.1..10)  m/s", "count = 3", "(1..9)  copies", "on = true",
-                             "(true or false)", "label = \"car\"", "(text)", "(non-empty text)",
-                             "look.offset = [1, 2, 3]", "(each -5..5)", "look.tint = [1, 0.5, 0, 1]",
-                             "lanes = 2 lanes", "([0..3, ...])  lanes used"})
+    for (const char* part :
+         {"speed = 2.5", "(0.1..10)  m/s", "count = 3", "(1..9)  copies", "on = true", "(true or false)",
+          "label = \"car\"", "(text)", "(non-empty text)", "look.offset = [1, 2, 3]", "(each -5..5)",
+          "look.tint = [1, 0.5, 0, 1]", "lanes = 2 lanes", "([0..3, ...])  lanes used"})
         EXPECT_NE(help.find(part), std::string::npos) << part << "\n" << help;
     const nlohmann::json j = table.ToJson(Sample{});
     EXPECT_EQ(j["look"]["offset"], nlohmann::json::parse("[1, 2, 3]"));

@@ -97,10 +97,10 @@ TEST_F(DeviceInputTest, AccelerometerInGInTheScreensFrame) {
     };
     const float g = 9.80665f;
     const Case cases[] = {
-        {rv::ScreenOrientation::Portrait, {0, 0, g}, {0, 0, -1}},                 // flat, face up
-        {rv::ScreenOrientation::Portrait, {0, g, 0}, {0, -1, 0}},                 // upright
-        {rv::ScreenOrientation::LandscapeLeft, {g, 0, 0}, {0, -1, 0}},            // upright in landscape
-        {rv::ScreenOrientation::LandscapeLeft, {0, g, 0}, {1, 0, 0}},             // rolled right
+        {rv::ScreenOrientation::Portrait, {0, 0, g}, {0, 0, -1}},       // flat, face up
+        {rv::ScreenOrientation::Portrait, {0, g, 0}, {0, -1, 0}},       // upright
+        {rv::ScreenOrientation::LandscapeLeft, {g, 0, 0}, {0, -1, 0}},  // upright in landscape
+        {rv::ScreenOrientation::LandscapeLeft, {0, g, 0}, {1, 0, 0}},   // rolled right
         {rv::ScreenOrientation::LandscapeRight, {0, g, 0}, {-1, 0, 0}},
         {rv::ScreenOrientation::PortraitUpsideDown, {g, 0, 0}, {1, 0, 0}},
     };
@@ -118,7 +118,7 @@ TEST_F(DeviceInputTest, AccelerometerInGInTheScreensFrame) {
 TEST_F(DeviceInputTest, DesktopTiltFromKeysOrAltMouse) {
     dev.EndEvents(0.1f, false);
     EXPECT_EQ(rv::Input::acceleration(), glm::vec3(0, 0, -1));  // at rest nothing is sent
-    rv::Input::InjectAcceleration({0.2f, 0, -0.98f});            // a script's tilt survives rest
+    rv::Input::InjectAcceleration({0.2f, 0, -0.98f});           // a script's tilt survives rest
     dev.EndEvents(0.1f, false);
     EXPECT_FLOAT_EQ(rv::Input::acceleration().x, 0.2f);
 

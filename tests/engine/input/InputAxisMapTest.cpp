@@ -25,7 +25,8 @@ void ExpectSame(const rv::InputAxisMap& got, const rv::InputAxisMap& want) {
     }
     for (int i = 0; i < static_cast<int>(rv::ControllerButton::Count); ++i) {
         const auto button = static_cast<rv::ControllerButton>(i);
-        EXPECT_EQ(got.ButtonKey(button), want.ButtonKey(button)) << rv::InputAxisMap::ControllerButtonName(button);
+        EXPECT_EQ(got.ButtonKey(button), want.ButtonKey(button))
+            << rv::InputAxisMap::ControllerButtonName(button);
     }
 }
 
@@ -42,9 +43,10 @@ TEST_F(InputAxisMapTest, ShippedTableLoadsAndMatchesTheBuiltIn) {
 TEST_F(InputAxisMapTest, ParsesAGoodTable) {
     rv::InputAxisMap m;
     std::string error;
-    ASSERT_TRUE(rv::InputAxisMap::Parse(R"({"axes":[{"name":"Steer","positive":["E"],"negative":["Q"],"gravity":0,
+    ASSERT_TRUE(
+        rv::InputAxisMap::Parse(R"({"axes":[{"name":"Steer","positive":["E"],"negative":["Q"],"gravity":0,
         "sensitivity":10,"snap":false,"stick":"RightStickX","deadZone":0.3,"invert":true}],"buttons":{"A":"Space"}})",
-                                        m, error))
+                                m, error))
         << error;
     ASSERT_EQ(m.axes().size(), 1u);
     const auto& a = m.axes()[0];
@@ -60,9 +62,16 @@ TEST_F(InputAxisMapTest, ParsesAGoodTable) {
 
 TEST_F(InputAxisMapTest, RejectsBadTables) {
     const char* bad[] = {
-        "", "not json", "[]", R"({"axes":[]})", R"({"axes":{}})", R"({"axes":[{"positive":["A"]}]})",
-        R"({"axes":[{"name":"H"}]})", R"({"axes":[{"name":"H","positive":"A"}]})",
-        R"({"axes":[{"name":"H","positive":[1]}]})", R"({"axes":[{"name":"H","stick":"LeftWheel"}]})",
+        "",
+        "not json",
+        "[]",
+        R"({"axes":[]})",
+        R"({"axes":{}})",
+        R"({"axes":[{"positive":["A"]}]})",
+        R"({"axes":[{"name":"H"}]})",
+        R"({"axes":[{"name":"H","positive":"A"}]})",
+        R"({"axes":[{"name":"H","positive":[1]}]})",
+        R"({"axes":[{"name":"H","stick":"LeftWheel"}]})",
         R"({"axes":[{"name":"H","stick":"LeftStickX","deadZone":1.5}]})",
         R"({"axes":[{"name":"H","stick":"LeftStickX","sensitivity":0}]})",
         R"({"axes":[{"name":"H","stick":"LeftStickX","gravity":-1}]})",
@@ -83,11 +92,13 @@ TEST_F(InputAxisMapTest, DocumentedBoundaryValuesAreAccepted) {
     rv::InputAxisMap m;
     std::string error;
     EXPECT_TRUE(rv::InputAxisMap::Parse(
-        R"({"axes":[{"name":"Horizontal","stick":"LeftStickX","deadZone":0.95,"gravity":1000,"sensitivity":1000}]})", m,
-        error))
+        R"({"axes":[{"name":"Horizontal","stick":"LeftStickX","deadZone":0.95,"gravity":1000,"sensitivity":1000}]})",
+        m, error))
         << error;
-    EXPECT_FALSE(rv::InputAxisMap::Parse(R"({"axes":[{"name":"H","stick":"LeftStickX","deadZone":0.951}]})", m, error));
-    EXPECT_FALSE(rv::InputAxisMap::Parse(R"({"axes":[{"name":"H","stick":"LeftStickX","sensitivity":0}]})", m, error));
+    EXPECT_FALSE(rv::InputAxisMap::Parse(R"({"axes":[{"name":"H","stick":"LeftStickX","deadZone":0.951}]})",
+                                         m, error));
+    EXPECT_FALSE(
+        rv::InputAxisMap::Parse(R"({"axes":[{"name":"H","stick":"LeftStickX","sensitivity":0}]})", m, error));
 }
 
 TEST_F(InputAxisMapTest, BadOrMissingFileFallsBackWithALogLine) {

@@ -129,7 +129,8 @@ TEST_F(PhysicsFixture, ContactDisabledColliderEndsItsContactsWithExit) {
     ASSERT_EQ(log->Count("TriggerEnter:Zone"), 1);
     zone->SetActive(false);
     Steps(3);
-    EXPECT_EQ(Without(log->events, "TriggerStay"), (std::vector<std::string>{"TriggerEnter:Zone", "TriggerExit:Zone"}));
+    EXPECT_EQ(Without(log->events, "TriggerStay"),
+              (std::vector<std::string>{"TriggerEnter:Zone", "TriggerExit:Zone"}));
     zone->SetActive(true);
     Steps(3);
     EXPECT_EQ(log->Count("TriggerEnter:Zone"), 2);

@@ -28,9 +28,13 @@ public:
     }
     void OnCollisionStay(const rv::Collision& c) override { Push("CollisionStay", c.gameObject->name()); }
     void OnCollisionExit(const rv::Collision& c) override { Push("CollisionExit", c.gameObject->name()); }
-    void OnTriggerEnter(rv::Collider* o) override { events.push_back("TriggerEnter:" + o->gameObject()->name()); }
+    void OnTriggerEnter(rv::Collider* o) override {
+        events.push_back("TriggerEnter:" + o->gameObject()->name());
+    }
     void OnTriggerStay(rv::Collider* o) override { Push("TriggerStay", o->gameObject()->name()); }
-    void OnTriggerExit(rv::Collider* o) override { events.push_back("TriggerExit:" + o->gameObject()->name()); }
+    void OnTriggerExit(rv::Collider* o) override {
+        events.push_back("TriggerExit:" + o->gameObject()->name());
+    }
     int Count(const std::string& e) const {
         int n = 0;
         for (auto& s : events) n += s == e;
@@ -49,7 +53,8 @@ class PhysicsFixture : public ::testing::Test {
 public:
     void SetUp() override {
         rv::Log::SetQuiet(true);
-        engine = std::make_unique<rv::Engine>(rv::EngineOptions{.memorySettings = true, .seed = 1, .seeded = true});
+        engine = std::make_unique<rv::Engine>(
+            rv::EngineOptions{.memorySettings = true, .seed = 1, .seeded = true});
         physics = static_cast<rv::PhysicsSystem*>(engine->AddSystem(std::make_unique<rv::PhysicsSystem>()));
     }
     void TearDown() override { engine.reset(); }
@@ -65,7 +70,8 @@ public:
         c->SetIsTrigger(trigger);
         return g;
     }
-    rv::Rigidbody* Body(const std::string& name, glm::vec3 pos, glm::vec3 size = glm::vec3(1), float mass = 1) {
+    rv::Rigidbody* Body(const std::string& name, glm::vec3 pos, glm::vec3 size = glm::vec3(1),
+                        float mass = 1) {
         auto* g = Box(name, pos, size);
         auto* rb = g->AddComponent<rv::Rigidbody>();
         rb->SetMass(mass);

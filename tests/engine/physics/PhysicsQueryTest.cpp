@@ -16,8 +16,8 @@ TEST_F(PhysicsFixture, PhysicsRaycastHonoursTriggersAndLayerMasks) {
     EXPECT_NEAR(hit.distance, 2.5f, 1e-3f);
     EXPECT_NEAR(hit.normal.z, -1.0f, 1e-3f);
 
-    ASSERT_TRUE(rv::Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, rv::Physics::kInfinity, rv::Physics::kAllLayers,
-                                     rv::QueryTriggerInteraction::Ignore));
+    ASSERT_TRUE(rv::Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, rv::Physics::kInfinity,
+                                     rv::Physics::kAllLayers, rv::QueryTriggerInteraction::Ignore));
     EXPECT_EQ(hit.collider->gameObject()->name(), "Wall");
     EXPECT_NEAR(hit.point.z, 5.5f, 1e-3f);
 
@@ -31,7 +31,8 @@ TEST_F(PhysicsFixture, PhysicsRaycastHonoursTriggersAndLayerMasks) {
         bool hits;
     } cases[] = {{1 << 8, 100, true}, {1 << 0, 100, false}, {~(1 << 8), 100, false}, {1 << 8, 5, false}};
     for (const Case& c : cases)
-        EXPECT_EQ(rv::Physics::Raycast({0, 0, 0}, {0, 0, 1}, c.maxDistance, c.mask), c.hits) << c.mask << " " << c.maxDistance;
+        EXPECT_EQ(rv::Physics::Raycast({0, 0, 0}, {0, 0, 1}, c.maxDistance, c.mask), c.hits)
+            << c.mask << " " << c.maxDistance;
 }
 
 TEST_F(PhysicsFixture, PhysicsRaycastFromInsideAColliderSkipsIt) {
@@ -69,7 +70,8 @@ TEST_F(PhysicsFixture, PhysicsRaycastAllAndOverlapSphereFindEverything) {
     EXPECT_EQ(hits[2].collider->gameObject()->name(), "C");
     auto near = rv::Physics::OverlapSphere({0, 0, 3}, 1.6f);
     EXPECT_EQ(near.size(), 2u);
-    auto solid = rv::Physics::OverlapSphere({0, 0, 3}, 1.6f, rv::Physics::kAllLayers, rv::QueryTriggerInteraction::Ignore);
+    auto solid = rv::Physics::OverlapSphere({0, 0, 3}, 1.6f, rv::Physics::kAllLayers,
+                                            rv::QueryTriggerInteraction::Ignore);
     ASSERT_EQ(solid.size(), 1u);
     EXPECT_EQ(solid[0]->gameObject()->name(), "A");
 }

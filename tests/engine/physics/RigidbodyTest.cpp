@@ -32,7 +32,8 @@ TEST_F(PhysicsFixture, RigidbodyConstraint84HoldsHeightAndTiltButLetsItSlideAndY
     Ground();
     rv::Rigidbody* rb = Body("Car", {0, 0.5f, 0}, {2, 1, 4}, 1000);
     rb->SetConstraints(84);
-    ASSERT_EQ(rb->constraints(), rv::RigidbodyConstraints::FreezePositionY | rv::RigidbodyConstraints::FreezeRotationX |
+    ASSERT_EQ(rb->constraints(), rv::RigidbodyConstraints::FreezePositionY |
+                                     rv::RigidbodyConstraints::FreezeRotationX |
                                      rv::RigidbodyConstraints::FreezeRotationZ);
     Steps(2);
     for (int i = 0; i < 50; ++i) {
@@ -172,9 +173,11 @@ TEST_F(PhysicsFixture, RigidbodyCratesPastThePooledContactsStillRestAndReportCon
     const int side = 17;  // 289 crates on the ground, plus one on top of each of the first 40
     std::vector<rv::Rigidbody*> crates;
     for (int i = 0; i < side * side; ++i)
-        crates.push_back(Body("Crate" + std::to_string(i), {(i % side) * 3.0f - 24, 0.8f, (i / side) * 3.0f - 24}));
+        crates.push_back(
+            Body("Crate" + std::to_string(i), {(i % side) * 3.0f - 24, 0.8f, (i / side) * 3.0f - 24}));
     for (int i = 0; i < 40; ++i)
-        crates.push_back(Body("Top" + std::to_string(i), {(i % side) * 3.0f - 24, 2.0f, (i / side) * 3.0f - 24}));
+        crates.push_back(
+            Body("Top" + std::to_string(i), {(i % side) * 3.0f - 24, 2.0f, (i / side) * 3.0f - 24}));
     auto* watched = crates[side * side - 1]->gameObject()->AddComponent<ContactRecorder>();
     Steps(150);
     EXPECT_GT(physics->PeakManifolds(), rv::PhysicsSystem::ManifoldPoolSize());

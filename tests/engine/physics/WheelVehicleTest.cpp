@@ -11,7 +11,8 @@ class CarFixture : public PhysicsFixture {
 public:
     void SetUp() override {
         PhysicsFixture::SetUp();
-        for (int i = 0; i < 6; ++i) Box("Road" + std::to_string(i), {0, -0.5f, -20.0f + 40.0f * i}, {40, 1, 40});
+        for (int i = 0; i < 6; ++i)
+            Box("Road" + std::to_string(i), {0, -0.5f, -20.0f + 40.0f * i}, {40, 1, 40});
         MakeCar();
     }
     void MakeCar() {

@@ -27,10 +27,25 @@ int UrlEvents() {
 
 TEST_F(ApplicationTest, RefusesSchemesOutsideTheAllowList) {
     const char* refused[] = {
-        "javascript:alert(1)", "JavaScript:alert(1)", "file:///etc/passwd", "intent://scan/#Intent;scheme=zxing;end",
-        "custom://open", "data:text/html,<b>x</b>", "", "  https://example.com", "-https://example.com",
-        "https:/example.com", "https://", "http:///path", "market:details?id=x", "itms-apps://", "mailto:",
-        "https://example.com/\n/next", "https://example.com/\x7f", "mailto:a@b.c\r\nBcc: x@y.z", "example.com",
+        "javascript:alert(1)",
+        "JavaScript:alert(1)",
+        "file:///etc/passwd",
+        "intent://scan/#Intent;scheme=zxing;end",
+        "custom://open",
+        "data:text/html,<b>x</b>",
+        "",
+        "  https://example.com",
+        "-https://example.com",
+        "https:/example.com",
+        "https://",
+        "http:///path",
+        "market:details?id=x",
+        "itms-apps://",
+        "mailto:",
+        "https://example.com/\n/next",
+        "https://example.com/\x7f",
+        "mailto:a@b.c\r\nBcc: x@y.z",
+        "example.com",
     };
     for (const char* url : refused) {
         rv::EventLog::Clear();
@@ -74,8 +89,10 @@ TEST_F(ApplicationTest, HeadlessRunRecordsWithoutOpening) {
 TEST(UrlPolicy, StoreLinksOpenAsWebPagesOnDesktop) {
     EXPECT_EQ(rv::UrlPolicy::DesktopForm("market://details?id=com.roadvane.game"),
               "https://play.google.com/store/apps/details?id=com.roadvane.game");
-    EXPECT_EQ(rv::UrlPolicy::DesktopForm("market://search?q=roadvane"), "https://play.google.com/store/search?q=roadvane");
-    EXPECT_EQ(rv::UrlPolicy::DesktopForm("itms-apps://itunes.apple.com/app/id1"), "https://itunes.apple.com/app/id1");
+    EXPECT_EQ(rv::UrlPolicy::DesktopForm("market://search?q=roadvane"),
+              "https://play.google.com/store/search?q=roadvane");
+    EXPECT_EQ(rv::UrlPolicy::DesktopForm("itms-apps://itunes.apple.com/app/id1"),
+              "https://itunes.apple.com/app/id1");
     EXPECT_EQ(rv::UrlPolicy::DesktopForm("https://example.com"), "https://example.com");
 }
 
@@ -96,13 +113,26 @@ TEST_F(ApplicationTest, IdentityFoldersAndQuit) {
 TEST(SystemLanguage, MapsLocaleCodes) {
     using L = rv::SystemLanguage;
     const std::pair<const char*, L> cases[] = {
-        {"fr_FR.UTF-8", L::French},   {"ar_EG", L::Arabic},        {"zh_CN.UTF-8", L::ChineseSimplified},
-        {"zh-Hans", L::ChineseSimplified}, {"zh_TW", L::ChineseTraditional}, {"zh-Hant-HK", L::ChineseTraditional},
-        {"zh", L::Chinese},           {"nl_NL", L::Dutch},         {"de_DE@euro", L::German},
-        {"ja_JP", L::Japanese},       {"ko", L::Korean},           {"pt-BR", L::Portuguese},
-        {"ES_es", L::Spanish},        {"en_US.UTF-8", L::English}, {"C", L::Unknown},
-        {"POSIX", L::Unknown},        {"", L::Unknown},            {"xx_YY", L::Unknown},
-        {"nb_NO", L::Norwegian},      {"iw_IL", L::Hebrew},
+        {"fr_FR.UTF-8", L::French},
+        {"ar_EG", L::Arabic},
+        {"zh_CN.UTF-8", L::ChineseSimplified},
+        {"zh-Hans", L::ChineseSimplified},
+        {"zh_TW", L::ChineseTraditional},
+        {"zh-Hant-HK", L::ChineseTraditional},
+        {"zh", L::Chinese},
+        {"nl_NL", L::Dutch},
+        {"de_DE@euro", L::German},
+        {"ja_JP", L::Japanese},
+        {"ko", L::Korean},
+        {"pt-BR", L::Portuguese},
+        {"ES_es", L::Spanish},
+        {"en_US.UTF-8", L::English},
+        {"C", L::Unknown},
+        {"POSIX", L::Unknown},
+        {"", L::Unknown},
+        {"xx_YY", L::Unknown},
+        {"nb_NO", L::Norwegian},
+        {"iw_IL", L::Hebrew},
     };
     for (const auto& [code, lang] : cases) EXPECT_EQ(rv::SystemLanguageFromLocale(code), lang) << code;
     EXPECT_STREQ(rv::SystemLanguageName(L::ChineseTraditional), "ChineseTraditional");
@@ -126,13 +156,17 @@ TEST_F(ApplicationTest, SystemLanguageFromTheEnvironmentOrOverride) {
 }
 
 TEST(NetworkProbe, FindsADefaultRoute) {
-    const std::string header = "Iface\tDestination\tGateway \tFlags\tRefCnt\tUse\tMetric\tMask\t\tMTU\tWindow\tIRTT\n";
+    const std::string header =
+        "Iface\tDestination\tGateway \tFlags\tRefCnt\tUse\tMetric\tMask\t\tMTU\tWindow\tIRTT\n";
     const std::string v4Default = header + "eth0\t00000000\t0100A8C0\t0003\t0\t0\t100\t00000000\t0\t0\t0\n";
     const std::string v4Local = header + "eth0\t0000A8C0\t00000000\t0001\t0\t0\t100\t00FFFFFF\t0\t0\t0\n";
     const std::string v4Down = header + "eth0\t00000000\t0100A8C0\t0002\t0\t0\t100\t00000000\t0\t0\t0\n";
     const std::string zeros(32, '0');
-    const std::string v6LoReject = zeros + " 00 " + zeros + " 00 " + zeros + " ffffffff 00000001 00000000 00200200       lo\n";
-    const std::string v6Default = zeros + " 00 " + zeros + " 00 fe800000000000000000000000000001 00000400 00000001 00000000 00000003     eth0\n";
+    const std::string v6LoReject =
+        zeros + " 00 " + zeros + " 00 " + zeros + " ffffffff 00000001 00000000 00200200       lo\n";
+    const std::string v6Default =
+        zeros + " 00 " + zeros +
+        " 00 fe800000000000000000000000000001 00000400 00000001 00000000 00000003     eth0\n";
     EXPECT_TRUE(rv::NetworkProbe::HasDefaultRoute(v4Default, ""));
     EXPECT_FALSE(rv::NetworkProbe::HasDefaultRoute(v4Local, v6LoReject));
     EXPECT_FALSE(rv::NetworkProbe::HasDefaultRoute(v4Down, ""));
@@ -145,10 +179,12 @@ TEST_F(ApplicationTest, ReachabilityCanBeOverridden) {
     rv::Application::SetInternetReachabilityOverride(rv::NetworkReachability::NotReachable);
     EXPECT_EQ(rv::Application::internetReachability(), rv::NetworkReachability::NotReachable);
     rv::Application::SetInternetReachabilityOverride(rv::NetworkReachability::ReachableViaCarrierDataNetwork);
-    EXPECT_EQ(rv::Application::internetReachability(), rv::NetworkReachability::ReachableViaCarrierDataNetwork);
+    EXPECT_EQ(rv::Application::internetReachability(),
+              rv::NetworkReachability::ReachableViaCarrierDataNetwork);
     rv::Application::SetInternetReachabilityOverride(std::nullopt);
     const auto real = rv::Application::internetReachability();
-    EXPECT_EQ(real == rv::NetworkReachability::ReachableViaLocalAreaNetwork, rv::NetworkProbe::HasDefaultRoute());
+    EXPECT_EQ(real == rv::NetworkReachability::ReachableViaLocalAreaNetwork,
+              rv::NetworkProbe::HasDefaultRoute());
 }
 
 }  // namespace

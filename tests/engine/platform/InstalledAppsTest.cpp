@@ -1,6 +1,6 @@
-#include "engine/platform/InstalledApps.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/platform/InstalledApps.h"
 
 namespace {
 
@@ -16,9 +16,8 @@ TEST(InstalledApps, ADesktopHasNoPackageManagerAndAnswersNotInstalledWithoutFail
 }
 
 TEST(InstalledApps, AStandInAnswersUntilCleared) {
-    rv::InstalledApps::SetAnswerOverride([](const std::string& id) {
-        return rv::InstalledAppAnswer{.installed = id == "com.b"};
-    });
+    rv::InstalledApps::SetAnswerOverride(
+        [](const std::string& id) { return rv::InstalledAppAnswer{.installed = id == "com.b"}; });
     EXPECT_TRUE(rv::InstalledApps::Ask("com.b").installed);
     EXPECT_FALSE(rv::InstalledApps::Ask("com.a").installed);
     rv::InstalledApps::SetAnswerOverride({});

@@ -1,11 +1,10 @@
 // Curves, legacy clips (wrap modes, alpha through Fadeable, events) and the Animator (no GL).
-#include "engine/render/Animation.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/render/Animation.h"
 #include "engine/render/Animator.h"
 #include "engine/render/CanvasGroup.h"
 
@@ -24,8 +23,9 @@ TEST(AnimationCurve, EvaluatesKeysAndClampsOutside) {
     struct Case {
         const rv::AnimationCurve* c;
         float t, v;
-    } cases[] = {{&lin, -1, 0}, {&lin, 1, 5}, {&lin, 3, 10}, {&ease, 0.5f, 0.5f}, {&ease, 0.25f, 0.15625f},
-                 {&step, 0.99f, 1}, {&step, 1, 5}};
+    } cases[] = {
+        {&lin, -1, 0},     {&lin, 1, 5}, {&lin, 3, 10}, {&ease, 0.5f, 0.5f}, {&ease, 0.25f, 0.15625f},
+        {&step, 0.99f, 1}, {&step, 1, 5}};
     for (const Case& c : cases) EXPECT_NEAR(c.c->Evaluate(c.t), c.v, 1e-5f) << c.t;
     EXPECT_FLOAT_EQ(rv::AnimationCurve().Evaluate(3), 0.0f);
 }
@@ -35,8 +35,10 @@ TEST_F(AnimationTest, WrapModesMoveTheObject) {
         rv::WrapMode mode;
         float at, x;
         bool playing;
-    } cases[] = {{rv::WrapMode::Once, 0.5f, 5, true},    {rv::WrapMode::Once, 1.5f, 10, false},
-                 {rv::WrapMode::Loop, 1.25f, 2.5f, true}, {rv::WrapMode::PingPong, 1.25f, 7.5f, true},
+    } cases[] = {{rv::WrapMode::Once, 0.5f, 5, true},
+                 {rv::WrapMode::Once, 1.5f, 10, false},
+                 {rv::WrapMode::Loop, 1.25f, 2.5f, true},
+                 {rv::WrapMode::PingPong, 1.25f, 7.5f, true},
                  {rv::WrapMode::ClampForever, 3, 10, true}};
     for (const Case& c : cases) {
         rv::GameObject* g = rv::GameObject::Create("Panel");
@@ -110,7 +112,9 @@ TEST_F(AnimationTest, AnimatorSwitchesOnParametersAndReportsIt) {
     a->AddTransition({"Walk", "Run", "Run", rv::Animator::Condition::If});
     a->AddTransition({"*", "Dead", "death", rv::Animator::Condition::Trigger});
     std::vector<std::string> log;
-    a->onStateChanged = [&](const std::string& from, const std::string& to) { log.push_back(from + ">" + to); };
+    a->onStateChanged = [&](const std::string& from, const std::string& to) {
+        log.push_back(from + ">" + to);
+    };
     EXPECT_EQ(a->currentState(), "Idle");
     a->SetBool("Walk", true);
     EXPECT_TRUE(a->GetBool("Walk"));

@@ -1,11 +1,10 @@
 // Camera maths and Camera.main, headless (no GL).
-#include "engine/render/Camera.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/render/Camera.h"
 #include "tests/engine/render/RenderTestScene.h"
 
 namespace {
@@ -27,7 +26,8 @@ TEST_F(CameraTest, ScreenPointToRayThroughTheCentreFollowsForward) {
         rv::Ray ray = cam->ScreenPointToRay({640, 360});
         glm::vec3 fwd = cam->transform()->forward();
         EXPECT_NEAR(glm::dot(ray.direction, fwd), 1.0f, 1e-4f) << e.x << "," << e.y;
-        EXPECT_NEAR(glm::length(ray.origin - (cam->transform()->position() + fwd * cam->nearClipPlane)), 0.0f, 1e-3f);
+        EXPECT_NEAR(glm::length(ray.origin - (cam->transform()->position() + fwd * cam->nearClipPlane)), 0.0f,
+                    1e-3f);
         rv::GameObject::Destroy(cam->gameObject());
     }
 }
@@ -56,7 +56,8 @@ TEST_F(CameraTest, ScreenAndWorldPointsRoundTripInsideAnEyeViewport) {
     EXPECT_NEAR(c.x, 960.0f, 0.01f);
     EXPECT_NEAR(c.y, 360.0f, 0.01f);
     glm::vec3 w = cam->ViewportToWorldPoint({0.5f, 0.5f, 8.0f});
-    EXPECT_NEAR(glm::length(w - (cam->transform()->position() + cam->transform()->forward() * 8.0f)), 0.0f, 1e-3f);
+    EXPECT_NEAR(glm::length(w - (cam->transform()->position() + cam->transform()->forward() * 8.0f)), 0.0f,
+                1e-3f);
 }
 
 TEST_F(CameraTest, MainPrefersTheEnabledMainCameraTag) {

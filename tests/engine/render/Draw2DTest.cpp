@@ -1,12 +1,11 @@
 // Draw2D's textures: lazy painting (a picture nobody draws is never painted), no CPU copy
 // of a painted picture once the GPU has it (painted again for a new context), and the
 // glyph atlas as a single-channel page that draws as white with coverage alpha.
-#include "engine/render/Draw2D.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/render/Draw2D.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/FontAtlas.h"
@@ -30,11 +29,14 @@ rv::TexturePainter Solid(int& calls, glm::ivec2 size, glm::u8vec4 c) {
 TEST(Draw2DLazy, APictureIsPaintedTheFirstTimeAQuadDrawsItAndOnlyThen) {
     rv::Log::SetQuiet(true);
     int shownCalls = 0, hiddenCalls = 0;
-    const rv::TextureId shown = rv::Draw2D::CreateLazyTexture({16, 8}, Solid(shownCalls, {16, 8}, {255, 0, 0, 255}));
-    const rv::TextureId hidden = rv::Draw2D::CreateLazyTexture({16, 8}, Solid(hiddenCalls, {16, 8}, {0, 0, 255, 255}));
+    const rv::TextureId shown =
+        rv::Draw2D::CreateLazyTexture({16, 8}, Solid(shownCalls, {16, 8}, {255, 0, 0, 255}));
+    const rv::TextureId hidden =
+        rv::Draw2D::CreateLazyTexture({16, 8}, Solid(hiddenCalls, {16, 8}, {0, 0, 255, 255}));
     EXPECT_EQ(rv::Draw2D::TextureSize(shown), glm::ivec2(16, 8));  // known before painting
     EXPECT_EQ(rv::Draw2D::TexturePaints(shown), 0);
-    for (int frame = 0; frame < 3; ++frame) rv::Draw2D::Quad({0, 0, 10, 10}, {0, 0, 1, 1}, glm::vec4(1), shown);
+    for (int frame = 0; frame < 3; ++frame)
+        rv::Draw2D::Quad({0, 0, 10, 10}, {0, 0, 1, 1}, glm::vec4(1), shown);
     // An invisible quad draws nothing, so it paints nothing either.
     rv::Draw2D::Quad({0, 0, 10, 10}, {0, 0, 1, 1}, glm::vec4(1, 1, 1, 0), hidden);
     EXPECT_EQ(shownCalls, 1);
@@ -96,7 +98,8 @@ protected:
     void SetUp() override {
         rv::Log::SetQuiet(true);
         rs = static_cast<rv::RenderSystem*>(engine.AddSystem(std::make_unique<rv::RenderSystem>()));
-        if (!rs->EnsureOffscreen({64, 64})) GTEST_SKIP() << "no offscreen GL ES 3 context: " << rs->contextError();
+        if (!rs->EnsureOffscreen({64, 64}))
+            GTEST_SKIP() << "no offscreen GL ES 3 context: " << rs->contextError();
     }
     rv::Image Frame() {
         engine.Tick(1.0 / 60.0);
@@ -110,7 +113,8 @@ protected:
 
 TEST_F(Draw2DGlTest, AnUploadedPictureLeavesNoCopyOnTheCpu) {
     int calls = 0;
-    const rv::TextureId id = rv::Draw2D::CreateLazyTexture({32, 32}, Solid(calls, {32, 32}, {0, 255, 0, 255}));
+    const rv::TextureId id =
+        rv::Draw2D::CreateLazyTexture({32, 32}, Solid(calls, {32, 32}, {0, 255, 0, 255}));
     const size_t before = rv::Draw2D::CpuTextureBytes();
     rv::Draw2D::Quad({0, 0, 64, 64}, {0, 0, 1, 1}, glm::vec4(1), id);
     EXPECT_GE(rv::Draw2D::CpuTextureBytes(), before + 32 * 32 * 4);  // painted, waiting for the GPU
@@ -147,7 +151,7 @@ TEST_F(Draw2DGlTest, QuadsThatOverlapNothingBetweenThemShareADrawAndOverlapsKeep
     const rv::TextureId g = rv::Draw2D::CreateTexture(green, false);
     // In submission order: white, green over it, white elsewhere, green elsewhere, white
     // over the first green. Apart: 5 draws; grouped: 3 (white; green; white on top).
-    rv::Draw2D::Quad({0, 0, 20, 20}, {0, 0, 1, 1}, {1, 0, 0, 1});      // red square
+    rv::Draw2D::Quad({0, 0, 20, 20}, {0, 0, 1, 1}, {1, 0, 0, 1});       // red square
     rv::Draw2D::Quad({10, 10, 20, 20}, {0, 0, 1, 1}, glm::vec4(1), g);  // green, over the red
     rv::Draw2D::Quad({40, 40, 10, 10}, {0, 0, 1, 1}, {0, 0, 1, 1});     // blue, alone
     rv::Draw2D::Quad({40, 0, 10, 10}, {0, 0, 1, 1}, glm::vec4(1), g);   // green, alone
@@ -160,8 +164,8 @@ TEST_F(Draw2DGlTest, QuadsThatOverlapNothingBetweenThemShareADrawAndOverlapsKeep
         const uint8_t* p = img.At(x, img.height - 1 - yFromBottom);
         return glm::ivec3(p[0], p[1], p[2]);
     };
-    EXPECT_EQ(px(5, 5), glm::ivec3(255, 0, 0));      // red where only red is
-    EXPECT_EQ(px(15, 15), glm::ivec3(0, 255, 0));    // green drawn over red
+    EXPECT_EQ(px(5, 5), glm::ivec3(255, 0, 0));        // red where only red is
+    EXPECT_EQ(px(15, 15), glm::ivec3(0, 255, 0));      // green drawn over red
     EXPECT_EQ(px(27, 27), glm::ivec3(255, 255, 255));  // white drawn over green
     EXPECT_EQ(px(45, 45), glm::ivec3(0, 0, 255));
     EXPECT_EQ(px(45, 5), glm::ivec3(0, 255, 0));

@@ -1,5 +1,3 @@
-#include "engine/render/ImageCanvas.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,6 +5,7 @@
 #include <functional>
 
 #include "engine/core/Log.h"
+#include "engine/render/ImageCanvas.h"
 
 namespace {
 
@@ -35,15 +34,42 @@ TEST(ImageCanvas, ShapeAreasMatchGeometry) {
     const rv::Paint white = rv::Paint::Solid({1, 1, 1, 1});
     const double pi = 3.14159265;
     const std::vector<Case> cases = {
-        {"square polygon", [&](rv::ImageCanvas& c) { c.FillPolygon({{10.5f, 10.25f}, {50.5f, 10.25f}, {50.5f, 50.25f}, {10.5f, 50.25f}}, white); }, 1600.0},
-        {"triangle", [&](rv::ImageCanvas& c) { c.FillPolygon({{10, 10}, {90, 10}, {10, 70}}, white); }, 2400.0},
-        {"ring path with hole", [&](rv::ImageCanvas& c) {
-             c.FillPath({{{10, 10}, {90, 10}, {90, 90}, {10, 90}}, {{30, 30}, {30, 70}, {70, 70}, {70, 30}}}, white);
-         }, 6400.0 - 1600.0},
-        {"rounded rect", [&](rv::ImageCanvas& c) { c.FillRoundedRect({10, 20}, {80, 40}, 10, white); }, 80.0 * 40 - (4 - pi) * 100},
-        {"ring stroke", [&](rv::ImageCanvas& c) { c.StrokeCircle({64, 64}, 30, 4, white); }, 2 * pi * 30 * 4},
-        {"thick line", [&](rv::ImageCanvas& c) { c.Line({20, 20}, {100, 20}, 6, white); }, 80.0 * 6 + pi * 9},
-        {"ellipse", [&](rv::ImageCanvas& c) { c.FillEllipse({64, 64}, {40, 20}, white); }, pi * 40 * 20},
+        {"square polygon",
+         [&](rv::ImageCanvas& c) {
+             c.FillPolygon({{10.5f, 10.25f}, {50.5f, 10.25f}, {50.5f, 50.25f}, {10.5f, 50.25f}}, white);
+         },
+         1600.0},
+        {"triangle",
+         [&](rv::ImageCanvas& c) {
+             c.FillPolygon({{10, 10}, {90, 10}, {10, 70}}, white);
+         },
+         2400.0},
+        {"ring path with hole",
+         [&](rv::ImageCanvas& c) {
+             c.FillPath({{{10, 10}, {90, 10}, {90, 90}, {10, 90}}, {{30, 30}, {30, 70}, {70, 70}, {70, 30}}},
+                        white);
+         },
+         6400.0 - 1600.0},
+        {"rounded rect",
+         [&](rv::ImageCanvas& c) {
+             c.FillRoundedRect({10, 20}, {80, 40}, 10, white);
+         },
+         80.0 * 40 - (4 - pi) * 100},
+        {"ring stroke",
+         [&](rv::ImageCanvas& c) {
+             c.StrokeCircle({64, 64}, 30, 4, white);
+         },
+         2 * pi * 30 * 4},
+        {"thick line",
+         [&](rv::ImageCanvas& c) {
+             c.Line({20, 20}, {100, 20}, 6, white);
+         },
+         80.0 * 6 + pi * 9},
+        {"ellipse",
+         [&](rv::ImageCanvas& c) {
+             c.FillEllipse({64, 64}, {40, 20}, white);
+         },
+         pi * 40 * 20},
     };
     for (const auto& k : cases) {
         rv::ImageCanvas canvas(128, 128);

@@ -1,12 +1,11 @@
 // Material properties, property blocks and mesh data checks (no GL).
-#include "engine/render/Material.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/render/Mesh.h"
+#include "engine/render/Material.h"
 #include "engine/render/MaterialPropertyBlock.h"
+#include "engine/render/Mesh.h"
 
 namespace {
 
@@ -46,7 +45,7 @@ TEST(Mesh, BadIndicesAndMismatchedArraysAreMendedWithBounds) {
     rv::Log::SetQuiet(true);
     rv::MeshData d;
     d.positions = {{0, 0, 0}, {1, 2, 0}, {-1, 0, 3}};
-    d.colors = {{1, 1, 1, 1}};     // wrong count: dropped
+    d.colors = {{1, 1, 1, 1}};          // wrong count: dropped
     d.indices = {0, 1, 2, 0, 1, 7, 2};  // a triangle past the vertices and a stray index
     rv::Mesh mesh(d, "broken");
     EXPECT_TRUE(mesh.data().colors.empty());

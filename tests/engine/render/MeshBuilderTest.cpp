@@ -1,11 +1,10 @@
-#include "engine/render/MeshBuilder.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/render/MeshBuilder.h"
 
 namespace {
 
@@ -43,7 +42,7 @@ float OutwardShare(const rv::MeshData& m, const glm::vec3& centre) {
 struct PrimitiveCase {
     const char* name;
     std::function<void(rv::MeshBuilder&)> build;
-    size_t triangles;  // 0 = not checked
+    size_t triangles;          // 0 = not checked
     glm::vec3 interior{0.0f};  // a point inside the solid
 };
 
@@ -51,30 +50,89 @@ TEST(MeshBuilder, PrimitivesAreConsistentClosedAndFaceOutwards) {
     rv::Log::SetQuiet(true);
     const glm::vec4 c(1.0f);
     const std::vector<PrimitiveCase> cases = {
-        {"box", [&](rv::MeshBuilder& b) { b.AddBox({0, 0, 0}, {2, 1, 3}, c); }, 12},
-        {"rotated box", [&](rv::MeshBuilder& b) { b.AddBox({0, 0, 0}, {2, 1, 3}, c, {10, 45, 30}); }, 12},
-        {"bevel box", [&](rv::MeshBuilder& b) { b.AddBevelBox({0, 0, 0}, {2, 1, 3}, 0.2f, c); }, 6 * 2 + 12 * 2 + 8},
-        {"tapered box", [&](rv::MeshBuilder& b) { b.AddTaperedBox({0, 0, 0}, {2, 1, 3}, {0.3f, 0.5f}, -0.2f, c); }, 12},
-        {"cylinder x", [&](rv::MeshBuilder& b) { b.AddCylinder({0, 0, 0}, 1, 2, 12, rv::Axis::X, c); }, 12 * 2 + 2 * 10},
-        {"cylinder y", [&](rv::MeshBuilder& b) { b.AddCylinder({0, 0, 0}, 1, 2, 8, rv::Axis::Y, c); }, 8 * 2 + 2 * 6},
-        {"cylinder z", [&](rv::MeshBuilder& b) { b.AddCylinder({0, 0, 0}, 1, 2, 8, rv::Axis::Z, c); }, 0},
-        {"cone", [&](rv::MeshBuilder& b) { b.AddCone({0, -0.5f, 0}, 1, 1, 10, c); }, 10 + 8, {0, -0.2f, 0}},
-        {"frustum", [&](rv::MeshBuilder& b) { b.AddFrustum({0, -0.5f, 0}, 1, 0.5f, 1, 6, c); }, 6 * 2 + 2 * 4},
-        {"wedge", [&](rv::MeshBuilder& b) { b.AddWedge({0, 0, 0}, {1, 1, 1}, c); }, 8, {0, -0.2f, -0.2f}},
-        {"sphere", [&](rv::MeshBuilder& b) { b.AddSphere({0, 0, 0}, 1, 1, c); }, 80},
-        {"blob", [&](rv::MeshBuilder& b) { b.AddBlob({0, 0, 0}, {1, 0.6f, 1.4f}, 1, c, 0.2f, 7); }, 80},
-        {"star extrusion", [&](rv::MeshBuilder& b) {
+        {"box",
+         [&](rv::MeshBuilder& b) {
+             b.AddBox({0, 0, 0}, {2, 1, 3}, c);
+         },
+         12},
+        {"rotated box",
+         [&](rv::MeshBuilder& b) {
+             b.AddBox({0, 0, 0}, {2, 1, 3}, c, {10, 45, 30});
+         },
+         12},
+        {"bevel box",
+         [&](rv::MeshBuilder& b) {
+             b.AddBevelBox({0, 0, 0}, {2, 1, 3}, 0.2f, c);
+         },
+         6 * 2 + 12 * 2 + 8},
+        {"tapered box",
+         [&](rv::MeshBuilder& b) {
+             b.AddTaperedBox({0, 0, 0}, {2, 1, 3}, {0.3f, 0.5f}, -0.2f, c);
+         },
+         12},
+        {"cylinder x",
+         [&](rv::MeshBuilder& b) {
+             b.AddCylinder({0, 0, 0}, 1, 2, 12, rv::Axis::X, c);
+         },
+         12 * 2 + 2 * 10},
+        {"cylinder y",
+         [&](rv::MeshBuilder& b) {
+             b.AddCylinder({0, 0, 0}, 1, 2, 8, rv::Axis::Y, c);
+         },
+         8 * 2 + 2 * 6},
+        {"cylinder z",
+         [&](rv::MeshBuilder& b) {
+             b.AddCylinder({0, 0, 0}, 1, 2, 8, rv::Axis::Z, c);
+         },
+         0},
+        {"cone",
+         [&](rv::MeshBuilder& b) {
+             b.AddCone({0, -0.5f, 0}, 1, 1, 10, c);
+         },
+         10 + 8,
+         {0, -0.2f, 0}},
+        {"frustum",
+         [&](rv::MeshBuilder& b) {
+             b.AddFrustum({0, -0.5f, 0}, 1, 0.5f, 1, 6, c);
+         },
+         6 * 2 + 2 * 4},
+        {"wedge",
+         [&](rv::MeshBuilder& b) {
+             b.AddWedge({0, 0, 0}, {1, 1, 1}, c);
+         },
+         8,
+         {0, -0.2f, -0.2f}},
+        {"sphere",
+         [&](rv::MeshBuilder& b) {
+             b.AddSphere({0, 0, 0}, 1, 1, c);
+         },
+         80},
+        {"blob",
+         [&](rv::MeshBuilder& b) {
+             b.AddBlob({0, 0, 0}, {1, 0.6f, 1.4f}, 1, c, 0.2f, 7);
+         },
+         80},
+        {"star extrusion",
+         [&](rv::MeshBuilder& b) {
              std::vector<glm::vec2> star;
              for (int i = 0; i < 10; ++i) {
                  const float t = glm::radians(36.0f * i), r = i % 2 ? 0.4f : 1.0f;
                  star.emplace_back(std::sin(t) * r, std::cos(t) * r);  // clockwise: winding must not matter
              }
              b.AddExtrusion(star, {0, 0, 0}, 0.3f, c);
-         }, 2 * 8 + 10 * 2},
-        {"profile", [&](rv::MeshBuilder& b) {
-             b.AddProfileX({{-2, -0.5f}, {2, -0.5f}, {2, 0.1f}, {0.5f, 0.5f}, {-1.5f, 0.5f}, {-2, 0}}, {0, 0, 0}, 1.8f, c);
-         }, 2 * 4 + 6 * 2},
-        {"wheel", [&](rv::MeshBuilder& b) { b.AddWheel({0, 0, 0}, 0.33f, 0.24f, 14, c, c); }, 0},
+         },
+         2 * 8 + 10 * 2},
+        {"profile",
+         [&](rv::MeshBuilder& b) {
+             b.AddProfileX({{-2, -0.5f}, {2, -0.5f}, {2, 0.1f}, {0.5f, 0.5f}, {-1.5f, 0.5f}, {-2, 0}},
+                           {0, 0, 0}, 1.8f, c);
+         },
+         2 * 4 + 6 * 2},
+        {"wheel",
+         [&](rv::MeshBuilder& b) {
+             b.AddWheel({0, 0, 0}, 0.33f, 0.24f, 14, c, c);
+         },
+         0},
     };
     for (const auto& pc : cases) {
         SCOPED_TRACE(pc.name);
@@ -144,7 +202,7 @@ TEST(MeshBuilder, BadInputIsDroppedNotCrashing) {
     rv::Log::SetQuiet(true);
     rv::MeshBuilder b;
     b.AddExtrusion({{0, 0}, {1, 1}}, {0, 0, 0}, 1, glm::vec4(1.0f));        // too few points
-    b.AddTriangle({0, 0, 0}, {1, 1, 1}, {2, 2, 2}, glm::vec4(1.0f));       // degenerate
+    b.AddTriangle({0, 0, 0}, {1, 1, 1}, {2, 2, 2}, glm::vec4(1.0f));        // degenerate
     b.AddCylinder({0, 0, 0}, 1, 1, 1000000, rv::Axis::Y, glm::vec4(1.0f));  // segments clamped
     b.PopTransform();                                                       // unbalanced
     rv::MeshData bad;

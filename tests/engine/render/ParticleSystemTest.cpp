@@ -1,11 +1,10 @@
 // CPU particles: emission, lifetime, gravity, stop and clear (no GL).
-#include "engine/render/ParticleSystem.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/render/ParticleSystem.h"
 
 namespace {
 

@@ -1,7 +1,5 @@
 // Drawing through the offscreen EGL context (no display needed); skipped with a message
 // when this machine cannot make one.
-#include "engine/render/RenderSystem.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -15,6 +13,7 @@
 #include "engine/render/Draw2DStore.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/ScreenCapture.h"
 #include "tests/engine/render/RenderTestScene.h"
 
@@ -48,7 +47,8 @@ protected:
     void SetUp() override {
         rv::Log::SetQuiet(true);
         rs = static_cast<rv::RenderSystem*>(engine.AddSystem(std::make_unique<rv::RenderSystem>()));
-        if (!rs->EnsureOffscreen({W, H})) GTEST_SKIP() << "no offscreen GL ES 3 context: " << rs->contextError();
+        if (!rs->EnsureOffscreen({W, H}))
+            GTEST_SKIP() << "no offscreen GL ES 3 context: " << rs->contextError();
     }
     rv::Image Frame() {
         engine.Tick(1.0 / 60.0);
@@ -130,7 +130,7 @@ TEST_F(RenderSystemTest, LensPassBendsTheLeftEyeOnlyAndIsACopyWhenDisabled) {
     lens->SetFloat("_kcube", 0.1f);
     rv::Image bent = Frame();
     EXPECT_GT(rvtest::DifferentFraction(plain, bent, 0, W / 2), 0.05);
-    EXPECT_EQ(rvtest::DifferentFraction(plain, bent, W / 2, W), 0.0);  // the other eye is untouched
+    EXPECT_EQ(rvtest::DifferentFraction(plain, bent, W / 2, W), 0.0);    // the other eye is untouched
     EXPECT_TRUE(Near(Px(bent, W / 4, H / 2), Px(plain, W / 4, H / 2)));  // the centre stays put
 
     lens->SetEnabled(false);
@@ -153,7 +153,8 @@ TEST_F(RenderSystemTest, ScreenshotOfASkyAndLitMeshesIsNotFlat) {
     sun->AddComponent<rv::Light>();
     rvtest::AddBox("Ground", {0, -0.5f, 20}, {40, 1, 60}, {0.3f, 0.6f, 0.25f, 1}, rv::ShaderKind::Lit);
     rvtest::AddBox("RedCar", {-1.5f, 0.5f, 0}, {1.8f, 1, 4}, kRed, rv::ShaderKind::Lit)
-        ->transform()->SetEulerAngles({0, 30, 0});
+        ->transform()
+        ->SetEulerAngles({0, 30, 0});
     rvtest::AddBox("BlueCar", {2, 0.5f, 6}, {1.8f, 1, 4}, kBlue, rv::ShaderKind::Lit);
     rvtest::AddBox("FarBox", {0, 2, 60}, {4, 4, 4}, {1, 1, 0, 1}, rv::ShaderKind::Lit);
     engine.Tick(1.0 / 60.0);
@@ -172,7 +173,8 @@ TEST_F(RenderSystemTest, ScreenshotOfASkyAndLitMeshesIsNotFlat) {
         colours.insert((data[i * 4] >> 3) << 10 | (data[i * 4 + 1] >> 3) << 5 | (data[i * 4 + 2] >> 3));
     stbi_image_free(data);
     EXPECT_GT(colours.size(), 20u);
-    if (const char* keep = std::getenv("RV_KEEP_SHOT")) std::filesystem::copy_file(path, keep, std::filesystem::copy_options::overwrite_existing);
+    if (const char* keep = std::getenv("RV_KEEP_SHOT"))
+        std::filesystem::copy_file(path, keep, std::filesystem::copy_options::overwrite_existing);
 }
 
 TEST_F(RenderSystemTest, SixtyCarsSharingAMeshDrawInOneCallAndHiddenOnesAreCulled) {

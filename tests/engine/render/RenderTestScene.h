@@ -6,9 +6,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Image.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
-#include "engine/render/Image.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshData.h"
 #include "engine/render/MeshRenderer.h"

@@ -18,10 +18,13 @@ namespace {
 constexpr int W = 320, H = 180;
 
 // The display value (0..255) of a linear colour channel: the 3D shaders' gamma of 2.
-int Display(float linear) { return static_cast<int>(std::lround(std::sqrt(std::max(linear, 0.0f)) * 255.0f)); }
+int Display(float linear) {
+    return static_cast<int>(std::lround(std::sqrt(std::max(linear, 0.0f)) * 255.0f));
+}
 
 int Distance(const uint8_t* p, const glm::vec3& linear) {
-    return std::abs(p[0] - Display(linear.r)) + std::abs(p[1] - Display(linear.g)) + std::abs(p[2] - Display(linear.b));
+    return std::abs(p[0] - Display(linear.r)) + std::abs(p[1] - Display(linear.g)) +
+           std::abs(p[2] - Display(linear.b));
 }
 
 class Sky : public ::testing::Test {
@@ -29,7 +32,8 @@ protected:
     void SetUp() override {
         rv::Log::SetQuiet(true);
         rs = static_cast<rv::RenderSystem*>(engine.AddSystem(std::make_unique<rv::RenderSystem>()));
-        if (!rs->EnsureOffscreen({W, H})) GTEST_SKIP() << "no offscreen GL ES 3 context: " << rs->contextError();
+        if (!rs->EnsureOffscreen({W, H}))
+            GTEST_SKIP() << "no offscreen GL ES 3 context: " << rs->contextError();
         rv::RenderSettings& s = rv::RenderSettings::Get();
         s.fog = false;
         s.skyTop = {0.05f, 0.2f, 0.6f};
@@ -63,7 +67,7 @@ TEST_F(Sky, GradientRunsFromTheHorizonUpAndTheSunShowsWhereTheLightComesFrom) {
     EXPECT_GT(centre[0] + centre[1] + centre[2], 3 * 235) << "the sun's disc is near white";
 
     sun->transform()->SetEulerAngles({20.0f, 0.0f, 0.0f});  // now behind the camera
-    cam->transform()->SetEulerAngles({0.0f, 0.0f, 0.0f});  // level: the horizon across the middle
+    cam->transform()->SetEulerAngles({0.0f, 0.0f, 0.0f});   // level: the horizon across the middle
     const rv::Image level = Frame();
     const rv::RenderSettings& s = rv::RenderSettings::Get();
     EXPECT_LT(Distance(level.At(W / 2, H / 2), s.skyHorizon), 24);

@@ -13,7 +13,8 @@ using namespace rv::ui;
 namespace {
 class EventSystemTest : public rvtest::UiFixture {
 protected:
-    Button* MakeButton(const std::string& name, rv::Transform* parent, glm::vec2 pos, glm::vec2 size = {100, 100}) {
+    Button* MakeButton(const std::string& name, rv::Transform* parent, glm::vec2 pos,
+                       glm::vec2 size = {100, 100}) {
         rv::GameObject* g = Box(name, parent, pos, size);
         g->AddComponent<Image>();
         auto* b = g->AddComponent<Button>();

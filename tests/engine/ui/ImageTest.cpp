@@ -44,8 +44,10 @@ TEST_F(ImageTest, LinearFillCropsRectAndUvFromTheOrigin) {
         img->Populate(m);
         ASSERT_EQ(m.size(), 1u);
         for (int i = 0; i < 4; ++i) {
-            EXPECT_NEAR(m[0].rect[i], c.rect[i], 1e-3) << static_cast<int>(c.method) << "/" << c.origin << " rect " << i;
-            EXPECT_NEAR(m[0].uv[i], c.uv[i], 1e-4) << static_cast<int>(c.method) << "/" << c.origin << " uv " << i;
+            EXPECT_NEAR(m[0].rect[i], c.rect[i], 1e-3)
+                << static_cast<int>(c.method) << "/" << c.origin << " rect " << i;
+            EXPECT_NEAR(m[0].uv[i], c.uv[i], 1e-4)
+                << static_cast<int>(c.method) << "/" << c.origin << " uv " << i;
         }
     }
 }

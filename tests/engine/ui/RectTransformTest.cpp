@@ -38,7 +38,8 @@ TEST_F(RectTransformTest, AnchorsStretchWithTheScreen) {
         const glm::vec4 panelRect{10 * s, 20 * s, c.screen.x - 40 * s, c.screen.y - 60 * s};
         ExpectRect(panel->GetComponent<RectTransform>()->GetWorldRect(), panelRect);
         const float right = panelRect.x + panelRect.z - 10 * s, top = panelRect.y + panelRect.w - 10 * s;
-        ExpectRect(btn->GetComponent<RectTransform>()->GetWorldRect(), {right - 100 * s, top - 50 * s, 100 * s, 50 * s});
+        ExpectRect(btn->GetComponent<RectTransform>()->GetWorldRect(),
+                   {right - 100 * s, top - 50 * s, 100 * s, 50 * s});
     }
 }
 

@@ -78,12 +78,9 @@ TEST_F(TextShaperTest, CjkCharactersUseTheFaceOfTheirScriptOrLanguage) {
         const char* text;
         FontFace face;
     } cases[] = {
-        {"en", "東京", FontFace::ChineseSimplified},
-        {"cn", "东京", FontFace::ChineseSimplified},
-        {"ja", "東京", FontFace::Japanese},
-        {"ko", "東京", FontFace::Korean},
-        {"en", "ひらがな", FontFace::Japanese},
-        {"en", "한국어", FontFace::Korean},
+        {"en", "東京", FontFace::ChineseSimplified}, {"cn", "东京", FontFace::ChineseSimplified},
+        {"ja", "東京", FontFace::Japanese},          {"ko", "東京", FontFace::Korean},
+        {"en", "ひらがな", FontFace::Japanese},      {"en", "한국어", FontFace::Korean},
     };
     for (const Case& c : cases) {
         if (!Font::Get(c.face)) GTEST_SKIP() << "CJK fonts are not installed";

@@ -1,11 +1,10 @@
-#include "engine/ui/UiSystem.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/ui/Button.h"
 #include "engine/ui/FontAtlas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "tests/engine/ui/UiFixture.h"
 
 using namespace rv::ui;

@@ -6,8 +6,8 @@
 #include <algorithm>
 
 #include "engine/core/EventLog.h"
-#include "engine/core/JsonFile.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/JsonFile.h"
 #include "engine/platform/InstalledApps.h"
 #include "engine/ui/Image.h"
 #include "game/ads/CrossPromotion.h"
@@ -70,15 +70,19 @@ protected:
             rv::GameObject* g = rv::GameObject::Create("KestorCrossPromotion");
             kestor = g->AddComponent<KestorCrossPromotion>();
             kestor->GamesPackageName = kApps;
-            kestor->MenuPromtionImages = kestor->MenuPopUpPromotionImages = {{"UI_Wheel"}, {"UI_Home"}, {"UI_Retry"}};
+            kestor->MenuPromtionImages =
+                kestor->MenuPopUpPromotionImages = {{"UI_Wheel"}, {"UI_Home"}, {"UI_Retry"}};
             kestor->MenuUTMLink = {"https://a.example/m", "https://b.example/m", "https://c.example/m"};
             kestor->MenuPopUpUTMLink = {"https://a.example/p", "https://b.example/p", "https://c.example/p"};
             kestor->MenuPromotion = rv::GameObject::Create("MenuPromotion")->AddComponent<rv::ui::Image>();
-            kestor->MenuPopUpPromotion = rv::GameObject::Create("MenuPopUpPromotion")->AddComponent<rv::ui::Image>();
+            kestor->MenuPopUpPromotion =
+                rv::GameObject::Create("MenuPopUpPromotion")->AddComponent<rv::ui::Image>();
         });
         Load(name);
     }
-    std::string MenuPicture() const { return kestor->MenuPromotion->sprite ? kestor->MenuPromotion->sprite->name : ""; }
+    std::string MenuPicture() const {
+        return kestor->MenuPromotion->sprite ? kestor->MenuPromotion->sprite->name : "";
+    }
     std::vector<std::string> urls;
     KestorCrossPromotion* kestor = nullptr;
     int scenes = 0;
@@ -111,7 +115,8 @@ TEST_F(CrossPromotionTest, ThePopUpCarriesOnAcrossMenuVisitsAndTheMenuStartsAgai
 
 TEST_F(CrossPromotionTest, AFailedQuestionIsLoggedAndCountsAsNotInstalled) {
     rv::InstalledApps::SetAnswerOverride([](const std::string& id) {
-        if (id == "com.b") return rv::InstalledAppAnswer{.failed = true, .error = "SecurityException: denied"};
+        if (id == "com.b")
+            return rv::InstalledAppAnswer{.failed = true, .error = "SecurityException: denied"};
         return rv::InstalledAppAnswer{.installed = true};
     });
     EXPECT_FALSE(KestorCrossPromotion::IsAppInstalled("com.b"));
@@ -145,7 +150,8 @@ TEST_F(CrossPromotionTest, TheSimpleVariantStartsAtTheFirstAppAfterThreeSecondsI
 
 TEST(AppAddresses, TheShippedFileLoadsAndABadAddressRejectsTheFile) {
     std::string text, error;
-    ASSERT_TRUE(rv::JsonFile::ReadText(std::string(ROADVANE_SOURCE_DIR) + "/assets/app/addresses.json", text, error));
+    ASSERT_TRUE(
+        rv::JsonFile::ReadText(std::string(ROADVANE_SOURCE_DIR) + "/assets/app/addresses.json", text, error));
     AppAddresses shipped;
     ASSERT_TRUE(AppAddresses::Parse(text, shipped, error)) << error;
     EXPECT_EQ(shipped.promotedApps.size(), 3u);
@@ -163,8 +169,10 @@ TEST(AppAddresses, TheShippedFileLoadsAndABadAddressRejectsTheFile) {
         {R"({"feedbackAddress": "a@b.c\r\nBcc: x@y.z"})", "feedbackAddress"},
         {R"({"promotedApps": []})", "promotedApps"},
         {R"({"promotedApps": [{"package": "com.a", "menuLink": "https://a.example"}]})", "popUpLink"},
-        {R"({"promotedApps": [{"package": "com.a;rm", "menuLink": "https://a", "popUpLink": "https://a"}]})", "package"},
-        {R"({"promotedApps": [{"package": "com.a", "color": [2, 0, 0, 1], "menuLink": "https://a", "popUpLink": "https://a"}]})", "color"},
+        {R"({"promotedApps": [{"package": "com.a;rm", "menuLink": "https://a", "popUpLink": "https://a"}]})",
+         "package"},
+        {R"({"promotedApps": [{"package": "com.a", "color": [2, 0, 0, 1], "menuLink": "https://a", "popUpLink": "https://a"}]})",
+         "color"},
     };
     for (const Case& c : bad) {
         AppAddresses out;

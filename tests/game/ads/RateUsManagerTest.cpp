@@ -1,9 +1,8 @@
-#include "game/ads/RateUsManager.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/ads/RateUsManager.h"
 #include "game/core/GameKeys.h"
 #include "tests/game/driving/DrivingFixture.h"
 
@@ -40,8 +39,9 @@ TEST_F(RateUsManagerTest, StarValueChoosesBetweenRateAndFeedback) {
         EXPECT_EQ(ru.rateUsBtn->activeSelf(), c.high) << c.value;
         EXPECT_EQ(ru.feedBackBtn->activeSelf(), !c.high) << c.value;
         EXPECT_FLOAT_EQ(ru.starFillingValue->fillAmount(), c.value);
-        EXPECT_EQ(ru.statusText->text, c.high ? "Thanks for liking our game click on rate us button for feedback on store"
-                                              : "Thanks for your feedback");
+        EXPECT_EQ(ru.statusText->text,
+                  c.high ? "Thanks for liking our game click on rate us button for feedback on store"
+                         : "Thanks for your feedback");
     }
 }
 
@@ -52,7 +52,8 @@ TEST_F(RateUsManagerTest, FeedbackMailIsEscapedAndRatingIsRemembered) {
     scene.rateUs.rateUsManager->SendEmail();
     ASSERT_EQ(urls.size(), 1u);
     EXPECT_NE(urls[0].find("mailto:"), std::string::npos);
-    EXPECT_NE(urls[0].find("?subject=Roadvane%20Feed%20Back&body=Write%20Your%20FeedBack%20HERE"), std::string::npos);
+    EXPECT_NE(urls[0].find("?subject=Roadvane%20Feed%20Back&body=Write%20Your%20FeedBack%20HERE"),
+              std::string::npos);
     EXPECT_EQ(rv::Settings::GetInt(GameKeys::RateUsDone), 1);
     EXPECT_FALSE(Shown(scene.rateUs.RateUsDialouge));
 

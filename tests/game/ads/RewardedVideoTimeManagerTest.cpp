@@ -152,10 +152,8 @@ TEST_F(CooldownTest, MenuStartRecomputesTheCooldownFromTheStoredMoment) {
         LoadMenu();
         EXPECT_EQ(RewardedVideoTimeManager::Timerstop, !c.counting);
         EXPECT_EQ(AdManager::CanWatchedReward, !c.counting);
-        if (c.counting)
-            EXPECT_NEAR(RewardedVideoTimeManager::rem_time, c.remaining, 0.1f);
-        else
-            EXPECT_EQ(RewardedVideoTimeManager::rem_time, 0.0f);
+        if (c.counting) EXPECT_NEAR(RewardedVideoTimeManager::rem_time, c.remaining, 0.1f);
+        else EXPECT_EQ(RewardedVideoTimeManager::rem_time, 0.0f);
     }
 }
 

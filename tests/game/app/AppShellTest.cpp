@@ -38,17 +38,18 @@ TEST(ScreenResolution, LargeScreensAreCappedAndSmallMemoryDropsTheQuality) {
         {2400, 1080, O::LandscapeLeft, 4096, 1280, 720, -1},
         {1301, 720, O::LandscapeRight, 4096, 1280, 720, -1},
         {1300, 720, O::LandscapeLeft, 4096, 0, 0, -1},
-        {1200, 1400, O::LandscapeLeft, 4096, 0, 0, -1},   // tall in landscape: the width decides
+        {1200, 1400, O::LandscapeLeft, 4096, 0, 0, -1},  // tall in landscape: the width decides
         {1400, 1400, O::LandscapeLeft, 4096, 1280, 720, -1},
-        {2400, 1080, O::Unknown, 4096, 0, 0, -1},         // no orientation, no cap
+        {2400, 1080, O::Unknown, 4096, 0, 0, -1},  // no orientation, no cap
         {720, 1280, O::Portrait, 512, 0, 0, 0},
         {720, 1280, O::Portrait, 599, 0, 0, 0},
-        {720, 1280, O::Portrait, 600, 0, 0, -1},          // exactly 600 MB keeps its level
+        {720, 1280, O::Portrait, 600, 0, 0, -1},  // exactly 600 MB keeps its level
         {1080, 2400, O::Portrait, 512, 720, 1280, 0},
     };
     for (const Case& c : cases) {
         const auto d = ScreenResolution::Decide({c.w, c.h, c.orientation, c.memory});
-        const std::string what = std::to_string(c.w) + "x" + std::to_string(c.h) + " " + std::to_string(c.memory) + " MB";
+        const std::string what =
+            std::to_string(c.w) + "x" + std::to_string(c.h) + " " + std::to_string(c.memory) + " MB";
         ASSERT_EQ(d.resolution.has_value(), c.capW != 0) << what;
         if (d.resolution) {
             EXPECT_EQ(d.resolution->width, c.capW) << what;
@@ -94,7 +95,8 @@ protected:
         rv::Application::SetUrlHandler([this](const std::string& u) { urls.push_back(u); });
         NoxEvents::StopLoopSound.Subscribe(this, [this](const std::string& n) { stopped.push_back(n); });
         NoxEvents::OnBackButtonPress.Subscribe(this, [this](const std::string&) { ++backSteps; });
-        NoxEvents::PlaySingleShotSound.Subscribe(this, [this](const std::string& n) { clicks += n == "Click"; });
+        NoxEvents::PlaySingleShotSound.Subscribe(this,
+                                                 [this](const std::string& n) { clicks += n == "Click"; });
     }
     void TearDown() override {
         rv::SystemInfo::SetSystemMemorySizeOverride(std::nullopt);
@@ -191,7 +193,8 @@ TEST_F(AppShellTest, QuitStopsTheMenuMusicOnlyWhenItIsOn) {
         EXPECT_EQ(stopped, bg == 0 ? std::vector<std::string>{"MainMenuMusic"} : std::vector<std::string>{})
             << "BG " << bg;
         engine.reset();  // a fresh process for the other setting
-        engine = std::make_unique<rv::Engine>(rv::EngineOptions{.memorySettings = true, .seed = 1, .seeded = true});
+        engine = std::make_unique<rv::Engine>(
+            rv::EngineOptions{.memorySettings = true, .seed = 1, .seeded = true});
         engine->AddSystem(std::make_unique<rv::AudioSystem>(true));
     }
 }

@@ -49,9 +49,8 @@ protected:
 
 TEST_F(StartupTest, TheSplashKeepsTheScreenAwakeAndStartsExactlyOneLoad) {
     SplashScreen* splash = nullptr;
-    Register("Splash", [&] {
-        splash = rv::GameObject::Create("SplashScreen")->AddComponent<SplashScreen>();
-    });
+    Register("Splash",
+             [&] { splash = rv::GameObject::Create("SplashScreen")->AddComponent<SplashScreen>(); });
     Register("Second", [] {});
     Register("Third", [] {});
     rv::Screen::SetSleepTimeout(30);
@@ -164,7 +163,8 @@ TEST_F(StartupTest, AnUnknownSceneIsLoggedAndTheLoadingScreenGoesBackToTheMenu) 
     Load("MainMenu");
     EXPECT_EQ(loading->SceneName(), "GamePlay");
     ShowLoading();
-    EXPECT_TRUE(rv::EventLog::Contains("log", "Loading: cannot load: no scene named 'GamePlay'; going back to 'MainMenu'"));
+    EXPECT_TRUE(rv::EventLog::Contains(
+        "log", "Loading: cannot load: no scene named 'GamePlay'; going back to 'MainMenu'"));
     EXPECT_EQ(Active(), "MainMenu");
     EXPECT_EQ(SceneLoads("MainMenu"), 2);
 }

@@ -6,9 +6,9 @@
 #include "engine/render/MeshBuilder.h"
 #include "game/content/meshes/CarMeshes.h"
 #include "game/content/meshes/PropMeshes.h"
-#include "game/content/meshes/ZombieMeshes.h"
 #include "game/content/meshes/RoadMeshes.h"
 #include "game/content/meshes/SceneryMeshes.h"
+#include "game/content/meshes/ZombieMeshes.h"
 
 using namespace game;
 
@@ -34,7 +34,8 @@ rv::MeshBounds BoundsOf(const rv::MeshData& m) {
     return b.Bounds();
 }
 
-void ExpectCar(const content::CarModel& car, float minLength, float maxLength, float minWidth, float maxWidth) {
+void ExpectCar(const content::CarModel& car, float minLength, float maxLength, float minWidth,
+               float maxWidth) {
     SCOPED_TRACE(car.name);
     ExpectValidMesh(car.body);
     ExpectValidMesh(car.details);
@@ -54,7 +55,8 @@ void ExpectCar(const content::CarModel& car, float minLength, float maxLength, f
     EXPECT_FLOAT_EQ(w[content::FrontLeft].z, w[content::FrontRight].z);
     for (const auto& p : w) {
         EXPECT_NEAR(p.y, car.wheelRadius, 1e-4f);
-        EXPECT_LT(std::abs(p.x) + car.wheelWidth * 0.5f, car.size.x * 0.5f + 0.05f);  // inside the body's width
+        EXPECT_LT(std::abs(p.x) + car.wheelWidth * 0.5f,
+                  car.size.x * 0.5f + 0.05f);  // inside the body's width
     }
     // The wheel mesh is centred on its axle, which runs along x.
     const rv::MeshBounds wb = BoundsOf(car.wheel);
@@ -105,7 +107,8 @@ TEST(CarMeshes, TrafficBodiesAreTintableAndSized) {
         const content::CarModel painted = content::CarMeshes::TrafficCar(r.type, red);
         EXPECT_EQ(painted.body.colors.front(), red);
     }
-    EXPECT_EQ(content::CarMeshes::TrafficPaint(-1), content::CarMeshes::TrafficPaint(content::CarMeshes::TrafficPaintCount() - 1));
+    EXPECT_EQ(content::CarMeshes::TrafficPaint(-1),
+              content::CarMeshes::TrafficPaint(content::CarMeshes::TrafficPaintCount() - 1));
 }
 
 TEST(CarMeshes, UnknownCarFallsBackToTheFirst) {
@@ -126,7 +129,8 @@ TEST(RoadMeshes, PieceSpansItsLengthAndLanesFitTheCarriageway) {
         EXPECT_LT(b.max.y, 0.2f);
     }
     for (size_t i = 0; i < RoadMeshes::LaneX.size(); ++i) {
-        EXPECT_LE(std::abs(RoadMeshes::LaneX[i]) + RoadMeshes::LaneWidth * 0.5f, RoadMeshes::CarriagewayHalfWidth + 1e-4f);
+        EXPECT_LE(std::abs(RoadMeshes::LaneX[i]) + RoadMeshes::LaneWidth * 0.5f,
+                  RoadMeshes::CarriagewayHalfWidth + 1e-4f);
         if (i > 0) {
             EXPECT_NEAR(RoadMeshes::LaneX[i] - RoadMeshes::LaneX[i - 1], RoadMeshes::LaneWidth, 1e-4f);
         }
@@ -136,7 +140,8 @@ TEST(RoadMeshes, PieceSpansItsLengthAndLanesFitTheCarriageway) {
         ExpectValidMesh(barrier);
         const rv::MeshBounds b = BoundsOf(barrier);
         EXPECT_EQ(b.Center().x < 0.0f, left);
-        EXPECT_NEAR(RoadMeshes::BarrierColliderCenter(left).x, left ? -RoadMeshes::BarrierX : RoadMeshes::BarrierX, 1e-4f);
+        EXPECT_NEAR(RoadMeshes::BarrierColliderCenter(left).x,
+                    left ? -RoadMeshes::BarrierX : RoadMeshes::BarrierX, 1e-4f);
         EXPECT_NEAR(b.max.y, RoadMeshes::BarrierHeight, 0.05f);
     }
     const rv::MeshData tunnel = RoadMeshes::Tunnel(content::LocationStyle::BuiltIn(0));
@@ -171,10 +176,11 @@ TEST(SceneryMeshes, EveryLocationDressesItsRoadsideDeterministically) {
         EXPECT_NE(loc.skyHorizon, loc.skyZenith);
     }
     for (int v = 0; v < 5; ++v) {
-        for (const rv::MeshData& m : {content::SceneryMeshes::Building(v), content::SceneryMeshes::SnowPine(v),
-                                      content::SceneryMeshes::SnowBank(v), content::SceneryMeshes::Dune(v),
-                                      content::SceneryMeshes::Cactus(v), content::SceneryMeshes::Rock(v),
-                                      content::SceneryMeshes::Tree(v), content::SceneryMeshes::Bush(v)})
+        for (const rv::MeshData& m :
+             {content::SceneryMeshes::Building(v), content::SceneryMeshes::SnowPine(v),
+              content::SceneryMeshes::SnowBank(v), content::SceneryMeshes::Dune(v),
+              content::SceneryMeshes::Cactus(v), content::SceneryMeshes::Rock(v),
+              content::SceneryMeshes::Tree(v), content::SceneryMeshes::Bush(v)})
             ExpectValidMesh(m);
     }
     ExpectValidMesh(content::SceneryMeshes::StreetLight());
@@ -206,8 +212,9 @@ TEST(SceneryMeshes, FarStripsStandWhereTheNearOnesDoWithAFractionOfTheFaces) {
 
 TEST(SceneryMeshes, FacesNoEyeOverTheRoadCanSeeAreCut) {
     rv::MeshBuilder b;
-    for (float x : {-30.0f, 30.0f}) b.AddBox({x, 2.0f, 10.0f}, {4.0f, 4.0f, 4.0f}, glm::vec4(1.0f));  // 6 faces each
-    b.AddBox({40.0f, -1.0f, 0.0f}, {1.0f, 0.5f, 1.0f}, glm::vec4(1.0f));                             // under the ground
+    for (float x : {-30.0f, 30.0f})
+        b.AddBox({x, 2.0f, 10.0f}, {4.0f, 4.0f, 4.0f}, glm::vec4(1.0f));  // 6 faces each
+    b.AddBox({40.0f, -1.0f, 0.0f}, {1.0f, 0.5f, 1.0f}, glm::vec4(1.0f));  // under the ground
     const rv::MeshData cut = content::SceneryMeshes::CullUnseenFromRoad(b.ToMeshData(), 9.2f, 30.0f);
     ExpectValidMesh(cut);
     // Each box keeps its road face, top and two ends: 4 faces of 2 triangles; the backs,
@@ -223,8 +230,9 @@ TEST(SceneryMeshes, FacesNoEyeOverTheRoadCanSeeAreCut) {
 
 TEST(PropMeshes, PickupsObstaclesAndZombieAreValid) {
     using content::PropMeshes;
-    for (const rv::MeshData& m : {PropMeshes::Coin(), PropMeshes::Magnet(), PropMeshes::TrafficCone(), PropMeshes::Barrel(),
-                                  PropMeshes::RoadBarrier(), PropMeshes::SpareTyre(), PropMeshes::Wrench(), PropMeshes::Gear()})
+    for (const rv::MeshData& m :
+         {PropMeshes::Coin(), PropMeshes::Magnet(), PropMeshes::TrafficCone(), PropMeshes::Barrel(),
+          PropMeshes::RoadBarrier(), PropMeshes::SpareTyre(), PropMeshes::Wrench(), PropMeshes::Gear()})
         ExpectValidMesh(m);
     // The coin faces +Z (thin along z) so it spins about Y.
     const rv::MeshBounds coin = BoundsOf(PropMeshes::Coin());

@@ -1,8 +1,6 @@
 // The game's generated sounds: every name exists, nothing clips, loops join without a seam;
 // the disk cache is used only when its file is whole and of this build's recipes.
 // With RV_SOUND_DIR set, the clips are also written there as .wav for listening.
-#include "game/content/sound/GameSounds.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +15,7 @@
 #include "engine/audio/ClipFile.h"
 #include "engine/core/EventLog.h"
 #include "engine/core/Log.h"
+#include "game/content/sound/GameSounds.h"
 
 using namespace game;
 
@@ -24,8 +23,8 @@ namespace {
 
 struct Measure {
     float peak = 0;
-    float maxStep = 0;  // the largest jump between neighbouring samples inside the clip
-    float wrapStep = 0; // the jump from the last sample back to the first
+    float maxStep = 0;   // the largest jump between neighbouring samples inside the clip
+    float wrapStep = 0;  // the jump from the last sample back to the first
     float headRms = 0, tailRms = 0;
 };
 
@@ -55,8 +54,9 @@ Measure Measure1(const rv::AudioClip& c, float window) {
 
 TEST(GameSounds, EveryNamedSoundIsGeneratedAndNeverClips) {
     const char* dir = std::getenv("RV_SOUND_DIR");
-    for (const char* name : {"Click", "Tunning", "Crash", "EngineStart", "Horn", "CoinIncrement", "MainMenuMusic",
-                             "GamePlayBgMusic", "Coin", "NearMiss", "Death", "Rain", "EngineLoop", "Skid"})
+    for (const char* name :
+         {"Click", "Tunning", "Crash", "EngineStart", "Horn", "CoinIncrement", "MainMenuMusic",
+          "GamePlayBgMusic", "Coin", "NearMiss", "Death", "Rain", "EngineLoop", "Skid"})
         EXPECT_TRUE(game::GameSounds::Has(name)) << name;
     for (const auto& name : game::GameSounds::Names()) {
         SCOPED_TRACE(name);
@@ -66,7 +66,7 @@ TEST(GameSounds, EveryNamedSoundIsGeneratedAndNeverClips) {
         EXPECT_GT(clip->length(), 0.02f);
         const Measure m = Measure1(*clip, 0.05f);
         EXPECT_LT(m.peak, 1.0f);
-        EXPECT_GT(m.peak, 0.3f);  // not a whisper either
+        EXPECT_GT(m.peak, 0.3f);                       // not a whisper either
         EXPECT_EQ(game::GameSounds::Get(name), clip);  // cached
         if (dir) clip->SaveWav(std::string(dir) + "/" + name + ".wav");
     }
@@ -114,8 +114,9 @@ protected:
     void SetUp() override {
         rv::Log::SetQuiet(true);
         rv::EventLog::Clear();
-        dir = std::filesystem::temp_directory_path() /
-              ("rv_soundcache_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        dir =
+            std::filesystem::temp_directory_path() /
+            ("rv_soundcache_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(dir);
         game::GameSounds::Clear();
         game::GameSounds::SetCacheDir(dir.string());
@@ -144,8 +145,8 @@ TEST_F(GameSoundsCache, AGoodFileIsReadInsteadOfMakingTheSound) {
     ASSERT_TRUE(std::filesystem::exists(path));
     EXPECT_EQ(made->pcm(), Fresh("Click"));
     // A file under the right key is trusted: a silent stand-in of the same shape is what plays.
-    auto silent = rv::AudioClip::CreatePcm16("Click", std::vector<int16_t>(made->pcm().size(), 0), made->channels(),
-                                             made->frequency());
+    auto silent = rv::AudioClip::CreatePcm16("Click", std::vector<int16_t>(made->pcm().size(), 0),
+                                             made->channels(), made->frequency());
     ASSERT_TRUE(rv::ClipFile::Save(*silent, path, game::GameSounds::CacheKey("Click")));
     made.reset();
     game::GameSounds::Clear();
@@ -176,7 +177,8 @@ TEST_F(GameSoundsCache, AStaleOrDamagedFileIsMadeAgainAndWrittenOver) {
          },
          "damaged"},
         {"cut short", [](const std::string& p) { std::filesystem::resize_file(p, 1000); }, "damaged"},
-        {"garbage", [](const std::string& p) { std::ofstream(p, std::ios::trunc) << "not a sound"; }, "damaged"},
+        {"garbage", [](const std::string& p) { std::ofstream(p, std::ios::trunc) << "not a sound"; },
+         "damaged"},
     };
     const auto fresh = Fresh("Coin");
     const std::string path = game::GameSounds::CachePath("Coin");
@@ -193,7 +195,8 @@ TEST_F(GameSoundsCache, AStaleOrDamagedFileIsMadeAgainAndWrittenOver) {
         EXPECT_TRUE(rv::EventLog::Contains("log", c.logged));
         // The file was written over: it reads back whole under the current key.
         std::string why;
-        auto again = rv::ClipFile::Load(path, "Coin", game::GameSounds::CacheKey("Coin"), clip->frequency(), &why);
+        auto again =
+            rv::ClipFile::Load(path, "Coin", game::GameSounds::CacheKey("Coin"), clip->frequency(), &why);
         ASSERT_TRUE(again) << why;
         EXPECT_EQ(again->pcm(), fresh);
     }
@@ -217,7 +220,8 @@ TEST_F(GameSoundsCache, ACachedClipReadsItsSamplesOnlyWhenTheyAreNeeded) {
     // A file spoilt after the clip was made is caught when its samples are read.
     clip->ReleaseSamples();
     {
-        std::fstream f(game::GameSounds::CachePath("MainMenuMusic"), std::ios::in | std::ios::out | std::ios::binary);
+        std::fstream f(game::GameSounds::CachePath("MainMenuMusic"),
+                       std::ios::in | std::ios::out | std::ios::binary);
         f.seekp(4000);
         f.put('\x33').put('\x44');
     }
@@ -237,7 +241,8 @@ TEST_F(GameSoundsCache, AFolderThatTakesNoFilesTurnsTheCacheOffWithOneLine) {
     }
     EXPECT_EQ(held[0]->pcm(), fresh);
     int lines = 0;
-    for (auto& e : rv::EventLog::All()) lines += e.kind == "log" && e.text.find("not cached") != std::string::npos;
+    for (auto& e : rv::EventLog::All())
+        lines += e.kind == "log" && e.text.find("not cached") != std::string::npos;
     EXPECT_EQ(lines, 1);
     EXPECT_EQ(game::GameSounds::CacheDir(), "");
     std::filesystem::remove(dir);
@@ -254,8 +259,8 @@ TEST_F(GameSoundsCache, ABackgroundFillWritesEverySoundAndGetsMeanwhileAgree) {
     for (const auto& name : game::GameSounds::Names()) {
         rv::ClipFile::Shape shape;
         std::string why;
-        EXPECT_TRUE(rv::ClipFile::Peek(game::GameSounds::CachePath(name), game::GameSounds::CacheKey(name), 44100,
-                                       shape, &why))
+        EXPECT_TRUE(rv::ClipFile::Peek(game::GameSounds::CachePath(name), game::GameSounds::CacheKey(name),
+                                       44100, shape, &why))
             << name << ": " << why;
     }
     EXPECT_FALSE(rv::EventLog::Contains("log", "Sound"));

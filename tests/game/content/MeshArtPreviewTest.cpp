@@ -12,9 +12,9 @@
 #include "game/content/art/Icons.h"
 #include "game/content/meshes/CarMeshes.h"
 #include "game/content/meshes/PropMeshes.h"
-#include "game/content/meshes/ZombieMeshes.h"
 #include "game/content/meshes/RoadMeshes.h"
 #include "game/content/meshes/SceneryMeshes.h"
+#include "game/content/meshes/ZombieMeshes.h"
 #include "tests/game/content/PreviewRenderer.h"
 
 using namespace game;
@@ -26,7 +26,8 @@ std::string PreviewDir() {
     return dir ? dir : "";
 }
 
-void DrawCar(rvtest::PreviewRenderer& r, const content::CarModel& car, const glm::mat4& place, glm::vec4 tint) {
+void DrawCar(rvtest::PreviewRenderer& r, const content::CarModel& car, const glm::mat4& place,
+             glm::vec4 tint) {
     r.Draw(car.body, place, tint);
     r.Draw(car.details, place);
     for (const auto& w : car.wheelPositions) r.Draw(car.wheel, place * glm::translate(glm::mat4(1.0f), w));
@@ -46,14 +47,16 @@ TEST(MeshArtPreview, WritesCarSheet) {
         const bool player = i < content::CarMeshes::PlayerCarCount();
         const content::CarModel car =
             player ? content::CarMeshes::PlayerCar(i)
-                   : content::CarMeshes::TrafficCar(static_cast<content::TrafficBody>(i - content::CarMeshes::PlayerCarCount()));
+                   : content::CarMeshes::TrafficCar(
+                         static_cast<content::TrafficBody>(i - content::CarMeshes::PlayerCarCount()));
         const bool taxi = i == count - 1;
         const glm::vec4 tint = player || taxi ? glm::vec4(1.0f) : content::CarMeshes::TrafficPaint(i * 3 + 1);
         rvtest::PreviewRenderer r(cell, cell, rv::MeshBuilder::Hex(0xdfe8f0));
         const float ppm = car.size.z > 6.0f ? 24.0f : 50.0f;
         r.SetView({0, car.size.y * 0.4f, 0}, 225.0f, 25.0f, ppm, {cell * 0.5f, cell * 0.5f});
         DrawCar(r, car, glm::mat4(1.0f), tint);
-        canvas.DrawImage(r.Resolve(), {static_cast<float>((i % cols) * cell), static_cast<float>((i / cols) * cell)},
+        canvas.DrawImage(r.Resolve(),
+                         {static_cast<float>((i % cols) * cell), static_cast<float>((i / cols) * cell)},
                          {static_cast<float>(cell), static_cast<float>(cell)});
     }
     EXPECT_TRUE(rv::ImageCanvas::SavePng(canvas.Target(), dir + "/cars.png"));
@@ -82,7 +85,8 @@ rv::Image Highway(const content::LocationStyle& loc, bool twoWay) {
         const glm::mat4 m = glm::translate(glm::mat4(1.0f), {lane, 0, 20.0f + 17.0f * i});
         DrawCar(r, car, m, i == 5 ? glm::vec4(1.0f) : content::CarMeshes::TrafficPaint(i + 3));
     }
-    DrawCar(r, content::CarMeshes::PlayerCar(1), glm::translate(glm::mat4(1.0f), {1.75f, 0, 8.0f}), glm::vec4(1.0f));
+    DrawCar(r, content::CarMeshes::PlayerCar(1), glm::translate(glm::mat4(1.0f), {1.75f, 0, 8.0f}),
+            glm::vec4(1.0f));
     r.Draw(content::PropMeshes::Coin(), glm::translate(glm::mat4(1.0f), {-1.75f, 1.0f, 30.0f}));
     r.Draw(content::PropMeshes::Coin(), glm::translate(glm::mat4(1.0f), {-1.75f, 1.0f, 33.0f}));
     r.Draw(content::PropMeshes::RoadBarrier(), glm::translate(glm::mat4(1.0f), {5.25f, 0, 50.0f}));
@@ -96,7 +100,8 @@ TEST(MeshArtPreview, WritesHighwaySheet) {
     rv::ImageCanvas canvas(1280, 800);
     for (int i = 0; i < 4; ++i) {
         const rv::Image img = Highway(content::LocationStyle::BuiltIn(i), i == 1);
-        canvas.DrawImage(img, {static_cast<float>((i % 2) * 640), static_cast<float>((i / 2) * 400)}, {640, 400});
+        canvas.DrawImage(img, {static_cast<float>((i % 2) * 640), static_cast<float>((i / 2) * 400)},
+                         {640, 400});
     }
     EXPECT_TRUE(rv::ImageCanvas::SavePng(canvas.Target(), dir + "/highway.png"));
 }
@@ -107,14 +112,27 @@ TEST(MeshArtPreview, WritesPropSheet) {
     std::filesystem::create_directories(dir);
     using content::PropMeshes;
     using content::SceneryMeshes;
-    const std::vector<std::pair<rv::MeshData, float>> items = {
-        {PropMeshes::Coin(), 200}, {PropMeshes::Magnet(), 150}, {PropMeshes::TrafficCone(), 200},
-        {PropMeshes::Barrel(), 130}, {PropMeshes::RoadBarrier(), 60}, {PropMeshes::SpareTyre(), 200},
-        {PropMeshes::Wrench(), 200}, {PropMeshes::Gear(), 200}, {SceneryMeshes::Building(0), 4},
-        {SceneryMeshes::Building(1), 5}, {SceneryMeshes::Building(2), 3.5f}, {SceneryMeshes::Building(3), 7},
-        {SceneryMeshes::StreetLight(), 18}, {SceneryMeshes::SnowPine(1), 16}, {SceneryMeshes::SnowBank(2), 20},
-        {SceneryMeshes::Dune(0), 6}, {SceneryMeshes::Cactus(1), 30}, {SceneryMeshes::Rock(3), 50},
-        {SceneryMeshes::Tree(2), 15}, {SceneryMeshes::Bush(1), 50}, {content::RoadMeshes::LaneMarker(), 300}};
+    const std::vector<std::pair<rv::MeshData, float>> items = {{PropMeshes::Coin(), 200},
+                                                               {PropMeshes::Magnet(), 150},
+                                                               {PropMeshes::TrafficCone(), 200},
+                                                               {PropMeshes::Barrel(), 130},
+                                                               {PropMeshes::RoadBarrier(), 60},
+                                                               {PropMeshes::SpareTyre(), 200},
+                                                               {PropMeshes::Wrench(), 200},
+                                                               {PropMeshes::Gear(), 200},
+                                                               {SceneryMeshes::Building(0), 4},
+                                                               {SceneryMeshes::Building(1), 5},
+                                                               {SceneryMeshes::Building(2), 3.5f},
+                                                               {SceneryMeshes::Building(3), 7},
+                                                               {SceneryMeshes::StreetLight(), 18},
+                                                               {SceneryMeshes::SnowPine(1), 16},
+                                                               {SceneryMeshes::SnowBank(2), 20},
+                                                               {SceneryMeshes::Dune(0), 6},
+                                                               {SceneryMeshes::Cactus(1), 30},
+                                                               {SceneryMeshes::Rock(3), 50},
+                                                               {SceneryMeshes::Tree(2), 15},
+                                                               {SceneryMeshes::Bush(1), 50},
+                                                               {content::RoadMeshes::LaneMarker(), 300}};
     const int cell = 200, cols = 6;
     const int rows = static_cast<int>(items.size() + 1 + cols - 1) / cols;
     rv::ImageCanvas canvas(cell * cols, cell * rows);
@@ -129,7 +147,8 @@ TEST(MeshArtPreview, WritesPropSheet) {
             const content::ZombieModel z = content::ZombieMeshes::Model(0);
             r.SetView({0, 0.9f, 0}, 200.0f, 10.0f, 95.0f, {cell * 0.5f, cell * 0.5f});
             auto at = [](const glm::vec3& p, float pitch) {
-                return glm::translate(glm::mat4(1.0f), p) * glm::rotate(glm::mat4(1.0f), glm::radians(pitch), {1, 0, 0});
+                return glm::translate(glm::mat4(1.0f), p) *
+                       glm::rotate(glm::mat4(1.0f), glm::radians(pitch), {1, 0, 0});
             };
             r.Draw(z.torso, at(z.torsoPivot, 0));
             r.Draw(z.head, at(z.headPivot, 0));
@@ -138,7 +157,8 @@ TEST(MeshArtPreview, WritesPropSheet) {
             r.Draw(z.legLeft, at(z.legLeftPivot, 20));
             r.Draw(z.legRight, at(z.legRightPivot, -20));
         }
-        canvas.DrawImage(r.Resolve(), {static_cast<float>((i % cols) * cell), static_cast<float>((i / cols) * cell)},
+        canvas.DrawImage(r.Resolve(),
+                         {static_cast<float>((i % cols) * cell), static_cast<float>((i / cols) * cell)},
                          {static_cast<float>(cell), static_cast<float>(cell)});
     }
     EXPECT_TRUE(rv::ImageCanvas::SavePng(canvas.Target(), dir + "/props.png"));

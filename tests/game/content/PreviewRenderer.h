@@ -16,11 +16,16 @@ namespace rvtest {
 class PreviewRenderer {
 public:
     PreviewRenderer(int width, int height, glm::vec4 background)
-        : w(width * 2), h(height * 2), outW(width), outH(height), color(static_cast<size_t>(w) * h, background),
+        : w(width * 2),
+          h(height * 2),
+          outW(width),
+          outH(height),
+          color(static_cast<size_t>(w) * h, background),
           depth(static_cast<size_t>(w) * h, 1e30f) {}
 
     // View: yaw and pitch in degrees looking at `target`; `scale` pixels per metre (output).
-    void SetView(const glm::vec3& target, float yawDeg, float pitchDeg, float pixelsPerMetre, glm::vec2 centre) {
+    void SetView(const glm::vec3& target, float yawDeg, float pitchDeg, float pixelsPerMetre,
+                 glm::vec2 centre) {
         const glm::mat4 ry = glm::rotate(glm::mat4(1.0f), glm::radians(-yawDeg), {0, 1, 0});
         const glm::mat4 rx = glm::rotate(glm::mat4(1.0f), glm::radians(-pitchDeg), {1, 0, 0});
         view = rx * ry * glm::translate(glm::mat4(1.0f), -target);
@@ -28,7 +33,8 @@ public:
         origin = centre * 2.0f;
     }
 
-    void Draw(const rv::MeshData& m, const glm::mat4& model = glm::mat4(1.0f), glm::vec4 tint = glm::vec4(1.0f)) {
+    void Draw(const rv::MeshData& m, const glm::mat4& model = glm::mat4(1.0f),
+              glm::vec4 tint = glm::vec4(1.0f)) {
         const glm::mat4 mv = view * model;
         const glm::mat3 nm = glm::transpose(glm::inverse(glm::mat3(model)));
         const glm::vec3 sun = glm::normalize(glm::vec3(-0.45f, 0.8f, -0.35f));
@@ -55,12 +61,14 @@ public:
         for (int y = 0; y < outH; ++y)
             for (int x = 0; x < outW; ++x) {
                 glm::vec4 s(0.0f);
-                for (int k = 0; k < 4; ++k) s += color[static_cast<size_t>(y * 2 + k / 2) * w + x * 2 + k % 2];
+                for (int k = 0; k < 4; ++k)
+                    s += color[static_cast<size_t>(y * 2 + k / 2) * w + x * 2 + k % 2];
                 s *= 0.25f;
                 uint8_t* px = img.At(x, y);
                 for (int i = 0; i < 3; ++i) {
                     const float v = std::clamp(s[i], 0.0f, 1.0f);
-                    const float srgb = v <= 0.0031308f ? v * 12.92f : 1.055f * std::pow(v, 1.0f / 2.4f) - 0.055f;
+                    const float srgb =
+                        v <= 0.0031308f ? v * 12.92f : 1.055f * std::pow(v, 1.0f / 2.4f) - 0.055f;
                     px[i] = static_cast<uint8_t>(srgb * 255.0f + 0.5f);
                 }
                 px[3] = 255;

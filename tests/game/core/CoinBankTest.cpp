@@ -1,5 +1,3 @@
-#include "game/core/CoinBank.h"
-
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -7,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
+#include "game/core/CoinBank.h"
 #include "game/core/GameKeys.h"
 
 using namespace game;

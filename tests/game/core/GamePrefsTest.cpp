@@ -1,12 +1,11 @@
 // The typed reads that replace loose settings reads.
-#include "game/core/GamePrefs.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
 #include "engine/core/EventLog.h"
 #include "engine/core/Log.h"
 #include "game/core/GameKeys.h"
+#include "game/core/GamePrefs.h"
 
 using namespace game;
 
@@ -55,12 +54,14 @@ TEST(GamePrefs, GameModeOutsideTheModesIsLoggedOnceAndReadAsOneWay) {
     struct Case {
         int stored, read;
     };
-    for (const Case c : {Case{0, 0}, Case{1, 1}, Case{4, 4}, Case{5, 5}, Case{6, 6}, Case{99, 0}, Case{-1, 0}}) {
+    for (const Case c :
+         {Case{0, 0}, Case{1, 1}, Case{4, 4}, Case{5, 5}, Case{6, 6}, Case{99, 0}, Case{-1, 0}}) {
         rv::EventLog::Clear();
         GamePrefs::SetInt(GameKeys::GameMode, c.stored);
         EXPECT_EQ(game_mode::ToInt(GamePrefs::GameMode()), c.read) << c.stored;
         EXPECT_EQ(game_mode::ToInt(GamePrefs::GameMode()), c.read) << c.stored;
-        EXPECT_EQ(rv::EventLog::Contains("log", "is not a mode") ? 1 : 0, c.read == c.stored ? 0 : 1) << c.stored;
+        EXPECT_EQ(rv::EventLog::Contains("log", "is not a mode") ? 1 : 0, c.read == c.stored ? 0 : 1)
+            << c.stored;
         int lines = 0;
         for (const auto& e : rv::EventLog::All()) lines += e.text.find("is not a mode") != std::string::npos;
         EXPECT_LE(lines, 1) << "said once, not per read";

@@ -1,5 +1,3 @@
-#include "game/core/RunEarnings.h"
-
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -8,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "game/core/GameKeys.h"
 #include "game/core/GamePrefs.h"
+#include "game/core/RunEarnings.h"
 
 using namespace game;
 

@@ -1,8 +1,7 @@
 // The run state: one reset, and the behaviours' statics are views onto it.
-#include "game/core/RunState.h"
-
 #include <gtest/gtest.h>
 
+#include "game/core/RunState.h"
 #include "game/driving/CameraFailManager.h"
 #include "game/driving/CountdownGraphical.h"
 #include "game/driving/GamePlayManager.h"

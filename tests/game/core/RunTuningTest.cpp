@@ -1,20 +1,20 @@
 // The run tunables: the shipped file plays as the built-in values, and a bad file is
 // rejected whole.
-#include "game/core/RunTuning.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
 
 #include "engine/core/Log.h"
+#include "game/core/RunTuning.h"
 
 using namespace game;
 
 namespace {
 bool SameAsDefaults(const RunTuning& t) {
     const RunTuning d = RunTuning::Defaults();
-    return t.coinValue == d.coinValue && t.nearMissValue == d.nearMissValue && t.reviveChances == d.reviveChances &&
-           t.reviveOfferDelay == d.reviveOfferDelay && t.reviveOfferSeconds == d.reviveOfferSeconds &&
+    return t.coinValue == d.coinValue && t.nearMissValue == d.nearMissValue &&
+           t.reviveChances == d.reviveChances && t.reviveOfferDelay == d.reviveOfferDelay &&
+           t.reviveOfferSeconds == d.reviveOfferSeconds &&
            t.reviveFillStepSeconds == d.reviveFillStepSeconds && t.reviveFillStep == d.reviveFillStep &&
            t.errorDialogSeconds == d.errorDialogSeconds && t.runEndDelay == d.runEndDelay &&
            t.vrRetryDelay == d.vrRetryDelay && t.rateUsCadence == d.rateUsCadence &&
@@ -26,7 +26,8 @@ bool SameAsDefaults(const RunTuning& t) {
 
 TEST(RunTuning, ShippedFileHoldsTheBuiltInValues) {
     rv::Log::SetQuiet(true);
-    const RunTuning t = RunTuning::LoadFile(std::string(ROADVANE_SOURCE_DIR) + "/assets/highway/RunTuning.json");
+    const RunTuning t =
+        RunTuning::LoadFile(std::string(ROADVANE_SOURCE_DIR) + "/assets/highway/RunTuning.json");
     EXPECT_TRUE(SameAsDefaults(t));
     EXPECT_EQ(t.coinValue, 5);
     EXPECT_EQ(t.nearMissValue, 100);
@@ -44,11 +45,11 @@ TEST(RunTuning, PartialFileKeepsTheRestAndBadFilesAreRejectedWhole) {
     const char* bad[] = {
         "[1, 2]",
         "{not json",
-        R"({"coinValue": 10, "nearMissValue": -1})",    // out of range
-        R"({"coinValue": 2.5})",                        // not whole
-        R"({"trafficStartKmh": "fast"})",               // wrong type
-        R"({"rateUsCadence": 0})",                      // would divide the cadence by nothing
-        R"({"reviveFillStepSeconds": 0})",              // the offer would never count down
+        R"({"coinValue": 10, "nearMissValue": -1})",  // out of range
+        R"({"coinValue": 2.5})",                      // not whole
+        R"({"trafficStartKmh": "fast"})",             // wrong type
+        R"({"rateUsCadence": 0})",                    // would divide the cadence by nothing
+        R"({"reviveFillStepSeconds": 0})",            // the offer would never count down
     };
     for (const char* text : bad) {
         SCOPED_TRACE(text);

@@ -1,8 +1,7 @@
-#include "game/driving/CountdownGraphical.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/ui/Text.h"
+#include "game/driving/CountdownGraphical.h"
 #include "tests/game/driving/DrivingFixture.h"
 
 using namespace game;

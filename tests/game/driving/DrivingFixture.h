@@ -18,11 +18,11 @@
 #include "game/core/RunState.h"
 #include "game/driving/CameraFailManager.h"
 #include "game/driving/CountdownGraphical.h"
-#include "game/scenes/DrivingSceneBuilder.h"
 #include "game/driving/GamePlayManager.h"
 #include "game/driving/GoBLinkerCar.h"
 #include "game/menus/GameModeSelection.h"
 #include "game/menus/GamePlayModeSelection.h"
+#include "game/scenes/DrivingSceneBuilder.h"
 #include "kits/vehicle/CarBuilder.h"
 #include "kits/vehicle/CarController.h"
 #include "kits/vehicle/ChaseCamera.h"
@@ -36,7 +36,8 @@ class DrivingFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         rv::Log::SetQuiet(true);
-        engine = std::make_unique<rv::Engine>(rv::EngineOptions{.memorySettings = true, .seed = 1, .seeded = true});
+        engine = std::make_unique<rv::Engine>(
+            rv::EngineOptions{.memorySettings = true, .seed = 1, .seeded = true});
         rv::Application::Reset();
         rv::Input::Reset();
         rv::vehicle::VehicleSettings::Reset();

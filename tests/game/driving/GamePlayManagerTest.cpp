@@ -1,14 +1,13 @@
-#include "game/driving/GamePlayManager.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
-#include "game/ads/RateUsManager.h"
 #include "engine/ui/Text.h"
 #include "game/ads/KestorDoubleCoin.h"
+#include "game/ads/RateUsManager.h"
 #include "game/core/GameKeys.h"
 #include "game/core/RunState.h"
+#include "game/driving/GamePlayManager.h"
 #include "tests/game/driving/DrivingFixture.h"
 
 using namespace game;
@@ -273,10 +272,11 @@ TEST_F(GamePlayManagerTest, OperationsAreReachableByName) {
     Seconds(4.2);
     rv::GameObject::Find("GamePlayManager")->SendMessage("Pause");
     EXPECT_TRUE(GamePlayManager::isPaused);
-    for (const char* m : {"Retry", "MenuMethod", "scoreUpdate", "MissionEnd", "NonVrGameEndShow", "ReviveOption",
-                          "LifeRewardVideoCall", "LifeReviveGiven", "ShowRewardedVideoErrorDialouge",
-                          "PauseControllerTypeSet", "soundButtonClick", "musicButonClick", "playDeathSound", "openURL",
-                          "ChangeCameraValue", "ChangeCamera"})
+    for (const char* m :
+         {"Retry", "MenuMethod", "scoreUpdate", "MissionEnd", "NonVrGameEndShow", "ReviveOption",
+          "LifeRewardVideoCall", "LifeReviveGiven", "ShowRewardedVideoErrorDialouge",
+          "PauseControllerTypeSet", "soundButtonClick", "musicButonClick", "playDeathSound", "openURL",
+          "ChangeCameraValue", "ChangeCamera"})
         EXPECT_NE(gm().Methods().Find(m), nullptr) << m;
     EXPECT_STREQ(gm().TypeName(), "GamePlayManager");
 }

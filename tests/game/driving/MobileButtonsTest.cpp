@@ -1,8 +1,7 @@
-#include "game/driving/MobileButtons.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/input/Input.h"
+#include "game/driving/MobileButtons.h"
 #include "kits/vehicle/controls/TouchButton.h"
 #include "tests/game/driving/DrivingFixture.h"
 

@@ -45,7 +45,7 @@ TEST_F(PropsTest, PulledCoinStopsNearTheTargetAndResetBringsItBack) {
     EXPECT_FALSE(coin->moving());
     const float d = glm::distance(coinGo->transform()->position(), target->transform()->position());
     EXPECT_LT(d, 0.6f);
-    EXPECT_GT(d, 0.0f);  // it stays where it stopped
+    EXPECT_GT(d, 0.0f);        // it stays where it stopped
     coinGo->SetActive(false);  // picked up
     trigger->ResetCoins();
     EXPECT_TRUE(coinGo->activeSelf());

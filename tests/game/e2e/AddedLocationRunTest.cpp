@@ -54,8 +54,9 @@ TEST_F(AddedLocationRun, TheFifthLocationIsListedBoughtAndDriven) {
     const std::string script =
         R"([{"at":1.0,"click":"Btn_ClosePromo"},{"at":1.2,"click":"Btn_Next"},{"at":1.4,"click":"ModeCard0"},)"
         R"({"at":1.7,"click":"CarCard0"},)" +
-        DumpStep(2.2, "locations.json") + R"(,{"at":2.5,"click":"LocationCard4"},)" + DumpStep(3.0, "bought.json") +
-        R"(,{"at":3.2,"click":"Btn_PhonePlay"},)" + DumpStep(9.5, "run.json") + R"(,{"at":9.6,"quit":true}])";
+        DumpStep(2.2, "locations.json") + R"(,{"at":2.5,"click":"LocationCard4"},)" +
+        DumpStep(3.0, "bought.json") + R"(,{"at":3.2,"click":"Btn_PhonePlay"},)" + DumpStep(9.5, "run.json") +
+        R"(,{"at":9.6,"quit":true}])";
     auto r = Run(script, "--seconds 15 --set FirstTime=i:1 --set TotalCurrency=i:2000", env);
     ASSERT_EQ(r.exitCode, 0) << r.stderrText;
     EXPECT_EQ(r.stderrText.find("Location catalogue"), std::string::npos) << r.stderrText;

@@ -22,9 +22,11 @@ int Urls(const nlohmann::json& dump, const std::string& prefix) {
 TEST_F(AppShellRun, TheConsentIsAskedOnTheFirstStartOnlyAndAcceptingOpensNoQuitPanel) {
     // The menu is up about 1 s in; the back key waits while the consent is asked.
     const std::string asking = (dir / "asked.json").string();
-    auto first = Run(R"([{"at":1.2,"key":"Escape"},{"at":1.4,"dump":")" + asking + R"("},)"
-                     R"({"at":1.6,"click":"GDPR_Privacy"},{"at":1.8,"click":"GDPR_Yes"},{"at":2.4,"quit":true}])",
-                     "");
+    auto first =
+        Run(R"([{"at":1.2,"key":"Escape"},{"at":1.4,"dump":")" + asking +
+                R"("},)"
+                R"({"at":1.6,"click":"GDPR_Privacy"},{"at":1.8,"click":"GDPR_Yes"},{"at":2.4,"quit":true}])",
+            "");
     ASSERT_EQ(first.exitCode, 0) << first.stderrText;
     std::ifstream askedFile(asking);
     ASSERT_TRUE(askedFile.good());
@@ -75,13 +77,15 @@ TEST_F(AppShellRun, TheQuitPanelsYesQuitsWithTheMusicOnAndOff) {
 TEST_F(AppShellRun, OnADesktopEveryPromotedAppIsShownInTurnAndOpensItsLink) {
     // The menu picture starts on the first app and moves on every 5 s from the menu's start
     // (index 1 first); nothing counts as installed on a desktop.
-    auto r = Run(R"([{"at":1.2,"click":"Btn_ClosePromo"},{"at":7.0,"click":"Btn_MenuPromotion"},{"at":7.3,"quit":true}])",
-                 "--set FirstTime=i:1 --set FirsTime=i:1");
+    auto r = Run(
+        R"([{"at":1.2,"click":"Btn_ClosePromo"},{"at":7.0,"click":"Btn_MenuPromotion"},{"at":7.3,"quit":true}])",
+        "--set FirstTime=i:1 --set FirsTime=i:1");
     ASSERT_EQ(r.exitCode, 0) << r.stderrText;
     EXPECT_EQ(r.dump["objects"]["Canvas/MainMenu_Panel/Btn_MenuPromotion/Icon"]["sprite"], "UI_Home");
     EXPECT_EQ(Urls(r.dump, "market://details?id=com.roadvane.offroad&referrer=utm_source%3Dmenu"), 1);
     // The later start's pop-up showed the first app (its counter starts at 0).
-    EXPECT_EQ(r.dump["objects"]["Canvas/MenuPopUpPromotion/Panel/MenuPopUpPromotionImage"]["sprite"], "UI_Wheel");
+    EXPECT_EQ(r.dump["objects"]["Canvas/MenuPopUpPromotion/Panel/MenuPopUpPromotionImage"]["sprite"],
+              "UI_Wheel");
 }
 
 }  // namespace

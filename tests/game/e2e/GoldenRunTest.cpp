@@ -66,7 +66,8 @@ TEST_F(GoldenRun, SeededLevel1TrafficRunEndsInTheStoredDump) {
     auto golden = nlohmann::json::parse(ReadFile(goldenPath), nullptr, false);
     ASSERT_FALSE(golden.is_discarded()) << goldenPath << " is missing or not JSON; refresh it";
     EXPECT_EQ(FirstDifference(golden, first.dump), "")
-        << "the run no longer ends in the stored dump; if the change is meant, refresh it (see the top of this file)";
+        << "the run no longer ends in the stored dump; if the change is meant, refresh it (see the top of "
+           "this file)";
 }
 
 }  // namespace

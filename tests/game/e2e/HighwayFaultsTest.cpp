@@ -56,16 +56,17 @@ TEST_F(HighwayFaults, NoVideoMessageAtTheRunEndClosesAndNeverBlocksTheFinishMenu
     };
     const std::vector<Case> cases = {
         // RETRY on the finish menu is at (490, 210) of the 1280x720 screen (origin bottom left).
-        {"tap RETRY under the message", R"({"at":11.3,"touch":[490,210],"phase":"down"},)"
-                                        R"({"at":11.4,"touch":[490,210],"phase":"up"},)",
+        {"tap RETRY under the message",
+         R"({"at":11.3,"touch":[490,210],"phase":"down"},)"
+         R"({"at":11.4,"touch":[490,210],"phase":"up"},)",
          true, false},
         {"wait for it", "", false, false},
         {"Escape", R"({"at":11.5,"key":"Escape"},)", false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        auto r = Run(ToNoVideoMessage() + R"({"at":11.2,"dump":")" + (dir / "up.json").string() + R"("},)" + c.steps +
-                         DumpStep(13.6, "end.json") + R"(,{"at":13.7,"quit":true}])",
+        auto r = Run(ToNoVideoMessage() + R"({"at":11.2,"dump":")" + (dir / "up.json").string() + R"("},)" +
+                         c.steps + DumpStep(13.6, "end.json") + R"(,{"at":13.7,"quit":true}])",
                      "--scene Level1 --no-ads");
         ASSERT_EQ(r.exitCode, 0) << r.stderrText;
         auto up = ReadDump("up.json");
@@ -112,7 +113,7 @@ TEST_F(HighwayFaults, ResetPutsTheCarBackOnTheRoadWhereItIs) {
     const json& car = Obj(after, "PlayerCar");
     ASSERT_GT(was["position"][2].get<double>(), 120.0);
     EXPECT_GT(car["position"][2].get<double>(), was["position"][2].get<double>());  // not back at the spawn
-    EXPECT_GT(car["position"][1].get<double>(), 0.0);                            // on the road
+    EXPECT_GT(car["position"][1].get<double>(), 0.0);                               // on the road
     EXPECT_LT(car["position"][1].get<double>(), 2.0);
     const double x = car["position"][0].get<double>();
     double lane = 99;
@@ -135,10 +136,11 @@ TEST_F(HighwayFaults, ACarBelowTheRoadCrashesAndTheRunEnds) {
 // A short tap turns the car; let go, it is parallel to the road again within half a second.
 // A held input turns the car exactly as far as with the assist off.
 TEST_F(HighwayFaults, HeadingAssistStraightensATapButLeavesAHeldInputAlone) {
-    const std::string tap = R"([{"at":4.2,"keydown":"Up"},{"at":8,"keydown":"Left"},{"at":8.15,"keyup":"Left"},)" +
-                            DumpStep(8.65, "tap.json") + R"(,{"at":8.7,"quit":true}])";
-    const std::string hold = R"([{"at":4.2,"keydown":"Up"},{"at":8,"keydown":"Left"},)" + DumpStep(9, "hold.json") +
-                             R"(,{"at":9.05,"quit":true}])";
+    const std::string tap =
+        R"([{"at":4.2,"keydown":"Up"},{"at":8,"keydown":"Left"},{"at":8.15,"keyup":"Left"},)" +
+        DumpStep(8.65, "tap.json") + R"(,{"at":8.7,"quit":true}])";
+    const std::string hold = R"([{"at":4.2,"keydown":"Up"},{"at":8,"keydown":"Left"},)" +
+                             DumpStep(9, "hold.json") + R"(,{"at":9.05,"quit":true}])";
     auto on = Run(tap, "--scene Level1");
     ASSERT_EQ(on.exitCode, 0) << on.stderrText;
     EXPECT_LT(std::abs(Obj(ReadDump("tap.json"), "PlayerCar")["headingDeg"].get<double>()), 1.0);
@@ -184,8 +186,9 @@ TEST_F(HighwayFaults, HudUnderAPanelIsDimmedAndTakesNoInput) {
     }
     // With no panel up the HUD is bright and the mute button shows its state; muted stays
     // muted through a pause and the countdown after it.
-    auto r = Run("[" + DumpStep(5, "on.json") + R"(,{"at":5.1,"click":"Btn_Mute"},)" + DumpStep(5.2, "muted.json") +
-                     R"(,{"at":5.5,"key":"Escape"},{"at":6,"key":"Escape"},)" + DumpStep(10.5, "resumed.json") +
+    auto r = Run("[" + DumpStep(5, "on.json") + R"(,{"at":5.1,"click":"Btn_Mute"},)" +
+                     DumpStep(5.2, "muted.json") + R"(,{"at":5.5,"key":"Escape"},{"at":6,"key":"Escape"},)" +
+                     DumpStep(10.5, "resumed.json") +
                      R"(,{"at":10.6,"click":"Btn_Mute"},{"at":10.7,"quit":true}])",
                  "--scene Level1");
     ASSERT_EQ(r.exitCode, 0) << r.stderrText;
@@ -218,8 +221,8 @@ TEST_F(HighwayFaults, PauseAfterACrashIsRefusedAndNoCountdownCoversTheEnd) {
 
 TEST_F(HighwayFaults, ArrowKeysSteerInTiltMode) {
     auto r = Run(R"([{"at":4.2,"keydown":"Up"},{"at":6,"keydown":"Left"},)" + DumpStep(6.6, "left.json") +
-                     R"(,{"at":6.6,"keyup":"Left"},{"at":7,"keydown":"Right"},)" + DumpStep(7.6, "right.json") +
-                     R"(,{"at":7.7,"quit":true}])",
+                     R"(,{"at":6.6,"keyup":"Left"},{"at":7,"keydown":"Right"},)" +
+                     DumpStep(7.6, "right.json") + R"(,{"at":7.7,"quit":true}])",
                  "--scene Level1 --set ControllerType=i:2");
     ASSERT_EQ(r.exitCode, 0) << r.stderrText;
     EXPECT_FALSE(Shown(ReadDump("left.json"), "Canvas/HUD/gameControllerGO/leftButton"));
@@ -242,7 +245,8 @@ TEST_F(HighwayFaults, RateUsStarsAreStarIconsThatFillToTheChosenStar) {
     EXPECT_EQ(Obj(offer, panel + "StarBack")["sprite"], "UI_StarsOff");
     EXPECT_EQ(Obj(offer, panel + "starFillingValue")["sprite"], "UI_StarsOn");
     EXPECT_EQ(Obj(offer, panel + "starFillingValue")["fill"], 0.0);
-    for (int i = 1; i <= 5; ++i) EXPECT_FALSE(offer["objects"].contains(panel + "Btn_Star" + std::to_string(i) + "/Text"));
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_FALSE(offer["objects"].contains(panel + "Btn_Star" + std::to_string(i) + "/Text"));
     EXPECT_NEAR(Obj(three, panel + "starFillingValue")["fill"].get<double>(), 0.6, 1e-6);
     EXPECT_EQ(Obj(three, panel + "statusText")["text"], "Thanks for your feedback");
 }

@@ -42,8 +42,8 @@ TEST_F(HighwayRun, CountsDownThenHandsOverControlASecondAfterGo) {
     std::string script = "[";
     const char* names[] = {"c0", "c1", "c2", "c3", "c4"};
     for (int i = 0; i < 5; ++i)
-        script += R"({"at":)" + std::to_string(0.5 + i) + R"(,"dump":")" + DumpPath(std::string(names[i]) + ".json") +
-                  R"("},)";
+        script += R"({"at":)" + std::to_string(0.5 + i) + R"(,"dump":")" +
+                  DumpPath(std::string(names[i]) + ".json") + R"("},)";
     script += R"({"at":5,"quit":true}])";
     auto r = Run(script, "--scene Level2");
     ASSERT_EQ(r.exitCode, 0) << r.stderrText;
@@ -95,7 +95,8 @@ TEST_F(HighwayRun, FirstCrashOffersARevivalThatRunsOutAndEndsTheRun) {
 
 TEST_F(HighwayRun, FortyCoinRunAddsFortyAndOffersToDoubleThem) {
     std::string script = "[";
-    for (int i = 0; i < 8; ++i) script += R"({"at":)" + std::to_string(4.5 + 0.1 * i) + R"(,"call":"ScenarioHooks.AddCoin"},)";
+    for (int i = 0; i < 8; ++i)
+        script += R"({"at":)" + std::to_string(4.5 + 0.1 * i) + R"(,"call":"ScenarioHooks.AddCoin"},)";
     script += CrashAndExpire(6.0) + R"(,{"at":12,"quit":true}])";
     auto r = Run(script, "--scene Level1 --set TotalCurrency=i:100");
     ASSERT_EQ(r.exitCode, 0) << r.stderrText;
@@ -111,7 +112,8 @@ TEST_F(HighwayRun, TheThirdRunEndShowsTheRateUsDialog) {
     for (int run = 0; run < 3; ++run) {
         const double t0 = run * 11.0;
         script += CrashAndExpire(t0 + 5.0) + ",";
-        script += R"({"at":)" + std::to_string(t0 + 10.5) + R"(,"dump":")" + DumpPath("end" + std::to_string(run) + ".json") + R"("},)";
+        script += R"({"at":)" + std::to_string(t0 + 10.5) + R"(,"dump":")" +
+                  DumpPath("end" + std::to_string(run) + ".json") + R"("},)";
         if (run < 2) script += R"({"at":)" + std::to_string(t0 + 10.8) + R"(,"click":"Btn_Retry"},)";
     }
     script += R"({"at":33.5,"quit":true}])";
@@ -126,8 +128,9 @@ TEST_F(HighwayRun, TheThirdRunEndShowsTheRateUsDialog) {
 }
 
 TEST_F(HighwayRun, MenuButtonLoadsTheMenuScene) {
-    auto r = Run(CrashAndExpire(5.0).insert(0, "[") + R"(,{"at":10.5,"click":"Btn_Menu"},{"at":11.5,"quit":true}])",
-                 "--scene Level3");
+    auto r = Run(
+        CrashAndExpire(5.0).insert(0, "[") + R"(,{"at":10.5,"click":"Btn_Menu"},{"at":11.5,"quit":true}])",
+        "--scene Level3");
     ASSERT_EQ(r.exitCode, 0) << r.stderrText;
     EXPECT_EQ(rvtest::CountEvents(r.dump, "scene", "MainMenu"), 1) << r.dump["events"].dump();
     EXPECT_EQ(r.dump["scene"], "MainMenu");

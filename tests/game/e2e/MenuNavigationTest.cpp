@@ -47,24 +47,50 @@ TEST_F(MenuNavigation, EveryStateStepsBackAlongItsPath) {
         {"main -> quit", {"Esc"}, 3, 0, "QuitPanel_Normal", "MainMenu_Panel"},
         {"quit -> main", {"Esc", "Esc"}, 0, 0, "MainMenu_Panel", "QuitPanel_Normal"},
         {"quit's no button", {"Btn_Exit", "Btn_No_QuitPanel"}, 0, 0, "MainMenu_Panel", "QuitPanel_Normal"},
-        {"modes -> main", {"Btn_Next", "Btn_Back_ModeSelection"}, 0, 0, "MainMenu_Panel", "GameModeSelectionPanel"},
-        {"garage -> modes, even from the main menu", {"Btn_Share", "Esc"}, 5, 0, "GameModeSelectionPanel",
+        {"modes -> main",
+         {"Btn_Next", "Btn_Back_ModeSelection"},
+         0,
+         0,
+         "MainMenu_Panel",
+         "GameModeSelectionPanel"},
+        {"garage -> modes, even from the main menu",
+         {"Btn_Share", "Esc"},
+         5,
+         0,
+         "GameModeSelectionPanel",
          "CarSelectionPanel"},
-        {"locations -> garage", {"Btn_Next", "ModeCard0", "CarCard0", "Esc"}, 1, 1, "CarSelectionPanel",
+        {"locations -> garage",
+         {"Btn_Next", "ModeCard0", "CarCard0", "Esc"},
+         1,
+         1,
+         "CarSelectionPanel",
          "LocationSelectionPanel"},
-        {"play set-up -> locations", Then(kToPlaySetup, {"Btn_Back_GameMode"}), 4, 4, "LocationSelectionPanel",
-         "GameModePanel"},
+        {"play set-up -> locations", Then(kToPlaySetup, {"Btn_Back_GameMode"}), 4, 4,
+         "LocationSelectionPanel", "GameModePanel"},
         {"gamepad dialog -> play set-up", Then(kToPlaySetup, {"Btn_VrPlay", "Esc"}), 13, 13, "GameModePanel",
          "GamePadDialogue"},
-        {"gamepad dialog's own back", Then(kToPlaySetup, {"Btn_VrPlay", "In_AppBack"}), 13, 13, "GameModePanel",
-         "GamePadDialogue"},
+        {"gamepad dialog's own back", Then(kToPlaySetup, {"Btn_VrPlay", "In_AppBack"}), 13, 13,
+         "GameModePanel", "GamePadDialogue"},
         {"settings -> main", {"Btn_Option", "Btn_Back_SettingPanel"}, 0, 0, "MainMenu_Panel", "SettingPanel"},
-        {"privacy -> settings", {"Btn_Option", "Btn_Privacy", "P.Policy_Panel"}, 12, 12, "SettingPanel",
+        {"privacy -> settings",
+         {"Btn_Option", "Btn_Privacy", "P.Policy_Panel"},
+         12,
+         12,
+         "SettingPanel",
          "PrivacyPanel"},
         {"store -> main", {"Btn_CoinBg", "Esc"}, 0, 0, "MainMenu_Panel", "CoinStorePanel"},
-        {"store -> garage", {"Btn_Share", "Btn_CoinStore", "Btn_Back_CoinStore"}, 1, 1, "CarSelectionPanel",
+        {"store -> garage",
+         {"Btn_Share", "Btn_CoinStore", "Btn_Back_CoinStore"},
+         1,
+         1,
+         "CarSelectionPanel",
          "CoinStorePanel"},
-        {"store -> modes", {"Btn_Next", "Btn_CoinBg", "Esc"}, 5, 5, "GameModeSelectionPanel", "CoinStorePanel"},
+        {"store -> modes",
+         {"Btn_Next", "Btn_CoinBg", "Esc"},
+         5,
+         5,
+         "GameModeSelectionPanel",
+         "CoinStorePanel"},
         {"store -> play set-up", Then(kToPlaySetup, {"Btn_CoinStore", "Esc"}), 13, 13, "GameModePanel",
          "CoinStorePanel"},
         {"store -> play set-up -> locations", Then(kToPlaySetup, {"Btn_CoinStore", "Esc", "Esc"}), 4, 13,
@@ -73,7 +99,12 @@ TEST_F(MenuNavigation, EveryStateStepsBackAlongItsPath) {
          "GamePadDialogue", "CoinStorePanel"},
         // Ignored keys: the privacy panel, the reward offer.
         {"privacy holds the key", {"Btn_Option", "Btn_Privacy", "Esc"}, 11, 12, "PrivacyPanel", ""},
-        {"reward offer holds the key", {"Btn_Menu_VideoAvialable", "Esc"}, 0, 0, "Reward_Offer", "QuitPanel_Normal"},
+        {"reward offer holds the key",
+         {"Btn_Menu_VideoAvialable", "Esc"},
+         0,
+         0,
+         "Reward_Offer",
+         "QuitPanel_Normal"},
     };
     for (const Case& c : cases) {
         auto r = Run(Script(c.steps), "--set FirstTime=i:1 --set FirsTime=i:1");
@@ -124,7 +155,8 @@ TEST_F(MenuNavigation, AFirstStartTakesTheDevicesLanguageAndKeepsIt) {
         int number;
         const char* play;  // the play button's caption
     };
-    const Case cases[] = {{"es_ES.UTF-8", "es", 8, "JUGAR"}, {"de_DE.UTF-8", "de", 4, "SPIELEN"},
+    const Case cases[] = {{"es_ES.UTF-8", "es", 8, "JUGAR"},
+                          {"de_DE.UTF-8", "de", 4, "SPIELEN"},
                           {"nl_NL.UTF-8", "en", 0, "PLAY"}};
     for (const Case& c : cases) {
         std::filesystem::remove_all(dir / "data");  // a fresh install
@@ -143,8 +175,8 @@ TEST_F(MenuNavigation, AFirstStartTakesTheDevicesLanguageAndKeepsIt) {
 }
 
 TEST_F(MenuNavigation, TheSettingsSwitchesHoldInTheNextDrivingScene) {
-    const std::vector<std::string> settings = {"Btn_Option", "Btn_Sound", "Btn_Music", "Lang_4", "BtnTilt",
-                                               "Btn_Back_SettingPanel"};
+    const std::vector<std::string> settings = {"Btn_Option", "Btn_Sound", "Btn_Music",
+                                               "Lang_4",     "BtnTilt",   "Btn_Back_SettingPanel"};
     std::string script = Script(Then(Then(settings, kToPlaySetup), {"Btn_PhonePlay"}));
     script.replace(script.rfind(R"("at":)"), std::string::npos, R"("at":8.5,"quit":true}])");
     auto r = Run(script, "--set FirstTime=i:1 --set FirsTime=i:1");

@@ -29,8 +29,8 @@ struct ParkingStart {
 class ParkingRunTest : public rvtest::RunnerFixture, public ::testing::WithParamInterface<ParkingStart> {};
 
 std::string Touch(double at, int x, int y, const char* phase) {
-    return "{\"at\": " + std::to_string(at) + ", \"touch\": [" + std::to_string(x) + ", " + std::to_string(y) +
-           "], \"phase\": \"" + phase + "\"}";
+    return "{\"at\": " + std::to_string(at) + ", \"touch\": [" + std::to_string(x) + ", " +
+           std::to_string(y) + "], \"phase\": \"" + phase + "\"}";
 }
 
 }  // namespace
@@ -38,12 +38,14 @@ std::string Touch(double at, int x, int y, const char* phase) {
 TEST_P(ParkingRunTest, TheFirstLevelIsWonBySwipesAndPaysOnTheWinTap) {
     const ParkingStart& start = GetParam();
     rv::Log::SetQuiet(true);
-    const LevelDatabase db = LevelDatabase::LoadFile(std::string(ROADVANE_SOURCE_DIR) + "/assets/parking/levels.json");
+    const LevelDatabase db =
+        LevelDatabase::LoadFile(std::string(ROADVANE_SOURCE_DIR) + "/assets/parking/levels.json");
     ASSERT_GE(db.Count(), 1);
     const Level& level = db.levels[0];
     const SolveResult solution = LevelSolver::Solve(level);
     ASSERT_TRUE(solution.solved);
-    ASSERT_EQ(solution.moves, static_cast<int>(level.movableObjects.size())) << "every swipe drives a car out";
+    ASSERT_EQ(solution.moves, static_cast<int>(level.movableObjects.size()))
+        << "every swipe drives a car out";
 
     // Where the cars show once the level has started.
     const double t0 = start.t0;
@@ -130,7 +132,8 @@ TEST_F(ParkingPause, ThePanelHasNoSteeringChoiceAndCoversTheLotsHud) {
     ASSERT_EQ(o["Canvas/pauseMenu"]["active"], true);
     for (const char* p : {"Btn_Resume", "Btn_Menu", "soundImg", "musicImg"})
         EXPECT_TRUE(o.contains(std::string("Canvas/pauseMenu/Panel/") + p)) << p;
-    for (const char* p : {"BtnArrow", "BtnSteering", "BtnTilt", "VrControlMessage", "ControlsLabel", "Btn_Retry"})
+    for (const char* p :
+         {"BtnArrow", "BtnSteering", "BtnTilt", "VrControlMessage", "ControlsLabel", "Btn_Retry"})
         EXPECT_FALSE(o.contains(std::string("Canvas/pauseMenu/Panel/") + p)) << p;
     EXPECT_GT(o["Canvas"]["sortOrder"].get<int>(), o["ParkingCanvas"]["sortOrder"].get<int>());
     EXPECT_EQ(o["ParkingCanvas"]["blocked"], true);

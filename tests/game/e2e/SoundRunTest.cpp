@@ -7,7 +7,8 @@ namespace {
 using SoundRun = rvtest::RunnerFixture;
 
 TEST_F(SoundRun, MusicFollowsBgAndTheCrashFollowsSounds) {
-    const std::string crash = R"([{"at":4.5,"keydown":"Up"},{"at":7,"call":"PlayerCar.DisableController"},{"at":9,"quit":true}])";
+    const std::string crash =
+        R"([{"at":4.5,"keydown":"Up"},{"at":7,"call":"PlayerCar.DisableController"},{"at":9,"quit":true}])";
     auto on = Run(crash, "--scene Level1 --set BG=i:0 --set Sounds=i:0");
     auto off = Run(crash, "--scene Level1 --set BG=i:1 --set Sounds=i:1");
     ASSERT_EQ(on.exitCode, 0) << on.stderrText;

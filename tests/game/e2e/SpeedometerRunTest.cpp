@@ -1,8 +1,9 @@
 // The HUD's speedometer through whole runs: its digits follow the player car's speed, its
 // distance grows with the driving, in every highway location and the zombie mode, in the
 // game's language; VR shows each eye's readout instead of the dial.
-#include <cmath>
 #include <fmt/format.h>
+
+#include <cmath>
 #include <fstream>
 #include <string>
 
@@ -49,7 +50,8 @@ TEST_F(SpeedometerRun, DigitsFollowTheCarAndTheDistanceGrowsInEveryLocation) {
             const nlohmann::json& hud = (*d)["objects"]["Canvas/HUD"];
             const float metres = hud["distanceMetres"].get<float>();
             EXPECT_GT(metres, 20.0f);
-            EXPECT_EQ(Text(*d, kDial + "/distanceText"), fmt::format("{:.2f}", std::floor(metres / 10) / 100));
+            EXPECT_EQ(Text(*d, kDial + "/distanceText"),
+                      fmt::format("{:.2f}", std::floor(metres / 10) / 100));
         }
         const float metresA = a["objects"]["Canvas/HUD"]["distanceMetres"];
         const float metresB = b["objects"]["Canvas/HUD"]["distanceMetres"];
@@ -71,7 +73,6 @@ TEST_F(SpeedometerRun, UnitsAreInTheGamesLanguage) {
         ASSERT_EQ(r.exitCode, 0) << r.stderrText;
         EXPECT_EQ(Text(r.dump, kDial + "/speedUnit"), c.speed) << c.language;
         EXPECT_EQ(Text(r.dump, kDial + "/distanceUnit"), c.distance) << c.language;
-
     }
 }
 

@@ -37,10 +37,11 @@ TEST_F(StartupChain, APlainStartReachesTheMenuWithItsCoinsAndMusic) {
 
 TEST_F(StartupChain, PlayGoesThroughTheLoadingOverlayToTheCity) {
     const std::string dump = (dir / "loading.json").string();
-    auto r = Run(R"([{"at":1.0,"click":"Btn_Next"},{"at":1.2,"click":"ModeCard0"},{"at":1.4,"click":"CarCard0"},)"
-                 R"({"at":1.6,"click":"LocationCard0"},{"at":1.8,"click":"Btn_PhonePlay"},{"at":2.2,"dump":")" +
-                     dump + R"("},{"at":4,"quit":true}])",
-                 "");
+    auto r =
+        Run(R"([{"at":1.0,"click":"Btn_Next"},{"at":1.2,"click":"ModeCard0"},{"at":1.4,"click":"CarCard0"},)"
+            R"({"at":1.6,"click":"LocationCard0"},{"at":1.8,"click":"Btn_PhonePlay"},{"at":2.2,"dump":")" +
+                dump + R"("},{"at":4,"quit":true}])",
+            "");
     ASSERT_EQ(r.exitCode, 0) << r.stderrText;
     EXPECT_EQ(r.dump["scene"], "Level1");
     // Every press clicks, and so does each menu step it runs: the mode list's start (1),

@@ -34,8 +34,8 @@ protected:
 TEST_F(TrafficRun, ComesOnlyPastSeventyAndDrivesOnTheLanesAhead) {
     // The countdown's minimum rolling speed keeps the car near 30 km/h until the player
     // accelerates; the traffic waits for 70 km/h.
-    auto r = Run("[" + DumpStep(3.5, "slow.json") + R"(,{"at":4.5,"keydown":"Up"},)" + DumpStep(9.0, "fast.json") +
-                     R"(,{"at":9.1,"quit":true}])",
+    auto r = Run("[" + DumpStep(3.5, "slow.json") + R"(,{"at":4.5,"keydown":"Up"},)" +
+                     DumpStep(9.0, "fast.json") + R"(,{"at":9.1,"quit":true}])",
                  "--scene Level1 --set GameMode=i:0");
     ASSERT_EQ(r.exitCode, 0) << r.stderrText;
     auto slow = ReadDump("slow.json"), fast = ReadDump("fast.json");
@@ -56,8 +56,9 @@ TEST_F(TrafficRun, ComesOnlyPastSeventyAndDrivesOnTheLanesAhead) {
 }
 
 TEST_F(TrafficRun, TwoWayModeFillsBothDirections) {
-    auto r = Run(R"([{"at":4.5,"keydown":"Up"},)" + DumpStep(10.0, "twoway.json") + R"(,{"at":10.1,"quit":true}])",
-                 "--scene Level3 --set GameMode=i:1");
+    auto r =
+        Run(R"([{"at":4.5,"keydown":"Up"},)" + DumpStep(10.0, "twoway.json") + R"(,{"at":10.1,"quit":true}])",
+            "--scene Level3 --set GameMode=i:1");
     ASSERT_EQ(r.exitCode, 0) << r.stderrText;
     auto d = ReadDump("twoway.json");
     int left = 0, right = 0;
@@ -75,7 +76,9 @@ TEST_F(TrafficRun, RainComesOnTheSecondRunOnly) {
                      DumpStep(5.0, "run3.json") + R"(,{"at":5.1,"quit":true}])",
                  "--scene Level1 --set GameMode=i:0");
     ASSERT_EQ(r.exitCode, 0) << r.stderrText;
-    auto rain = [](const nlohmann::json& d) { return d["objects"].contains("Rain") && d["objects"]["Rain"]["active"] == true; };
+    auto rain = [](const nlohmann::json& d) {
+        return d["objects"].contains("Rain") && d["objects"]["Rain"]["active"] == true;
+    };
     EXPECT_FALSE(rain(ReadDump("run1.json")));
     EXPECT_TRUE(rain(ReadDump("run2.json")));
     EXPECT_FALSE(rain(ReadDump("run3.json")));
@@ -87,7 +90,8 @@ TEST_F(TrafficRun, RainComesOnTheSecondRunOnly) {
 TEST_F(TrafficRun, ShieldKnocksCarsAwayAheadNeverBackAtTheCamera) {
     constexpr int kDumps = 100;
     std::string script = R"([{"at":2.0,"keydown":"Up"},)";
-    for (int i = 0; i < kDumps; ++i) script += DumpStep(6.0 + 0.15 * i, "s" + std::to_string(i) + ".json") + ",";
+    for (int i = 0; i < kDumps; ++i)
+        script += DumpStep(6.0 + 0.15 * i, "s" + std::to_string(i) + ".json") + ",";
     script += R"({"at":21.1,"quit":true}])";
     auto r = Run(script, "--scene Level1 --set GameMode=i:4");
     ASSERT_EQ(r.exitCode, 0) << r.stderrText;
@@ -102,7 +106,8 @@ TEST_F(TrafficRun, ShieldKnocksCarsAwayAheadNeverBackAtTheCamera) {
             ++airborne;
             const float ahead = t["position"][2].get<float>() - player[2].get<float>();
             EXPECT_GT(ahead, 0.0f) << t["name"] << " fell behind the player at dump " << i;
-            EXPECT_GT(t["position"][2].get<float>() - camera[2].get<float>(), 4.0f) << t["name"] << " at dump " << i;
+            EXPECT_GT(t["position"][2].get<float>() - camera[2].get<float>(), 4.0f)
+                << t["name"] << " at dump " << i;
         }
     }
     EXPECT_GE(airborne, 4);  // cars were knocked (a knock flies for 1 s, several dumps)

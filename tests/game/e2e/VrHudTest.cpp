@@ -8,7 +8,7 @@ using VrHud = rvtest::RunnerFixture;
 
 TEST_F(VrHud, PhoneHudIsHiddenInVrAndShownOnThePhone) {
     const char* phoneOnly[] = {"Canvas/HUD/Btn_Pause", "Canvas/HUD/ClockPanel", "Canvas/HUD/ScorePanel",
-                               "Canvas/HUD/cameraBtn", "Canvas/HUD/Btn_Mute", "Canvas/HUD/Btn_ResetCar"};
+                               "Canvas/HUD/cameraBtn", "Canvas/HUD/Btn_Mute",   "Canvas/HUD/Btn_ResetCar"};
     auto vr = Run(R"([{"at":6,"quit":true}])", "--scene Level1 --set VrMode=i:1");
     auto phone = Run(R"([{"at":6,"quit":true}])", "--scene Level1 --set VrMode=i:0");
     ASSERT_EQ(vr.exitCode, 0) << vr.stderrText;

@@ -95,16 +95,18 @@ TEST_F(ZombieRun, ARunDrivenThroughTheZombiesToItsEnd) {
 // The way a player comes: a plain launch, the menu's zombie card, a run through the zombies
 // until the car is wrecked, the end of the run with the zombies' points paid.
 TEST_F(ZombieRun, FromTheMenusZombieCardToTheRunsEnd) {
-    auto r = Run(R"([{"at":1.0,"click":"Btn_ClosePromo"},{"at":1.2,"click":"Btn_Next"},{"at":1.4,"click":"ModeCard5"},)"
-                 R"({"at":14,"call":"PlayerCar.DisableController"},{"at":20,"quit":true}])",
-                 "--autopilot --set FirstTime=i:1 --set FirsTime=i:1 --set TotalCurrency=i:50");
+    auto r = Run(
+        R"([{"at":1.0,"click":"Btn_ClosePromo"},{"at":1.2,"click":"Btn_Next"},{"at":1.4,"click":"ModeCard5"},)"
+        R"({"at":14,"call":"PlayerCar.DisableController"},{"at":20,"quit":true}])",
+        "--autopilot --set FirstTime=i:1 --set FirsTime=i:1 --set TotalCurrency=i:50");
     ASSERT_EQ(r.exitCode, 0) << r.stderrText;
     const auto& d = r.dump;
     ASSERT_EQ(d["scene"], "ZombieMode");
     EXPECT_EQ(d["game"]["isFinished"], true);
     EXPECT_TRUE(Shown(d, "Canvas/endDialog") || Shown(d, "Canvas/DoubleCoin"));
     EXPECT_GE(d["game"]["zombies"]["hits"].get<int>(), 1);
-    EXPECT_GE(d["settings"]["TotalCurrency"]["value"].get<int>() - 50, 100 * d["game"]["zombies"]["hits"].get<int>());
+    EXPECT_GE(d["settings"]["TotalCurrency"]["value"].get<int>() - 50,
+              100 * d["game"]["zombies"]["hits"].get<int>());
 }
 
 TEST_F(ZombieRun, BackToTheMenuTheModeChosenBeforeIsPutBack) {

@@ -10,8 +10,8 @@
 #include "game/core/GameKeys.h"
 #include "game/core/GameLanguages.h"
 #include "game/core/SceneTextTranslator.h"
-#include "game/scenes/MainMenuSceneBuilder.h"
 #include "game/scenes/LocationScene.h"
+#include "game/scenes/MainMenuSceneBuilder.h"
 #include "kits/localization/Localization.h"
 #include "kits/localization/LocalizedText.h"
 #include "tests/game/core/events/SceneFixture.h"
@@ -95,9 +95,10 @@ TEST_F(MenuTextsTest, TheFirstStartOnAGermanDeviceIsGermanAndADutchOneEnglish) {
         const char* code;
         int number;
     };
-    const Case cases[] = {{rv::SystemLanguage::German, "de", 4},   {rv::SystemLanguage::Dutch, "en", 0},
-                          {rv::SystemLanguage::Spanish, "es", 8},  {rv::SystemLanguage::ChineseTraditional, "cn", 3},
-                          {rv::SystemLanguage::Arabic, "ar", 2},   {rv::SystemLanguage::Russian, "en", 0}};
+    const Case cases[] = {
+        {rv::SystemLanguage::German, "de", 4},  {rv::SystemLanguage::Dutch, "en", 0},
+        {rv::SystemLanguage::Spanish, "es", 8}, {rv::SystemLanguage::ChineseTraditional, "cn", 3},
+        {rv::SystemLanguage::Arabic, "ar", 2},  {rv::SystemLanguage::Russian, "en", 0}};
     for (const Case& c : cases) {
         const LanguageChoice got = GameLanguages::FirstStartLanguage(c.device);
         EXPECT_EQ(got.code, c.code) << rv::SystemLanguageName(c.device);

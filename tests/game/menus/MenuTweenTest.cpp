@@ -1,13 +1,12 @@
 // Panel tweens: the standard ease curves, a named request reversing its group at once, the
 // repeat delay swallowing a quick second start, and requests matched by containment.
-#include "game/menus/MenusTweenHolder.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
 #include "game/core/events/NoxEase.h"
 #include "game/core/events/NoxEvents.h"
 #include "game/core/events/NoxTweener.h"
+#include "game/menus/MenusTweenHolder.h"
 #include "tests/game/core/events/SceneFixture.h"
 
 using namespace game;

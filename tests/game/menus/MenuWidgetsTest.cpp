@@ -9,21 +9,21 @@
 #include "engine/core/Settings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameKeys.h"
 #include "game/core/GameLanguages.h"
 #include "game/core/events/NoxEvents.h"
-#include "engine/ui/Slider.h"
 #include "game/menus/ControllerSelection.h"
 #include "game/menus/GameModeSelection.h"
-#include "game/menus/Menus.h"
-#include "game/menus/controlSelection.h"
-#include "game/scenes/MainMenuSceneBuilder.h"
 #include "game/menus/MenuLevelManager.h"
+#include "game/menus/Menus.h"
 #include "game/menus/SettingDialog.h"
 #include "game/menus/Tutorial.h"
 #include "game/menus/blinkingText.h"
+#include "game/menus/controlSelection.h"
+#include "game/scenes/MainMenuSceneBuilder.h"
 #include "kits/localization/Localization.h"
 #include "kits/localization/RtlTextFixer.h"
 #include "tests/game/core/events/SceneFixture.h"
@@ -70,7 +70,9 @@ TEST_F(MenuWidgetsTest, TheOverlayLoadsTheChosenLocationOrMode) {
         bool zombie, parking;
         const char* scene;
     };
-    const Case cases[] = {{0, false, false, "Level1"}, {3, false, false, "Level4"}, {2, true, true, "ZombieMode"},
+    const Case cases[] = {{0, false, false, "Level1"},
+                          {3, false, false, "Level4"},
+                          {2, true, true, "ZombieMode"},
                           {1, false, true, "ParkingJamMode"}};
     for (const Case& c : cases) {
         rv::Settings::SetInt(GameKeys::CurrentLocation, c.location);
@@ -142,7 +144,8 @@ TEST_F(MenuWidgetsTest, TheLanguageListSwitchesTheMenuAndTheArabicFixers) {
     Load("MainMenu");
     auto* dialog = rv::GameObject::FindObjectOfType<SettingDialog>(true);
     ASSERT_NE(dialog, nullptr);
-    rv::ui::Text* play = rv::GameObject::Find("Canvas/MainMenu_Panel/Btn_Next/Text")->GetComponent<rv::ui::Text>();
+    rv::ui::Text* play =
+        rv::GameObject::Find("Canvas/MainMenu_Panel/Btn_Next/Text")->GetComponent<rv::ui::Text>();
     dialog->LanguageChange(GameLanguages::kArabic);
     EXPECT_EQ(rv::Settings::GetInt(GameKeys::LanguageNumber), 2);
     EXPECT_EQ(play->text, "العب");
@@ -176,7 +179,7 @@ TEST_F(MenuWidgetsTest, ControlChoicesStoreAtOnceAndTheModesResetOnEveryStart) {
         chooser->LoadingScreen = loadingScreen;
     });
     Load("Controls");
-    EXPECT_FLOAT_EQ(controls->steerSpeed->value(), 0.7f);  // kept
+    EXPECT_FLOAT_EQ(controls->steerSpeed->value(), 0.7f);     // kept
     EXPECT_EQ(rv::Settings::GetInt(GameKeys::SteerMode), 0);  // reset
     EXPECT_TRUE(controls->tiltselector->activeSelf());
     EXPECT_FALSE(controls->steerselector->activeSelf());

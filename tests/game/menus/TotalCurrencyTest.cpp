@@ -1,7 +1,5 @@
 // The coin counter: every menu change through the store at once, the shown number counting
 // to it over 1.5 s, the first-time grant, and the developer keys.
-#include "game/menus/TotalCurrency.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
@@ -9,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/GameKeys.h"
+#include "game/menus/TotalCurrency.h"
 #include "tests/game/core/events/SceneFixture.h"
 
 using namespace game;
@@ -91,7 +90,7 @@ TEST_F(TotalCurrencyTest, ASecondChangeRestartsTheCountFromTheStoredBalance) {
     Frames(10);
     ASSERT_LT(Shown(), 1100);
     counter->CountAdd(500);
-    EXPECT_EQ(counter->score, 1100);      // the balance stored at that moment
+    EXPECT_EQ(counter->score, 1100);  // the balance stored at that moment
     EXPECT_EQ(counter->scoretemp, 1600);
     EXPECT_EQ(TotalCurrency::lerp, 0);
     Frames(1);

@@ -21,7 +21,8 @@ class Scenery : public ::testing::Test {
 protected:
     void SetUp() override {
         rv::Log::SetQuiet(true);
-        engine = std::make_unique<rv::Engine>(rv::EngineOptions{.memorySettings = true, .seed = 3, .seeded = true});
+        engine = std::make_unique<rv::Engine>(
+            rv::EngineOptions{.memorySettings = true, .seed = 3, .seeded = true});
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) engine->Tick(1.0 / 60);
@@ -53,8 +54,10 @@ TEST_F(Scenery, PoolTooSmallHandsOutNothingWithoutCrashing) {
 }
 
 TEST_F(Scenery, ScreenshotsCountUpAndNameTheirFiles) {
-    EXPECT_EQ(takeScreenShot::FileName("Roadvane", false, 1280, 720, 0), "Roadvane_ScreenShot-1280X720-0.png");
-    EXPECT_EQ(takeScreenShot::FileName("Roadvane", true, 1280, 720, 7), "Roadvane_HIGH_ScreenShot-1280X720-7.png");
+    EXPECT_EQ(takeScreenShot::FileName("Roadvane", false, 1280, 720, 0),
+              "Roadvane_ScreenShot-1280X720-0.png");
+    EXPECT_EQ(takeScreenShot::FileName("Roadvane", true, 1280, 720, 7),
+              "Roadvane_HIGH_ScreenShot-1280X720-7.png");
     auto* shot = rv::GameObject::Create("Shot")->AddComponent<takeScreenShot>();
     rv::Settings::SetInt("number", 4);
     std::string a = shot->Capture(false);

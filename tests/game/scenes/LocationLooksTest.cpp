@@ -78,14 +78,13 @@ TEST(LocationLooks, AnEntryChangesOnlyWhatItNames) {
     LocationLooks::Looks looks;
     std::string error;
     std::vector<std::string> problems;
-    ASSERT_TRUE(LocationLooks::Parse(
-        Catalogue(R"({"name": "Locations/City"},
+    ASSERT_TRUE(LocationLooks::Parse(Catalogue(R"({"name": "Locations/City"},
                      {"look": {"fogEnd": 500, "skyTop": [0.1, 0.2, 0.3], "tunnels": true, "cloudCover": 0.25,
                                "cloudColor": [0.5, 0.6, 0.7], "sunSize": 0.1, "cloudSeed": 12}},
                      {}, {},
                      {"land": {"scenery": "snow", "ground": "#102030", "tunnelWarmth": 1.2, "skyHorizon": "#ffffff"},
                       "look": {"fogStart": 10, "fogEnd": 90}})"),
-        looks, error, problems))
+                                     looks, error, problems))
         << error;
     EXPECT_TRUE(problems.empty());
     ASSERT_EQ(looks.size(), 5u);
@@ -147,8 +146,9 @@ TEST(LocationLooks, ABadEntryKeepsItsBuiltInLookAndNamesTheField) {
         LocationLooks::Looks looks;
         std::string error;
         std::vector<std::string> problems;
-        ASSERT_TRUE(LocationLooks::Parse(Catalogue(std::string(R"({"look": {"fogEnd": 999}},)") + c.entry + ", {}"),
-                                         looks, error, problems))
+        ASSERT_TRUE(
+            LocationLooks::Parse(Catalogue(std::string(R"({"look": {"fogEnd": 999}},)") + c.entry + ", {}"),
+                                 looks, error, problems))
             << c.entry << " -> " << error;
         ASSERT_EQ(looks.size(), 3u) << c.entry;
         ASSERT_EQ(problems.size(), 1u) << c.entry;
@@ -161,8 +161,9 @@ TEST(LocationLooks, ABadEntryKeepsItsBuiltInLookAndNamesTheField) {
 TEST(LocationLooks, AFileWithoutAListOfLocationsIsRefused) {
     std::string many;
     for (int i = 0; i < LocationLooks::kMaxLocations + 1; ++i) many += i ? ",{}" : "{}";
-    const std::string cases[] = {"[1, 2]", "{nope", R"({"City": {}})", R"({"locations": {}})",
-                                 R"({"locations": []})", Catalogue(many)};
+    const std::string cases[] = {
+        "[1, 2]",       "{nope", R"({"City": {}})", R"({"locations": {}})", R"({"locations": []})",
+        Catalogue(many)};
     for (const std::string& text : cases) {
         LocationLooks::Looks looks = LocationLooks::BuiltIns();
         looks[0].fogStart = 7;  // untouched on refusal

@@ -34,8 +34,8 @@ protected:
 }  // namespace
 
 TEST_F(LocationSceneTest, EachLocationHasItsOwnLookAndBadIndicesFallBackToTheCity) {
-    const LocationLook city = LocationLook::For(0), snow = LocationLook::For(1), desert = LocationLook::For(2),
-                       forest = LocationLook::For(3);
+    const LocationLook city = LocationLook::For(0), snow = LocationLook::For(1),
+                       desert = LocationLook::For(2), forest = LocationLook::For(3);
     EXPECT_NE(city.skyHorizon, snow.skyHorizon);
     EXPECT_NE(desert.sunColor, forest.sunColor);
     EXPECT_LT(snow.fogEnd, desert.fogEnd);  // snow is the murkiest, the desert the clearest
@@ -61,10 +61,10 @@ TEST_F(LocationSceneTest, RoadsideStripsLeftBehindMoveToTheFrontAndBackAfterARes
         float firstStripZ;  // where strip 0 ends up
     };
     const Case cases[] = {
-        {0.0f, 0.0f},             // nothing left behind yet
-        {L + 61.0f, 4 * L},       // strip 0 is more than keepBehind behind: one lap ahead
-        {40 * L + 61.0f, 40 * L}, // a long jump: several laps in one pass
-        {0.0f, 0.0f},             // a reset to the start brings it back
+        {0.0f, 0.0f},              // nothing left behind yet
+        {L + 61.0f, 4 * L},        // strip 0 is more than keepBehind behind: one lap ahead
+        {40 * L + 61.0f, 40 * L},  // a long jump: several laps in one pass
+        {0.0f, 0.0f},              // a reset to the start brings it back
     };
     for (const auto& c : cases) {
         ring->Recycle(c.playerZ);
@@ -91,7 +91,7 @@ TEST_F(LocationSceneTest, RoadsideStripsDrawTheirFarVersionAwayFromTheCar) {
             EXPECT_EQ(meshOf(i), meshes[static_cast<size_t>(ring->variantOf[i])].get()) << carZ << " " << i;
         }
     };
-    expectLevels(0.0f, {0, 0, 1, 1, 1, 1});       // on strip 0: it and the next are near
+    expectLevels(0.0f, {0, 0, 1, 1, 1, 1});           // on strip 0: it and the next are near
     expectLevels(4 * L + 10.0f, {1, 1, 0, 0, 0, 0});  // strip 2 comes inside the band, 0 and 1 are behind
     ring->ChooseDetail(std::numeric_limits<float>::quiet_NaN());  // ignored
     EXPECT_EQ(ring->levelOf[4], 0);

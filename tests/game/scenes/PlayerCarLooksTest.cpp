@@ -145,8 +145,11 @@ TEST_F(PlayerCarLooks, InShieldModeABlueBubbleGlowsRoundTheCarAndNowhereElse) {
     EXPECT_TRUE(bubble->shown());
     bubbleT->gameObject()->SetActive(false);
     const rv::Image without = Frame();
-    auto blueness = [](const rv::Image& img, glm::ivec2 p) { return int(img.At(p.x, p.y)[2]) - int(img.At(p.x, p.y)[0]); };
-    EXPECT_GT(blueness(with, inside), blueness(without, inside) + 25) << "the road under the bubble turns blue";
+    auto blueness = [](const rv::Image& img, glm::ivec2 p) {
+        return int(img.At(p.x, p.y)[2]) - int(img.At(p.x, p.y)[0]);
+    };
+    EXPECT_GT(blueness(with, inside), blueness(without, inside) + 25)
+        << "the road under the bubble turns blue";
     EXPECT_GT(Luma(with, inside.x, inside.y), Luma(without, inside.x, inside.y)) << "and brighter: it glows";
     EXPECT_NEAR(Luma(with, out.x, out.y), Luma(without, out.x, out.y), 6) << "a lane out nothing changes";
     // The car still shows through it: most of the car's own pixels stay close to their colour.

@@ -55,18 +55,21 @@ TEST(TunnelLook, InsideATunnelTheRoadIsDarkerThanOutsideAndItsLampsShine) {
     rv::GameObject* sun = rv::GameObject::Create("Sun");
     sun->transform()->SetEulerAngles(look.sunEuler);
     sun->AddComponent<rv::Light>()->intensity = look.sunIntensity;
-    auto road = rv::Mesh::Create(RoadMeshes::RoadPiece(false, content::LocationStyle::BuiltIn(0)), "RoadPiece");
+    auto road =
+        rv::Mesh::Create(RoadMeshes::RoadPiece(false, content::LocationStyle::BuiltIn(0)), "RoadPiece");
     auto lit = rv::Material::Create(rv::ShaderKind::Lit, glm::vec4(1.0f), "Lit");
     for (int i = 0; i < 4; ++i) {
         rv::GameObject* p = rv::GameObject::Create("RoadPiece");
         p->transform()->SetPosition({0, 0, static_cast<float>(i) * RoadMeshes::Length});
         p->AddComponent<rv::MeshRenderer>(road, lit);
     }
-    RoadsideScenery* ring = RoadsideScenery::Build(rv::GameObject::Create("Scenery"), content::LocationStyle::BuiltIn(0), 4, 0.0f, 3);
+    RoadsideScenery* ring = RoadsideScenery::Build(rv::GameObject::Create("Scenery"),
+                                                   content::LocationStyle::BuiltIn(0), 4, 0.0f, 3);
     ASSERT_NE(ring->strips[2]->transform()->Find("Tunnel"), nullptr);
     ASSERT_EQ(ring->strips[0]->transform()->Find("Tunnel"), nullptr);
     // A light grey car body 12 m ahead of the camera.
-    rvtest::AddBox("Car", {1.75f, 0.75f, 147.0f}, {1.8f, 1.4f, 4.2f}, {0.8f, 0.8f, 0.8f, 1.0f}, rv::ShaderKind::Lit);
+    rvtest::AddBox("Car", {1.75f, 0.75f, 147.0f}, {1.8f, 1.4f, 4.2f}, {0.8f, 0.8f, 0.8f, 1.0f},
+                   rv::ShaderKind::Lit);
 
     rv::Camera* cam = rvtest::AddCamera("Cam", {1.75f, 2.0f, 135.0f});
     cam->transform()->SetEulerAngles({8.0f, 0.0f, 0.0f});

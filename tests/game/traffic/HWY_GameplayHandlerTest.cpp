@@ -1,13 +1,12 @@
-#include "game/traffic/HWY_GameplayHandler.h"
-
 #include <gtest/gtest.h>
 
-#include "game/traffic/HWY_RoadPooling.h"
-#include "game/traffic/TrafficCarBase.h"
-#include "game/traffic/HWY_TrafficPooling.h"
-#include "game/traffic/TrafficDumpSection.h"
 #include "game/content/meshes/RoadMeshes.h"
 #include "game/scenes/TrafficSceneBuilder.h"
+#include "game/traffic/HWY_GameplayHandler.h"
+#include "game/traffic/HWY_RoadPooling.h"
+#include "game/traffic/HWY_TrafficPooling.h"
+#include "game/traffic/TrafficCarBase.h"
+#include "game/traffic/TrafficDumpSection.h"
 #include "tests/game/traffic/TrafficFixture.h"
 
 using namespace game;

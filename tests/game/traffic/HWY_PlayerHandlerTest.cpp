@@ -1,9 +1,8 @@
-#include "game/traffic/HWY_PlayerHandler.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/physics/Collision.h"
 #include "engine/physics/SphereCollider.h"
+#include "game/traffic/HWY_PlayerHandler.h"
 #include "tests/game/traffic/TrafficFixture.h"
 
 using namespace game;
@@ -112,7 +111,8 @@ TEST_F(HWY_PlayerHandlerTest, TheShieldAbsorbsTrafficTaggedCarsWithoutLosingHitP
     Build();
     ASSERT_TRUE(HWY_PlayerHandler::shieldIsOn);
     for (int i = 0; i < 5; ++i) {
-        rv::GameObject* t = TrafficBox("Traffic_" + std::to_string(i), {0, 0.9f, 10.0f + 10.0f * i}, "Traffic");
+        rv::GameObject* t =
+            TrafficBox("Traffic_" + std::to_string(i), {0, 0.9f, 10.0f + 10.0f * i}, "Traffic");
         player->OnCollisionEnter(HitBy(t, 20.0f));
     }
     EXPECT_FLOAT_EQ(player->hitCounter, 3.0f);

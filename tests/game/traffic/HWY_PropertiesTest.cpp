@@ -1,10 +1,9 @@
-#include "game/traffic/HWY_Properties.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
 
 #include "engine/core/Layers.h"
+#include "game/traffic/HWY_Properties.h"
 #include "game/traffic/TrafficTuning.h"
 #include "tests/game/traffic/TrafficFixture.h"
 
@@ -15,12 +14,14 @@ class HWY_PropertiesTest : public traffictest::TrafficFixture {};
 }  // namespace
 
 TEST_F(HWY_PropertiesTest, TheGameFileLoadsWithItsValues) {
-    const HWY_Properties p = HWY_Properties::LoadFile(std::string(ROADVANE_SOURCE_DIR) + "/assets/highway/HWY_Properties.json");
+    const HWY_Properties p =
+        HWY_Properties::LoadFile(std::string(ROADVANE_SOURCE_DIR) + "/assets/highway/HWY_Properties.json");
     EXPECT_FLOAT_EQ(p.timeScale, 1.0f);
     EXPECT_FLOAT_EQ(p.minimumSpeedForOverSpeed, 60.0f);
     EXPECT_EQ(p.trafficCarsLayer, "TrafficCar");
     EXPECT_EQ(p.nearMissAudioClipName, "NearMiss");
-    const TrafficTuning t = TrafficTuning::LoadFile(std::string(ROADVANE_SOURCE_DIR) + "/assets/highway/TrafficTuning.json");
+    const TrafficTuning t =
+        TrafficTuning::LoadFile(std::string(ROADVANE_SOURCE_DIR) + "/assets/highway/TrafficTuning.json");
     EXPECT_FALSE(t.oneWay.empty());
     EXPECT_FALSE(t.twoWayOncoming.empty());
 }
@@ -49,18 +50,22 @@ TEST_F(HWY_PropertiesTest, BadValuesRejectTheWholeFile) {
 TEST_F(HWY_PropertiesTest, DocumentedBoundaryValuesAreAccepted) {
     HWY_Properties p;
     std::string error;
-    EXPECT_TRUE(HWY_Properties::Parse(R"({"timeScale": 0.05, "minimumSpeedForOverSpeed": 400})", p, error)) << error;
-    EXPECT_TRUE(HWY_Properties::Parse(R"({"timeScale": 4.0, "layers": {"TrafficCar": 31}})", p, error)) << error;
-    EXPECT_FALSE(HWY_Properties::Parse(R"({"layers": {"TrafficCar": 4294967304}})", p, error));  // not wrapped to 8
+    EXPECT_TRUE(HWY_Properties::Parse(R"({"timeScale": 0.05, "minimumSpeedForOverSpeed": 400})", p, error))
+        << error;
+    EXPECT_TRUE(HWY_Properties::Parse(R"({"timeScale": 4.0, "layers": {"TrafficCar": 31}})", p, error))
+        << error;
+    EXPECT_FALSE(
+        HWY_Properties::Parse(R"({"layers": {"TrafficCar": 4294967304}})", p, error));  // not wrapped to 8
     TrafficTuning t;
-    EXPECT_TRUE(TrafficTuning::Parse(R"({"oneWay": [{"body": "Bus", "count": 40, "speed": 60}], "paints": [[0.1, 1, 0]]})",
-                                     t, error))
+    EXPECT_TRUE(TrafficTuning::Parse(
+        R"({"oneWay": [{"body": "Bus", "count": 40, "speed": 60}], "paints": [[0.1, 1, 0]]})", t, error))
         << error;
     EXPECT_FALSE(TrafficTuning::Parse(R"({"oneWay": [{"body": "Bus", "count": 4294967297}]})", t, error));
 }
 
 TEST_F(HWY_PropertiesTest, MissingOrBrokenFilesGiveTheBuiltInValues) {
-    EXPECT_FLOAT_EQ(HWY_Properties::LoadFile(testing::TempDir() + "/no_such_hwy.json").minimumSpeedForOverSpeed, 60.0f);
+    EXPECT_FLOAT_EQ(
+        HWY_Properties::LoadFile(testing::TempDir() + "/no_such_hwy.json").minimumSpeedForOverSpeed, 60.0f);
     const std::string path = testing::TempDir() + "/bad_hwy.json";
     std::ofstream(path) << R"({"timeScale": 9})";
     EXPECT_FLOAT_EQ(HWY_Properties::LoadFile(path).timeScale, 1.0f);

@@ -1,5 +1,3 @@
-#include "game/traffic/HWY_TrafficPooling.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +7,7 @@
 #include "game/traffic/HWY_Pool.h"
 #include "game/traffic/HWY_TrafficCarController.h"
 #include "game/traffic/HWY_TrafficCarTwoController.h"
+#include "game/traffic/HWY_TrafficPooling.h"
 #include "tests/game/traffic/TrafficFixture.h"
 
 using namespace game;
@@ -109,15 +108,18 @@ TEST(TrafficCarBase, SpeedFollowsTheFreeRoadAhead) {
     struct Case {
         float distance, share;
     } cases[] = {{50, 0.8f}, {60, 1.0f}, {100, 1.0f}, {35, 0.5f}, {10, 0.0f}, {5, 0.0f}};
-    for (const Case& c : cases) EXPECT_FLOAT_EQ(TrafficCarBase::SpeedFor(20.0f, c.distance), 20.0f * c.share) << c.distance;
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(TrafficCarBase::SpeedFor(20.0f, c.distance), 20.0f * c.share) << c.distance;
 }
 
 TEST_F(HWY_TrafficPoolTest, ACar35UnitsBehindAnotherDrivesAtHalfItsTopSpeed) {
     rv::GameObject* rear = nullptr;
     Load("Cars", [&] {
         // Long bodies so the rear car's look-ahead volume (four body lengths) reaches the other.
-        rear = rv::GameObject::Instantiate(CarPrefab<HWY_TrafficCarTwoController>("Rear", {0, 0.05f, 0}, 12.0f, 20.0f));
-        rv::GameObject::Instantiate(CarPrefab<HWY_TrafficCarTwoController>("Front", {0, 0.05f, 35}, 12.0f, 0.0f));
+        rear = rv::GameObject::Instantiate(
+            CarPrefab<HWY_TrafficCarTwoController>("Rear", {0, 0.05f, 0}, 12.0f, 20.0f));
+        rv::GameObject::Instantiate(
+            CarPrefab<HWY_TrafficCarTwoController>("Front", {0, 0.05f, 35}, 12.0f, 0.0f));
     });
     auto* c = rear->GetComponent<HWY_TrafficCarTwoController>();
     Frames(4);
@@ -128,7 +130,9 @@ TEST_F(HWY_TrafficPoolTest, ACar35UnitsBehindAnotherDrivesAtHalfItsTopSpeed) {
 
 TEST_F(HWY_TrafficPoolTest, RealignPicksATopSpeedWithinOneAndAHalfTimesTheBaseAndClearsTheHit) {
     rv::GameObject* car = nullptr;
-    Load("Cars", [&] { car = rv::GameObject::Instantiate(CarPrefab<HWY_TrafficCarTwoController>("Car", {0, 0.05f, 0})); });
+    Load("Cars", [&] {
+        car = rv::GameObject::Instantiate(CarPrefab<HWY_TrafficCarTwoController>("Car", {0, 0.05f, 0}));
+    });
     auto* c = car->GetComponent<HWY_TrafficCarTwoController>();
     for (int i = 0; i < 50; ++i) {
         c->immobilized = true;

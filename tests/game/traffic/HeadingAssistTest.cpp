@@ -1,5 +1,3 @@
-#include "game/traffic/HeadingAssist.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,6 +5,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/EventLog.h"
+#include "game/traffic/HeadingAssist.h"
 #include "tests/game/traffic/TrafficFixture.h"
 
 using namespace game;
@@ -16,7 +15,8 @@ class HeadingAssistTest : public traffictest::TrafficFixture {};
 }  // namespace
 
 TEST_F(HeadingAssistTest, TheGameFileLoadsWithItsValues) {
-    const HeadingAssist a = HeadingAssist::LoadFile(std::string(ROADVANE_SOURCE_DIR) + "/assets/highway/HeadingAssist.json");
+    const HeadingAssist a =
+        HeadingAssist::LoadFile(std::string(ROADVANE_SOURCE_DIR) + "/assets/highway/HeadingAssist.json");
     EXPECT_TRUE(a.enabled);
     EXPECT_FLOAT_EQ(a.settleSeconds, 0.5f);
     EXPECT_FLOAT_EQ(a.releaseDeadZone, 0.1f);
@@ -26,8 +26,14 @@ TEST_F(HeadingAssistTest, TheGameFileLoadsWithItsValues) {
 
 TEST_F(HeadingAssistTest, BadValuesRejectTheWholeFile) {
     const char* bad[] = {
-        "not json", "[1]", R"({"enabled": 1})", R"({"settleSeconds": 0})", R"({"settleSeconds": "fast"})",
-        R"({"releaseDeadZone": 0.9})", R"({"maxTurnRateDeg": 5000})", R"({"minSpeedKmh": -1})",
+        "not json",
+        "[1]",
+        R"({"enabled": 1})",
+        R"({"settleSeconds": 0})",
+        R"({"settleSeconds": "fast"})",
+        R"({"releaseDeadZone": 0.9})",
+        R"({"maxTurnRateDeg": 5000})",
+        R"({"minSpeedKmh": -1})",
         R"({"enabled": false, "settleSeconds": 3})",
     };
     for (const char* text : bad) {

@@ -39,7 +39,8 @@ class TrafficFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         rv::Log::SetQuiet(true);
-        engine = std::make_unique<rv::Engine>(rv::EngineOptions{.memorySettings = true, .seed = 7, .seeded = true});
+        engine = std::make_unique<rv::Engine>(
+            rv::EngineOptions{.memorySettings = true, .seed = 7, .seeded = true});
         engine->AddSystem(std::make_unique<rv::PhysicsSystem>());
         rv::Layers::Reset();
         rv::Application::Reset();

@@ -10,8 +10,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Canvas.h"
-#include "game/ui/UiSkin.h"
 #include "game/ui/UiKit.h"
+#include "game/ui/UiSkin.h"
 
 using namespace game;
 

@@ -14,11 +14,11 @@
 #include "game/core/RunState.h"
 #include "game/driving/GamePlayManager.h"
 #include "game/scenes/LocationScene.h"
-#include "game/ui/UiSkin.h"
 #include "game/ui/UiButtons.h"
 #include "game/ui/UiControls.h"
 #include "game/ui/UiDialogs.h"
 #include "game/ui/UiHud.h"
+#include "game/ui/UiSkin.h"
 #include "tests/engine/render/RenderTestScene.h"
 #include "tests/game/ui/UiSnapshot.h"
 

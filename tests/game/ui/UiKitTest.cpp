@@ -69,7 +69,8 @@ TEST_F(UiKitTest, PanelsShareOneSlicedPicturePerRadius) {
     EXPECT_TRUE(UiPanelArt::IsStandIn(nullptr));
     EXPECT_TRUE(UiPanelArt::IsStandIn(rv::ui::Sprite::Register("UiTest_Plain", 0, {1, 1}, {0, 0, 1, 1})));
     // A panel image is sliced, so its corners keep their size however big it is drawn.
-    rv::ui::Image* panel = kit.PanelBox("Panel", Root(), UiRect::Centered({0, 0}, {400, 200}), style.colors.panel, 30);
+    rv::ui::Image* panel =
+        kit.PanelBox("Panel", Root(), UiRect::Centered({0, 0}, {400, 200}), style.colors.panel, 30);
     EXPECT_EQ(panel->type, rv::ui::Image::Type::Sliced);
     EXPECT_EQ(panel->sprite, a);
 }

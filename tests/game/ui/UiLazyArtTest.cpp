@@ -28,7 +28,8 @@ protected:
 
 TEST_F(UiLazyArtTest, APanelIsPaintedTheFirstFrameItShowsAndNeverWhileHidden) {
     // Radii no other test uses, so their sprites are fresh in this process.
-    rv::ui::Image* shown = kit.PanelBox("Shown", Root(), UiRect::Centered({0, 0}, {300, 120}), kit.colors().panel, 41);
+    rv::ui::Image* shown =
+        kit.PanelBox("Shown", Root(), UiRect::Centered({0, 0}, {300, 120}), kit.colors().panel, 41);
     rv::GameObject* hiddenGO = kit.Box("Dialog", Root(), UiRect::Centered({0, 0}, {500, 300}));
     rv::ui::Image* hidden = kit.AddPanel(hiddenGO, kit.colors().panel, 43);
     hiddenGO->SetActive(false);

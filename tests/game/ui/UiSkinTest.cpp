@@ -54,7 +54,8 @@ TEST(UiSkin, EverySpriteTheDrivingHudUsesHoldsAPictureAfterInstall) {
     const rv::TextureId before = rv::ui::Sprite::Find("UI_Pause")->texture;
     UiSkin::Install();
     EXPECT_EQ(rv::ui::Sprite::Find("UI_Pause")->texture, before);
-    for (const std::string& name : UiSkin::SpriteNames()) EXPECT_TRUE(HoldsPicture(rv::ui::Sprite::Find(name))) << name;
+    for (const std::string& name : UiSkin::SpriteNames())
+        EXPECT_TRUE(HoldsPicture(rv::ui::Sprite::Find(name))) << name;
 
     engine.reset();
     rv::SceneManager::ClearRegistry();

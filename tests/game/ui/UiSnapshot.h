@@ -16,12 +16,8 @@
 
 namespace uitest {
 
-inline nlohmann::json V(glm::vec2 v) {
-    return {v.x, v.y};
-}
-inline nlohmann::json V(glm::vec4 v) {
-    return {v.x, v.y, v.z, v.w};
-}
+inline nlohmann::json V(glm::vec2 v) { return {v.x, v.y}; }
+inline nlohmann::json V(glm::vec4 v) { return {v.x, v.y, v.z, v.w}; }
 
 inline nlohmann::json Snapshot(rv::GameObject* g) {
     nlohmann::json o = {{"name", g->name()}, {"active", g->activeSelf()}};

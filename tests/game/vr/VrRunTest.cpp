@@ -25,15 +25,20 @@ protected:
         static const nlohmann::json none = nlohmann::json::object();
         return d["objects"].contains(path) ? d["objects"][path] : none;
     }
-    static bool Shown(const nlohmann::json& d, const std::string& path) { return Obj(d, path).value("active", false); }
+    static bool Shown(const nlohmann::json& d, const std::string& path) {
+        return Obj(d, path).value("active", false);
+    }
     static double Speed(const nlohmann::json& d) { return Obj(d, "PlayerCar").value("speedKmh", -1.0); }
-    static double Steering(const nlohmann::json& d) { return Obj(d, "MobileButtons").value("steering", -99.0); }
+    static double Steering(const nlohmann::json& d) {
+        return Obj(d, "MobileButtons").value("steering", -99.0);
+    }
 };
 
 TEST_F(VrRun, EachEyeCoversItsHalfInVrAndPhonePlayNeverShowsTheSecond) {
     for (bool vr : {true, false}) {
         // The settings file outlives a run, so phone play is chosen explicitly.
-        auto r = Run(R"([{"at":1,"quit":true}])", std::string(vr ? kVr : "--set VrMode=i:0 ") + "--scene Level1");
+        auto r =
+            Run(R"([{"at":1,"quit":true}])", std::string(vr ? kVr : "--set VrMode=i:0 ") + "--scene Level1");
         ASSERT_EQ(r.exitCode, 0) << r.stderrText;
         const auto& eye1 = Obj(r.dump, kEye1);
         const auto& eye2 = Obj(r.dump, kEye2);
@@ -72,7 +77,8 @@ TEST_F(VrRun, EyeDistanceAndLensStrengthComeFromTheSettings) {
 
 TEST_F(VrRun, WithoutAGamepadTheCarAcceleratesFromTheStartAndSteersByTilt) {
     auto r = Run("[" + Dump(0.6, "early.json") + "," + Dump(2.0, "later.json") +
-                     R"(,{"at":2.1,"tilt":[0.25,0,-0.97]},)" + Dump(2.3, "tilted.json") + R"(,{"at":2.4,"quit":true}])",
+                     R"(,{"at":2.1,"tilt":[0.25,0,-0.97]},)" + Dump(2.3, "tilted.json") +
+                     R"(,{"at":2.4,"quit":true}])",
                  std::string(kVr) + "--scene Level3");
     ASSERT_EQ(r.exitCode, 0) << r.stderrText;
     auto early = ReadDump("early.json"), later = ReadDump("later.json"), tilted = ReadDump("tilted.json");
@@ -89,11 +95,12 @@ TEST_F(VrRun, WithoutAGamepadTheCarAcceleratesFromTheStartAndSteersByTilt) {
 }
 
 TEST_F(VrRun, WithAGamepadReleasingRaceCoasts) {
-    auto r = Run(R"([{"at":0.1,"gamepads":["Xbox Wireless Controller"]},{"at":0.2,"axis":"Race","value":1},)" +
-                     Dump(2.5, "driving.json") + R"(,{"at":2.5,"axis":"Race","value":0},)" + Dump(3.5, "coast.json") +
-                     R"(,{"at":3.6,"tilt":[0.5,0,-0.87]},{"at":3.6,"axis":"Horizontal","value":-0.5},)" +
-                     Dump(3.8, "steer.json") + R"(,{"at":3.9,"quit":true}])",
-                 std::string(kVr) + "--gamepad --scene Level1");
+    auto r = Run(
+        R"([{"at":0.1,"gamepads":["Xbox Wireless Controller"]},{"at":0.2,"axis":"Race","value":1},)" +
+            Dump(2.5, "driving.json") + R"(,{"at":2.5,"axis":"Race","value":0},)" + Dump(3.5, "coast.json") +
+            R"(,{"at":3.6,"tilt":[0.5,0,-0.87]},{"at":3.6,"axis":"Horizontal","value":-0.5},)" +
+            Dump(3.8, "steer.json") + R"(,{"at":3.9,"quit":true}])",
+        std::string(kVr) + "--gamepad --scene Level1");
     ASSERT_EQ(r.exitCode, 0) << r.stderrText;
     auto driving = ReadDump("driving.json"), coast = ReadDump("coast.json"), steer = ReadDump("steer.json");
     EXPECT_EQ(Obj(driving, "MobileButtons")["gasInput"], 1.0);
@@ -109,7 +116,8 @@ TEST_F(VrRun, WithAGamepadReleasingRaceCoasts) {
 
 TEST_F(VrRun, FirstFatalCrashEndsTheRunCreditsOnceAndReloadsTwoSecondsLater) {
     std::string script = "[";
-    for (int i = 0; i < 4; ++i) script += R"({"at":)" + std::to_string(1.0 + 0.1 * i) + R"(,"call":"ScenarioHooks.AddCoin"},)";
+    for (int i = 0; i < 4; ++i)
+        script += R"({"at":)" + std::to_string(1.0 + 0.1 * i) + R"(,"call":"ScenarioHooks.AddCoin"},)";
     script += R"({"at":2.0,"call":"PlayerCar.DisableController"},)" + Dump(3.5, "drift.json") + "," +
               Dump(4.3, "ended.json") + "," + Dump(5.8, "waiting.json") + "," + Dump(6.5, "reloaded.json") +
               R"(,{"at":9.0,"quit":true}])";
@@ -165,10 +173,11 @@ TEST_F(VrRun, ThePausePanelAnswersInEitherEye) {
         SCOPED_TRACE(x);
         // "Btn_Resume" sits in the middle of each eye, about 117 px above the centre
         // (touches count rows from the bottom).
-        auto r = Run(R"([{"at":2,"key":"Escape"},)" + Dump(2.5, "paused.json") + R"(,{"at":3,"touch":[)" +
-                         std::to_string(x) + R"(,477],"phase":"down"},{"at":3.1,"touch":[)" + std::to_string(x) +
-                         R"(,477],"phase":"up"},)" + Dump(3.5, "after.json") + R"(,{"at":3.6,"quit":true}])",
-                     std::string(kVr) + "--scene Level1");
+        auto r =
+            Run(R"([{"at":2,"key":"Escape"},)" + Dump(2.5, "paused.json") + R"(,{"at":3,"touch":[)" +
+                    std::to_string(x) + R"(,477],"phase":"down"},{"at":3.1,"touch":[)" + std::to_string(x) +
+                    R"(,477],"phase":"up"},)" + Dump(3.5, "after.json") + R"(,{"at":3.6,"quit":true}])",
+                std::string(kVr) + "--scene Level1");
         ASSERT_EQ(r.exitCode, 0) << r.stderrText;
         EXPECT_TRUE(Shown(ReadDump("paused.json"), "Canvas/pauseMenu"));
         EXPECT_FALSE(Shown(ReadDump("after.json"), "Canvas/pauseMenu"));

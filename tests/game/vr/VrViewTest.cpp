@@ -20,11 +20,11 @@
 #include "engine/ui/UiSystem.h"
 #include "game/core/RunState.h"
 #include "game/driving/GamePlayManager.h"
-#include "game/scenes/LocationScene.h"
-#include "game/ui/UiSkin.h"
 #include "game/driving/HeadLook.h"
 #include "game/driving/NewLensCorrection.h"
 #include "game/driving/VrSettings.h"
+#include "game/scenes/LocationScene.h"
+#include "game/ui/UiSkin.h"
 #include "tests/engine/render/RenderTestScene.h"
 
 using namespace game;
@@ -53,7 +53,8 @@ TEST_F(VrView, LensPassBendsAGridInBothEyesAndIsAPlainCopyWithDistortionOff) {
     const glm::vec4 grey{0.1f, 0.1f, 0.1f, 1};
     NewLensCorrection* lens[2] = {};
     for (int e = 0; e < 2; ++e) {
-        rv::Camera* cam = rvtest::AddCamera(e == 0 ? "camera1" : "camera2", {0, 0, -10}, {0.5f * e, 0, 0.5f, 1});
+        rv::Camera* cam =
+            rvtest::AddCamera(e == 0 ? "camera1" : "camera2", {0, 0, -10}, {0.5f * e, 0, 0.5f, 1});
         cam->clearFlags = rv::CameraClearFlags::SolidColor;
         cam->backgroundColor = grey;
         lens[e] = cam->gameObject()->AddComponent<NewLensCorrection>();
@@ -99,7 +100,8 @@ TEST_F(VrView, TheBendPutsAMarkerWhereTheLensFormulaSays) {
     const float k = 0.35f, kcube = 0.1f;
     NewLensCorrection* lens[2] = {};
     for (int e = 0; e < 2; ++e) {
-        rv::Camera* cam = rvtest::AddCamera(e == 0 ? "camera1" : "camera2", {0, 0, -10}, {0.5f * e, 0, 0.5f, 1});
+        rv::Camera* cam =
+            rvtest::AddCamera(e == 0 ? "camera1" : "camera2", {0, 0, -10}, {0.5f * e, 0, 0.5f, 1});
         cam->clearFlags = rv::CameraClearFlags::SolidColor;
         cam->backgroundColor = {0.1f, 0.1f, 0.1f, 1};
         lens[e] = cam->gameObject()->AddComponent<NewLensCorrection>();
@@ -163,7 +165,8 @@ TEST_F(VrView, TheLastEyeGoneTheNextSceneMakesItsOwnMaterial) {
 TEST_F(VrView, ThePausePanelIsDrawnWholeInEachEye) {
     auto* ui = static_cast<rv::ui::UiSystem*>(engine->AddSystem(std::make_unique<rv::ui::UiSystem>()));
     auto* rs = static_cast<rv::RenderSystem*>(engine->AddSystem(std::make_unique<rv::RenderSystem>()));
-    if (!rs->EnsureOffscreen({1280, 720})) GTEST_SKIP() << "no offscreen GL ES 3 context: " << rs->contextError();
+    if (!rs->EnsureOffscreen({1280, 720}))
+        GTEST_SKIP() << "no offscreen GL ES 3 context: " << rs->contextError();
     rv::Settings::SetInt("VrMode", 1);
     rv::SceneManager::ClearRegistry();
     GamePlayManager::ResetStatics();
@@ -220,10 +223,10 @@ TEST(HeadLookGyro, TurnRatesTurnTheHeadTheWayTheHeadTurns) {
         glm::vec3 rate;   // rad/s in the screen's frame
         glm::vec3 check;  // expected sign of the forward vector's x, y and of the right vector's y
     } cases[] = {
-        {{0, 1, 0}, {-1, 0, 0}},   // about the screen's up axis: looking left
-        {{0, -1, 0}, {1, 0, 0}},   // looking right
-        {{1, 0, 0}, {0, 1, 0}},    // nodding up
-        {{0, 0, 1}, {0, 0, 1}},    // tilting left: the right side rises
+        {{0, 1, 0}, {-1, 0, 0}},  // about the screen's up axis: looking left
+        {{0, -1, 0}, {1, 0, 0}},  // looking right
+        {{1, 0, 0}, {0, 1, 0}},   // nodding up
+        {{0, 0, 1}, {0, 0, 1}},   // tilting left: the right side rises
     };
     for (const Case& c : cases) {
         const glm::quat q = HeadLook::GyroStep(still, c.rate, 0.5f);

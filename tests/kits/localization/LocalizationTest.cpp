@@ -1,8 +1,6 @@
 // The localization kit: vocabularies from files, the fallback with one log line per
 // language and key, the language switch re-applying tagged texts, and the right-to-left
 // fixer's mirrored alignment under its shared switch.
-#include "kits/localization/Localization.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "kits/localization/Localization.h"
 #include "kits/localization/LocalizedText.h"
 #include "kits/localization/RtlTextFixer.h"
 

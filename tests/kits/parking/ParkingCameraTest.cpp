@@ -1,8 +1,8 @@
-#include "kits/parking/ParkingCamera.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+#include "kits/parking/ParkingCamera.h"
 
 // The framed lot's corners fall inside the wanted share of the view for landscape, portrait
 // and square windows, and one of them sits close to that share's edge (the lot is as big as fits).
@@ -13,14 +13,17 @@ TEST(ParkingCamera, TheLotFillsTheMiddleOfTheScreenAtAnyAspect) {
             SCOPED_TRACE(aspect);
             const glm::vec3 eye = rv::parking::ParkingCamera::FitEye(lot, pitch, fov, aspect, fx, fy, 0);
             const float p = glm::radians(pitch);
-            const glm::vec3 fwd{0, -std::sin(p), std::cos(p)}, right{1, 0, 0}, up{0, std::cos(p), std::sin(p)};
+            const glm::vec3 fwd{0, -std::sin(p), std::cos(p)}, right{1, 0, 0},
+                up{0, std::cos(p), std::sin(p)};
             const float ty = std::tan(glm::radians(fov) / 2), tx = ty * aspect;
             float most = 0;
-            for (glm::vec3 c : {glm::vec3(0, 0, 0), glm::vec3(lot.x, 0, 0), glm::vec3(0, 0, lot.y), glm::vec3(lot.x, 0, lot.y)}) {
+            for (glm::vec3 c : {glm::vec3(0, 0, 0), glm::vec3(lot.x, 0, 0), glm::vec3(0, 0, lot.y),
+                                glm::vec3(lot.x, 0, lot.y)}) {
                 const glm::vec3 v = c - eye;
                 const float z = glm::dot(v, fwd);
                 ASSERT_GT(z, 0);
-                const float sx = std::fabs(glm::dot(v, right)) / (z * tx), sy = std::fabs(glm::dot(v, up)) / (z * ty);
+                const float sx = std::fabs(glm::dot(v, right)) / (z * tx),
+                            sy = std::fabs(glm::dot(v, up)) / (z * ty);
                 EXPECT_LE(sx, fx + 1e-3f);
                 EXPECT_LE(sy, fy + 1e-3f);
                 most = std::max({most, sx / fx, sy / fy});

@@ -1,8 +1,8 @@
-#include "kits/parking/Tween.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+#include "kits/parking/Tween.h"
 
 using rv::parking::Ease;
 using rv::parking::Tween;
@@ -14,12 +14,12 @@ TEST(Tween, TheNamedEasingIndexesFollowTheirCurves) {
         float t, value;
     };
     const Case cases[] = {
-        {2, 0.5f, 0.75f},                                 // quad-out
-        {13, 0.5f, 1 - std::cos(pi / 4)},                 // sine-in
-        {14, 0.5f, std::sin(pi / 4)},                     // sine-out
-        {15, 0.25f, (1 - std::cos(pi / 4)) / 2},          // sine-in-out
-        {0, 0.3f, 0.3f},                                  // linear
-        {99, 0.3f, 0.3f},                                 // unknown: linear
+        {2, 0.5f, 0.75f},                         // quad-out
+        {13, 0.5f, 1 - std::cos(pi / 4)},         // sine-in
+        {14, 0.5f, std::sin(pi / 4)},             // sine-out
+        {15, 0.25f, (1 - std::cos(pi / 4)) / 2},  // sine-in-out
+        {0, 0.3f, 0.3f},                          // linear
+        {99, 0.3f, 0.3f},                         // unknown: linear
     };
     for (const Case& c : cases) EXPECT_NEAR(Tween::Evaluate(c.index, c.t), c.value, 1e-5f) << c.index;
     EXPECT_EQ(static_cast<int>(Ease::QuadOut), 2);

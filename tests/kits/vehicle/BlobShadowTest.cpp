@@ -64,9 +64,13 @@ TEST_F(BlobShadowTest, LiesOnTheGroundUnderItsObjectTurnedWithItAndFadesWithHeig
 
     struct Case {
         float height, fade;
-    } cases[] = {{0.0f, 1.0f}, {blob->fadeStart, 1.0f}, {(blob->fadeStart + blob->fadeEnd) * 0.5f, 0.5f},
-                 {blob->fadeEnd, 0.0f}, {100.0f, 0.0f}};
-    for (const Case& c : cases) EXPECT_NEAR(BlobShadowBatch::HeightFade(*blob, c.height), c.fade, 1e-4f) << c.height;
+    } cases[] = {{0.0f, 1.0f},
+                 {blob->fadeStart, 1.0f},
+                 {(blob->fadeStart + blob->fadeEnd) * 0.5f, 0.5f},
+                 {blob->fadeEnd, 0.0f},
+                 {100.0f, 0.0f}};
+    for (const Case& c : cases)
+        EXPECT_NEAR(BlobShadowBatch::HeightFade(*blob, c.height), c.fade, 1e-4f) << c.height;
 
     car->transform()->SetPosition({3, 0.25f + blob->fadeEnd + 1.0f, 5});  // jumped clear off the road
     EXPECT_FALSE(BlobShadowBatch::Place(*blob, p));

@@ -48,9 +48,7 @@ protected:
     CarController* car = nullptr;
 };
 
-VehicleControl Throttle(float t, float steer = 0) {
-    return VehicleControl{.throttle = t, .steering = steer};
-}
+VehicleControl Throttle(float t, float steer = 0) { return VehicleControl{.throttle = t, .steering = steer}; }
 
 }  // namespace
 

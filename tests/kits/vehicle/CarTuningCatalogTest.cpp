@@ -13,9 +13,7 @@ using rv::vehicle::CarTuningCatalog;
 
 namespace {
 
-std::string AssetsCars() {
-    return std::string(ROADVANE_SOURCE_DIR) + "/assets/vehicles/cars.json";
-}
+std::string AssetsCars() { return std::string(ROADVANE_SOURCE_DIR) + "/assets/vehicles/cars.json"; }
 
 }  // namespace
 

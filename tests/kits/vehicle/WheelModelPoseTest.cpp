@@ -16,9 +16,7 @@ using rv::vehicle::WheelModelPose;
 namespace {
 
 // Where the top of a wheel of radius r posed by `q` points, in the car frame.
-glm::vec3 Top(const glm::quat& q, float r) {
-    return q * glm::vec3(0, r, 0);
-}
+glm::vec3 Top(const glm::quat& q, float r) { return q * glm::vec3(0, r, 0); }
 
 TEST(WheelModelPose, TyreStaysOnTheRoadSteersAboutUpAndSpinsForTheDistanceRolled) {
     struct Case {

@@ -1,7 +1,5 @@
 // Buttons as named events: containment matching, the press event every Nox hears, the
 // "Click" before every action, and the action types.
-#include "game/core/events/NoxButton.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -10,6 +8,7 @@
 #include "engine/core/Settings.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/events/NoxButton.h"
 #include "tests/game/core/events/SceneFixture.h"
 
 using namespace game;
@@ -48,10 +47,12 @@ TEST(NoxButtonMatch, PressedNamesMatchByContainment) {
         const char* own;
         bool answers;
     } cases[] = {
-        {"Btn_Option", "Btn_Option", true}, {"Btn_Option", "Btn", true},   {"Btn", "Btn_Option", false},
-        {"Btn_Back_CoinStore", "Back", true}, {"Btn_Next", "btn_next", false}, {"Btn_Play", "Btn_Option", false},
+        {"Btn_Option", "Btn_Option", true}, {"Btn_Option", "Btn", true},
+        {"Btn", "Btn_Option", false},       {"Btn_Back_CoinStore", "Back", true},
+        {"Btn_Next", "btn_next", false},    {"Btn_Play", "Btn_Option", false},
     };
-    for (const Case& c : cases) EXPECT_EQ(NoxButton::Answers(c.sender, c.own), c.answers) << c.sender << " / " << c.own;
+    for (const Case& c : cases)
+        EXPECT_EQ(NoxButton::Answers(c.sender, c.own), c.answers) << c.sender << " / " << c.own;
 }
 
 TEST_F(NoxButtonTest, APressIsHeardByEveryNoxAndRunsEveryContainedButtonsAction) {
@@ -100,11 +101,13 @@ TEST_F(NoxButtonTest, ActionTypesDoWhatTheirNamesSay) {
     });
     std::vector<std::string> urls, raised;
     rv::Application::SetUrlHandler([&](const std::string& u) { urls.push_back(u); });
-    for (auto* e : {&NoxEvents::MuteSound, &NoxEvents::playSound, &NoxEvents::NoxActionCall, &NoxEvents::NoxTweenCall})
+    for (auto* e :
+         {&NoxEvents::MuteSound, &NoxEvents::playSound, &NoxEvents::NoxActionCall, &NoxEvents::NoxTweenCall})
         e->Subscribe(this, [&raised, e](const std::string& s) {
-            raised.push_back((e == &NoxEvents::MuteSound ? "mute" : e == &NoxEvents::playSound ? "play"
-                              : e == &NoxEvents::NoxActionCall                           ? "action:"
-                                                                                         : "tween:") +
+            raised.push_back((e == &NoxEvents::MuteSound       ? "mute"
+                              : e == &NoxEvents::playSound     ? "play"
+                              : e == &NoxEvents::NoxActionCall ? "action:"
+                                                               : "tween:") +
                              s);
         });
     using T = NoxButton::ButtonType;
@@ -146,18 +149,21 @@ TEST_F(NoxButtonTest, ActionTypesDoWhatTheirNamesSay) {
     b->actionId = "OpenShop";
     run(T::NoxActionScriptCall);
     run(T::NoxTweenScriptCall);
-    EXPECT_EQ(raised, (std::vector<std::string>{"mute", "play", "mute", "play", "action:OpenShop", "tween:OpenShop"}));
+    EXPECT_EQ(raised, (std::vector<std::string>{"mute", "play", "mute", "play", "action:OpenShop",
+                                                "tween:OpenShop"}));
 
     run(T::OpenReview);
     run(T::OpenUrl);
     run(T::FbLike);
     run(T::PramoteGame);
     ASSERT_EQ(urls.size(), 4u);
-    EXPECT_EQ(urls[0].find("details?id=" + rv::Application::identifier()) != std::string::npos, true) << urls[0];
+    EXPECT_EQ(urls[0].find("details?id=" + rv::Application::identifier()) != std::string::npos, true)
+        << urls[0];
 
     run(T::ApplicationQuit);
     EXPECT_TRUE(engine->QuitRequested());
-    for (auto* e : {&NoxEvents::MuteSound, &NoxEvents::playSound, &NoxEvents::NoxActionCall, &NoxEvents::NoxTweenCall})
+    for (auto* e :
+         {&NoxEvents::MuteSound, &NoxEvents::playSound, &NoxEvents::NoxActionCall, &NoxEvents::NoxTweenCall})
         e->Unsubscribe(this);
 }
 

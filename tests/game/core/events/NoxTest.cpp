@@ -1,9 +1,8 @@
 // The base behaviour's hub requests.
-#include "game/core/events/Nox.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "game/core/events/Nox.h"
 #include "tests/game/core/events/SceneFixture.h"
 
 using namespace game;
@@ -23,7 +22,8 @@ TEST_F(NoxTest, AsksTheAdvertListenersAndKeepsTheLastAnswerWithoutThem) {
     EXPECT_FALSE(nox->IsVideoAdAvailable());  // cleared, and the listener did not set it
     EXPECT_EQ(asker, "Btn_FreeCoins");
     NoxEvents::CheckIfVideoAvailable.Unsubscribe(this);
-    NoxEvents::CheckIfVideoAvailable.Subscribe(this, [](const std::string&) { Nox::isVideoADDAvailable = true; });
+    NoxEvents::CheckIfVideoAvailable.Subscribe(this,
+                                               [](const std::string&) { Nox::isVideoADDAvailable = true; });
     EXPECT_TRUE(nox->IsVideoAdAvailable());
     NoxEvents::CheckIfVideoAvailable.Unsubscribe(this);
 

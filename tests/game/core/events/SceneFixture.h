@@ -31,7 +31,8 @@ class SceneFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         rv::Log::SetQuiet(true);
-        engine = std::make_unique<rv::Engine>(rv::EngineOptions{.memorySettings = true, .seed = 1, .seeded = true});
+        engine = std::make_unique<rv::Engine>(
+            rv::EngineOptions{.memorySettings = true, .seed = 1, .seeded = true});
         engine->AddSystem(std::make_unique<rv::AudioSystem>(true));
         rv::Application::Reset();
         rv::Input::Reset();

@@ -1,13 +1,12 @@
 // The sound player: effects and loops by contained name, the "Sounds" and "BG" switches,
 // and the pool of one-shot sources.
-#include "game/core/events/SoundController.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Settings.h"
 #include "game/core/GameKeys.h"
+#include "game/core/events/SoundController.h"
 #include "tests/game/core/events/SceneFixture.h"
 
 using namespace game;
@@ -15,7 +14,8 @@ using namespace game;
 namespace {
 
 std::shared_ptr<rv::AudioClip> Tone(const std::string& name, float seconds = 1.0f) {
-    return rv::AudioClip::Create(name, std::vector<float>(static_cast<size_t>(8000 * seconds), 0.1f), 1, 8000);
+    return rv::AudioClip::Create(name, std::vector<float>(static_cast<size_t>(8000 * seconds), 0.1f), 1,
+                                 8000);
 }
 
 class SoundControllerTest : public gametest::SceneFixture {
@@ -27,8 +27,10 @@ protected:
             own = g->AddComponent<rv::AudioSource>();  // on the player itself: never a loop
             own->playOnAwake = false;
             sc = g->AddComponent<SoundController>();
-            sc->SingleShotSounds = {{"Click", Tone("Click"), 0.5f},    {"Click2", Tone("Click2"), 0.7f},
-                                    {"Crash", Tone("Crash"), 0.9f},    {"CoinIncrement", Tone("CoinIncrement"), 0.3f},
+            sc->SingleShotSounds = {{"Click", Tone("Click"), 0.5f},
+                                    {"Click2", Tone("Click2"), 0.7f},
+                                    {"Crash", Tone("Crash"), 0.9f},
+                                    {"CoinIncrement", Tone("CoinIncrement"), 0.3f},
                                     {"Horn", nullptr, 0.5f}};
             for (const char* n : {"MainMenuMusic", "GamePlayBgMusic"}) {
                 auto* src = rv::GameObject::Create(n, g->transform())->AddComponent<rv::AudioSource>();

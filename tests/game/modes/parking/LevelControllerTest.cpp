@@ -1,10 +1,9 @@
-#include "game/modes/parking/LevelController.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "ParkingFixture.h"
+#include "game/modes/parking/LevelController.h"
 
 using namespace game;
 
@@ -40,8 +39,8 @@ TEST(LevelController, CoinsFollowTheCarCountTable) {
     struct Case {
         int cars, level, coins;
     };
-    for (Case c : {Case{7, 0, 14}, Case{7, 1, 15}, Case{8, 0, 16}, Case{8, 1, 16}, Case{12, 3, 24}, Case{13, 0, 24},
-                   Case{13, 1, 25}, Case{20, 6, 24}, Case{1, 9, 15}})
+    for (Case c : {Case{7, 0, 14}, Case{7, 1, 15}, Case{8, 0, 16}, Case{8, 1, 16}, Case{12, 3, 24},
+                   Case{13, 0, 24}, Case{13, 1, 25}, Case{20, 6, 24}, Case{1, 9, 15}})
         EXPECT_EQ(LevelController::Coins(c.cars, c.level), c.coins) << c.cars << " cars, level " << c.level;
 }
 

@@ -1,5 +1,3 @@
-#include "game/modes/parking/LevelDatabase.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -9,6 +7,7 @@
 
 #include "engine/core/EventLog.h"
 #include "engine/core/Log.h"
+#include "game/modes/parking/LevelDatabase.h"
 
 using namespace game;
 
@@ -52,7 +51,8 @@ TEST(LevelDatabase, ABadLevelIsSkippedWithALineNamingItAndTheRestLoad) {
     const auto& events = rv::EventLog::All();
     for (size_t i = before; i < events.size(); ++i) lines += events[i].text + "\n";
     for (const char* name : {"Overlap", "Outside", "Angle", "Types", "Huge", "#6"})
-        EXPECT_NE(lines.find(std::string("Parking level ") + name), std::string::npos) << name << "\n" << lines;
+        EXPECT_NE(lines.find(std::string("Parking level ") + name), std::string::npos) << name << "\n"
+                                                                                       << lines;
 }
 
 TEST(LevelDatabase, AnUnreadableOrLevellessFileGivesAnEmptyDatabaseWithALineNamingIt) {
@@ -92,16 +92,18 @@ TEST(LevelDatabase, AMutatedLevelFileNeverCrashesTheLoader) {
             const size_t at = rng() % s.size();
             switch (rng() % 4) {
                 case 0: s[at] = tokens[rng() % (sizeof(tokens) - 1)]; break;  // flip a byte
-                case 1: s.erase(at, 1 + rng() % 40); break;                    // cut a piece
+                case 1: s.erase(at, 1 + rng() % 40); break;                   // cut a piece
                 case 2: s.insert(at, std::string(1 + rng() % 3, tokens[rng() % (sizeof(tokens) - 1)])); break;
-                default: s.resize(at); break;                                  // a truncated file
+                default: s.resize(at); break;  // a truncated file
             }
         }
         const LevelDatabase db = LevelDatabase::FromText(s);
-        for (const Level& l : db.levels) ASSERT_FALSE(LevelDatabase::Check(l).has_value()) << "round " << round;
+        for (const Level& l : db.levels)
+            ASSERT_FALSE(LevelDatabase::Check(l).has_value()) << "round " << round;
     }
     // Numbers of the wrong kinds where numbers belong.
-    for (const char* bad : {R"({"levels":[{"size":[4.5,4],"cars":[]}]})", R"({"levels":[{"size":[4,4],"cars":[{"at":[1e300,0]}]}]})",
+    for (const char* bad : {R"({"levels":[{"size":[4.5,4],"cars":[]}]})",
+                            R"({"levels":[{"size":[4,4],"cars":[{"at":[1e300,0]}]}]})",
                             R"({"levels":[{"size":[4,4],"cars":[{"at":[0,0],"size":[1,2],"angle":-9e18}]}]})",
                             R"({"levels":{}})", R"([])", R"(null)", ""})
         EXPECT_EQ(LevelDatabase::FromText(bad).Count(), 0) << bad;

@@ -1,5 +1,3 @@
-#include "game/modes/parking/LevelSolver.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "game/modes/parking/LevelController.h"
 #include "game/modes/parking/LevelDatabase.h"
+#include "game/modes/parking/LevelSolver.h"
 
 using namespace game;
 

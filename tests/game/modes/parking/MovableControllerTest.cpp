@@ -1,9 +1,8 @@
-#include "game/modes/parking/MovableController.h"
-
 #include <gtest/gtest.h>
 
 #include "ParkingFixture.h"
 #include "engine/render/Camera.h"
+#include "game/modes/parking/MovableController.h"
 #include "kits/parking/ParkingEnvironment.h"
 
 using namespace game;
@@ -13,7 +12,8 @@ namespace {
 // Two cars on a 6 x 6 lot: car 0 lies along x facing +x in row 2 (cells 0..1), car 1 stands
 // along z in column 4 (rows 1..2), in car 0's way; car 2 stands at the right edge, facing up.
 // Index 0 is the tutorial level; the tests play the copy at index 1.
-const std::string kLane = R"({"name":"Lane","size":[6,6],"cars":[{"at":[1,2],"angle":90,"size":[1,2],"shop":0},
+const std::string kLane =
+    R"({"name":"Lane","size":[6,6],"cars":[{"at":[1,2],"angle":90,"size":[1,2],"shop":0},
   {"at":[4,1],"angle":0,"size":[1,2],"shop":1},{"at":[5,4],"angle":0,"size":[1,2],"shop":2}]})";
 const std::string kLot = "{\"levels\":[" + kLane + "," + kLane + "]}";
 
@@ -26,7 +26,8 @@ TEST(MovableController, SnapBacksOffAThirdAndRoundsHalvesToEven) {
         float x, expect;
     };
     // With offset 0 and direction +x the backed-off coordinate is x - 1/3.
-    for (Case c : {Case{4.5f + 1.0f / 3.0f, 4.0f}, Case{5.5f + 1.0f / 3.0f, 6.0f}, Case{4.2f, 4.0f}, Case{4.9f, 5.0f}}) {
+    for (Case c : {Case{4.5f + 1.0f / 3.0f, 4.0f}, Case{5.5f + 1.0f / 3.0f, 6.0f}, Case{4.2f, 4.0f},
+                   Case{4.9f, 5.0f}}) {
         const glm::vec3 s = MovableController::Snap({c.x, 0.3f, 7.0f}, {0, 0, 0}, {1, 0, 0});
         EXPECT_FLOAT_EQ(s.x, c.expect) << c.x;
         EXPECT_FLOAT_EQ(s.z, 7.0f);

@@ -34,7 +34,8 @@ class ParkingFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         rv::Log::SetQuiet(true);
-        engine = std::make_unique<rv::Engine>(rv::EngineOptions{.memorySettings = true, .seed = 1, .seeded = true});
+        engine = std::make_unique<rv::Engine>(
+            rv::EngineOptions{.memorySettings = true, .seed = 1, .seeded = true});
         rv::Application::Reset();
         rv::Input::Reset();
         GamePlayManager::ResetStatics();
@@ -55,7 +56,9 @@ protected:
         ParkingAdSeam::showInterstitial = nullptr;
     }
     // Uses `json` as the level database (null: the game's file).
-    void UseLevels(const std::string& json) { database = std::make_unique<LevelDatabase>(LevelDatabase::FromText(json)); }
+    void UseLevels(const std::string& json) {
+        database = std::make_unique<LevelDatabase>(LevelDatabase::FromText(json));
+    }
     // Loads the scene at database index `actual` (player level `current`) and taps the lot.
     void Start(int actual, int current = -1) {
         rv::parking::ParkingSettings::SetActualLevelID(actual);

@@ -1,8 +1,8 @@
-#include "game/modes/parking/Placement.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+#include "game/modes/parking/Placement.h"
 
 using namespace game;
 
@@ -20,8 +20,9 @@ bool Whole(float v) { return std::fabs(v - std::round(v)) < 1e-6f; }
 
 TEST(Placement, EveryAngleStandsOnTheGridAndCoversItsAnchorCell) {
     const PlacementCase cases[] = {
-        {0, {3.5f, 0, 5.0f}, {0, 0, 1}},    {90, {3.0f, 0, 5.5f}, {1, 0, 0}},   {-270, {3.0f, 0, 5.5f}, {1, 0, 0}},
-        {180, {3.5f, 0, 6.0f}, {0, 0, -1}}, {-180, {3.5f, 0, 6.0f}, {0, 0, -1}}, {270, {4.0f, 0, 5.5f}, {-1, 0, 0}},
+        {0, {3.5f, 0, 5.0f}, {0, 0, 1}},     {90, {3.0f, 0, 5.5f}, {1, 0, 0}},
+        {-270, {3.0f, 0, 5.5f}, {1, 0, 0}},  {180, {3.5f, 0, 6.0f}, {0, 0, -1}},
+        {-180, {3.5f, 0, 6.0f}, {0, 0, -1}}, {270, {4.0f, 0, 5.5f}, {-1, 0, 0}},
         {-90, {4.0f, 0, 5.5f}, {-1, 0, 0}},
     };
     for (const auto& c : cases) {

@@ -114,7 +114,8 @@ TEST_F(GameControllerZombieTest, MiddleZombiesSpreadOverTheWholeRange) {
     c->presentstate = ZombieCreateStates::middle;
     std::set<int> xs;
     for (int i = 0; i < 200; ++i)
-        if (rv::GameObject* z = c->ZombieCreating()) xs.insert(static_cast<int>(z->transform()->position().x));
+        if (rv::GameObject* z = c->ZombieCreating())
+            xs.insert(static_cast<int>(z->transform()->position().x));
     EXPECT_EQ(xs, (std::set<int>{-2, -1, 0, 1, 2, 3}));  // Range(3, -3): 3 inclusive, -3 not
 }
 

@@ -22,7 +22,9 @@ protected:
     static NormalZombieController* Walker(rv::GameObject* root) {
         return root->transform()->Find("Zombie")->gameObject()->GetComponent<NormalZombieController>();
     }
-    static rv::GameObject* Holder(rv::GameObject* root) { return root->transform()->Find("Holder")->gameObject(); }
+    static rv::GameObject* Holder(rv::GameObject* root) {
+        return root->transform()->Find("Holder")->gameObject();
+    }
     static SmartZombieController* Smart(rv::GameObject* root) {
         return root->transform()->Find("Holder/Zombie")->gameObject()->GetComponent<SmartZombieController>();
     }
@@ -131,7 +133,8 @@ TEST_F(ZombieBehaviours, TheResetFacesYawMinus180WhateverTheRotationWas) {
     NormalZombieController* z = Walker(walker);
     const glm::vec3 home = z->transform()->localPosition();
     Frames(1);
-    for (const glm::vec3 euler : {glm::vec3(0, 0, 0), glm::vec3(0, 90, 0), glm::vec3(30, 45, 10), glm::vec3(0, -179, 0)}) {
+    for (const glm::vec3 euler :
+         {glm::vec3(0, 0, 0), glm::vec3(0, 90, 0), glm::vec3(30, 45, 10), glm::vec3(0, -179, 0)}) {
         z->transform()->SetEulerAngles(euler);
         Seconds(1.0);  // it walks off
         z->OnTriggerEnter(car->GetComponent<rv::Collider>());
@@ -195,11 +198,11 @@ TEST_F(ZombieBehaviours, AtTwoHundredOrMoreARoadsideZombieThatNeverSawASlowerSpe
         bool runs;
     };
     const Case cases[] = {
-        {250.0f, 0.0f, false},   // keeps 0: never runs
+        {250.0f, 0.0f, false},  // keeps 0: never runs
         {200.0f, 0.0f, false},
-        {250.0f, 60.0f, true},   // the scene's starting distance still catches a fast car
-        {120.0f, 0.0f, true},    // 70 m from the table
-        {20.0f, 0.0f, false},    // 30 m: the car at 40 m is not close enough yet
+        {250.0f, 60.0f, true},  // the scene's starting distance still catches a fast car
+        {120.0f, 0.0f, true},   // 70 m from the table
+        {20.0f, 0.0f, false},   // 30 m: the car at 40 m is not close enough yet
     };
     for (const Case& c : cases) {
         rv::GameObject* car = Player({0.0f, 0.5f, 0.0f});

@@ -33,7 +33,8 @@ class ZombieFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         rv::Log::SetQuiet(true);
-        engine = std::make_unique<rv::Engine>(rv::EngineOptions{.memorySettings = true, .seed = 5, .seeded = true});
+        engine = std::make_unique<rv::Engine>(
+            rv::EngineOptions{.memorySettings = true, .seed = 5, .seeded = true});
         engine->AddSystem(std::make_unique<rv::PhysicsSystem>());
         GamePlayManager::ResetStatics();
         RunState::BeginRun();  // the run's coins start from nothing in every test of one process

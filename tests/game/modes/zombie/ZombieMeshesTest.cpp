@@ -12,13 +12,14 @@ using content::ZombieMeshes;
 
 TEST(ZombieMeshes, GaitsSwingTheLegsInTurnAndDeathLaysTheFigureDown) {
     for (const char* state : {ZombieMeshes::kWalk, ZombieMeshes::kRun}) {
-        const auto a = ZombieMeshes::PoseFor(state, 0.25f, 0.0f), b = ZombieMeshes::PoseFor(state, 0.75f, 0.0f);
+        const auto a = ZombieMeshes::PoseFor(state, 0.25f, 0.0f),
+                   b = ZombieMeshes::PoseFor(state, 0.75f, 0.0f);
         EXPECT_GT(a.legLeft, 10.0f) << state;
         EXPECT_LT(b.legLeft, -10.0f) << state;
         EXPECT_EQ(a.legRight, -a.legLeft) << state;
     }
     EXPECT_GT(ZombieMeshes::PoseFor(ZombieMeshes::kRun, 0.25f, 0).legLeft,
-              ZombieMeshes::PoseFor(ZombieMeshes::kWalk, 0.25f, 0).legLeft);  // longer strides
+              ZombieMeshes::PoseFor(ZombieMeshes::kWalk, 0.25f, 0).legLeft);           // longer strides
     EXPECT_LT(ZombieMeshes::PoseFor(ZombieMeshes::kAttack, 0.0f, 0).armLeft, -60.0f);  // reaching out
     EXPECT_EQ(ZombieMeshes::PoseFor(ZombieMeshes::kDead, 0, 0.0f).fall, 0.0f);
     EXPECT_EQ(ZombieMeshes::PoseFor(ZombieMeshes::kDead, 0, 5.0f).fall, 90.0f);
@@ -31,8 +32,8 @@ TEST_F(ZombieFigure, TheAnimatorGraphFollowsTheControllersFlags) {
     auto set = ZombieMeshes::MakeSet(true);
     rv::GameObject* z = rv::GameObject::Create("Zombie");
     rv::Animator* a = ZombieMeshes::BuildFigure(z, set, 1);
-    for (const char* part : {"Figure/Torso", "Figure/Torso/Head", "Figure/Torso/ArmLeft", "Figure/Torso/ArmRight",
-                             "Figure/LegLeft", "Figure/LegRight"})
+    for (const char* part : {"Figure/Torso", "Figure/Torso/Head", "Figure/Torso/ArmLeft",
+                             "Figure/Torso/ArmRight", "Figure/LegLeft", "Figure/LegRight"})
         EXPECT_NE(z->transform()->Find(part), nullptr) << part;
     Frames(1);
     EXPECT_EQ(a->currentState(), "Idle");
@@ -58,7 +59,8 @@ TEST_F(ZombieFigure, ADeadBodyIsRigidPartsEachThrownByPhysics) {
     EXPECT_EQ(body->name(), "DeadZombie");
     EXPECT_EQ(body->GetComponentsInChildren<rv::Rigidbody>().size(), 6u);
     Frames(1);
-    body->transform()->Find("Head")->gameObject()->GetComponent<rv::Rigidbody>()->AddForce({0, 0, 50}, rv::ForceMode::Impulse);
+    body->transform()->Find("Head")->gameObject()->GetComponent<rv::Rigidbody>()->AddForce(
+        {0, 0, 50}, rv::ForceMode::Impulse);
     Seconds(0.3);
     const glm::vec3 head = body->transform()->Find("Head")->position(), torso = body->transform()->position();
     EXPECT_GT(head.z - torso.z, 1.0f);  // the parts come apart

@@ -11,7 +11,8 @@ protected:
     void RegisterScenes() {
         rv::SceneManager::Register("ZombieMode", [] {
             const int previous = ZombieModeFlags::Set();
-            rv::GameObject::Create("ZombieModeFlags")->AddComponent<ZombieModeFlags>()->previousGameMode = previous;
+            rv::GameObject::Create("ZombieModeFlags")->AddComponent<ZombieModeFlags>()->previousGameMode =
+                previous;
         });
         rv::SceneManager::Register("Level1", [this] { levelSawZombie = GameModeSelection::zombieBool; });
     }

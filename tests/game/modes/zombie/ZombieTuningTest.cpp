@@ -19,10 +19,9 @@ TEST(ZombieTuning, TriggerDistanceTableAtItsBoundaries) {
         float expected;
     };
     const Case cases[] = {
-        {0.0f, 30.0f},   {34.9f, 30.0f},  {35.0f, kKept}, {35.1f, 50.0f},  {59.9f, 50.0f},
-        {60.0f, kKept},  {60.1f, 60.0f},  {99.9f, 60.0f}, {100.0f, kKept}, {100.1f, 70.0f},
-        {149.9f, 70.0f}, {150.0f, kKept}, {150.1f, 80.0f}, {199.9f, 80.0f}, {200.0f, kKept},
-        {250.0f, kKept}, {1000.0f, kKept},
+        {0.0f, 30.0f},   {34.9f, 30.0f},  {35.0f, kKept},  {35.1f, 50.0f},  {59.9f, 50.0f},   {60.0f, kKept},
+        {60.1f, 60.0f},  {99.9f, 60.0f},  {100.0f, kKept}, {100.1f, 70.0f}, {149.9f, 70.0f},  {150.0f, kKept},
+        {150.1f, 80.0f}, {199.9f, 80.0f}, {200.0f, kKept}, {250.0f, kKept}, {1000.0f, kKept},
     };
     for (const Case& c : cases) EXPECT_EQ(t.TriggerDistance(c.speed, kKept), c.expected) << c.speed;
 }
@@ -100,8 +99,9 @@ TEST(ZombieTuning, AGoodFileIsTakenWhole) {
 
 TEST(ZombieTuning, ANumberPastTheFloatRangeIsRefused) {
     // Such a number has no float value; it must not turn into an endless speed bound.
-    for (const char* text : {R"({"speedBounds": [35, 1e39], "triggerDistances": [30, 50]})",
-                             R"({"speedBounds": [-1e300], "triggerDistances": [30]})", R"({"walkSpeed": 1e300})"}) {
+    for (const char* text :
+         {R"({"speedBounds": [35, 1e39], "triggerDistances": [30, 50]})",
+          R"({"speedBounds": [-1e300], "triggerDistances": [30]})", R"({"walkSpeed": 1e300})"}) {
         ZombieTuning t;
         std::string error;
         EXPECT_FALSE(ZombieTuning::Parse(text, t, error)) << text;

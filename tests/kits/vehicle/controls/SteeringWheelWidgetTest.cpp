@@ -1,9 +1,8 @@
-#include "kits/vehicle/controls/SteeringWheelWidget.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "kits/vehicle/controls/SteeringWheelWidget.h"
 #include "tests/engine/ui/UiFixture.h"
 
 using rv::vehicle::SteeringWheelWidget;

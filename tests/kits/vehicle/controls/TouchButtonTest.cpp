@@ -1,10 +1,9 @@
-#include "kits/vehicle/controls/TouchButton.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Time.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "kits/vehicle/controls/TouchButton.h"
 #include "tests/engine/ui/UiFixture.h"
 
 using rv::vehicle::TouchButton;
