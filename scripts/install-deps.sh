@@ -9,7 +9,7 @@ PACKAGES=(
   libfreetype-dev libharfbuzz-dev libfribidi-dev fonts-noto-core fonts-noto-cjk
   libsqlite3-dev nlohmann-json3-dev libstb-dev libfmt-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
   xvfb xauth sox
 )
 missing=()

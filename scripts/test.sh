@@ -10,6 +10,9 @@ bash scripts/install-deps.sh
 JOBS=$(nproc)
 SUPP="$PWD/scripts/sanitizers"
 
+echo "== layout (clang-format)"
+bash scripts/check-format.sh
+
 echo "== 1/4 build and test (gcc, warnings as errors)"
 # The benchmarks are built (not run) so a change that breaks them shows here.
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DROADVANE_WARNINGS_AS_ERRORS=ON -DROADVANE_TESTS=ON -DROADVANE_BENCH=ON
