@@ -7,7 +7,12 @@
 // --json prints one array, per level also "path": a shortest solution as [car, direction]
 // pairs (direction +1 along the car's world axis, x or z, -1 against it).
 //
-// Exit code 0 when every level loaded and is solvable, 1 when one is not, 2 for bad usage.
+// A level the search could not answer is never called unsolvable: a lot of more cars than the
+// search takes that exits alone do not clear prints "not checked: too large (N cars, ...)",
+// a search that reached the state limit prints "gave up after N states".
+//
+// Exit code 0 when every level loaded and is solvable, 1 when one cannot be cleared (or the
+// file has no level), 2 for bad usage, 3 when none is unsolvable but one was left unchecked.
 #include <cstdio>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
@@ -38,27 +43,41 @@ int main(int argc, char** argv) {
     }
     const LevelDatabase db = LevelDatabase::LoadFile(file);
     nlohmann::json out = nlohmann::json::array();
-    bool allGood = db.Count() > 0;
+    bool unsolvable = db.Count() == 0, unchecked = false;
     for (const Level& level : db.levels) {
         const SolveResult r = LevelSolver::Solve(level, limit);
         const Difficulty d = r.solved ? LevelSolver::Rate(level, limit) : Difficulty{};
-        allGood = allGood && r.solved;
-        if (json)
+        const size_t cars = level.movableObjects.size();
+        const std::string verdict = LevelSolver::Verdict(r, cars);
+        unsolvable = unsolvable || r.unsolvable();
+        unchecked = unchecked || r.gaveUp || r.tooLarge;
+        if (json) {
             out.push_back({{"name", level.name},
+                           {"verdict", verdict},
                            {"solved", r.solved},
                            {"moves", r.moves},
                            {"gaveUp", r.gaveUp},
-                           {"cars", level.movableObjects.size()},
+                           {"tooLarge", r.tooLarge},
+                           {"cars", cars},
+                           {"rated", d.rated},
                            {"blocked", d.blockedAtStart},
                            {"depth", d.chainDepth},
                            {"states", r.statesSeen},
                            {"path", r.path}});
-        else if (r.solved)
-            std::printf("%s: %d moves (%zu cars, %d blocked at start, chain depth %d, %zu states)\n",
-                        level.name.c_str(), r.moves, level.movableObjects.size(), d.blockedAtStart,
-                        d.chainDepth, r.statesSeen);
-        else std::printf("%s: %s\n", level.name.c_str(), r.gaveUp ? "gave up (state limit)" : "NOT SOLVABLE");
+        } else if (r.solved && d.rated) {
+            std::printf("%s: %s (%zu cars, %d blocked at start, chain depth %d, %zu states)\n",
+                        level.name.c_str(), verdict.c_str(), cars, d.blockedAtStart, d.chainDepth,
+                        r.statesSeen);
+        } else if (r.solved) {
+            // Solved, but the rating's own search stopped short: its figures would be wrong.
+            const std::string why = d.tooLarge ? "not checked: too large"
+                                               : "gave up after " + std::to_string(d.statesSeen) + " states";
+            std::printf("%s: %s (%zu cars, %zu states; chain depth: %s)\n", level.name.c_str(),
+                        verdict.c_str(), cars, r.statesSeen, why.c_str());
+        } else {
+            std::printf("%s: %s\n", level.name.c_str(), verdict.c_str());
+        }
     }
     if (json) std::printf("%s\n", out.dump().c_str());
-    return allGood ? 0 : 1;
+    return unsolvable ? 1 : unchecked ? 3 : 0;
 }

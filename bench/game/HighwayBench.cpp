@@ -6,6 +6,7 @@
 #include <fstream>
 #include <memory>
 
+#include "bench/game/DrivingCheck.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -65,7 +66,10 @@ void BM_HighwayTwoWayFrame(benchmark::State& state) {
             if (h && !h->gameObject()->activeSelf()) h->gameObject()->SetActive(true);  // hidden clippers too
             if (h && h->gameObject()->activeInHierarchy()) ++active;
         }
-    for (auto _ : state) engine->Tick(1.0 / 60.0);
+    if (rvbench::MeasuredDriving(state, "before the measured frames began")) {
+        for (auto _ : state) engine->Tick(1.0 / 60.0);
+        rvbench::MeasuredDriving(state);
+    }
     state.counters["trafficCars"] = cars;
     state.counters["activeCars"] = active;
     state.counters["residentMiB"] = ResidentMiB();

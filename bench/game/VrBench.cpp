@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "bench/game/DrivingCheck.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -46,9 +47,12 @@ void BM_VrLevel1(benchmark::State& state) {
     if (mode == Mode::VrNoLens)
         for (auto* lens : rv::GameObject::FindObjectsOfType<NewLensCorrection>(false))
             lens->SetEnabled(false);
-    for (auto _ : state) {
-        engine.Tick(1.0 / 60.0);
-        rs->Finish();  // waits for the GPU, so the time is the whole frame
+    if (rvbench::MeasuredDriving(state, "before the measured frames began")) {
+        for (auto _ : state) {
+            engine.Tick(1.0 / 60.0);
+            rs->Finish();  // waits for the GPU, so the time is the whole frame
+        }
+        rvbench::MeasuredDriving(state);
     }
     state.counters["cameras"] = rs->stats().cameras;
     state.counters["drawCalls"] = rs->stats().drawCalls;

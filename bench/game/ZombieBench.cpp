@@ -4,9 +4,11 @@
 // must keep). Only Tick is timed: putting passed zombies back ahead is left out of the figure.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 
+#include "bench/game/DrivingCheck.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -87,14 +89,18 @@ void BM_ZombieModeFrame(benchmark::State& state) {
     auto* car = rv::vehicle::CarController::playerVehicle.Get();
     state.counters["startKmh"] = car ? car->speed() : -1.0f;
     double live = 0;
-    for (auto _ : state) {
-        KeepAhead(extra, car ? car->transform()->position().z : 0.0f);
-        const auto t0 = std::chrono::steady_clock::now();
-        engine->Tick(1.0 / 60.0);
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
-        live += LiveZombies();
+    if (rvbench::MeasuredDriving(state, "before the measured frames began")) {
+        for (auto _ : state) {
+            KeepAhead(extra, car ? car->transform()->position().z : 0.0f);
+            const auto t0 = std::chrono::steady_clock::now();
+            engine->Tick(1.0 / 60.0);
+            state.SetIterationTime(
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+            live += LiveZombies();
+        }
+        rvbench::MeasuredDriving(state);
     }
-    state.counters["liveZombies"] = live / static_cast<double>(state.iterations());
+    state.counters["liveZombies"] = live / std::max(1.0, static_cast<double>(state.iterations()));
     state.counters["endKmh"] = car ? car->speed() : -1.0f;
     state.counters["finished"] = GamePlayManager::isFinished;
     engine.reset();
@@ -118,10 +124,14 @@ void BM_ForestHighwayFrame(benchmark::State& state) {
     for (int i = 0; i < 60 * 8; ++i) engine->Tick(1.0 / 60.0);
     auto* car = rv::vehicle::CarController::playerVehicle.Get();
     state.counters["startKmh"] = car ? car->speed() : -1.0f;
-    for (auto _ : state) {
-        const auto t0 = std::chrono::steady_clock::now();
-        engine->Tick(1.0 / 60.0);
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+    if (rvbench::MeasuredDriving(state, "before the measured frames began")) {
+        for (auto _ : state) {
+            const auto t0 = std::chrono::steady_clock::now();
+            engine->Tick(1.0 / 60.0);
+            state.SetIterationTime(
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+        }
+        rvbench::MeasuredDriving(state);
     }
     state.counters["endKmh"] = car ? car->speed() : -1.0f;
     state.counters["finished"] = GamePlayManager::isFinished;

@@ -55,9 +55,10 @@ System* Engine::AddSystem(std::unique_ptr<System> system) {
 //   1. time advances (scaled, capped)
 //   2. input: every system's BeginFrame (devices polled, touches and keys updated)
 //   3. Start for components enabled since the last pass
-//   4. fixed steps, as many whole 0.02 s of game time as have accumulated: for each,
-//      FixedUpdate, then the physics step with its contact reports, then routines waiting
-//      for the physics step
+//   4. fixed steps, as many whole 0.02 s of game time as have accumulated: first every
+//      system's BeginFixedSteps (bodies drawn between two steps are put back where physics
+//      has them), then for each step FixedUpdate, the physics step with its contact reports,
+//      then routines waiting for the physics step
 //   5. Start for anything enabled during the steps, then Update
 //   6. routines (frames, seconds, conditions), then delayed calls by name
 //   7. LateUpdate
@@ -73,6 +74,8 @@ void Engine::Tick(double realDelta, bool draw) {
     fixedAccumulator_ += Time::DeltaTime();
     const float step = Time::FixedDeltaTime();
     int steps = 0;
+    if (fixedAccumulator_ >= step)
+        for (auto& s : systems_) s->BeginFixedSteps();
     while (fixedAccumulator_ >= step && steps < kMaxStepsPerFrame) {
         fixedAccumulator_ -= step;
         ++steps;

@@ -9,6 +9,7 @@ public:
     virtual ~System() = default;
     virtual const char* Name() const = 0;
     virtual void BeginFrame() {}                    // poll devices, update input state
+    virtual void BeginFixedSteps() {}               // before the first fixed step of a frame that has any
     virtual void FixedStep(float /*dt*/) {}         // simulate one physics step and report contacts
     virtual void EndFixedSteps(float /*alpha*/) {}  // after the steps: interpolation factor 0..1
     virtual void Render() {}                        // draw, mix sound

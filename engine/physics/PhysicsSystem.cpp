@@ -40,6 +40,8 @@ void PhysicsSystem::FixedStep(float dt) {
     world_->contacts().Deliver();
 }
 
+void PhysicsSystem::BeginFixedSteps() { world_->RestorePoses(); }
+
 void PhysicsSystem::EndFixedSteps(float alpha) { world_->Interpolate(alpha); }
 
 int PhysicsSystem::BodyCount() const { return world_->BodyCount(); }

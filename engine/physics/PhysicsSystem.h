@@ -12,7 +12,9 @@
 //      order of the colliders) OnCollisionEnter/Stay/Exit or OnTriggerEnter/Stay/Exit, to the
 //      components of each collider's object and of its rigid body's object when that differs.
 // After the last step of a frame, EndFixedSteps(alpha) draws moving bodies between their last
-// two poses.
+// two poses; before the first step of the next, BeginFixedSteps puts them back at their
+// physics pose, so FixedUpdate reads (and a transform it writes keeps) where the body is,
+// not where it was drawn: how far a body gets never depends on the frame rate.
 #pragma once
 #include <cstdint>
 #include <glm/glm.hpp>
@@ -43,6 +45,7 @@ public:
 
     const char* Name() const override { return "Physics"; }
     void FixedStep(float dt) override;
+    void BeginFixedSteps() override;
     void EndFixedSteps(float alpha) override;
 
     // Figures for tests, benchmarks and the dump.

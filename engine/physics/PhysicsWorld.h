@@ -43,6 +43,8 @@ public:
     void Step(float dt);
     // Draw bodies between their last two poses (alpha 0..1).
     void Interpolate(float alpha);
+    // Put drawn bodies back at their last step's pose (unless game code has moved them since).
+    void RestorePoses();
 
     bool Raycast(const glm::vec3& origin, const glm::vec3& dir, float maxDistance, int layerMask,
                  bool hitTriggers, RaycastHit* hit);

@@ -211,6 +211,16 @@ void PhysicsWorld::Step(float dt) {
     contacts_.Collect(*dispatcher_);
 }
 
+void PhysicsWorld::RestorePoses() {
+    for (auto& up : objects_) {
+        PhysicsObject& o = *up;
+        if (!o.dynamic() || !o.body->interpolation()) continue;
+        if (o.transform->version() != o.transformVersion) continue;    // moved by game code: a teleport
+        if (o.prevPos == o.curPos && o.prevRot == o.curRot) continue;  // never drawn elsewhere
+        WriteTransform(o, o.curPos, o.curRot);
+    }
+}
+
 void PhysicsWorld::Interpolate(float alpha) {
     alpha = std::clamp(alpha, 0.0f, 1.0f);
     for (auto& up : objects_) {

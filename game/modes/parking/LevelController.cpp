@@ -427,7 +427,7 @@ void LevelController::FinishLevelGameOver() {
         h->ShowSkip(true);
     }
     if (auto* cam = lc->parkingCamera.Get()) cam->SetMenuAngle(CurrentLevel.size);
-    lc->StartCoroutine(lc->GameOverDelayRoutine());
+    lc->gameOverDelay_ = lc->StartCoroutine(lc->GameOverDelayRoutine());
     rv::Log::Info("Parking level {} lost", ParkingSettings::CurrentLevelID() + 1);
     AdvertCheck();
 }
@@ -467,10 +467,25 @@ void LevelController::ReplayLevel() {
 rv::Routine LevelController::ReplayRoutine() {
     isReplaying = true;
     ParkingTouchInput::Enabled = false;
+    // A replay after a lost level takes the game over back: the end dialog (or the wait for
+    // it) goes, so the lot is in front again and takes the swipes.
+    const bool afterGameOver = gameOver_;
+    if (gameOverDelay_) {
+        StopCoroutine(gameOverDelay_);
+        gameOverDelay_ = {};
+    }
+    ShowEndDialog(false);
+    if (afterGameOver)
+        if (auto* b = startButton.Get()) b->SetActive(false);
     if (auto* sp = spawner.Get()) co_await sp->HideCars();
-    // The cars come back where the level puts them; the obstacles stay.
+    // The cars come back where the level puts them; the obstacles stay, and the ones the
+    // game over hid bounce back with the cars.
     pools_.ReturnAllCars();
     SpawnCars(false);
+    if (afterGameOver) {
+        if (auto* sp = spawner.Get()) sp->StartCoroutine(sp->ShowObstacles());
+        if (auto* cam = parkingCamera.Get()) cam->SetGameAngle(CurrentLevel.size);
+    }
     if (auto* sp = spawner.Get()) {
         co_await sp->ShowCars();
     }

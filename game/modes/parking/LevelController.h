@@ -103,7 +103,8 @@ private:
 
     rv::parking::ParkingPools pools_;
     bool gameOver_ = false;
-    int pendingCoins_ = 0;  // what the win panel shows, added on the win-screen tap
+    rv::RoutineId gameOverDelay_{};  // the wait before the end dialog, stopped by a replay
+    int pendingCoins_ = 0;           // what the win panel shows, added on the win-screen tap
     bool won_ = false;
 };
 

@@ -114,7 +114,11 @@ SolveResult LevelSolver::Solve(const Level& level, size_t stateLimit) {
     SolveResult r;
     const Lot lot(level);
     const size_t n = lot.cars.size();
-    if (n == 0 || n > 60) return r;
+    if (n == 0) {  // an empty lot is already clear
+        r.solved = true;
+        r.moves = 0;
+        return r;
+    }
     const std::string start = lot.Start();
     // Every car has to leave at least once, so when cars can leave one after another with
     // nothing but exits, that order is a shortest solution and no search is needed. The cars
@@ -144,6 +148,10 @@ SolveResult LevelSolver::Solve(const Level& level, size_t stateLimit) {
         }
         r.path.clear();
         r.statesSeen = 0;
+    }
+    if (n > kMaxSearchCars) {
+        r.tooLarge = true;
+        return r;
     }
     std::unordered_map<std::string, int> depth;
     struct Step {
@@ -196,7 +204,10 @@ Difficulty LevelSolver::Rate(const Level& level, size_t stateLimit) {
     const Lot lot(level);
     const size_t n = lot.cars.size();
     r.cars = static_cast<int>(n);
-    if (n == 0 || n > 60) return r;
+    if (n == 0) {
+        r.rated = true;
+        return r;
+    }
     const std::string start = lot.Start();
     // Cars free to leave in state s.
     auto freeCars = [&](const std::string& s) {
@@ -224,7 +235,10 @@ Difficulty LevelSolver::Rate(const Level& level, size_t stateLimit) {
             r.chainDepth = d;
             return r;
         }
-        if (rounds.size() > stateLimit) return r;
+        if (rounds.size() > stateLimit) {
+            r.gaveUp = true;
+            return r;
+        }
         auto push = [&](std::string next) {
             if (rounds.emplace(next, d + 1).second) queue.push_back(std::move(next));
         };
@@ -234,6 +248,12 @@ Difficulty LevelSolver::Rate(const Level& level, size_t stateLimit) {
             for (size_t i : leaving) next[i] = static_cast<char>(kGone);
             push(std::move(next));
             continue;
+        }
+        // Rounds of exits alone cost one state each; slides branch out, which only a lot
+        // small enough for the search may do.
+        if (n > kMaxSearchCars) {
+            r.tooLarge = true;
+            return r;
         }
         for (size_t i = 0; i < n; ++i) {
             if (Lot::Gone(s, i)) continue;
@@ -247,6 +267,15 @@ Difficulty LevelSolver::Rate(const Level& level, size_t stateLimit) {
         }
     }
     return r;
+}
+
+std::string LevelSolver::Verdict(const SolveResult& r, size_t cars) {
+    if (r.solved) return std::to_string(r.moves) + " moves";
+    if (r.tooLarge)
+        return "not checked: too large (" + std::to_string(cars) + " cars, the search takes at most " +
+               std::to_string(kMaxSearchCars) + ")";
+    if (r.gaveUp) return "gave up after " + std::to_string(r.statesSeen) + " states";
+    return "NOT SOLVABLE";
 }
 
 }  // namespace game

@@ -17,6 +17,9 @@ struct SolveResult {
     int moves = -1;         // fewest swipes, when solved
     size_t statesSeen = 0;  // states the search visited
     bool gaveUp = false;    // the state limit was reached first
+    bool tooLarge = false;  // more cars than the search takes, and not cleared by exits alone
+    // Proven unclearable: neither solved nor left unanswered.
+    bool unsolvable() const { return !solved && !gaveUp && !tooLarge; }
     // One shortest solution: per swipe the car's index and its direction (+1 along the
     // car's world axis, x or z, -1 against it).
     std::vector<std::pair<int, int>> path;
@@ -24,7 +27,9 @@ struct SolveResult {
 
 // How hard a level is, beyond its fewest swipes.
 struct Difficulty {
-    bool rated = false;  // false when the level cannot be cleared (or the search gave up)
+    bool rated = false;     // false when the level cannot be cleared, is too large or the search gave up
+    bool gaveUp = false;    // the state limit was reached first
+    bool tooLarge = false;  // more cars than the search takes
     int cars = 0;
     int blockedAtStart = 0;  // cars that cannot drive out either way at the start
     // Rounds of the blocking chain: in a round every car with a free way out leaves at once;
@@ -37,8 +42,14 @@ class LevelSolver {
 public:
     // Obstacle models that end the level when touched (the police car, the construction man).
     static bool IsHazard(int obstacleShopIndex);
+    // Cars the breadth-first search takes; a larger lot is answered only when its cars can
+    // leave one after another (exits alone), else it is reported as too large, not as unsolvable.
+    static constexpr size_t kMaxSearchCars = 60;
     static SolveResult Solve(const Level& level, size_t stateLimit = 2'000'000);
     static Difficulty Rate(const Level& level, size_t stateLimit = 2'000'000);
+    // One line for a person: "12 moves", "NOT SOLVABLE", "not checked: too large (61 cars)",
+    // "gave up after 2000001 states". Only a search that ran to its end says NOT SOLVABLE.
+    static std::string Verdict(const SolveResult& r, size_t cars);
 };
 
 }  // namespace game

@@ -15,6 +15,7 @@
 #include "kits/parking/ParkingHud.h"
 #include "kits/parking/ParkingSettings.h"
 #include "kits/parking/ParkingSpawner.h"
+#include "kits/parking/ParkingTouchInput.h"
 
 namespace game {
 
@@ -43,6 +44,7 @@ nlohmann::json ParkingDumpSection::Make() {
     p["startStage"] = flow && flow->StartStage;
     p["won"] = flow && flow->WinStage;
     p["lost"] = lc && lc->gameOver();
+    p["touchInput"] = rv::parking::ParkingTouchInput::Enabled;
     p["coins"] = ParkingSettings::CoinsCountID();
     p["interstitials"] = ParkingAdSeam::requests;
     nlohmann::json cars = nlohmann::json::array();

@@ -1,7 +1,9 @@
 // Rigid body motion: resting, constraints, explosions, forces, teleports and determinism.
+#include <cmath>
 #include <glm/gtx/norm.hpp>
 
 #include "PhysicsFixture.h"
+#include "engine/core/Behaviour.h"
 #include "engine/physics/Physics.h"
 
 using namespace rvtest;
@@ -127,6 +129,36 @@ TEST_F(PhysicsFixture, RigidbodyDrawnPoseIsInterpolatedBetweenSteps) {
     EXPECT_NEAR(rb->position().z, 0.02f, 1e-4f);
     engine->Tick(0.01);  // the next step
     EXPECT_NEAR(rb->position().z, 0.04f, 1e-4f);
+}
+
+namespace {
+// Holds its body straight every physics step, the way a traffic car keeps its heading: the
+// rotation is written, the position left to the physics.
+class HoldStraight : public rv::Behaviour {
+public:
+    void FixedUpdate() override {
+        if (auto* rb = gameObject()->GetComponent<rv::Rigidbody>()) rb->SetRotation(glm::quat(1, 0, 0, 0));
+    }
+};
+}  // namespace
+
+TEST_F(PhysicsFixture, ABodyWhoseRotationIsWrittenEachStepCoversTheSameGroundAtAnyFrameRate) {
+    // Frames of 1/60 s and 1/144 s fall between the 0.02 s steps, so the drawn pose lags
+    // the body; writing the rotation in FixedUpdate must not put the body back there.
+    for (double frame : {0.02, 1.0 / 60.0, 1.0 / 144.0, 1.0 / 30.0}) {
+        SetUp();
+        rv::Rigidbody* rb = Body("Mover", {0, 0, 0});
+        rb->SetUseGravity(false);
+        rb->gameObject()->AddComponent<HoldStraight>();
+        rb->SetVelocity({0, 0, 10});
+        const int frames = static_cast<int>(std::lround(2.0 / frame));
+        for (int i = 0; i < frames; ++i) engine->Tick(frame);
+        const double steps = static_cast<double>(physics->StepCount());
+        EXPECT_NEAR(rb->position().z, 10.0 * 0.02 * steps, 1e-2) << "frames of " << frame << " s";
+        EXPECT_GE(steps, 99.0) << "frames of " << frame << " s";
+        TearDown();
+    }
+    SetUp();
 }
 
 TEST_F(PhysicsFixture, RigidbodyKinematicBodyFollowsItsTransformAndPushes) {

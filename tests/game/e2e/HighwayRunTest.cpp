@@ -163,3 +163,22 @@ TEST_F(HighwayRun, DesktopKeysPressTheOnScreenControls) {
 }
 
 }  // namespace
+
+// The autopilot (demos, benchmarks, soaks) drives headless as it does in a window: two
+// minutes through the traffic of every location without a crash, seeded as the reported
+// runs that ended about 15 s in, 400 m down the road.
+TEST_F(HighwayRun, TheAutopilotDrivesTwoMinutesThroughTrafficWithoutACrashInEveryLocation) {
+    for (int location = 1; location <= 4; ++location) {
+        const std::string scene = "Level" + std::to_string(location);
+        auto r = Run("[]", "--scene " + scene + " --autopilot --seed 7 --seconds 120");
+        ASSERT_EQ(r.exitCode, 0) << scene << ": " << r.stderrText;
+        const auto& g = r.dump["game"];
+        EXPECT_EQ(rvtest::CountEvents(r.dump, "sound", "Crash"), 0) << scene;
+        EXPECT_EQ(g["isFinished"], false) << scene;
+        EXPECT_GT(g["player"]["position"][2].get<double>(), 1200.0)
+            << scene << ": the car hardly got anywhere";
+        int active = 0;
+        for (const auto& t : g["traffic"]) active += t["active"] == true;
+        EXPECT_GE(active, 4) << scene << ": no traffic to drive through";
+    }
+}

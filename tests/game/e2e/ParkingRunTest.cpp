@@ -106,6 +106,73 @@ INSTANTIATE_TEST_SUITE_P(
                                    "--set FirstTime=i:1 --set FirsTime=i:1", 3.0}),
     [](const ::testing::TestParamInfo<ParkingStart>& info) { return std::string(info.param.name); });
 
+// A boss level lost on its move budget and played again with REPLAY: the end dialog goes, the
+// cars and the full budget come back and the next swipe is taken (it costs a move). REPLAY is
+// pressed once the end dialog is up, and also in the second before it shows.
+class ParkingReplayRunTest : public rvtest::RunnerFixture, public ::testing::WithParamInterface<double> {};
+
+TEST_P(ParkingReplayRunTest, ReplayAfterALostBossLevelPlaysTheLevelAgain) {
+    const double replayAfter = GetParam();  // s after the losing swipe
+    rv::Log::SetQuiet(true);
+    const std::string args =
+        "--scene ParkingJamMode --set settings_ActualLevelID=i:5 --set settings_CurrentLevelID=i:5";
+    const std::string tap = Touch(0.5, 200, 360, "down") + "," + Touch(0.55, 200, 360, "up");
+    rvtest::RunResult first = Run("[" + tap + "]", args + " --seconds 2.0");
+    ASSERT_EQ(first.exitCode, 0) << first.stderrText;
+    const auto& p0 = first.dump["game"]["parking"];
+    ASSERT_EQ(p0["bossLevel"], true);
+    ASSERT_EQ(p0["movesLeft"], 25);
+    // Car1 lies along x between Car0 and Car2 on the top row: a swipe only bumps it.
+    const auto& car = p0["cars"][1];
+    ASSERT_EQ(car["name"], "Car1");
+    const int x = car["screen"][0].get<int>(), y = car["screen"][1].get<int>();
+    auto bump = [&](double at) {
+        return "," + Touch(at, x, y, "down") + "," + Touch(at + 0.05, x + 60, y, "move") + "," +
+               Touch(at + 0.1, x + 120, y, "move") + "," + Touch(at + 0.15, x + 120, y, "up");
+    };
+    auto dump = [&](double at, const char* name) {
+        return ",{\"at\": " + std::to_string(at) + ", \"dump\": \"" + (dir / name).string() + "\"}";
+    };
+    std::string script = "[" + tap;
+    double t = 2.5;
+    for (int i = 0; i < 26; ++i, t += 0.7) script += bump(t);
+    const double lostAt = t - 0.7;
+    script += dump(lostAt + 0.2, "lost.json");
+    const double replayAt = lostAt + replayAfter;
+    script += ",{\"at\": " + std::to_string(replayAt) + ", \"click\": \"Btn_Replay\"}";
+    script +=
+        dump(replayAt + 3.0, "replayed.json") + bump(replayAt + 3.2) + dump(replayAt + 4.2, "played.json");
+    script += ",{\"at\": " + std::to_string(replayAt + 4.5) + ", \"quit\": true}]";
+    rvtest::RunResult run = Run(script, args);
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    auto read = [&](const char* name) {
+        std::ifstream f(dir / name);
+        return nlohmann::json::parse(f, nullptr, false);
+    };
+    const nlohmann::json lost = read("lost.json"), replayed = read("replayed.json"),
+                         played = read("played.json");
+    ASSERT_FALSE(lost.is_discarded() || replayed.is_discarded() || played.is_discarded());
+    ASSERT_EQ(lost["game"]["parking"]["lost"], true) << lost["game"]["parking"].dump();
+    EXPECT_EQ(lost["game"]["parking"]["movesLeft"], -1);
+
+    const auto& pr = replayed["game"]["parking"];
+    EXPECT_EQ(pr["lost"], false);
+    EXPECT_EQ(pr["movesLeft"], 25);
+    EXPECT_EQ(pr["touchInput"], true);
+    EXPECT_EQ(pr["cars"].size(), p0["cars"].size());
+    EXPECT_EQ(replayed["objects"]["Canvas/endDialog"]["active"], false)
+        << "the end dialog still covers the lot";
+    EXPECT_EQ(played["objects"]["Canvas/endDialog"]["active"], false);
+    // The swipe after the replay was played: one move of the restored budget.
+    EXPECT_EQ(played["game"]["parking"]["movesLeft"], 24) << played["game"]["parking"].dump();
+    EXPECT_EQ(played["game"]["parking"]["lost"], false);
+}
+
+INSTANTIATE_TEST_SUITE_P(When, ParkingReplayRunTest, ::testing::Values(1.5, 0.3),
+                         [](const ::testing::TestParamInfo<double>& info) {
+                             return std::string(info.param > 1.0 ? "OnTheEndDialog" : "BeforeTheEndDialog");
+                         });
+
 namespace {
 
 class ParkingPause : public rvtest::RunnerFixture {

@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -13,7 +20,28 @@ using namespace game;
 
 namespace {
 const std::string kFile = std::string(ROADVANE_SOURCE_DIR) + "/assets/parking/levels.json";
+
+// 16 x 16 lots past the search's 60 cars. "Exits": 64 one-cell cars in columns 8..15, rows
+// 8..15, facing up: each column's end cars leave first, one swipe a car. "Slide": the same cars plus
+// the four-car lock of the "Slide" lot below (top left; no car of it can leave until one
+// slides aside), 68 cars.
+std::string BigLots() {
+    std::string exits;
+    for (int x = 8; x < 16; ++x)
+        for (int y = 8; y < 16; ++y)
+            exits += std::string(exits.empty() ? "" : ",") + "{\"at\":[" + std::to_string(x) + "," +
+                     std::to_string(y) + "],\"angle\":0,\"size\":[1,1]}";
+    const std::string lockCars =
+        R"({"at":[1,1],"angle":270,"size":[1,2]},{"at":[1,2],"angle":0,"size":[1,2]},)"
+        R"({"at":[4,1],"angle":0,"size":[1,2]},{"at":[4,3],"angle":270,"size":[1,2]})";
+    const std::string lockCones =
+        R"([{"at":[4,0],"size":[1,1]},{"at":[0,1],"size":[1,1]},{"at":[6,3],"size":[1,1]},)"
+        R"({"at":[1,4],"size":[1,1]}])";
+    return R"({"levels":[{"name":"Exits","size":[16,16],"cars":[)" + exits + R"(]},)" +
+           R"({"name":"Slide","size":[16,16],"cars":[)" + lockCars + "," + exits + R"(],"obstacles":)" +
+           lockCones + "}]}";
 }
+}  // namespace
 
 TEST(LevelSolver, FindsTheFewestSwipesWithAShortestOrderAndNeverDrivesIntoAHazard) {
     // Car 0 (row 0, along x, cells 1..2) blocks car 1 (column 1, rows 1..2, facing up).
@@ -148,4 +176,87 @@ TEST(LevelSolver, TheGameFileGrowsHarderWithBossLevelsTheHardestAroundThem) {
 TEST(LevelSolver, TheSolverToolPassesTheGameFile) {
     const std::string cmd = std::string(PARKING_SOLVER_EXE) + " '" + kFile + "' > /dev/null";
     EXPECT_EQ(std::system(cmd.c_str()), 0);
+}
+
+TEST(LevelSolver, ALevelItCannotAnswerIsNeverCalledUnsolvable) {
+    rv::Log::SetQuiet(true);
+    const LevelDatabase big = LevelDatabase::FromText(BigLots());
+    ASSERT_EQ(big.Count(), 2);
+    const LevelDatabase small = LevelDatabase::FromText(R"({"levels":[{"name":"Slide","size":[7,5],"cars":[
+      {"at":[1,1],"angle":270,"size":[1,2]},{"at":[1,2],"angle":0,"size":[1,2]},{"at":[4,1],"angle":0,"size":[1,2]},
+      {"at":[4,3],"angle":270,"size":[1,2]}],"obstacles":[{"at":[4,0],"size":[1,1]},{"at":[0,1],"size":[1,1]},
+      {"at":[6,3],"size":[1,1]},{"at":[1,4],"size":[1,1]}]},
+      {"name":"Hazard","size":[3,4],"cars":[{"at":[1,1],"angle":0,"size":[1,2]}],
+       "obstacles":[{"at":[1,0],"size":[1,1],"shop":2},{"at":[1,3],"size":[1,1],"shop":1}]}]})");
+    ASSERT_EQ(small.Count(), 2);
+    struct Case {
+        const Level& level;
+        size_t limit;
+        bool solved, tooLarge, gaveUp, unsolvable;
+        std::string verdict;
+    };
+    const Case cases[] = {
+        // Past 60 cars, exits alone still clear a lot: one swipe a car, no search needed.
+        {big.levels[0], 2'000'000, true, false, false, false, "64 moves"},
+        // Past 60 cars with a slide needed: the search does not run, and says so.
+        {big.levels[1], 2'000'000, false, true, false, false,
+         "not checked: too large (68 cars, the search takes at most 60)"},
+        // The search stopped at its state limit before an answer.
+        {small.levels[0], 1, false, false, true, false, "gave up after 2 states"},
+        {small.levels[0], 2'000'000, true, false, false, false, "5 moves"},
+        // Only a search run to its end proves a lot unclearable.
+        {small.levels[1], 2'000'000, false, false, false, true, "NOT SOLVABLE"},
+    };
+    for (const Case& c : cases) {
+        const SolveResult r = LevelSolver::Solve(c.level, c.limit);
+        const std::string what = c.level.name + " (limit " + std::to_string(c.limit) + ")";
+        EXPECT_EQ(r.solved, c.solved) << what;
+        EXPECT_EQ(r.tooLarge, c.tooLarge) << what;
+        EXPECT_EQ(r.gaveUp, c.gaveUp) << what;
+        EXPECT_EQ(r.unsolvable(), c.unsolvable) << what;
+        EXPECT_EQ(LevelSolver::Verdict(r, c.level.movableObjects.size()), c.verdict) << what;
+    }
+    // The rating follows: a big lot of exits is rated round by round (each column's two end
+    // cars a round),
+    // the locked one is not, and a rating cut short by the limit says so.
+    const Difficulty exits = LevelSolver::Rate(big.levels[0]);
+    EXPECT_TRUE(exits.rated);
+    EXPECT_EQ(exits.chainDepth, 4);
+    EXPECT_EQ(exits.blockedAtStart, 48);
+    const Difficulty locked = LevelSolver::Rate(big.levels[1]);
+    EXPECT_FALSE(locked.rated);
+    EXPECT_TRUE(locked.tooLarge);
+    const Difficulty cut = LevelSolver::Rate(small.levels[0], 1);
+    EXPECT_FALSE(cut.rated);
+    EXPECT_TRUE(cut.gaveUp);
+}
+
+TEST(LevelSolver, TheSolverToolSaysWhatItDidNotCheck) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("rv-solver-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string file = (dir / "big.json").string(), out = (dir / "out.txt").string();
+    std::ofstream(file) << BigLots();
+    auto run = [&](const std::string& args) {
+        const std::string cmd =
+            std::string(PARKING_SOLVER_EXE) + " " + args + " '" + file + "' > '" + out + "'";
+        const int status = std::system(cmd.c_str());
+        std::ifstream f(out);
+        std::string text((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+        return std::make_pair(WIFEXITED(status) ? WEXITSTATUS(status) : -1, text);
+    };
+    const auto [code, text] = run("");
+    EXPECT_EQ(code, 3) << text;  // nothing unsolvable, one level left unchecked
+    EXPECT_NE(text.find("Exits: 64 moves (64 cars, 48 blocked at start, chain depth 4,"), std::string::npos)
+        << text;
+    EXPECT_NE(text.find("Slide: not checked: too large (68 cars"), std::string::npos) << text;
+    EXPECT_EQ(text.find("NOT SOLVABLE"), std::string::npos) << text;
+    const auto [jsonCode, json] = run("--json");
+    EXPECT_EQ(jsonCode, 3);
+    const nlohmann::json j = nlohmann::json::parse(json, nullptr, false);
+    ASSERT_TRUE(j.is_array() && j.size() == 2) << json;
+    EXPECT_EQ(j[1]["verdict"], "not checked: too large (68 cars, the search takes at most 60)");
+    EXPECT_EQ(j[1]["tooLarge"], true);
+    EXPECT_EQ(j[1]["solved"], false);
+    std::filesystem::remove_all(dir);
 }
