@@ -101,6 +101,9 @@ void Engine::Tick(double realDelta, bool draw) {
     world.FlushDestroyed();
     SceneManager::EndOfFrame();
     for (auto& s : systems_) s->EndFrame();
+    // Writes another process's lock or a full disk held back: tried again when due, never
+    // waiting on the lock.
+    Settings::Store().RetryDue();
 }
 
 }  // namespace rv

@@ -19,6 +19,9 @@ public:
     static void SetString(const std::string& key, const std::string& v) { Store().SetString(key, v); }
     // Read-modify-write inside the store (see SettingsStore::AddInt); returns the new value.
     static int AddInt(const std::string& key, int delta) { return Store().AddInt(key, delta); }
+    // Several keys at once, on conditions checked against the stored values (see
+    // StoreTransaction): a purchase, a payout, a one-time bonus.
+    static StoreResult Apply(const StoreTransaction& t) { return Store().Apply(t); }
     static bool HasKey(const std::string& key) { return Store().HasKey(key); }
     static void DeleteAll() { Store().DeleteAll(); }
     // Default folder: $XDG_DATA_HOME/roadvane, else ~/.local/share/roadvane.

@@ -12,22 +12,44 @@
 //   kept and tried again at every later write and at Flush() (the engine flushes at exit),
 //   so nothing credited is lost once the disk has room again.
 // - Coin-like counters change through AddInt, a read-modify-write inside the database, so two
-//   game instances on one data folder add up rather than overwrite each other.
+//   game instances on one data folder add up rather than overwrite each other. A change of
+//   several keys that depends on what is stored (a purchase, a one-time bonus) goes through
+//   Apply(StoreTransaction): checked and written under one write lock, wholly or not at all.
+// - Writes never wait long for another process's lock (a frame would stall): a write that
+//   finds the file locked is kept and retried on later frames (RetryDue), and the banner says
+//   so meanwhile.
+// - An integer read takes whatever number a row holds, whatever its type code: a float (cut
+//   toward zero: 5000.7 reads 5000, -2.5 reads -2), numeric text ("5000", "1"), a 64-bit
+//   integer (clamped to the 32-bit range); the first such read logs the conversion, and the
+//   next write of the key (AddInt, a transaction) stores it as an integer.
+// - The save's own write-ahead log is replayed after a crash; a log left beside it by another
+//   database is moved aside as "<file>-wal.foreign-<seconds>[-n]" and never replayed. Each
+//   save carries a random identity in its header (user_version, with application_id "RdVa"),
+//   and every commit of this store rewrites that header page, so each of its commits in the
+//   log carries the identity (see WalFile).
+// - A save that cannot be opened for writing (a read-only or full folder) is still read, as
+//   SQLite would see it with its log replayed, and the run's writes are kept for it. A run
+//   that could not read the save at all starts a fresh profile, and that profile is never
+//   merged into the save later (only into a file that holds nothing yet).
 #pragma once
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <variant>
 #include <vector>
+
+#include "engine/core/SettingValue.h"
+#include "engine/core/StoreTransaction.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
 
 namespace rv {
-
-using SettingValue = std::variant<int32_t, float, std::string>;
 
 // How well the store keeps what the game writes.
 enum class StoreStatus {
@@ -55,16 +77,25 @@ public:
     void Close();
     bool IsOpen() const { return open_; }
     const std::string& path() const { return path_; }
-    // Where a damaged file was moved on open, if it was.
+    // Where a damaged file, or a log that was not the save's own, was moved on open, if one was.
     const std::string& movedAsidePath() const { return movedAside_; }
+    // Why: "damaged" or "foreign log" (empty when nothing was moved).
+    const std::string& movedAsideReason() const { return movedAsideWhy_; }
 
     StoreStatus status() const { return status_; }
     // One line saying what is wrong (empty while status is Ok).
     const std::string& statusMessage() const { return statusMessage_; }
     // Number of writes waiting to be committed.
     size_t pendingWrites() const { return pending_.size(); }
-    // Commits the kept writes if it can; true when nothing is left waiting.
+    // Kept (Queued) transactions that the file refused when they were retried, this run: the
+    // view has gone back to the file's values; a caller that showed one as done can tell.
+    size_t refusedWhenRetried() const { return refusedWhenRetried_; }
+    // Commits the kept writes if it can, waiting up to 2 s for another process's lock (for the
+    // end of a run, not a frame); true when nothing is left waiting.
     bool Flush();
+    // Once a frame: retries the kept writes when a retry is due (at most every 0.1 s after a
+    // lock, every 1 s after another refusal); never waits for a lock. True when none wait.
+    bool RetryDue();
 
     int32_t GetInt(const std::string& key, int32_t def = 0) const;
     float GetFloat(const std::string& key, float def = 0.0f) const;
@@ -75,6 +106,10 @@ public:
     // Adds `delta` to the integer under `key` inside the database (saturating at the 32-bit
     // range) and returns the new value, which includes what other instances added.
     int32_t AddInt(const std::string& key, int32_t delta);
+    // Checks the conditions against the stored values and applies every operation, or none,
+    // under one write lock; the run's view follows (see StoreResult for what each result
+    // leaves in it). Refusals are logged with the condition that failed.
+    StoreResult Apply(const StoreTransaction& t);
     bool HasKey(const std::string& key) const;
     void DeleteKey(const std::string& key);
     void DeleteAll();
@@ -87,18 +122,37 @@ public:
     static void InjectFault(StoreFault fault);
 
 private:
+    using Clock = std::chrono::steady_clock;
     enum class OpenResult { Ok, Busy, Damaged, Unavailable };
     struct Pending {
-        enum Kind { Set, Add, Delete, DeleteAll } kind;
+        enum Kind { Set, Add, Delete, DeleteAll, Txn } kind;
         std::string key;
-        SettingValue value;  // Set: the value; Add: the int32 delta
+        SettingValue value;                           // Set: the value; Add: the int32 delta
+        std::shared_ptr<const StoreTransaction> txn;  // Txn only
     };
-    OpenResult OpenFile(const std::string& path, std::string& why);
+    // What a committed write did in the file.
+    struct Outcome {
+        int32_t added = 0;                                          // Add: the stored sum
+        bool refused = false;                                       // Txn: a condition failed
+        std::string why;                                            // Txn refused: the condition
+        std::vector<std::pair<std::string, SettingValue>> written;  // Txn: the values stored
+    };
+    OpenResult OpenFile(const std::string& path, std::string& why, int waitMs);
+    bool CheckLog(const std::string& path);
+    bool ReadOnlyLoad(const std::string& path);
     bool Exec(const char* sql, int* rc = nullptr);
-    int Apply(const Pending& p, int32_t* added = nullptr);
-    bool Commit(Pending p, int32_t* added = nullptr);
-    bool RetryPending();
+    int WriteBatch(const std::vector<Pending>& batch, std::vector<Outcome>& out);
+    int Step(const Pending& p, Outcome& o);
+    int Stamp();
+    std::optional<int32_t> StoredInt(const std::string& key, bool& present, int& rc);
+    int WriteValue(const std::string& key, const SettingValue& v);
+    bool Commit(Pending p, Outcome* out = nullptr, bool* direct = nullptr);
+    bool RetryPending(std::vector<Outcome>* outs = nullptr);
+    void Failed(int rc);
     void Keep(Pending p);
+    void ApplyToView(const Pending& p);
+    bool ApplyTxnToView(const StoreTransaction& t, std::string* why);
+    StoreTransaction::Look LookInView(const std::string& key) const;
     void SetStatus(StoreStatus s, const std::string& message);
     void CloseDb();
     void Rollback();
@@ -107,13 +161,17 @@ private:
 
     sqlite3* db_ = nullptr;
     bool open_ = false;
-    bool fileOnDisk_ = false;
-    bool quiet_ = false;  // no log lines (the last flush at process exit)  // db_ is the file at path_ (not
-                          // the memory fallback)
-    std::string path_, movedAside_;
+    bool quiet_ = false;            // no log lines (the last flush at process exit)
+    bool profileFromFile_ = false;  // the run's values were read from the file at path_
+    bool mergeRefused_ = false;     // the file holds a save this run never read: keep off it
+    bool lastFailBusy_ = false;
+    size_t refusedWhenRetried_ = 0;
+    Clock::time_point retryAfter_{};
+    std::string path_, movedAside_, movedAsideWhy_;
     StoreStatus status_ = StoreStatus::Ok;
     std::string statusMessage_;
     std::map<std::string, SettingValue> cache_;  // mirrors the table; reads never touch the disk
+    mutable std::set<std::string> converted_;    // keys whose conversion to an integer was logged
     std::vector<Pending> pending_;               // writes not yet committed, in order
 };
 

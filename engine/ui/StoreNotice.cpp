@@ -3,6 +3,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Settings.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -10,12 +11,21 @@
 namespace rv::ui {
 namespace {
 constexpr const char* kObjectName = "StoreNotice";
-}
+// A file set aside at start is told for the first seconds of the run (the log and the dump
+// keep its name).
+constexpr double kSetAsideShownS = 20.0;
+}  // namespace
 
 std::string StoreNotice::Text() {
     const SettingsStore& s = Settings::Store();
     switch (s.status()) {
-        case StoreStatus::Ok: return {};
+        case StoreStatus::Ok:
+            if (s.movedAsideReason() == "foreign log" && Time::UnscaledTime() < kSetAsideShownS)
+                return "A log file beside the save was not its own and was set aside unread; the save is as "
+                       "last kept";
+            if (s.movedAsideReason() == "damaged" && Time::UnscaledTime() < kSetAsideShownS)
+                return "The save file was damaged and was set aside; a fresh profile has started";
+            return {};
         case StoreStatus::NotSaving:
             return "Progress is not being saved (the disk refuses it); it is kept and retried";
         case StoreStatus::MemoryOnly: return "Progress is not being saved: the save file cannot be opened";

@@ -1,6 +1,7 @@
 // The on-screen warning that the settings store is not saving: a thin banner across the top
 // of every scene while the store runs on memory or its writes fail, so a player is never
-// left to find a fresh profile at the next launch without having been told.
+// left to find a fresh profile at the next launch without having been told. A save file (or
+// its log) set aside at start is told for the run's first seconds.
 #pragma once
 #include <string>
 

@@ -63,8 +63,10 @@ TEST(SettingsStore, TypesDefaultsAndCaseSensitiveKeys) {
     EXPECT_FALSE(s.HasKey("FirstTime"));
     EXPECT_EQ(s.GetFloat("Tilt"), 0.5f);
     EXPECT_EQ(s.GetString("Time"), "2026-12-22");
-    // A key read as another type gives that read's default.
-    EXPECT_EQ(s.GetInt("Tilt", -1), -1);
+    // A key read as another type gives that read's default, but an integer read takes any
+    // number it finds (cut toward zero).
+    EXPECT_EQ(s.GetInt("Tilt", -1), 0);
+    EXPECT_EQ(s.GetInt("Time", -1), -1);
     EXPECT_EQ(s.GetString("FirsTime", "d"), "d");
     EXPECT_EQ(s.GetFloat("Time", 2.5f), 2.5f);
     s.DeleteAll();
@@ -135,6 +137,7 @@ TEST_F(SettingsStoreFile, TwoInstancesWritingAtOnceKeepEveryValue) {
         rv::SettingsStore s;
         s.Open(path);
         for (int i = 0; i < 200; ++i) s.SetInt(prefix + std::to_string(i), i);
+        s.Close();  // as the game ends a run: what the other's lock held back is saved now
         _exit(0);
     };
     pid_t a = fork();
@@ -288,6 +291,7 @@ TEST_F(SettingsStoreFile, TwoProcessesCreditingAtOnceAddUp) {
         rv::SettingsStore s;
         s.Open(path);  // each reads the balance once, then credits many times
         for (int i = 0; i < 100; ++i) s.AddInt("TotalCurrency", 5);
+        s.Close();
         _exit(0);
     };
     pid_t a = fork();
