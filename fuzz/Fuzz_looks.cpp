@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "game/scenes/LocationLooks.h"
+#include "game/catalog/LocationLooks.h"
 
 using namespace game;
 

@@ -8,7 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
-#include "game/content/meshes/CarMeshes.h"
+#include "game/catalog/PlayerCars.h"
 #include "game/core/GameKeys.h"
 
 namespace game {
@@ -42,9 +42,7 @@ bool GamePrefs::VrMode() { return IsSet(GameKeys::VrMode); }
 int GamePrefs::ControllerType() { return GetInt(GameKeys::ControllerType); }
 int GamePrefs::CameraStatus() { return GetInt(GameKeys::CameraStatus); }
 void GamePrefs::SetCameraStatus(int status) { SetInt(GameKeys::CameraStatus, status); }
-int GamePrefs::CurrentCar() {
-    return NearestIndex(GameKeys::CurrentCar, content::CarMeshes::PlayerCarCount());
-}
+int GamePrefs::CurrentCar() { return NearestIndex(GameKeys::CurrentCar, PlayerCars::Count()); }
 
 int GamePrefs::NearestIndex(const char* key, int count) {
     const int stored = GetInt(key);

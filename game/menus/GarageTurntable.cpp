@@ -11,11 +11,11 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/content/meshes/CarMeshes.h"
+#include "game/catalog/MenuCatalog.h"
+#include "game/catalog/PlayerCars.h"
 #include "game/core/GameKeys.h"
 #include "game/core/GamePrefs.h"
 #include "game/menus/MenuButtons.h"
-#include "game/menus/MenuCatalog.h"
 
 namespace game {
 
@@ -57,7 +57,7 @@ rv::GameObject* GarageTurntable::BuildStage(GarageTurntable& t, int carCount) {
     MeshObject("Platform", table->transform(), disc.ToMeshData(), rv::Material::Create(rv::ShaderKind::Lit));
     const auto lit = rv::Material::Create(rv::ShaderKind::Lit, glm::vec4(1), "GarageCar");
     for (int i = 0; i < carCount; ++i) {
-        content::CarModel model = content::CarMeshes::PlayerCar(i);
+        content::CarModel model = PlayerCars::Model(i);
         rv::GameObject* car = rv::GameObject::Create("GarageCar" + std::to_string(i));
         car->transform()->SetParent(table->transform(), false);
         MeshObject("Body", car->transform(), std::move(model.body), lit);

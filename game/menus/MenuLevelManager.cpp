@@ -9,12 +9,12 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/app/SceneLoadFallback.h"
+#include "game/catalog/MenuCatalog.h"
 #include "game/core/GameKeys.h"
 #include "game/core/GamePrefs.h"
 #include "game/menus/GameModeSelection.h"
 #include "game/menus/GamePlayModeSelection.h"
 #include "game/menus/MainMenu.h"
-#include "game/menus/MenuCatalog.h"
 
 namespace game {
 

@@ -3,6 +3,7 @@
 #include "game/menus/MenuPanelsBuilder.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "game/app/ExitGame.h"
+#include "game/catalog/MenuCatalog.h"
 #include "game/core/GameLanguages.h"
 #include "game/core/events/NoxButton.h"
 #include "game/core/events/NoxEvents.h"
@@ -22,7 +24,6 @@
 #include "game/menus/MenuBuildKit.h"
 #include "game/menus/MenuButtons.h"
 #include "game/menus/MenuCardName.h"
-#include "game/menus/MenuCatalog.h"
 #include "game/menus/MenuLevelManager.h"
 #include "game/menus/SettingDialog.h"
 #include "game/menus/blinkingText.h"
@@ -56,6 +57,17 @@ UiCardParts Card(MenuBuildKit& b, const std::string& name, Transform* parent, co
         p.title->resizeTextForBestFit = true, p.title->resizeTextMaxSize = p.title->fontSize,
         p.title->resizeTextMinSize = 14, p.title->wrap = false;
     return p;
+}
+
+// A location card's picture: the sprite its entry names, else the one painted from its look.
+std::string LocationPicture(const MenuCatalogItem& location, int index) {
+    const std::string painted = "UI_Location" + std::to_string(index);
+    if (!location.picture.empty()) {
+        if (rv::ui::Sprite::Find(location.picture)) return location.picture;
+        rv::Log::Warn("Location catalogue: no picture \"{}\" for {}; showing its painted one",
+                      location.picture, location.name);
+    }
+    return rv::ui::Sprite::Find(painted) ? painted : "UI_Home";
 }
 }  // namespace
 
@@ -181,9 +193,9 @@ void MenuPanelsBuilder::ListPanels(MenuBuildKit& b, Transform* root, MainMenu& m
     const auto& locList = MenuCatalog::Locations();
     const float step = 1200.0f / static_cast<float>(locList.size());
     for (size_t i = 0; i < locList.size(); ++i) {
-        const std::string picture = "UI_Location" + std::to_string(i);
+        const std::string picture = LocationPicture(locList[i], static_cast<int>(i));
         UiCard card{.title = rv::loc::Localization::Get(locList[i].name),
-                    .picture = rv::ui::Sprite::Find(picture) ? picture.c_str() : "UI_Home",
+                    .picture = picture.c_str(),
                     .price = std::to_string(locList[i].price),
                     .locked = true,
                     .color = c.panel,

@@ -1,10 +1,15 @@
 #include "game/menus/MenuStateSection.h"
 
+#include <fmt/format.h>
+
+#include "engine/core/GameObject.h"
 #include "engine/core/StateDump.h"
+#include "game/catalog/PlayerCars.h"
 #include "game/core/GameKeys.h"
 #include "game/core/GamePrefs.h"
 #include "game/menus/GameModeSelection.h"
 #include "game/menus/GamePlayModeSelection.h"
+#include "game/menus/GarageTurntable.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/MenuLevelManager.h"
 #include "game/menus/Menus.h"
@@ -17,6 +22,15 @@ void MenuStateSection::Install() {
 }
 
 nlohmann::json MenuStateSection::Make() {
+    nlohmann::json garage = nullptr;
+    // The car on the garage's turntable and how it looks, while the garage is up.
+    if (auto* table = rv::GameObject::FindObjectOfType<GarageTurntable>();
+        table && table->isActiveAndEnabled()) {
+        const PlayerCarLook look = PlayerCars::Look(table->shown);
+        garage = {{"shown", table->shown},
+                  {"body", content::CarMeshes::PlayerBodyName(look.body)},
+                  {"paint", fmt::format("#{:06X}", look.paint)}};
+    }
     return {{"currentMenu", Menus::currentMenu},
             {"previousMenu", Menus::previousMenu},
             {"IsPopupShow", MainMenu::IsPopupShow},
@@ -30,7 +44,8 @@ nlohmann::json MenuStateSection::Make() {
             {"ParkingJam", GameModeSelection::ParkingJam},
             {"VrMode", GamePrefs::VrMode()},
             {"gamePadConnectBool", GamePlayModeSelection::gamePadConnectBool},
-            {"sceneToLoad", MenuLevelManager::SceneToLoad()}};
+            {"sceneToLoad", MenuLevelManager::SceneToLoad()},
+            {"garage", garage}};
 }
 
 }  // namespace game

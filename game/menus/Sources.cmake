@@ -6,7 +6,6 @@ list(APPEND GAME_SOURCES
   menus/OpenMenuPanel.cpp
   menus/MainMenu.cpp
   menus/MenuBackButton.cpp
-  menus/MenuCatalog.cpp
   menus/CarSelection.cpp
   menus/LevelSelection.cpp
   menus/GarageTurntable.cpp

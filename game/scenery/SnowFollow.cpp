@@ -1,17 +1,18 @@
 #include "game/scenery/SnowFollow.h"
 
 #include "engine/core/SceneManager.h"
+#include "game/catalog/LocationLook.h"
 #include "game/driving/NeedleHandler.h"
 
 namespace game {
 
 void SnowFollow::Start() {
     transform()->SetParent(nullptr, true);
-    const std::string scene = rv::SceneManager::GetActiveScene().name;
     NeedleHandler* refs = NeedleHandler::Static();
     if (!refs) return;
-    if (scene == "Level1") targetGo = refs->rainRefPos;
-    else if (scene == "Level2") targetGo = refs->snowRefPos;
+    const LocationWeather weather = LocationLook::WeatherOfScene(rv::SceneManager::GetActiveScene().name);
+    if (weather == LocationWeather::Rain) targetGo = refs->rainRefPos;
+    else if (weather == LocationWeather::Snow) targetGo = refs->snowRefPos;
 }
 
 void SnowFollow::LateUpdate() {

@@ -2,12 +2,16 @@
 // made in any scene (or between scenes) is still well formed.
 #include "game/scenes/GameStateSection.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/StateDump.h"
 #include "game/ads/AdsDumpSection.h"
+#include "game/catalog/PlayerCars.h"
 #include "game/core/RunState.h"
 #include "game/driving/GamePlayManager.h"
 #include "game/scenes/LocationTraffic.h"
+#include "game/traffic/HWY_GameplayHandler.h"
 #include "kits/vehicle/CarController.h"
 
 namespace game {
@@ -33,6 +37,13 @@ nlohmann::json GameStateSection::Make() {
         rv::GameObject* go = car->gameObject();
         g["player"] = {
             {"path", go->Path()}, {"name", go->name()}, {"position", Vec(go->transform()->position())}};
+        // Which garage car this is and how it looks: the one bought should be the one driven.
+        if (HWY_GameplayHandler* h = HWY_GameplayHandler::Instance(); h && h->playerCarIndex >= 0) {
+            const PlayerCarLook look = PlayerCars::Look(h->playerCarIndex);
+            g["player"]["car"] = h->playerCarIndex;
+            g["player"]["body"] = content::CarMeshes::PlayerBodyName(look.body);
+            g["player"]["paint"] = fmt::format("#{:06X}", look.paint);
+        }
     } else {
         g["player"] = nullptr;
     }

@@ -6,6 +6,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/catalog/PlayerCars.h"
 #include "game/content/meshes/PropMeshes.h"
 
 namespace game {
@@ -65,7 +66,7 @@ const HighwayMeshes::Car& HighwayMeshes::Traffic(content::TrafficBody b) {
 const HighwayMeshes::Car& HighwayMeshes::Player(int i) {
     auto it = player_.find(i);
     if (it != player_.end()) return it->second;
-    return player_.emplace(i, Make(CarMeshes::PlayerCar(i))).first->second;
+    return player_.emplace(i, Make(PlayerCars::Model(i))).first->second;
 }
 
 }  // namespace game

@@ -10,6 +10,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "game/catalog/LocationLook.h"
+#include "game/catalog/LocationLooks.h"
 #include "game/content/meshes/CarMeshes.h"
 #include "game/core/GameKeys.h"
 #include "game/core/GameMode.h"
@@ -21,8 +23,6 @@
 #include "game/scenes/DrivingSceneBuilder.h"
 #include "game/scenes/GameStateSection.h"
 #include "game/scenes/LocationLife.h"
-#include "game/scenes/LocationLook.h"
-#include "game/scenes/LocationLooks.h"
 #include "game/scenes/LocationTraffic.h"
 #include "game/scenes/PlayerCarBuilder.h"
 #include "game/scenes/RoadsideScenery.h"
@@ -40,7 +40,6 @@ bool autopilot_ = false;
 
 constexpr int kRoadsideStrips = 12;  // 720 m of land: past the farthest fog
 constexpr float kRoadsideStartZ = -120.0f;
-constexpr int kTunnelEvery = 6;  // one tunnel strip in six (every 360 m)
 
 // The cockpit rig, placed at the driver's seat of the chosen car in the car's own frame;
 // the rig rides in the car once it spawns and ModeManager keeps this as its local pose.
@@ -101,7 +100,7 @@ LocationSceneObjects LocationScene::Build(int location) {
 
     o.scenery = rv::GameObject::Create("Scenery");
     RoadsideScenery::Build(o.scenery, look.style, kRoadsideStrips, kRoadsideStartZ,
-                           look.tunnels ? kTunnelEvery : 0, game_mode::IsTwoWay(GamePrefs::GameMode()));
+                           look.tunnels ? look.tunnelEvery : 0, game_mode::IsTwoWay(GamePrefs::GameMode()));
 
     const CameraRigs& rigs = CameraRigs::Get();
     BuildChaseCamera(o, rigs.chase);

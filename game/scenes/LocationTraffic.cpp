@@ -6,10 +6,10 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "game/catalog/LocationLook.h"
 #include "game/driving/ModeManager.h"
 #include "game/scenes/CockpitRig.h"
 #include "game/scenes/DrivingSceneBuilder.h"
-#include "game/scenes/LocationLook.h"
 #include "game/scenes/LocationScene.h"
 #include "game/scenes/TrafficSceneBuilder.h"
 #include "game/traffic/HWY_GameplayHandler.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/scenes/LocationLook.h"
+#include "game/catalog/LocationLook.h"
 
 namespace game {
 

@@ -1,5 +1,6 @@
 // Player cars for the highway. The kit builds the driving car (wheels, suspension,
-// input); the garage model and the run's effects hang under it.
+// input); the garage model (the same body and paint the garage shows) and the run's effects
+// hang under it.
 #include "game/scenes/PlayerCarBuilder.h"
 
 #include <string>
@@ -9,6 +10,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/catalog/PlayerCars.h"
 #include "game/content/meshes/CockpitMeshes.h"
 #include "game/core/GameMode.h"
 #include "game/core/GamePrefs.h"
@@ -76,13 +78,14 @@ GameObject* PlayerCarBuilder::Build(int index, bool autopilot, HighwayMeshes& m)
     GameObject* third = Part("thirdPersonView", ct, {0.0f, groundY, 0.0f});
     GameObject* first = Part("firstPersonView", ct, {0.0f, groundY, 0.0f});
     const content::CockpitModel cockpit =
-        content::CockpitMeshes::Build(model.model, rv::MeshBuilder::Hex(tuning.color));
+        content::CockpitMeshes::Build(model.model, PlayerCars::Paint(index));
     GameObject* hand = Part("driverHand", ct, cockpit.wheelCentre + glm::vec3(0.0f, groundY, 0.0f));
     GameObject* cam = Part("firstPersonCam", ct, model.model.driverSeat + glm::vec3(0.0f, groundY, 0.0f));
     // Over the model's own plate, a centimetre proud of it.
     GameObject* plate = Part("numberPlate", ct, model.model.rearPlate + glm::vec3(0.0f, groundY, -0.01f));
     if (meshes) {
-        AddHighwayMesh(third, model.body, HighwayLit(rv::MeshBuilder::Hex(tuning.color), "PlayerPaint"));
+        // The paint is in the model, as in the garage.
+        AddHighwayMesh(third, model.body, HighwayLit(glm::vec4(1.0f), "PlayerPaint"));
         GameObject* d = Part("Details", third->transform(), glm::vec3(0.0f));
         AddHighwayMesh(d, model.details, m.lit);
         // Cockpit view: the dashboard, and the steering wheel with the driver's hands on it,
@@ -167,9 +170,9 @@ GameObject* PlayerCarBuilder::Build(int index, bool autopilot, HighwayMeshes& m)
 
 glm::vec3 PlayerCarBuilder::DriverEye(int index) {
     const auto& tuning = rv::vehicle::CarTuningCatalog::Shared().PlayerCar(index);
-    return content::CarMeshes::PlayerCar(index).driverSeat + glm::vec3(0.0f, -tuning.bodyHeight * 0.5f, 0.0f);
+    return PlayerCars::Model(index).driverSeat + glm::vec3(0.0f, -tuning.bodyHeight * 0.5f, 0.0f);
 }
 
-int PlayerCarBuilder::Count() { return content::CarMeshes::PlayerCarCount(); }
+int PlayerCarBuilder::Count() { return PlayerCars::Count(); }
 
 }  // namespace game

@@ -12,8 +12,6 @@ list(APPEND GAME_SOURCES
   scenes/HighwayMeshes.cpp
   scenes/HighwayRoadBuilder.cpp
   scenes/LocationLife.cpp
-  scenes/LocationLook.cpp
-  scenes/LocationLooks.cpp
   scenes/LocationScene.cpp
   scenes/MainMenuSceneBuilder.cpp
   scenes/MenuShellBuilder.cpp

@@ -6,9 +6,9 @@
 #pragma once
 #include <functional>
 
+#include "game/catalog/LocationLook.h"
 #include "game/scenes/HighwayHudBuilder.h"
 #include "game/scenes/HighwayRoadBuilder.h"
-#include "game/scenes/LocationLook.h"
 #include "game/scenes/TrafficPoolBuilder.h"
 
 namespace rv {

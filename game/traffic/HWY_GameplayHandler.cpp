@@ -1,5 +1,6 @@
 // The start of a traffic run: pool for the mode, player car, camera, weather, and the spawn
-// announcement. Weather alternates by spawn count since app start (`counter`).
+// announcement. Weather (the location's, from its catalogue entry) comes on every second spawn
+// since app start (`counter`).
 #include "game/traffic/HWY_GameplayHandler.h"
 
 #include <nlohmann/json.hpp>
@@ -10,6 +11,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/catalog/LocationLook.h"
 #include "game/core/GamePrefs.h"
 #include "game/core/RunTuning.h"
 #include "game/driving/DrivingRig.h"
@@ -85,6 +87,7 @@ void HWY_GameplayHandler::SpawnPlayer(int carIndex) {
     rv::GameObject* car = rv::GameObject::Instantiate(playerCarsObj[static_cast<size_t>(index)]);
     if (!car) return;
     newPlayerVehicle = car;
+    playerCarIndex = index;
     Invoke("enableControllerFun", RunTuning::Get().enableControllerDelay);
     HWY_PlayerHandler* handler = car->GetComponent<HWY_PlayerHandler>();
     if (!handler) rv::Log::Warn("HWY_GameplayHandler: player car '{}' has no HWY_PlayerHandler", car->name());
@@ -107,14 +110,14 @@ void HWY_GameplayHandler::SpawnPlayer(int carIndex) {
 void HWY_GameplayHandler::particleSystemManage() {
     counter += 1;
     if (counter != 2) return;
-    const std::string scene = rv::SceneManager::GetActiveScene().name;
-    const bool shield = game_mode::IsShield(GamePrefs::GameMode());
-    if (scene == "Level1" && !shield) {
+    if (game_mode::IsShield(GamePrefs::GameMode())) return;
+    const LocationWeather weather = LocationLook::WeatherOfScene(rv::SceneManager::GetActiveScene().name);
+    if (weather == LocationWeather::Rain) {
         if (rainGo) RainClone = rv::GameObject::Instantiate(rainGo);
         isRaining = true;
         if (GamePlayManager::soundBool)
             if (rv::AudioSource* a = rainAudioSource.Get()) a->Play();
-    } else if (scene == "Level2" && !shield) {
+    } else if (weather == LocationWeather::Snow) {
         if (snowGo) rv::GameObject::Instantiate(snowGo);
     }
 }

@@ -36,6 +36,7 @@ public:
     // --- Fields ----------------------------------------------------------------------------
     rv::Handle<HWY_PlayerHandler> playerHandler;  // the spawned car's handler; set at spawn
     rv::Handle<rv::GameObject> newPlayerVehicle;  // the spawned car; set at spawn
+    int playerCarIndex = -1;                      // which garage car was spawned; -1 before
     GameType _gameType = GameType::highwayMode;
     rv::Handle<rv::GameObject> spawnPoint;               // the car reset's place (HWY_MenuHandlerGameplay)
     rv::Handle<rv::vehicle::ChaseCamera> vehicleCamera;  // found when created if unset

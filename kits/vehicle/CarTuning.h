@@ -34,6 +34,7 @@ struct CarTuning {
     float centreOfMassHeight = -0.25f;  // below the body centre (negative), metres, -2..2
     DriveWheels drive = DriveWheels::Rear;
     uint32_t color = 0xD0342C;  // body colour, 0xRRGGBB
+    std::string body;           // the game's name for the car's model ("hatch", ...); empty: none named
 };
 
 }  // namespace rv::vehicle

@@ -75,6 +75,14 @@ bool ParseCar(const nlohmann::json& j, const std::string& where, CarTuning& car,
             car.name = v.get<std::string>();
             continue;
         }
+        if (key == "body") {
+            if (!v.is_string() || v.get<std::string>().empty()) {
+                error = where + ".body must be a non-empty string";
+                return false;
+            }
+            car.body = v.get<std::string>();
+            continue;
+        }
         if (key == "color") {
             std::optional<uint32_t> c = v.is_string() ? ParseColor(v.get<std::string>()) : std::nullopt;
             if (!c) {

@@ -2,7 +2,8 @@
 // (0..n-1, the garage's order) and the defaults for traffic cars. A missing or bad file is
 // logged and gives the built-in defaults, so the game always has a car to drive.
 //
-// File shape: { "playerCars": [ { "name": "...", "topSpeedKmh": 190, ... }, ... ],
+// File shape: { "playerCars": [ { "name": "...", "body": "hatch", "color": "#RRGGBB",
+//                                  "topSpeedKmh": 190, ... }, ... ],
 //               "traffic": { ... } }. Every car field is optional (defaults of CarTuning);
 // a value of the wrong type or out of its range rejects the whole file.
 #pragma once

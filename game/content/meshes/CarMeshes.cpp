@@ -1,6 +1,6 @@
-// The garage and traffic catalogue: shape measurements and styles per car. Player cars
-// get strong paint; traffic bodies are white unless a paint is passed, so one mesh can be
-// tinted into many cars.
+// The garage bodies and the traffic catalogue: shape measurements and styles per car. A
+// player car is painted in its own colour (the car catalogue's); traffic bodies are white
+// unless a paint is passed, so one mesh can be tinted into many cars.
 #include "game/content/meshes/CarMeshes.h"
 
 #include <array>
@@ -17,9 +17,9 @@ namespace {
 using rv::MeshBuilder;
 
 struct Entry {
-    const char* name;
+    const char* key;   // the catalogue's "body" name
+    const char* name;  // the model's (and its meshes') name
     CarShape shape;
-    uint32_t paint;
 };
 
 CarShape Shape(float length, float width, float clearance, float wheelRadius, float wheelbase, float noseY,
@@ -46,62 +46,57 @@ CarShape Shape(float length, float width, float clearance, float wheelRadius, fl
     return s;
 }
 
-const std::array<Entry, 6>& PlayerEntries() {
-    static const std::array<Entry, 6> entries = {{
-        {"Hatch",
+const std::array<Entry, 7>& PlayerEntries() {
+    static const std::array<Entry, 7> entries = {{
+        {"hatch", "Hatch",
          Shape(3.9f, 1.75f, 0.17f, 0.31f, 2.45f, 0.72f, 0.92f, 0.98f, 0.98f, 0.75f, -0.05f, -1.6f, -1.8f,
-               1.48f),
-         0x2f8cf0},
-        {"Coupe",
+               1.48f)},
+        {"sedan", "Saloon",
+         Shape(4.6f, 1.8f, 0.17f, 0.32f, 2.7f, 0.75f, 0.95f, 1.0f, 1.0f, 0.7f, -0.05f, -1.05f, -1.55f,
+               1.46f)},
+        {"coupe", "Coupe",
          Shape(4.4f, 1.85f, 0.14f, 0.33f, 2.6f, 0.62f, 0.82f, 0.88f, 0.9f, 0.55f, -0.25f, -1.05f, -1.7f,
-               1.24f, 0.86f, 0.7f),
-         0xe8322b},
-        {"Muscle",
+               1.24f, 0.86f, 0.7f)},
+        {"muscle", "Muscle",
          Shape(4.8f, 1.92f, 0.16f, 0.35f, 2.85f, 0.8f, 0.95f, 0.95f, 0.92f, 0.45f, -0.25f, -1.15f, -1.65f,
-               1.36f, 0.88f, 0.74f),
-         0xf5b800},
-        {"SUV",
+               1.36f, 0.88f, 0.74f)},
+        {"suv", "SUV",
          Shape(4.7f, 1.95f, 0.3f, 0.4f, 2.8f, 1.0f, 1.15f, 1.2f, 1.2f, 0.95f, 0.3f, -2.1f, -2.2f, 1.82f,
-               0.92f, 0.85f),
-         0x2e9c5a},
-        {"Pickup",
+               0.92f, 0.85f)},
+        {"pickup", "Pickup",
          Shape(5.3f, 2.0f, 0.32f, 0.42f, 3.3f, 1.05f, 1.2f, 1.2f, 1.2f, 1.15f, 0.55f, -0.6f, -0.7f, 1.9f,
-               0.92f, 0.84f),
-         0xf07a1a},
-        {"Supercar",
+               0.92f, 0.84f)},
+        {"supercar", "Supercar",
          Shape(4.5f, 2.0f, 0.12f, 0.34f, 2.7f, 0.5f, 0.78f, 0.9f, 0.92f, 0.9f, -0.1f, -0.8f, -1.9f, 1.14f,
-               0.8f, 0.6f),
-         0x9b30e0},
+               0.8f, 0.6f)},
     }};
     return entries;
 }
 
-CarStyle PlayerStyle(int index, const glm::vec4& paint) {
+// The extras that make each body what it is; the paint is the car's own.
+CarStyle PlayerStyle(const std::string& key, const glm::vec4& paint) {
     CarStyle st;
     st.paint = paint;
-    switch (index) {
-        case 1:
-            st.spoiler = true;
-            st.rim = MeshBuilder::Hex(0x2a2a2a);
-            break;
-        case 2:
-            st.bonnetScoop = true;
-            st.twinExhaust = true;
-            st.stripe = MeshBuilder::Hex(0x151515);
-            st.rim = MeshBuilder::Hex(0xd8dde3);
-            break;
-        case 3: st.roofRails = true; break;
-        case 4:
-            st.pickupBed = true;
-            st.rim = MeshBuilder::Hex(0x3a3a3e);
-            break;
-        case 5:
-            st.wing = true;
-            st.sideIntakes = true;
-            st.twinExhaust = true;
-            st.rim = MeshBuilder::Hex(0xe0b030);
-            break;
-        default: break;
+    if (key == "sedan") {
+        st.rim = MeshBuilder::Hex(0xc9ced4);
+    } else if (key == "coupe") {
+        st.spoiler = true;
+        st.rim = MeshBuilder::Hex(0x2a2a2a);
+    } else if (key == "muscle") {
+        st.bonnetScoop = true;
+        st.twinExhaust = true;
+        st.stripe = MeshBuilder::Hex(0x151515);
+        st.rim = MeshBuilder::Hex(0xd8dde3);
+    } else if (key == "suv") {
+        st.roofRails = true;
+    } else if (key == "pickup") {
+        st.pickupBed = true;
+        st.rim = MeshBuilder::Hex(0x3a3a3e);
+    } else if (key == "supercar") {
+        st.wing = true;
+        st.sideIntakes = true;
+        st.twinExhaust = true;
+        st.rim = MeshBuilder::Hex(0xe0b030);
     }
     return st;
 }
@@ -111,20 +106,26 @@ constexpr std::array<uint32_t, 10> kTrafficPaints = {0xf4f4f2, 0xb9bec4, 0x2b2d3
 
 }  // namespace
 
-int CarMeshes::PlayerCarCount() { return static_cast<int>(PlayerEntries().size()); }
+int CarMeshes::PlayerBodyCount() { return static_cast<int>(PlayerEntries().size()); }
 
-std::string CarMeshes::PlayerCarName(int index) {
-    if (index < 0 || index >= PlayerCarCount()) index = 0;
-    return PlayerEntries()[static_cast<size_t>(index)].name;
+std::string CarMeshes::PlayerBodyName(int body) {
+    if (body < 0 || body >= PlayerBodyCount()) body = 0;
+    return PlayerEntries()[static_cast<size_t>(body)].key;
 }
 
-CarModel CarMeshes::PlayerCar(int index) {
-    if (index < 0 || index >= PlayerCarCount()) {
-        rv::Log::Warn("CarMeshes: no player car {}, using car 0", index);
-        index = 0;
+int CarMeshes::PlayerBodyNamed(const std::string& name) {
+    for (int i = 0; i < PlayerBodyCount(); ++i)
+        if (name == PlayerEntries()[static_cast<size_t>(i)].key) return i;
+    return -1;
+}
+
+CarModel CarMeshes::PlayerCar(int body, const glm::vec4& paint) {
+    if (body < 0 || body >= PlayerBodyCount()) {
+        rv::Log::Warn("CarMeshes: no player car body {}, using body 0", body);
+        body = 0;
     }
-    const Entry& e = PlayerEntries()[static_cast<size_t>(index)];
-    return CarBodyBuilder::Build(e.name, e.shape, PlayerStyle(index, MeshBuilder::Hex(e.paint)));
+    const Entry& e = PlayerEntries()[static_cast<size_t>(body)];
+    return CarBodyBuilder::Build(e.name, e.shape, PlayerStyle(e.key, paint));
 }
 
 glm::vec4 CarMeshes::TrafficPaint(int index) {

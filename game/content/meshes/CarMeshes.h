@@ -35,11 +35,15 @@ struct CarModel {
 
 class CarMeshes {
 public:
-    // Garage cars, index = "CurrentCar": 0 hatch, 1 sports coupe, 2 muscle car, 3 SUV,
-    // 4 pickup, 5 supercar. Out-of-range indices log a warning and give car 0.
-    static int PlayerCarCount();
-    static CarModel PlayerCar(int index);
-    static std::string PlayerCarName(int index);
+    // The bodies a player car can have, named as the car catalogue's "body" gives them:
+    // 0 "hatch", 1 "sedan", 2 "coupe" (sports coupe), 3 "muscle", 4 "suv", 5 "pickup",
+    // 6 "supercar". Which car has which body is data (PlayerCars); a body index out of range
+    // logs a warning and gives body 0.
+    static int PlayerBodyCount();
+    static std::string PlayerBodyName(int body);          // "hatch", ...; body 0's for others
+    static int PlayerBodyNamed(const std::string& name);  // -1 for a name that is no body
+    // Body `body` in `paint` (linear RGBA, baked into the body panels).
+    static CarModel PlayerCar(int body, const glm::vec4& paint);
 
     // A traffic car of the given body type. Body panels are white so a material colour
     // tints them; pass `paint` (alpha > 0) to bake a colour in instead. The taxi keeps

@@ -71,16 +71,20 @@ void ExpectCar(const content::CarModel& car, float minLength, float maxLength, f
     EXPECT_GT(car.colliderSize.x * car.colliderSize.y * car.colliderSize.z, 3.0f);
 }
 
-TEST(CarMeshes, PlayerCarsHaveFourWheelsAndRealisticSizes) {
-    ASSERT_GE(content::CarMeshes::PlayerCarCount(), 5);
+TEST(CarMeshes, PlayerBodiesHaveFourWheelsRealisticSizesAndTheirOwnPaint) {
+    ASSERT_GE(content::CarMeshes::PlayerBodyCount(), 5);
+    const glm::vec4 paint = rv::MeshBuilder::Hex(0x2e6fd0);
     std::set<std::string> names;
-    for (int i = 0; i < content::CarMeshes::PlayerCarCount(); ++i) {
-        const content::CarModel car = content::CarMeshes::PlayerCar(i);
+    for (int i = 0; i < content::CarMeshes::PlayerBodyCount(); ++i) {
+        const content::CarModel car = content::CarMeshes::PlayerCar(i, paint);
         ExpectCar(car, 3.5f, 5.5f, 1.6f, 2.2f);
         names.insert(car.name);
-        EXPECT_EQ(content::CarMeshes::PlayerCarName(i), car.name);
+        EXPECT_EQ(content::CarMeshes::PlayerBodyNamed(content::CarMeshes::PlayerBodyName(i)), i);
+        EXPECT_EQ(car.body.colors.front(), paint) << car.name;
     }
-    EXPECT_EQ(names.size(), static_cast<size_t>(content::CarMeshes::PlayerCarCount()));
+    EXPECT_EQ(names.size(), static_cast<size_t>(content::CarMeshes::PlayerBodyCount()));
+    EXPECT_EQ(content::CarMeshes::PlayerBodyNamed("wagon"), -1);
+    EXPECT_EQ(content::CarMeshes::PlayerBodyNamed(""), -1);
 }
 
 TEST(CarMeshes, TrafficBodiesAreTintableAndSized) {
@@ -113,8 +117,9 @@ TEST(CarMeshes, TrafficBodiesAreTintableAndSized) {
 
 TEST(CarMeshes, UnknownCarFallsBackToTheFirst) {
     rv::Log::SetQuiet(true);
-    EXPECT_EQ(content::CarMeshes::PlayerCar(99).name, content::CarMeshes::PlayerCar(0).name);
-    EXPECT_EQ(content::CarMeshes::PlayerCar(-1).name, content::CarMeshes::PlayerCar(0).name);
+    const glm::vec4 paint(1.0f);
+    EXPECT_EQ(content::CarMeshes::PlayerCar(99, paint).name, content::CarMeshes::PlayerCar(0, paint).name);
+    EXPECT_EQ(content::CarMeshes::PlayerCar(-1, paint).name, content::CarMeshes::PlayerCar(0, paint).name);
 }
 
 TEST(RoadMeshes, PieceSpansItsLengthAndLanesFitTheCarriageway) {

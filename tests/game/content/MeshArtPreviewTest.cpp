@@ -38,17 +38,17 @@ TEST(MeshArtPreview, WritesCarSheet) {
     if (dir.empty()) GTEST_SKIP() << "set ROADVANE_PREVIEW_DIR to write previews";
     std::filesystem::create_directories(dir);
     const int cell = 320, cols = 4;
-    const int count = content::CarMeshes::PlayerCarCount() + content::CarMeshes::TrafficBodyCount();
+    const int bodies = content::CarMeshes::PlayerBodyCount();
+    const int count = bodies + content::CarMeshes::TrafficBodyCount();
     const int rows = (count + cols - 1) / cols;
     rv::Image sheet(cell * cols, cell * rows);
     rv::ImageCanvas canvas(std::move(sheet));
     canvas.Clear(rv::ImageCanvas::Hex(0xdfe8f0));
     for (int i = 0; i < count; ++i) {
-        const bool player = i < content::CarMeshes::PlayerCarCount();
+        const bool player = i < bodies;
         const content::CarModel car =
-            player ? content::CarMeshes::PlayerCar(i)
-                   : content::CarMeshes::TrafficCar(
-                         static_cast<content::TrafficBody>(i - content::CarMeshes::PlayerCarCount()));
+            player ? content::CarMeshes::PlayerCar(i, content::CarMeshes::TrafficPaint(i + 3))
+                   : content::CarMeshes::TrafficCar(static_cast<content::TrafficBody>(i - bodies));
         const bool taxi = i == count - 1;
         const glm::vec4 tint = player || taxi ? glm::vec4(1.0f) : content::CarMeshes::TrafficPaint(i * 3 + 1);
         rvtest::PreviewRenderer r(cell, cell, rv::MeshBuilder::Hex(0xdfe8f0));
@@ -85,8 +85,8 @@ rv::Image Highway(const content::LocationStyle& loc, bool twoWay) {
         const glm::mat4 m = glm::translate(glm::mat4(1.0f), {lane, 0, 20.0f + 17.0f * i});
         DrawCar(r, car, m, i == 5 ? glm::vec4(1.0f) : content::CarMeshes::TrafficPaint(i + 3));
     }
-    DrawCar(r, content::CarMeshes::PlayerCar(1), glm::translate(glm::mat4(1.0f), {1.75f, 0, 8.0f}),
-            glm::vec4(1.0f));
+    DrawCar(r, content::CarMeshes::PlayerCar(2, rv::MeshBuilder::Hex(0xe8322b)),
+            glm::translate(glm::mat4(1.0f), {1.75f, 0, 8.0f}), glm::vec4(1.0f));
     r.Draw(content::PropMeshes::Coin(), glm::translate(glm::mat4(1.0f), {-1.75f, 1.0f, 30.0f}));
     r.Draw(content::PropMeshes::Coin(), glm::translate(glm::mat4(1.0f), {-1.75f, 1.0f, 33.0f}));
     r.Draw(content::PropMeshes::RoadBarrier(), glm::translate(glm::mat4(1.0f), {5.25f, 0, 50.0f}));

@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/SdlInput.h"
 #include "engine/ui/Text.h"
+#include "game/catalog/MenuCatalog.h"
 #include "game/content/meshes/CarMeshes.h"
 #include "game/core/CoinBank.h"
 #include "game/core/GameKeys.h"
@@ -21,7 +22,6 @@
 #include "game/menus/LevelSelection.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/MenuCardName.h"
-#include "game/menus/MenuCatalog.h"
 #include "game/menus/MenuLevelManager.h"
 #include "game/menus/Menus.h"
 #include "game/menus/videoUnlockLevel.h"
@@ -284,8 +284,8 @@ TEST_F(RunChoiceTest, StoredIndexesOutOfRangeReadAsTheNearestValidOne) {
     auto* table = MainMenu::Static->CarSelectionPanel->GetComponent<GarageTurntable>();
     EXPECT_EQ(table->shown, cars - 1);
     EXPECT_EQ(MenuLevelManager::SceneToLoad(), "Level" + std::to_string(locations));
-    // The driving scene reads it against the cars it can build.
-    EXPECT_EQ(GamePrefs::CurrentCar(), content::CarMeshes::PlayerCarCount() - 1);
+    // The driving scene reads it as the same car: the last one the garage lists.
+    EXPECT_EQ(GamePrefs::CurrentCar(), cars - 1);
 }
 
 TEST_F(RunChoiceTest, CardNamesCarryTheirIndex) {
@@ -321,6 +321,20 @@ TEST_F(RunChoiceTest, BadCataloguesAreRejectedWhole) {
         EXPECT_FALSE(MenuCatalog::Parse(text, "cars", out, error)) << text;
         EXPECT_FALSE(error.empty()) << text;
     }
+}
+
+TEST_F(RunChoiceTest, ALocationMayNameItsCardsPicture) {
+    std::vector<MenuCatalogItem> out;
+    std::string error;
+    ASSERT_TRUE(MenuCatalog::Parse(
+        R"({"locations":[{"name":"A","price":0},{"name":"B","price":5,"picture":"UI_Home"}]})", "locations",
+        out, error))
+        << error;
+    EXPECT_EQ(out[0].picture, "") << "none named: the one painted from its look";
+    EXPECT_EQ(out[1].picture, "UI_Home");
+    EXPECT_FALSE(
+        MenuCatalog::Parse(R"({"locations":[{"name":"A","price":0,"picture":3}]})", "locations", out, error));
+    EXPECT_NE(error.find("locations[0].picture"), std::string::npos) << error;
 }
 
 TEST_F(RunChoiceTest, TheVideoUnlockPanelNamesTheNextLevelAndMovesOnWhenWatched) {

@@ -7,7 +7,9 @@ list(APPEND GAME_TEST_SOURCES
   menus/MenuTextsTest.cpp
   menus/MenuWidgetsTest.cpp
   menus/RunChoiceTest.cpp
+  menus/GarageCarIsDrivenTest.cpp
   e2e/MenuNavigationTest.cpp
   e2e/RunChoiceRunTest.cpp
   e2e/AddedLocationRunTest.cpp
+  e2e/AddedCarRunTest.cpp
 )

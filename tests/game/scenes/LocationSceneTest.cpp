@@ -8,10 +8,10 @@
 #include "engine/core/SceneManager.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
+#include "game/catalog/LocationLook.h"
 #include "game/core/RunState.h"
 #include "game/driving/GamePlayManager.h"
 #include "game/scenes/GameStateSection.h"
-#include "game/scenes/LocationLook.h"
 #include "game/scenes/RoadsideScenery.h"
 
 using namespace game;

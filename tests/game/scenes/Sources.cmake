@@ -1,7 +1,7 @@
 # Sources of tests/game/scenes and the end-to-end runs of the location scenes
 list(APPEND GAME_TEST_SOURCES
   scenes/CameraRigsTest.cpp
-  scenes/LocationLooksTest.cpp
+  scenes/LocationWeatherTest.cpp
   scenes/LocationSceneTest.cpp
   scenes/TunnelLookTest.cpp
   scenes/PlayerCarLooksTest.cpp

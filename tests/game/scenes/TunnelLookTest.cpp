@@ -10,8 +10,8 @@
 #include "engine/core/Log.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSystem.h"
+#include "game/catalog/LocationLook.h"
 #include "game/content/meshes/RoadMeshes.h"
-#include "game/scenes/LocationLook.h"
 #include "game/scenes/RoadsideScenery.h"
 #include "tests/engine/render/RenderTestScene.h"
 

@@ -1,6 +1,6 @@
 // The built-in looks and the catalogue's land and look blocks. Colours are linear RGB 0..1
 // (the land's sRGB hex), distances metres.
-#include "game/scenes/LocationLooks.h"
+#include "game/catalog/LocationLooks.h"
 
 #include <fmt/format.h>
 
@@ -78,7 +78,8 @@ bool ParseLook(const nlohmann::json& j, LocationLook& l, std::string& e) {
         F::ReadNumber(j, "sunSize", 0, 0.2, l.sunSize, e) &&
         F::ReadVec3(j, "cloudColor", 0, 1, l.cloudColor, e) &&
         F::ReadNumber(j, "cloudCover", 0, 1, l.cloudCover, e) &&
-        F::ReadNumber(j, "cloudSeed", 0, 1000, l.cloudSeed, e) && F::ReadBool(j, "tunnels", l.tunnels, e);
+        F::ReadNumber(j, "cloudSeed", 0, 1000, l.cloudSeed, e) && F::ReadBool(j, "tunnels", l.tunnels, e) &&
+        F::ReadInt(j, "tunnelEvery", 1, 100, l.tunnelEvery, e);
     if (ok && l.fogEnd <= l.fogStart) e = "fogEnd is not beyond fogStart";
     if (!ok || !e.empty()) {
         e = "look." + e;
@@ -106,13 +107,20 @@ bool ParseEntry(const nlohmann::json& j, int index, LocationLook& out, std::stri
         SkyFromLand(l);
     }
     if (auto it = j.find("look"); it != j.end() && !ParseLook(*it, l, e)) return false;
+    if (auto it = j.find("weather"); it != j.end()) {
+        if (!it->is_string() || !LocationLook::WeatherNamed(it->get<std::string>(), l.weather)) {
+            e = "weather is not \"rain\", \"snow\" or \"none\"";
+            return false;
+        }
+    }
     out = l;
     return true;
 }
 }  // namespace
 
 LocationLook LocationLooks::BuiltIn(int index) {
-    if (index < 0 || index >= kBuiltInCount) index = 0;
+    const bool shipped = index >= 0 && index < kBuiltInCount;
+    if (!shipped) index = 0;
     LocationLook k;
     k.style = LocationStyle::BuiltIn(index);
     SkyFromLand(k);
@@ -126,6 +134,7 @@ LocationLook LocationLooks::BuiltIn(int index) {
             k.sunEuler = {48.0f, -35.0f, 0.0f};
             k.cloudCover = 0.45f, k.cloudSeed = 1.0f;
             k.tunnels = true;
+            k.weather = LocationWeather::Rain;  // now and then a shower
             break;
         case 1:
             // Overcast: low, cold sun and thick fog that swallows the pines.
@@ -136,6 +145,7 @@ LocationLook LocationLooks::BuiltIn(int index) {
             k.sunEuler = {18.0f, -152.0f, 0.0f};  // low ahead on the right, through the overcast
             k.sunSize = 0.05f;                    // a pale disc through the haze
             k.cloudColor = {0.80f, 0.83f, 0.88f}, k.cloudCover = 0.9f, k.cloudSeed = 2.0f;
+            k.weather = LocationWeather::Snow;
             break;
         case 2:
             // High, hot sun and a long, warm haze.
@@ -158,6 +168,7 @@ LocationLook LocationLooks::BuiltIn(int index) {
             k.tunnels = true;
             break;
     }
+    if (!shipped) k.weather = LocationWeather::None;  // the city's look, but rain only where an entry asks
     return k;
 }
 

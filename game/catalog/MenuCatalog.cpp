@@ -1,4 +1,4 @@
-#include "game/menus/MenuCatalog.h"
+#include "game/catalog/MenuCatalog.h"
 
 #include <fmt/format.h>
 
@@ -63,6 +63,13 @@ bool MenuCatalog::Parse(const std::string& text, const char* listName, std::vect
         if (!rv::JsonFile::ReadInt(e, "price", 0, kMaxPrice, item.price, error)) {
             error = fmt::format("{}[{}].{}", listName, i, error);
             return false;
+        }
+        if (auto pic = e.find("picture"); pic != e.end()) {
+            if (!pic->is_string()) {
+                error = fmt::format("{}[{}].picture is not a text", listName, i);
+                return false;
+            }
+            item.picture = pic->get<std::string>();
         }
         out.push_back(item);
     }

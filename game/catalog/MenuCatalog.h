@@ -11,8 +11,9 @@
 namespace game {
 
 struct MenuCatalogItem {
-    std::string name;  // the vocabulary key of the car's or the location's name
-    int price = 0;     // coins, 0..10,000,000
+    std::string name;     // the vocabulary key of the car's or the location's name
+    int price = 0;        // coins, 0..10,000,000
+    std::string picture;  // locations: the card's sprite; empty: the one painted from its look
 };
 
 class MenuCatalog {
@@ -22,8 +23,8 @@ public:
     static const std::vector<MenuCatalogItem>& Cars();
     static const std::vector<MenuCatalogItem>& Locations();
 
-    // Parses one catalogue ("cars" or "locations" list, 1..16 entries); false with the field
-    // in `error` on any fault.
+    // Parses one catalogue ("cars" or "locations" list, 1..16 entries; a location may name its
+    // card's "picture"); false with the field in `error` on any fault.
     static bool Parse(const std::string& text, const char* listName, std::vector<MenuCatalogItem>& out,
                       std::string& error);
     // The built-in lists (also what a rejected file falls back to).

@@ -4,9 +4,11 @@
 // "land" (scenery set: "city", "snow", "desert" or "forest"; ground, verge, asphalt,
 // tunnelConcrete, skyHorizon and skyZenith as "#rrggbb"; tunnelWarmth) and "look" (skyBottom,
 // fogStart, fogEnd, ambient, sunColor, sunIntensity, sunEuler, sunSize, cloudColor,
-// cloudCover, cloudSeed and tunnels, and optionally skyTop, skyHorizon and fogColor, by
-// default the land's sky colours so the sky, the fog and the far scenery meet without a seam
-// at the horizon). Every field is optional: what an entry leaves out is the built-in value.
+// cloudCover, cloudSeed, tunnels and tunnelEvery, and optionally skyTop, skyHorizon and
+// fogColor, by default the land's sky colours so the sky, the fog and the far scenery meet
+// without a seam at the horizon), "weather" ("rain", "snow" or "none") and "picture" (the
+// location card's sprite, read by MenuCatalog; by default one painted from the look). Every
+// field is optional: what an entry leaves out is the built-in value.
 // A missing or bad file gives the shipped four built-in looks with one log line; a bad entry
 // gives that location its built-in look (the city's beyond the shipped four) with one log
 // line naming the file and the field.
@@ -14,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "game/scenes/LocationLook.h"
+#include "game/catalog/LocationLook.h"
 
 namespace game {
 
@@ -24,7 +26,7 @@ public:
     static constexpr int kMaxLocations = 16;
     static constexpr int kBuiltInCount = 4;  // city, snow, desert, forest
 
-    // The shipped location `index`'s look (0..3); any other index gives the city's.
+    // The shipped location `index`'s look (0..3); any other index gives the city's, dry.
     static LocationLook BuiltIn(int index);
     static Looks BuiltIns();
     // False (`out` unchanged, `error` says why) when the text is not an object with a

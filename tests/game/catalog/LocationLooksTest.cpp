@@ -11,7 +11,7 @@
 #include "engine/core/EventLog.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
-#include "game/scenes/LocationLooks.h"
+#include "game/catalog/LocationLooks.h"
 
 using namespace game;
 

@@ -4,10 +4,15 @@
 // it builds.
 #pragma once
 #include <glm/glm.hpp>
+#include <string>
 
 #include "game/content/meshes/LocationStyle.h"
 
 namespace game {
+
+// What falls from the sky on a highway run there: rain (with its sound, hidden in tunnels),
+// snow, or nothing.
+enum class LocationWeather { None = 0, Rain = 1, Snow = 2 };
 
 struct LocationLook {
     content::LocationStyle style;               // scenery set and land, road and tunnel colours
@@ -26,10 +31,17 @@ struct LocationLook {
     float cloudCover = 0.4f;                    // 0 clear .. 1 the most clouds the sky draws
     float cloudSeed = 0.0f;                     // 0..1000: another value, other places for the clouds
     bool tunnels = false;                       // some road pieces run through a tunnel
+    int tunnelEvery = 6;                        // where tunnels: one roadside strip (60 m) in n, 1..100
+    LocationWeather weather = LocationWeather::None;
 
     // The look of location `location` (<assets>/locations/catalog.json, see LocationLooks);
     // an index the catalogue does not hold logs a warning and gives the first location.
     static LocationLook For(int location);
+    // The weather of the location whose scene is `scene` ("Level" + (i + 1)); none for any
+    // other scene.
+    static LocationWeather WeatherOfScene(const std::string& scene);
+    // "none", "rain", "snow"; false (and `out` unchanged) for any other name.
+    static bool WeatherNamed(const std::string& name, LocationWeather& out);
     // Writes sky, fog and ambient light into rv::RenderSettings.
     void Apply() const;
 };

@@ -1,0 +1,7 @@
+# Sources of game/catalog
+list(APPEND GAME_SOURCES
+  catalog/LocationLook.cpp
+  catalog/LocationLooks.cpp
+  catalog/MenuCatalog.cpp
+  catalog/PlayerCars.cpp
+)
