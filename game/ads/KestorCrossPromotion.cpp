@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/InstalledApps.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/menus/MainMenu.h"
 
 namespace game {
@@ -48,7 +50,8 @@ void KestorCrossPromotion::OpenMenuUTMLink() {
 void KestorCrossPromotion::ShowMenuPopUpPromotion() {
     const int shown =
         PromotionCycle::Next(popUpCounter, popUpCrossCheckCounter, GamesPackageName, IsAppInstalled);
-    PromotionCycle::ShowPicture(MenuPopUpPromotion.Get(), MenuPopUpPromotionImages, shown);
+    PromotionCycle::ShowPicture(MenuPopUpPromotion.Get(), MenuPopUpPromotionImages, shown,
+                                MenuPopUpPromotionName.Get());
 }
 
 void KestorCrossPromotion::OpenMenuPopUpUTMLink() {

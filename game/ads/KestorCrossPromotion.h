@@ -2,7 +2,7 @@
 // is not installed every 5 s (first after 5 s), the promotion pop-up's picture moves on each
 // time the menu opens the pop-up, and tapping a picture opens the link of the app on show.
 // The menu counter starts at 1 with each menu scene; the pop-up counter carries on across
-// menu visits (both are process-wide).
+// menu visits (both are process-wide). The pop-up names the app on show as well.
 #pragma once
 #include <string>
 #include <vector>
@@ -14,7 +14,8 @@
 
 namespace rv::ui {
 class Image;
-}
+class Text;
+}  // namespace rv::ui
 
 namespace game {
 
@@ -31,6 +32,7 @@ public:
     std::vector<PromotionPicture> MenuPromtionImages, MenuPopUpPromotionImages;
     std::vector<std::string> MenuUTMLink, MenuPopUpUTMLink;
     rv::Handle<rv::ui::Image> MenuPromotion, MenuPopUpPromotion;
+    rv::Handle<rv::ui::Text> MenuPopUpPromotionName;  // the pop-up's app name, beside its picture
 
     void ShowMenuPromotion();
     void OpenMenuUTMLink();

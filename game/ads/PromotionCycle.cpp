@@ -6,6 +6,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/InstalledApps.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace game {
 
@@ -47,10 +48,14 @@ bool PromotionCycle::IsAppInstalled(const std::string& packageId) {
 }
 
 void PromotionCycle::ShowPicture(rv::ui::Image* image, const std::vector<PromotionPicture>& pictures,
-                                 int index) {
-    if (!image || index < 0 || index >= static_cast<int>(pictures.size())) return;
-    image->SetSprite(pictures[static_cast<size_t>(index)].sprite);
-    image->color = pictures[static_cast<size_t>(index)].color;
+                                 int index, rv::ui::Text* name) {
+    if (index < 0 || index >= static_cast<int>(pictures.size())) return;
+    const PromotionPicture& picture = pictures[static_cast<size_t>(index)];
+    if (image) {
+        image->SetSprite(picture.sprite);
+        image->color = picture.color;
+    }
+    if (name) name->SetText(picture.name);
 }
 
 void PromotionCycle::OpenLink(const std::vector<std::string>& links, int index, const char* who) {

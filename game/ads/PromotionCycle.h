@@ -9,14 +9,16 @@
 
 namespace rv::ui {
 class Image;
-}
+class Text;
+}  // namespace rv::ui
 
 namespace game {
 
-// One promotion picture: a UI sprite and its tint.
+// One promotion picture: a UI sprite, its tint and the name of the app it shows.
 struct PromotionPicture {
     std::string sprite;
     glm::vec4 color{1};
+    std::string name;
 };
 
 class PromotionCycle {
@@ -31,8 +33,10 @@ public:
     // Asks the platform whether `packageId` is installed; a failed question logs
     // "exception" and its message and counts as not installed.
     static bool IsAppInstalled(const std::string& packageId);
-    // Shows picture `index` of `pictures` in `image` (nothing for an index off the list).
-    static void ShowPicture(rv::ui::Image* image, const std::vector<PromotionPicture>& pictures, int index);
+    // Shows picture `index` of `pictures` in `image`, and its app's name in `name` where
+    // there is a label for it (nothing for an index off the list).
+    static void ShowPicture(rv::ui::Image* image, const std::vector<PromotionPicture>& pictures, int index,
+                            rv::ui::Text* name = nullptr);
     // Opens `links[index]` through the platform's URL policy; an index off the list logs.
     static void OpenLink(const std::vector<std::string>& links, int index, const char* who);
 };

@@ -15,7 +15,8 @@ public:
     static constexpr const char* kPromo1 = "Quit_Promo_Game_01";
     static constexpr const char* kPromo2 = "Quit_Promo_Game_02";
 
-    std::string Quit_Promo_link1, Quit_Promo_link2;  // from assets/app/addresses.json
+    // The first two promoted apps' quit links (assets/app/addresses.json); "" without one.
+    std::string Quit_Promo_link1, Quit_Promo_link2;
 
     void OnButtonClick(const std::string& sender) override;
     const char* TypeName() const override { return "ExitGame"; }

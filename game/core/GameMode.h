@@ -2,6 +2,8 @@
 // Traffic runs are 0..4 (2 and 3 are further one-way modes with no rules of their own);
 // the zombie and parking cards load their own scenes.
 #pragma once
+#include <array>
+#include <string_view>
 
 namespace game {
 
@@ -33,6 +35,11 @@ constexpr bool IsZombie(GameMode m) { return m == GameMode::Zombie; }
 constexpr bool IsParking(GameMode m) { return m == GameMode::ParkingJam; }
 // A highway traffic run (one of the cards that go on to the garage).
 constexpr bool IsTraffic(GameMode m) { return IsOneWay(m) || IsTwoWay(m); }
+
+// The words the modes go by, lower case, spaces dropped ("Parking Jam" -> "parkingjam"): an
+// app whose package or name carries one is one of this game's own modes, not another game.
+inline constexpr std::array<std::string_view, 8> kModeWords = {
+    "oneway", "twoway", "shield", "zombie", "zombies", "parking", "parkingjam", "carparking"};
 
 }  // namespace game_mode
 

@@ -435,10 +435,14 @@ void MenuPanelsBuilder::Dialogs(MenuBuildKit& b, Transform* root, MainMenu& m) {
     // Cross promotion.
     UiDialogParts promo = b.Dialog("MenuPopUpPromotion", root, {720, 460}, "Promo/Title", "Promotion");
     m.MenuPopUpPromotion = promo.root;
-    // The promoted app's picture; the cross promotion picks it each time the pop-up opens.
-    b.kit.Icon(promo.body(), UiRect::Centered({0, 75}, {100, 100}), "UI_Lock", std::nullopt,
+    // The promoted app's picture and name; the cross promotion picks them each time the
+    // pop-up opens. The line under them says what the app is to this game, whichever it is.
+    b.kit.Icon(promo.body(), UiRect::Centered({0, 90}, {100, 100}), "UI_Lock", std::nullopt,
                "MenuPopUpPromotionImage");
-    body(promo, "Promo/Text", -30, 90);
+    b.kit.Label("MenuPopUpPromotionName", promo.body(), UiRect::Centered({0, 8}, {640, 48}), "",
+                {.size = 36, .color = c.gold});
+    b.Label("Text", promo.body(), UiRect::Centered({0, -50}, {640, 64}), "Promo/Text", {.size = 26})->wrap =
+        true;
     auto* get = static_cast<NoxButton*>(b.Button("Btn_PromoGet", promo.body(),
                                                  UiRect::Centered({-150, -150}, {270, 84}),
                                                  "Promo/Button_Get", c.green)

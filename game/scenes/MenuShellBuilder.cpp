@@ -1,5 +1,7 @@
 #include "game/scenes/MenuShellBuilder.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
@@ -26,9 +28,9 @@ using rv::Transform;
 namespace {
 // A picture the file names that the skin does not have shows the play icon instead.
 PromotionPicture Picture(const PromotedApp& app) {
-    if (!app.picture.empty() && rv::ui::Sprite::Find(app.picture)) return {app.picture, app.color};
+    if (!app.picture.empty() && rv::ui::Sprite::Find(app.picture)) return {app.picture, app.color, app.name};
     rv::Log::Warn("AppAddresses: no picture '{}' for {}; showing UI_Play", app.picture, app.package);
-    return {"UI_Play", app.color};
+    return {"UI_Play", app.color, app.name};
 }
 
 void ConsentDialog(MenuBuildKit& b, Transform* root, const AppAddresses& a) {
@@ -66,26 +68,33 @@ void QuitPanel(MenuBuildKit& b, MainMenu& m, const AppAddresses& a) {
     GameObject* quit = m.QuitPanel_Normal.Get();
     if (!quit) return;
     auto* exit = quit->AddComponent<ExitGame>();
-    exit->Quit_Promo_link1 = a.quitPromoLinks[0];
-    exit->Quit_Promo_link2 = a.quitPromoLinks[1];
-    // Two promoted games under the dialog, the first two apps' pictures; the dialog moves
-    // up to make room for them on a 720-high screen.
+    // The first two promoted apps, each picture with its own app's link; fewer apps, fewer
+    // pictures, and none at all leaves the dialog as it is.
+    const size_t shown = std::min<size_t>(2, a.promotedApps.size());
+    if (shown > 0) exit->Quit_Promo_link1 = a.promotedApps[0].quitLink;
+    if (shown > 1) exit->Quit_Promo_link2 = a.promotedApps[1].quitLink;
     Transform* body = quit->transform()->Find("Panel");
-    if (!body) return;
+    if (!body || shown == 0) return;
+    // The dialog moves up to make room for the pictures on a 720-high screen.
     if (auto* rt = rv::ui::RectTransform::Of(body->gameObject())) rt->anchoredPosition.y += 55;
     b.Label("MoreGames", body, UiRect::Centered({0, -245}, {400, 36}), "Promo/Title",
             {.size = 24, .color = b.kit.colors().subtitle});
-    for (int i = 0; i < 2; ++i) {
-        const PromotedApp& app = a.promotedApps[static_cast<size_t>(i) % a.promotedApps.size()];
-        const PromotionPicture pic = Picture(app);
-        UiButtonParts p = b.Button(i == 0 ? ExitGame::kPromo1 : ExitGame::kPromo2, body,
-                                   UiRect::Centered({-70.0f + 140.0f * i, -330}, {110, 110}), "",
-                                   b.kit.colors().grey, pic.sprite.c_str());
+    for (size_t i = 0; i < shown; ++i) {
+        const PromotionPicture pic = Picture(a.promotedApps[i]);
+        const float x = shown == 1 ? 0.0f : -70.0f + 140.0f * static_cast<float>(i);
+        UiButtonParts p =
+            b.Button(i == 0 ? ExitGame::kPromo1 : ExitGame::kPromo2, body,
+                     UiRect::Centered({x, -330}, {110, 110}), "", b.kit.colors().grey, pic.sprite.c_str());
         if (p.icon) p.icon->color = pic.color;
     }
 }
 
 void CrossPromotionParts(MenuBuildKit& b, Transform* root, MainMenu& m, const AppAddresses& a) {
+    if (a.promotedApps.empty()) {
+        // Nothing to promote: no menu picture, and the menu does not open an empty pop-up.
+        m.MenuPopUpPromotion = {};
+        return;
+    }
     auto* cross = rv::GameObject::Create("KestorCrossPromotion")->AddComponent<KestorCrossPromotion>();
     for (const PromotedApp& app : a.promotedApps) {
         cross->GamesPackageName.push_back(app.package);
@@ -108,6 +117,8 @@ void CrossPromotionParts(MenuBuildKit& b, Transform* root, MainMenu& m, const Ap
     if (GameObject* popup = m.MenuPopUpPromotion.Get()) {
         if (Transform* pic = popup->transform()->Find("Panel/MenuPopUpPromotionImage"))
             cross->MenuPopUpPromotion = pic->gameObject()->GetComponent<rv::ui::Image>();
+        if (Transform* name = popup->transform()->Find("Panel/MenuPopUpPromotionName"))
+            cross->MenuPopUpPromotionName = name->gameObject()->GetComponent<rv::ui::Text>();
         if (Transform* get = popup->transform()->Find("Panel/Btn_PromoGet"))
             if (auto* button = get->gameObject()->GetComponent<NoxButton>()) {
                 button->SelectedButtonType = NoxButton::ButtonType::EventGenerator;

@@ -1,6 +1,7 @@
 // The app shell's parts of the menu scene: the consent dialog ("GDPRDialog", GDPRManager),
 // the quit panel's ExitGame and its two promoted games, the cross promotion (the menu's
-// picture "Btn_MenuPromotion" and the promotion pop-up's picture), the version label, the
+// picture "Btn_MenuPromotion" and the promotion pop-up's picture and name; none of them with
+// no app to promote), the version label, the
 // device set-up (ScreenResolution, QualityManager) and the developer relabel key. Every
 // address comes from assets/app/addresses.json.
 #pragma once

@@ -1,9 +1,11 @@
 // The cross promotion: the pictures' search at its edges (none, some, all installed), the
 // menu's 5 s cycle and its link, the pop-up carrying on across menu visits, a failed
-// installed question counted as not installed, and the addresses file's checks.
+// installed question counted as not installed, and the addresses file's checks (this game and
+// its modes are never promoted).
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/EventLog.h"
 #include "engine/core/GameObject.h"
@@ -21,6 +23,12 @@ using namespace game;
 namespace {
 
 const std::vector<std::string> kApps = {"com.a", "com.b", "com.c"};
+
+int LogLines(const std::string& part) {
+    int n = 0;
+    for (const auto& e : rv::EventLog::All()) n += e.kind == "log" && e.text.find(part) != std::string::npos;
+    return n;
+}
 
 std::vector<int> Steps(int counter, int n, const std::vector<std::string>& installed) {
     int cross = 0;
@@ -153,8 +161,10 @@ TEST(AppAddresses, TheShippedFileLoadsAndABadAddressRejectsTheFile) {
     ASSERT_TRUE(
         rv::JsonFile::ReadText(std::string(ROADVANE_SOURCE_DIR) + "/assets/app/addresses.json", text, error));
     AppAddresses shipped;
+    rv::EventLog::Clear();
     ASSERT_TRUE(AppAddresses::Parse(text, shipped, error)) << error;
     EXPECT_EQ(shipped.promotedApps.size(), 3u);
+    EXPECT_EQ(LogLines("not promoted"), 0);  // every shipped app is another app
     EXPECT_EQ(shipped.StorePage(), "https://play.google.com/store/apps/details");
     struct Case {
         const char* json;
@@ -163,16 +173,23 @@ TEST(AppAddresses, TheShippedFileLoadsAndABadAddressRejectsTheFile) {
     const Case bad[] = {
         {R"({"privacyUrl": "javascript:alert"})", "privacyUrl"},
         {R"({"consentPromoLink": ""})", "consentPromoLink"},
-        {R"({"quitPromoLinks": ["https://a.example"]})", "quitPromoLinks"},
-        {R"({"quitPromoLinks": ["https://a.example", "file:///etc/passwd"]})", "quitPromoLinks[1]"},
         {R"({"storeHost": "https://play.google.com/store"})", "storeHost"},
         {R"({"feedbackAddress": "a@b.c\r\nBcc: x@y.z"})", "feedbackAddress"},
-        {R"({"promotedApps": []})", "promotedApps"},
-        {R"({"promotedApps": [{"package": "com.a", "menuLink": "https://a.example"}]})", "popUpLink"},
-        {R"({"promotedApps": [{"package": "com.a;rm", "menuLink": "https://a", "popUpLink": "https://a"}]})",
+        {R"({"promotedApps": {}})", "promotedApps"},
+        {R"({"promotedApps": [{"package": "com.a", "menuLink": "https://a", "popUpLink": "https://a", "quitLink": "https://a"}]})",
+         "name"},
+        {R"({"promotedApps": [{"package": "com.a", "name": "A", "menuLink": "https://a.example", "quitLink": "https://a"}]})",
+         "popUpLink"},
+        {R"({"promotedApps": [{"package": "com.a", "name": "A", "menuLink": "https://a", "popUpLink": "https://a"}]})",
+         "quitLink"},
+        {R"({"promotedApps": [{"package": "com.a", "name": "A", "menuLink": "https://a", "popUpLink": "https://a", "quitLink": "file:///etc/passwd"}]})",
+         "quitLink"},
+        {R"({"promotedApps": [{"package": "com.a;rm", "name": "A", "menuLink": "https://a", "popUpLink": "https://a", "quitLink": "https://a"}]})",
          "package"},
-        {R"({"promotedApps": [{"package": "com.a", "color": [2, 0, 0, 1], "menuLink": "https://a", "popUpLink": "https://a"}]})",
+        {R"({"promotedApps": [{"package": "com.a", "name": "A", "color": [2, 0, 0, 1], "menuLink": "https://a", "popUpLink": "https://a", "quitLink": "https://a"}]})",
          "color"},
+        {R"({"promotedApps": [{"package": "com.a", "name": "A", "look": {"sky": [1, 1]}, "menuLink": "https://a", "popUpLink": "https://a", "quitLink": "https://a"}]})",
+         "look.sky"},
     };
     for (const Case& c : bad) {
         AppAddresses out;
@@ -184,6 +201,59 @@ TEST(AppAddresses, TheShippedFileLoadsAndABadAddressRejectsTheFile) {
     ASSERT_TRUE(AppAddresses::Parse(R"({"privacyUrl": "https://p.example/policy"})", partial, error));
     EXPECT_EQ(partial.privacyUrl, "https://p.example/policy");
     EXPECT_EQ(partial.storeHost, AppAddresses::Defaults().storeHost);
+    // The built-in addresses promote no app of their own: apps come from the file only.
+    EXPECT_TRUE(partial.promotedApps.empty());
+}
+
+// An entry for this game or one of its modes is left out with one log line; the other apps stay
+// in their order. An empty list is no promotion at all.
+TEST(AppAddresses, ThisGameAndItsModesAreNotPromoted) {
+    auto app = [](const std::string& package, const std::string& name, const std::string& id = "") {
+        const std::string link = "market://details?id=" + (id.empty() ? package : id) + "&referrer=x";
+        return nlohmann::json{{"package", package},
+                              {"name", name},
+                              {"menuLink", link},
+                              {"popUpLink", link},
+                              {"quitLink", link}};
+    };
+    struct Case {
+        nlohmann::json entry;
+        const char* why;  // in the log line
+    };
+    const Case refused[] = {
+        {app("com.roadvane.game", "Roadvane Classic"), "is this game"},
+        {app("com.roadvane.game.lite", "Lite"), "is this game"},
+        {app("com.roadvane.other", "ROADVANE"), "is this game"},
+        {app("com.roadvane.parking", "Car Puzzle"), "parking mode"},
+        {app("com.roadvane.zombies", "Undead Drive"), "zombies mode"},
+        {app("com.roadvane.puzzle", "Parking Jam"), "parking mode"},
+        {app("com.roadvane.rush", "One Way Rush"), "oneway mode"},
+        {app("com.roadvane.rush", "Shield-Run"), "shield mode"},
+        {app("com.roadvane.offroad", "Offroad", "com.roadvane.parking"), "another store page"},
+    };
+    const nlohmann::json kept = app("com.roadvane.offroad", "Roadvane Offroad");
+    for (const Case& c : refused) {
+        rv::EventLog::Clear();
+        AppAddresses out;
+        std::string error;
+        const nlohmann::json file = {{"promotedApps", {c.entry, kept}}};
+        ASSERT_TRUE(AppAddresses::Parse(file.dump(), out, error)) << error;
+        ASSERT_EQ(out.promotedApps.size(), 1u) << c.entry.dump();
+        EXPECT_EQ(out.promotedApps[0].name, "Roadvane Offroad");
+        EXPECT_EQ(LogLines("not promoted"), 1) << c.entry.dump();
+        EXPECT_EQ(LogLines(c.why), 1) << c.entry.dump();
+    }
+    AppAddresses none;
+    std::string error;
+    ASSERT_TRUE(AppAddresses::Parse(R"({"promotedApps": []})", none, error)) << error;
+    EXPECT_TRUE(none.promotedApps.empty());
+    // The consent panel's link to a mode keeps the publisher's page.
+    rv::EventLog::Clear();
+    AppAddresses consent;
+    ASSERT_TRUE(AppAddresses::Parse(R"({"consentPromoLink": "market://details?id=com.roadvane.zombies"})",
+                                    consent, error));
+    EXPECT_EQ(consent.consentPromoLink, AppAddresses::Defaults().consentPromoLink);
+    EXPECT_EQ(LogLines("not promoted"), 1);
 }
 
 }  // namespace

@@ -3,4 +3,5 @@ list(APPEND GAME_TEST_SOURCES
   app/StartupTest.cpp
   app/AppShellTest.cpp
   e2e/AppShellRunTest.cpp
+  e2e/CrossPromotionRunTest.cpp
 )
