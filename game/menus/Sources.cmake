@@ -7,6 +7,7 @@ list(APPEND GAME_SOURCES
   menus/MainMenu.cpp
   menus/MenuBackButton.cpp
   menus/MenuCatalog.cpp
+  menus/ItemPurchase.cpp
   menus/CarSelection.cpp
   menus/LevelSelection.cpp
   menus/GarageTurntable.cpp

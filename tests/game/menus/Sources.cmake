@@ -9,5 +9,7 @@ list(APPEND GAME_TEST_SOURCES
   menus/RunChoiceTest.cpp
   e2e/MenuNavigationTest.cpp
   e2e/RunChoiceRunTest.cpp
+  e2e/SaveRaceRunTest.cpp
+  menus/ItemPurchaseTest.cpp
   e2e/AddedLocationRunTest.cpp
 )
