@@ -33,6 +33,7 @@
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PlatformSystem.h"
+#include "engine/platform/QuitSignal.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/WindowShortcuts.h"
 #include "engine/platform/WindowState.h"
@@ -261,6 +262,8 @@ bool RunIsOver(const app::CommandLine& cl, rv::Engine& engine, const app::Scenar
     if (cl.frames && frame >= *cl.frames) return true;
     if (cl.seconds && elapsed >= *cl.seconds - 1e-9) return true;
     if (engine.QuitRequested()) return true;
+    // SIGTERM / SIGINT / SIGHUP end the run as a quit does: the settings' last try, the dump.
+    if (rv::QuitSignal::Received()) return true;
     // With a script and no limit, stop once every step has fired.
     if (!cl.frames && !cl.seconds && runner.Finished() && !cl.script.empty()) return true;
     if (!cl.frames && !cl.seconds && cl.script.empty() && cl.headless && frame >= 600) return true;
@@ -391,9 +394,14 @@ int Run(int argc, char** argv) {
     LoadFirstScene(cl.scene);
     trace.Mark("first scene built");
 
+    rv::QuitSignal::Install();
     RunFrames(cl, engine, systems, trace);
     if (window) RememberWindowState(windowStatePath);
-    return FinishRun(cl);
+    const int finished = FinishRun(cl);
+    // Stopped from outside: everything was saved and dumped, and the exit code still says
+    // the run did not end by itself (128 + the signal, as a shell reports it).
+    if (const int sig = rv::QuitSignal::Received(); sig != 0 && finished == 0) return 128 + sig;
+    return finished;
 }
 
 }  // namespace

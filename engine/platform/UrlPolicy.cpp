@@ -71,6 +71,35 @@ bool UrlPolicy::Check(const std::string& url, std::string& safe, std::string& re
     return true;
 }
 
+bool UrlPolicy::IsPlainMailAddress(const std::string& address, std::string& reason) {
+    if (address.empty()) return reason = "empty mail address", false;
+    if (address.size() > 254) return reason = "mail address longer than 254 characters", false;
+    const size_t at = address.find('@');
+    if (at == std::string::npos || address.find('@', at + 1) != std::string::npos)
+        return reason = "a mail address has exactly one '@'", false;
+    if (at == 0) return reason = "mail address without a name before '@'", false;
+    for (size_t i = 0; i < at; ++i) {
+        const unsigned char c = static_cast<unsigned char>(address[i]);
+        if (c >= 0x80 || (!std::isalnum(c) && c != '.' && c != '_' && c != '+' && c != '-'))
+            return reason = "character not allowed in a plain mail address", false;
+    }
+    const std::string host = address.substr(at + 1);
+    if (host.empty()) return reason = "mail address without a host", false;
+    size_t label = 0;  // characters of the current label
+    for (unsigned char c : host) {
+        if (c == '.') {
+            if (label == 0) return reason = "empty label in the mail host", false;
+            label = 0;
+        } else if (c < 0x80 && (std::isalnum(c) || c == '-')) {
+            ++label;
+        } else {
+            return reason = "character not allowed in a plain mail address", false;
+        }
+    }
+    if (label == 0) return reason = "empty label in the mail host", false;
+    return true;
+}
+
 std::string UrlPolicy::DesktopForm(const std::string& safe) {
     const std::string market = "market://";
     if (safe.rfind(market, 0) == 0) {

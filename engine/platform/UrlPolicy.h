@@ -14,6 +14,12 @@ public:
     // The form a desktop browser can open: store links become their web pages
     // ("market://details?id=X" -> the Play Store page of X).
     static std::string DesktopForm(const std::string& safeUrl);
+    // True when `address` is a plain mail address ("name@host.example"): ASCII letters,
+    // digits and "._+-" before the one '@', letters, digits, '.' and '-' in dot-separated
+    // labels after it. Nothing that a "mailto:" reads as more than the address passes: no
+    // '?', '&', '%', '#', ',', ';', spaces or control characters (which would add headers,
+    // recipients or an attachment to the mail). Otherwise `reason` says why.
+    static bool IsPlainMailAddress(const std::string& address, std::string& reason);
 };
 
 }  // namespace rv

@@ -8,9 +8,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/UrlPolicy.h"
 #include "engine/render/Animation.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/AppAddresses.h"
 #include "game/core/GameKeys.h"
 #include "game/core/GamePrefs.h"
 #include "game/driving/GamePlayManager.h"
@@ -55,10 +57,21 @@ void RateUsManager::rateNowBtnClick() {
     ratingDone();
 }
 
+std::string RateUsManager::FeedbackMailUrl(const std::string& address, const std::string& subject,
+                                           const std::string& body) {
+    std::string to = address, reason;
+    if (!rv::UrlPolicy::IsPlainMailAddress(to, reason)) {
+        to = AppAddresses::Defaults().feedbackAddress;
+        rv::Log::Warn("Rate us: the feedback address is not a plain mail address ({}); mailing {}", reason,
+                      to);
+    }
+    return "mailto:" + to + "?subject=" + subject + "&body=" + body;
+}
+
 void RateUsManager::SendEmail() {
     const std::string subject = MyEscapeURL("Roadvane Feed Back");
     const std::string body = MyEscapeURL("Write Your FeedBack HERE");
-    rv::Application::OpenURL("mailto:" + feedbackAddress + "?subject=" + subject + "&body=" + body);
+    rv::Application::OpenURL(FeedbackMailUrl(feedbackAddress, subject, body));
     ratingDone();
 }
 

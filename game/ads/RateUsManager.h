@@ -31,6 +31,10 @@ public:
     void ratingDone();
     // Percent-encodes for a URL query (UTF-8), spaces as "%20".
     static std::string MyEscapeURL(const std::string& text);
+    // The feedback mail: `address` when it is a plain mail address, else (one log line) the
+    // built-in one; `subject` and `body` already escaped.
+    static std::string FeedbackMailUrl(const std::string& address, const std::string& subject,
+                                       const std::string& body);
     std::string StoreUrl() const;  // the app-details page of this app
 
     const rv::MethodTable& Methods() const override;

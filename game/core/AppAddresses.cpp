@@ -209,8 +209,20 @@ const rv::TuningFile<AppAddresses>& AppAddresses::Table() {
             },
             [](const AppAddresses& d) { return "\"" + d.storeHost + "\""; }, "https://host, no path",
             "the app store's host; the rate-us and store pages are its /store/apps/details");
-        AddAddress(t, "feedbackAddress", &AppAddresses::feedbackAddress,
-                   "mailto:", "the feedback mail address, without \"mailto:\"");
+        t.AddCustom(
+            "feedbackAddress",
+            [](const nlohmann::json& v, AppAddresses& a, std::string& error) {
+                if (!v.is_string()) return error = "feedbackAddress is not a text", false;
+                std::string reason;
+                // Only the address: what follows a '?' in a mail link (headers, an attachment,
+                // more recipients) is the game's own subject and body, never the file's.
+                if (!rv::UrlPolicy::IsPlainMailAddress(v.get<std::string>(), reason))
+                    return error = "feedbackAddress: " + reason, false;
+                a.feedbackAddress = v.get<std::string>();
+                return true;
+            },
+            [](const AppAddresses& d) { return "\"" + d.feedbackAddress + "\""; }, "a plain mail address",
+            "the feedback mail address, without \"mailto:\" (no '?', '&' or headers)");
         t.AddCustom(
             "promotedApps",
             [](const nlohmann::json& list, AppAddresses& a, std::string& error) {

@@ -2,9 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "game/core/CoinBank.h"
 #include "game/core/GameKeys.h"
 #include "game/core/GamePrefs.h"
+#include "game/menus/ItemPurchase.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/MenuBackButton.h"
 #include "game/menus/MenuCardName.h"
@@ -66,29 +66,37 @@ void CarSelection::BuyCurrentCar() {
     if (GamePrefs::IsSet(key.c_str())) return;
     const players& car = AllPlayers[static_cast<size_t>(currentID)];
     MainMenu* m = MainMenu::Static.Get();
-    if (CoinBank::Balance() < car.Price) {
-        isCarSelected = false;
-        Menus::Set(MenuStates::CoinStorePanel, MenuStates::CarSelectionsPanel);
-        if (m) OpenMenuPanel(m->CoinStorePanel.Get(), MainMenu::kStoreTween);
-        if (m) CloseMenuPanel(m->CarSelectionPanel.Get());
-        return;
+    const ItemPurchase purchase{key,
+                                car.Price,
+                                GameKeys::CurrentCar,
+                                currentID,
+                                GameKeys::UnlockAll,
+                                GameKeys::UnlockAllCars,
+                                static_cast<int>(AllPlayers.size())};
+    int before = 0;
+    switch (purchase.Buy(before)) {
+        case ItemPurchase::Outcome::Bought:
+        case ItemPurchase::Outcome::BoughtUnsaved: break;
+        case ItemPurchase::Outcome::AlreadyOwned:
+            // Another game on this save bought it meanwhile: it shows owned and is this run's car.
+            UpdateCarStatuts();
+            GamePrefs::SetInt(GameKeys::CurrentCar, currentID);
+            if (TotalCurrency* counter = TotalCurrency::Static()) counter->UpdateCurrency();
+            OpenLocationSeletionPanel();
+            return;
+        case ItemPurchase::Outcome::TooFewCoins:
+            isCarSelected = false;
+            if (TotalCurrency* counter = TotalCurrency::Static()) counter->UpdateCurrency();
+            Menus::Set(MenuStates::CoinStorePanel, MenuStates::CarSelectionsPanel);
+            if (m) OpenMenuPanel(m->CoinStorePanel.Get(), MainMenu::kStoreTween);
+            if (m) CloseMenuPanel(m->CarSelectionPanel.Get());
+            return;
+        case ItemPurchase::Outcome::NotPossible: isCarSelected = false; return;
     }
-    if (TotalCurrency* counter = TotalCurrency::Static()) {
-        counter->CountSubtract(car.Price);
-    } else {
-        CoinBank::Add(-car.Price);
-    }
+    if (TotalCurrency* counter = TotalCurrency::Static()) counter->CountSpent(before);
     PlayerSingleShotSound("CoinIncrement");
-    GamePrefs::SetInt(GameKeys::CurrentCar, currentID);
     if (auto* g = car.LockImage.Get()) g->SetActive(false);
     if (auto* g = car.BuyButton.Get()) g->SetActive(false);
-    const int count = static_cast<int>(AllPlayers.size());
-    if (GamePrefs::GetInt(GameKeys::UnlockAll) < count - 2) {
-        GamePrefs::SetInt(GameKeys::UnlockAll, GamePrefs::GetInt(GameKeys::UnlockAll) + 1);
-    } else {
-        GamePrefs::SetInt(GameKeys::UnlockAllCars, 1);
-    }
-    GamePrefs::SetInt(key.c_str(), 1);
     goOnIn_ = goOnDelay;
 }
 

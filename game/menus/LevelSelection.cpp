@@ -2,9 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "game/core/CoinBank.h"
 #include "game/core/GameKeys.h"
 #include "game/core/GamePrefs.h"
+#include "game/menus/ItemPurchase.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/MenuBackButton.h"
 #include "game/menus/MenuCardName.h"
@@ -59,27 +59,35 @@ void LevelSelection::BuyCurrentLocation() {
     if (GamePrefs::IsSet(key.c_str())) return;
     const Location& loc = LocationTypes[static_cast<size_t>(currentID)];
     MainMenu* m = MainMenu::Static.Get();
-    if (CoinBank::Balance() < loc.Price) {
-        if (m) OpenMenuPanel(m->CoinStorePanel.Get(), MainMenu::kStoreTween);
-        if (m) CloseMenuPanel(m->LocationSelectionPanel.Get());
-        Menus::Set(MenuStates::CoinStorePanel, MenuStates::LocationSelectionPanel);
-        return;
+    const ItemPurchase purchase{key,
+                                loc.Price,
+                                GameKeys::CurrentLocation,
+                                currentID,
+                                GameKeys::UnlockLoationAll,
+                                GameKeys::UnlockAllLocation,
+                                static_cast<int>(LocationTypes.size())};
+    int before = 0;
+    switch (purchase.Buy(before)) {
+        case ItemPurchase::Outcome::Bought:
+        case ItemPurchase::Outcome::BoughtUnsaved: break;
+        case ItemPurchase::Outcome::AlreadyOwned:
+            // Another game on this save bought it meanwhile: it shows owned and is chosen.
+            UpdateLocationStatuts();
+            GamePrefs::SetInt(GameKeys::CurrentLocation, currentID);
+            if (TotalCurrency* counter = TotalCurrency::Static()) counter->UpdateCurrency();
+            GoOn();
+            return;
+        case ItemPurchase::Outcome::TooFewCoins:
+            if (TotalCurrency* counter = TotalCurrency::Static()) counter->UpdateCurrency();
+            if (m) OpenMenuPanel(m->CoinStorePanel.Get(), MainMenu::kStoreTween);
+            if (m) CloseMenuPanel(m->LocationSelectionPanel.Get());
+            Menus::Set(MenuStates::CoinStorePanel, MenuStates::LocationSelectionPanel);
+            return;
+        case ItemPurchase::Outcome::NotPossible: return;
     }
-    if (TotalCurrency* counter = TotalCurrency::Static()) {
-        counter->CountSubtract(loc.Price);
-    } else {
-        CoinBank::Add(-loc.Price);
-    }
-    GamePrefs::SetInt(GameKeys::CurrentLocation, currentID);
+    if (TotalCurrency* counter = TotalCurrency::Static()) counter->CountSpent(before);
     if (auto* g = loc.LockImage.Get()) g->SetActive(false);
     if (auto* g = loc.PriceValue.Get()) g->SetActive(false);
-    const int count = static_cast<int>(LocationTypes.size());
-    if (GamePrefs::GetInt(GameKeys::UnlockLoationAll) < count - 2) {
-        GamePrefs::SetInt(GameKeys::UnlockLoationAll, GamePrefs::GetInt(GameKeys::UnlockLoationAll) + 1);
-    } else {
-        GamePrefs::SetInt(GameKeys::UnlockAllLocation, 1);
-    }
-    GamePrefs::SetInt(key.c_str(), 1);
     goOnIn_ = goOnDelay;
 }
 

@@ -6,6 +6,7 @@ list(APPEND GAME_SOURCES
   menus/OpenMenuPanel.cpp
   menus/MainMenu.cpp
   menus/MenuBackButton.cpp
+  menus/ItemPurchase.cpp
   menus/CarSelection.cpp
   menus/LevelSelection.cpp
   menus/GarageTurntable.cpp

@@ -7,6 +7,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Settings.h"
+#include "engine/core/StoreTransaction.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "game/core/CoinBank.h"
@@ -34,8 +36,13 @@ void TotalCurrency::Start() {
     UpdateCurrency();
     rv::Time::SetTimeScale(1);
     if (!GamePrefs::HasKey(GameKeys::ONETIMECASH)) {
-        AddCurrency(firstTimeCash);
-        GamePrefs::SetInt(GameKeys::ONETIMECASH, 1);
+        // The grant and its mark in one transaction, on the mark being absent in the file:
+        // a kill between the two, or a second game starting at once, never grants it twice.
+        rv::Settings::Apply(rv::StoreTransaction()
+                                .RequireAbsent(GameKeys::ONETIMECASH)
+                                .AddInt(GameKeys::TotalCurrency, firstTimeCash)
+                                .SetInt(GameKeys::ONETIMECASH, 1));
+        UpdateCurrency();
     }
     if (GamePrefs::GetInt(GameKeys::BG) == 0) NoxEvents::PlayLoopSound.Raise(LoopSounds::MainMenuMusic);
 }
@@ -97,6 +104,15 @@ void TotalCurrency::CountAdd(int n) {
 void TotalCurrency::CountSubtract(int n) {
     BeginCount(n == INT_MIN ? INT_MAX : -n);
     SubtractCurrency(n);
+}
+
+void TotalCurrency::CountSpent(int before) {
+    lerp = 0;
+    score = before;
+    scoretemp = CoinBank::Balance();
+    cashCounterBool = true;
+    NoxEvents::PlaySingleShotSound.Raise("CoinIncrement");
+    UpdateCurrency();
 }
 
 void TotalCurrency::updateCash() {

@@ -43,6 +43,9 @@ public:
     // The count-up protocol around AddCurrency / SubtractCurrency.
     void CountAdd(int n);
     void CountSubtract(int n);
+    // A purchase already made in the store (one transaction): counts from `before` to the
+    // stored balance and raises "CoinIncrement", changing nothing.
+    void CountSpent(int before);
     void updateCash();
     void cashCounterBoolFalse();
 

@@ -12,4 +12,12 @@ void ParkingSettings::SetActualLevelID(int v) { Settings::SetInt(Key("ActualLeve
 int ParkingSettings::CoinsCountID() { return Settings::GetInt(Key("CoinsCountID")); }
 void ParkingSettings::SetCoinsCountID(int v) { Settings::SetInt(Key("CoinsCountID"), v); }
 
+StoreResult ParkingSettings::PayAndAdvance(int paidLevel, int coins, int nextActual) {
+    return Settings::Apply(StoreTransaction()
+                               .RequireEquals(Key("CurrentLevelID"), paidLevel)
+                               .AddInt(Key("CoinsCountID"), coins)
+                               .SetInt(Key("CurrentLevelID"), paidLevel + 1)
+                               .SetInt(Key("ActualLevelID"), nextActual));
+}
+
 }  // namespace rv::parking

@@ -2,6 +2,8 @@
 #pragma once
 #include <string>
 
+#include "engine/core/StoreTransaction.h"
+
 namespace rv::parking {
 
 class ParkingSettings {
@@ -17,6 +19,11 @@ public:
     // apart from the game's coin balance, and nothing spends it.
     static int CoinsCountID();
     static void SetCoinsCountID(int v);
+    // A won level's payout and the step to the next level in one transaction: `coins` added
+    // to CoinsCountID (added, so two games on one save add up), CurrentLevelID = paidLevel + 1
+    // and ActualLevelID = nextActual, only while the stored CurrentLevelID is still
+    // `paidLevel` (a level is never paid twice). Refused: nothing changed, the view re-read.
+    static StoreResult PayAndAdvance(int paidLevel, int coins, int nextActual);
     static std::string Key(const char* name) { return std::string(kPrefix) + name; }
 };
 

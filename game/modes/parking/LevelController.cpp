@@ -266,11 +266,12 @@ void LevelController::OnLotTap() {
         if (auto* b = startButton.Get()) b->SetActive(false);
     } else if (f->WinStage && won_) {
         // The level's coins go to the parking puzzle's own balance ("settings_CoinsCountID"),
-        // not to the game's "TotalCurrency" that the menus spend.
-        ParkingSettings::SetCoinsCountID(ParkingSettings::CoinsCountID() + pendingCoins_);
+        // not to the game's "TotalCurrency" that the menus spend; paid with the step to the
+        // next level (NextLevel), in one transaction.
+        const int coins = pendingCoins_;
         pendingCoins_ = 0;
+        NextLevel(true, coins);
         if (auto* h = hud.Get()) h->SetCoins(ParkingSettings::CoinsCountID());
-        NextLevel(true);
         BossLevelCheck();
     }
 }
@@ -331,18 +332,22 @@ void LevelController::HintCheck() {
     if (id == 20) t->ShowHint(rv::parking::ParkingTutorial::Hint::ConstructionMan);
 }
 
-void LevelController::NextLevel(bool withTransition) {
+void LevelController::NextLevel(bool withTransition, int coins) {
     const int count = Database().Count();
-    const int next = ParkingSettings::CurrentLevelID() + 1;
-    ParkingSettings::SetCurrentLevelID(next);
+    const int paid = ParkingSettings::CurrentLevelID();
+    const int next = paid + 1;
+    int actual = ParkingSettings::ActualLevelID();
     if (next < count) {
-        ParkingSettings::SetActualLevelID(next);
+        actual = next;
     } else if (count > 1) {
-        const int previous = ParkingSettings::ActualLevelID();
-        int drawn = previous;
-        while (drawn == previous) drawn = rv::Random::Range(0, count);
-        ParkingSettings::SetActualLevelID(drawn);
+        const int previous = actual;
+        while (actual == previous) actual = rv::Random::Range(0, count);
     }
+    if (ParkingSettings::PayAndAdvance(paid, coins, actual) == rv::StoreResult::Refused)
+        // Another game on this save has paid this level and moved on: this one follows the
+        // save's level and pays nothing more.
+        rv::Log::Info("Parking level {} was already paid on this save: going on at level {}", paid + 1,
+                      ParkingSettings::CurrentLevelID() + 1);
     if (auto* h = hud.Get()) h->ShowReplay(false);
     const Level* level = LevelAt(ParkingSettings::ActualLevelID());
     if (!level) return;

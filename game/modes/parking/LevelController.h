@@ -75,7 +75,8 @@ public:
     void SkipButton();
     void BossLevelCheck();
     void HintCheck();
-    void NextLevel(bool withTransition);
+    // Pays `coins` for the level just won and steps to the next, in one store transaction.
+    void NextLevel(bool withTransition, int coins = 0);
     void MoveStep();
     static void AdvertCheck();
 

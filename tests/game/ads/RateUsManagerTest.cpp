@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/platform/UrlPolicy.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/ads/RateUsManager.h"
+#include "game/core/AppAddresses.h"
 #include "game/core/GameKeys.h"
 #include "tests/game/driving/DrivingFixture.h"
 
@@ -61,4 +66,45 @@ TEST_F(RateUsManagerTest, FeedbackMailIsEscapedAndRatingIsRemembered) {
     scene.rateUs.rateUsManager->rateNowBtnClick();
     ASSERT_EQ(urls.size(), 2u);
     EXPECT_NE(urls[1].find("/store/apps/details?id=" + rv::Application::identifier()), std::string::npos);
+}
+
+// The feedback address is only ever an address: anything a mail link would read as headers,
+// more recipients or an attachment is refused, in the addresses file and when mailing.
+TEST(FeedbackAddress, OnlyAPlainMailAddressIsMailedElseTheBuiltInOne) {
+    rv::Log::SetQuiet(true);
+    const std::string builtIn = AppAddresses::Defaults().feedbackAddress;
+    struct Case {
+        std::string address;
+        bool plain;
+    };
+    const Case cases[] = {
+        {"feedback@roadvane.example", true},
+        {"first.last+tag@mail-host.example", true},
+        {"a@b?attach=/home/player/.ssh/id_rsa&cc=x@evil.example", false},
+        {"a@b.example&cc=x@evil.example", false},
+        {"a@b.example%3Fattach=x", false},
+        {"a@b.example,x@evil.example", false},
+        {"a@b.example\r\nBcc: x@evil.example", false},
+        {"a b@roadvane.example", false},
+        {"no-at.example", false},
+        {"a@@b.example", false},
+        {"@b.example", false},
+        {"a@", false},
+        {"a@b..example", false},
+        {"a@b.example.", false},
+        {"j\xc3\xbcrgen@b.example", false},
+        {"", false},
+    };
+    for (const Case& c : cases) {
+        std::string reason;
+        EXPECT_EQ(rv::UrlPolicy::IsPlainMailAddress(c.address, reason), c.plain) << c.address;
+        const std::string to = c.plain ? c.address : builtIn;
+        EXPECT_EQ(RateUsManager::FeedbackMailUrl(c.address, "S", "B"), "mailto:" + to + "?subject=S&body=B")
+            << c.address;
+        AppAddresses parsed;
+        std::string error;
+        const bool read =
+            AppAddresses::Parse(nlohmann::json{{"feedbackAddress", c.address}}.dump(), parsed, error);
+        EXPECT_EQ(read, c.plain) << c.address << ": " << error;
+    }
 }

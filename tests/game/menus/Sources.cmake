@@ -10,6 +10,8 @@ list(APPEND GAME_TEST_SOURCES
   menus/GarageCarIsDrivenTest.cpp
   e2e/MenuNavigationTest.cpp
   e2e/RunChoiceRunTest.cpp
+  e2e/SaveRaceRunTest.cpp
+  menus/ItemPurchaseTest.cpp
   e2e/AddedLocationRunTest.cpp
   e2e/AddedCarRunTest.cpp
 )

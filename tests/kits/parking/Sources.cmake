@@ -2,4 +2,5 @@
 list(APPEND KITS_TEST_SOURCES
   parking/ParkingCameraTest.cpp
   parking/TweenTest.cpp
+  parking/ParkingSettingsTest.cpp
 )

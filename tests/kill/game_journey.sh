@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# One journey through the game executable for the kill harness, on the save in
+# $ROADVANE_KILL_DIR:   game_journey.sh ROADVANE CHECKER KIND
+# KIND menus: 5000 coins (seeded once by the checker, outside the kill shim) buy the second car
+# and the second location; parking: two levels won and paid; first: a first start (the
+# welcome bonus). Run again after a kill, the same journey resumes the player's save.
+set -euo pipefail
+game="$1" checker="$2" kind="$3"
+here="$(cd "$(dirname "$0")" && pwd)"
+db="$ROADVANE_KILL_DIR/settings.db"
+args=()
+case "$kind" in
+    # The garage opens on the chosen car: the second car, bought or not, is the one shown.
+    menus) LD_PRELOAD="" "$checker" seed menus "$db" && args=(--set CurrentCar=i:1) ;;
+    parking) args=(--scene ParkingJamMode) ;;
+    first) ;;
+    *) echo "game_journey: unknown journey '$kind'" >&2; exit 2 ;;
+esac
+exec "$game" --headless --seed 1 --no-ads --data-dir "$ROADVANE_KILL_DIR" --script "$here/journeys/$kind.json" "${args[@]}"
