@@ -93,6 +93,15 @@ GameObject* PlayerCarBuilder::Build(int index, bool autopilot, HighwayMeshes& m)
         auto* turn = wheel->AddComponent<rv::vehicle::SteeringWheelModel>();
         turn->car = car->GetComponent<rv::vehicle::CarController>();
         turn->tiltDegrees = cockpit.wheelTiltDegrees;
+        // The forearms hang from the shoulders, not from the wheel: the wheel turns the hands
+        // and the forearms follow them.
+        auto sleeve = rv::Mesh::Create(cockpit.forearm, "Forearm");
+        for (size_t i = 0; i < cockpit.arms.size(); ++i) {
+            GameObject* arm =
+                Part(i == 0 ? "LeftForearm" : "RightForearm", hand->transform(), glm::vec3(0.0f));
+            AddHighwayMesh(arm, sleeve, m.lit);
+            turn->arms.push_back({arm, cockpit.arms[i].shoulder, cockpit.arms[i].grip});
+        }
         AddHighwayMesh(plate,
                        HighwayBoxMesh({0.5f, 0.12f, 0.02f}, rv::MeshBuilder::Hex(0xF5F5F5), "NumberPlate"),
                        m.lit);

@@ -5,6 +5,7 @@ list(APPEND GAME_TEST_SOURCES
   scenes/LocationSceneTest.cpp
   scenes/TunnelLookTest.cpp
   scenes/PlayerCarLooksTest.cpp
+  scenes/HudClearanceTest.cpp
   e2e/HighwayRunTest.cpp
   e2e/HighwayFaultsTest.cpp
   e2e/TrafficRunTest.cpp
