@@ -11,6 +11,7 @@ list(APPEND GAME_TEST_SOURCES
   e2e/TrafficRunTest.cpp
   e2e/VrHudTest.cpp
   e2e/SpeedometerRunTest.cpp
+  e2e/BoostRunTest.cpp
   e2e/FirstRunTest.cpp
   e2e/SoundRunTest.cpp
   e2e/GoldenRunTest.cpp
