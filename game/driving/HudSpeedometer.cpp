@@ -93,7 +93,7 @@ void HudSpeedometer::PlaceForView(int view) {
     const glm::vec2 anchor = cockpit ? glm::vec2(0, 0) : glm::vec2(0.5f, 0);
     r->anchorMin = r->anchorMax = anchor;
     r->anchoredPosition = cockpit ? cockpitPosition : chasePosition;
-    const float s = cockpit ? cockpitScale : 1.0f;
+    const float s = cockpit ? cockpitScale : chaseScale;
     d->transform()->SetLocalScale({s, s, 1});
 }
 

@@ -24,12 +24,13 @@ public:
     rv::Handle<rv::GameObject> vrReadout;   // both eyes' readouts (shown in VR only)
     rv::Handle<rv::ui::Text> vrSpeedLeft, vrSpeedRight;
     float maxKmh = 240;  // the dial's end, km/h
-    // Where the dial sits: bottom middle in the chase view, at the left edge (smaller) in the
-    // cockpit view, whose wheel and hands fill the bottom middle. Canvas units from the
-    // bottom-left anchors the builder gives.
-    glm::vec2 chasePosition{0, 104};      // anchor: bottom middle
-    glm::vec2 cockpitPosition{115, 330};  // anchor: bottom left
-    float cockpitScale = 0.8f;
+    // Where the dial sits: bottom middle in the chase view, small and low under the car, and
+    // at the left (over the steering) in the cockpit view, whose wheel and hands fill the
+    // bottom middle. Canvas units from the anchors the builder gives.
+    glm::vec2 chasePosition{0, 72};       // anchor: bottom middle
+    glm::vec2 cockpitPosition{200, 387};  // anchor: bottom left
+    float chaseScale = 0.72f;
+    float cockpitScale = 0.7f;
     float sweepDegrees = 240;  // needle travel from 0 to maxKmh, centred on straight up
 
     float distanceMetres() const { return metres_; }

@@ -1,5 +1,6 @@
 # Sources of game/driving
 list(APPEND GAME_SOURCES
+  driving/BoostFlames.cpp
   driving/CameraFailManager.cpp
   driving/CoinsMovment.cpp
   driving/CountdownGraphical.cpp

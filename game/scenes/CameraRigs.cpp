@@ -31,7 +31,9 @@ void AddFeel(rv::TuningFile<Rigs>& t, const std::string& rig, Rig Rigs::*r) {
         .Add(g + "shakeMetres", rv::At(r, &Rig::feel, &F::shakeMetres), 0, 1,
              "m an impact shakes the view by, at most")
         .Add(g + "shakeDegrees", rv::At(r, &Rig::feel, &F::shakeDegrees), 0, 20,
-             "degrees an impact turns the view by, at most");
+             "degrees an impact turns the view by, at most")
+        .Add(g + "boostFovPunch", rv::At(r, &Rig::feel, &F::boostFovPunch), 0, 30,
+             "degrees the field of view widens by more while the car boosts");
 }
 }  // namespace
 
@@ -41,6 +43,7 @@ void CameraRigs::Chase::ApplyFeel(rv::vehicle::ChaseCamera& camera) const {
     camera.speedFovToKmh = feel.speedFovToKmh;
     camera.shakeMetres = feel.shakeMetres;
     camera.shakeDegrees = feel.shakeDegrees;
+    camera.boostFovPunch = feel.boostFovPunch;
 }
 
 const rv::TuningFile<CameraRigs>& CameraRigs::Table() {

@@ -23,13 +23,15 @@ namespace game {
 struct CameraRigs {
     // How a view answers speed and impacts: the field of view widens by `speedFovBoost`
     // degrees (0..40) from `speedFovFromKmh` to `speedFovToKmh` (km/h, from < to), and an
-    // impact shakes it by up to `shakeMetres` (0..1) and `shakeDegrees` (0..20).
+    // impact shakes it by up to `shakeMetres` (0..1) and `shakeDegrees` (0..20); a boost widens
+    // it by `boostFovPunch` degrees more while it lasts.
     struct Feel {
         float speedFovBoost = 0.0f;
         float speedFovFromKmh = 90.0f;
         float speedFovToKmh = 200.0f;
         float shakeMetres = 0.0f;
         float shakeDegrees = 0.0f;
+        float boostFovPunch = 0.0f;  // degrees more while the car boosts (0..30)
     };
     struct Chase {
         glm::vec3 position{1.75f, 3.0f, -7.0f};
@@ -38,7 +40,7 @@ struct CameraRigs {
         float distance = 6.8f;      // > 0
         float height = 2.6f;
         float lookHeight = 1.1f;
-        Feel feel{8.0f, 80.0f, 180.0f, 0.18f, 2.5f};
+        Feel feel{8.0f, 80.0f, 180.0f, 0.18f, 2.5f, 10.0f};
         // Gives the chase camera this rig's speed feel and impact shake.
         void ApplyFeel(rv::vehicle::ChaseCamera& camera) const;
     } chase;
@@ -47,7 +49,7 @@ struct CameraRigs {
         float nearClip = 0.05f;     // > 0
         float secondEyeNearClip = 0.05f;
         float secondEyeDepth = 0.5f;
-        Feel feel{5.0f, 80.0f, 180.0f, 0.05f, 1.5f};  // phone play only: VR neither widens nor shakes
+        Feel feel{5.0f, 80.0f, 180.0f, 0.05f, 1.5f, 8.0f};  // phone play only: VR neither widens nor shakes
     } cockpit;
 
     // Whole file or nothing: on false `out` is unchanged and `error` says why.

@@ -44,7 +44,12 @@ void CockpitRig::UpdateFeel(rv::Camera& eye) {
                            ? feel.speedFovBoost * rv::vehicle::ChaseCamera::SpeedFovShare(
                                                       cc->speed(), feel.speedFovFromKmh, feel.speedFovToKmh)
                            : 0.0f;
-    fovBoostNow_ += (want - fovBoostNow_) * (1.0f - std::exp(-3.0f * rv::Time::DeltaTime()));
+    const float speedPart = fovBoostNow_ - fovPunchNow_;
+    const float speedNow = speedPart + (want - speedPart) * (1.0f - std::exp(-3.0f * rv::Time::DeltaTime()));
+    const bool boosting = cc && car->activeInHierarchy() && cc->boosting();
+    fovPunchNow_ = rv::vehicle::ChaseCamera::EasePunch(fovPunchNow_, boosting ? feel.boostFovPunch : 0.0f,
+                                                       rv::Time::DeltaTime());
+    fovBoostNow_ = speedNow + fovPunchNow_;
     eye.fieldOfView = std::clamp(baseFov_ + fovBoostNow_, 1.0f, 179.0f);
 
     // The eye's own place in the rig is its origin on the phone screen, so the shake is
@@ -60,6 +65,7 @@ void CockpitRig::UpdateFeel(rv::Camera& eye) {
 
 void CockpitRig::Describe(nlohmann::json& out) const {
     out["mounted"] = mounted_ ? mounted_->name() : std::string();
+    out["boostFovDegrees"] = std::round(fovPunchNow_ * 10.0f) / 10.0f;
 }
 
 }  // namespace game

@@ -44,7 +44,9 @@ DrivingControls DrivingControlsBuilder::Build(const UiKit& kit, Transform* hud) 
         touch("TiltBrakeButton", pad, BottomLeft, {130, 120}, {190, 150}, "", "Down", "S", "UI_PedalBrake");
     d.TiltBrakeButton->gamepadAxis = "Brake";
     // No picture says "handbrake" or "boost" at a glance: tinted discs with short captions.
-    d.handbrakeButton = touch("handbrakeButton", pad, BottomRight, {-450, 90}, {110, 110}, "HAND", "Space",
+    // The handbrake above the brake, where the thumb finds it from the pedals: down by the
+    // brake it sat on the driver's right hand in the cockpit view.
+    d.handbrakeButton = touch("handbrakeButton", pad, BottomRight, {-290, 290}, {110, 110}, "HAND", "Space",
                               nullptr, "UI_Round", c.hand);
     d.NOSButton = touch("NOSButton", pad, BottomRight, {-110, 330}, {120, 120}, "NOS", "LeftShift", nullptr,
                         "UI_Round", c.nos);

@@ -50,7 +50,8 @@ DrivingHud DrivingHudBuilder::Build(const UiKit& kit, Transform* root, GamePlayM
     h.timeCountText1 = clocks.left;
     h.timeCountText2 = clocks.right;
     // The speedometer in the free middle of the bottom row, between the steering and the
-    // pedals; VR shows a readout in each eye instead.
+    // pedals, under the car in the chase view; HudSpeedometer moves it for the cockpit view.
+    // VR shows a readout in each eye instead.
     const UiStyle::Speedometer& g = kit.style().speedometer;
     const UiSpeedometerParts dial = UiHud::Speedometer(kit, "Speedometer", hud, {0.5f, 0.0f}, {0, g.y});
     const VrSpeeds vrSpeeds = VrHudBuilder::Speeds(kit, hud);
@@ -67,6 +68,7 @@ DrivingHud DrivingHudBuilder::Build(const UiKit& kit, Transform* root, GamePlayM
     h.speedometer->sweepDegrees = g.sweepDegrees;
     h.speedometer->chasePosition = {0, g.y};
     h.speedometer->cockpitPosition = {g.cockpitX, g.cockpitY};
+    h.speedometer->chaseScale = g.chaseScale;
     h.speedometer->cockpitScale = g.cockpitScale;
     h.countdown = kit.Label("countdown", hud, UiRect::Centered({0, 60}, {400, 220}), "3",
                             {.size = 160, .color = c.gold});

@@ -3,18 +3,23 @@
 // hang under it.
 #include "game/scenes/PlayerCarBuilder.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/catalog/PlayerCars.h"
+#include "game/content/meshes/BoostFlameMeshes.h"
 #include "game/content/meshes/CockpitMeshes.h"
 #include "game/core/GameMode.h"
 #include "game/core/GamePrefs.h"
 #include "game/core/GameTags.h"
+#include "game/driving/BoostFlames.h"
 #include "game/driving/CrashImpact.h"
 #include "game/driving/GoBLinkerCar.h"
 #include "game/driving/Magnet.h"
@@ -96,6 +101,15 @@ GameObject* PlayerCarBuilder::Build(int index, bool autopilot, HighwayMeshes& m)
         auto* turn = wheel->AddComponent<rv::vehicle::SteeringWheelModel>();
         turn->car = car->GetComponent<rv::vehicle::CarController>();
         turn->tiltDegrees = cockpit.wheelTiltDegrees;
+        // The forearms hang from the shoulders, not from the wheel: the wheel turns the hands
+        // and the forearms follow them.
+        auto sleeve = rv::Mesh::Create(cockpit.forearm, "Forearm");
+        for (size_t i = 0; i < cockpit.arms.size(); ++i) {
+            GameObject* arm =
+                Part(i == 0 ? "LeftForearm" : "RightForearm", hand->transform(), glm::vec3(0.0f));
+            AddHighwayMesh(arm, sleeve, m.lit);
+            turn->arms.push_back({arm, cockpit.arms[i].shoulder, cockpit.arms[i].grip});
+        }
         AddHighwayMesh(plate,
                        HighwayBoxMesh({0.5f, 0.12f, 0.02f}, rv::MeshBuilder::Hex(0xF5F5F5), "NumberPlate"),
                        m.lit);
@@ -111,6 +125,22 @@ GameObject* PlayerCarBuilder::Build(int index, bool autopilot, HighwayMeshes& m)
         rv::vehicle::BlobShadow::AddOnFlatGround(car, {model.model.size.x + 0.4f, model.model.size.z + 0.8f},
                                                  0.0f, 0.6f);
     }
+    // The boost's exhaust flames from two tail pipes under the rear plate (BoostFlames
+    // shows them in the chase view while the car boosts).
+    GameObject* flames = Part("boostFlames", ct, glm::vec3(0.0f, groundY, 0.0f));
+    if (meshes) {
+        const glm::vec3 plateAt = model.model.rearPlate;
+        const float pipeX = model.model.size.x * 0.3f, pipeY = std::max(0.25f, plateAt.y - 0.2f);
+        auto flameMesh = rv::Mesh::Create(
+            content::BoostFlameMeshes::Flames(
+                {{-pipeX, pipeY, plateAt.z - 0.05f}, {pipeX, pipeY, plateAt.z - 0.05f}}, 0.09f, 0.75f),
+            "BoostFlames");
+        auto flameLook = rv::Material::Create(rv::ShaderKind::Unlit, glm::vec4(1.0f), "BoostFlames");
+        flameLook->doubleSided = true;
+        flames->AddComponent<rv::MeshRenderer>(flameMesh, flameLook);
+    }
+    car->AddComponent<BoostFlames>()->flames = flames;
+    flames->SetActive(false);
     GameObject* close = Part("closeCallGo", ct, {0.0f, 0.0f, 0.0f});
     auto* coinFx = Burst("coinsPickup_Particle_Go", ct, {0.0f, 0.5f, 0.5f}, rv::MeshBuilder::Hex(0xFFD54F));
     auto* hitFx = Burst("HitEffect", ct, {0.0f, 0.3f, 2.0f}, rv::MeshBuilder::Hex(0xFF7043));

@@ -123,7 +123,8 @@ struct UiStyle {
     // distance inside it.
     struct Speedometer {
         float size = 190;          // dial diameter, canvas units
-        float y = 104;             // dial centre above the bottom edge, canvas units
+        float y = 72;              // chase view: dial centre above the bottom edge, canvas units
+        float chaseScale = 0.72f;  // chase view: of `size`, low and small enough to clear the car
         float maxKmh = 240;        // the dial's last tick, km/h (20..1000)
         float sweepDegrees = 240;  // the arc from 0 to maxKmh, centred on straight up
         int font = 50;             // the speed
@@ -131,10 +132,10 @@ struct UiStyle {
         int distanceFont = 22;     // the distance
         float vrY = 150;           // VR: each eye's readout below its top edge, canvas units
         // The cockpit view: the wheel and the hands fill the bottom middle, so the dial moves
-        // to the left edge, level with the boost button on the right, and shrinks.
-        float cockpitX = 115;                     // dial centre from the left edge, canvas units
-        float cockpitY = 330;                     // dial centre above the bottom edge, canvas units
-        float cockpitScale = 0.8f;                // of `size`
+        // left, over the steering and beside the round buttons' column, and shrinks.
+        float cockpitX = 200;                     // dial centre from the left edge, canvas units
+        float cockpitY = 387;                     // dial centre above the bottom edge, canvas units
+        float cockpitScale = 0.7f;                // of `size`
         glm::vec4 needle{1.0f, 0.36f, 0.22f, 1};  // RGBA 0..1
     } speedometer;
 

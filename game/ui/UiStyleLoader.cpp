@@ -152,6 +152,8 @@ Sheet MakeTable() {
              "font size of the run's distance, canvas units")
         .Add("speedometer.vrY", rv::At(&S::speedometer, &Sp::vrY), 0, 720,
              "VR: each eye's readout below its top edge, canvas units")
+        .Add("speedometer.chaseScale", rv::At(&S::speedometer, &Sp::chaseScale), 0.2, 2,
+             "chase view: the dial's size as a share of size")
         .Add("speedometer.cockpitX", rv::At(&S::speedometer, &Sp::cockpitX), 0, 1280,
              "cockpit view: dial centre from the left edge, canvas units")
         .Add("speedometer.cockpitY", rv::At(&S::speedometer, &Sp::cockpitY), 0, 720,

@@ -109,8 +109,13 @@ float ChaseCamera::SpeedFovShare(float kmh, float fromKmh, float toKmh) {
     return x * x * (3.0f - 2.0f * x);
 }
 
+float ChaseCamera::EasePunch(float now, float target, float dt) {
+    const float rate = target > now ? 10.0f : 4.0f;  // 1/s
+    return now + (target - now) * (1.0f - std::exp(-rate * std::max(0.0f, dt)));
+}
+
 void ChaseCamera::UpdateFieldOfView(Transform& t) {
-    if (speedFovBoost <= 0.0f) return;
+    if (speedFovBoost <= 0.0f && boostFovPunch <= 0.0f) return;
     Camera* cam = gameObject()->GetComponent<Camera>();
     if (!cam) return;
     if (baseFov_ < 0.0f) baseFov_ = cam->fieldOfView;
@@ -118,7 +123,10 @@ void ChaseCamera::UpdateFieldOfView(Transform& t) {
     const float want =
         car ? speedFovBoost * SpeedFovShare(car->speed(), speedFovFromKmh, speedFovToKmh) : 0.0f;
     // Eased so a boost or a crash does not snap the view.
-    fovBoostNow_ += (want - fovBoostNow_) * (1.0f - std::exp(-3.0f * Time::DeltaTime()));
+    const float speedPart = fovBoostNow_ - fovPunchNow_;
+    const float speedNow = speedPart + (want - speedPart) * (1.0f - std::exp(-3.0f * Time::DeltaTime()));
+    fovPunchNow_ = EasePunch(fovPunchNow_, car && car->boosting() ? boostFovPunch : 0.0f, Time::DeltaTime());
+    fovBoostNow_ = speedNow + fovPunchNow_;
     cam->fieldOfView = std::clamp(baseFov_ + fovBoostNow_, 1.0f, 179.0f);
 }
 

@@ -22,6 +22,9 @@ public:
     float speedFovBoost = 0.0f;
     float speedFovFromKmh = 90.0f;
     float speedFovToKmh = 200.0f;
+    // Boost feel: while the target car boosts the field of view widens by this many degrees
+    // more, quickly, and eases back when the boost ends; 0 leaves it out.
+    float boostFovPunch = 0.0f;
     // Impact shake at full strength (CameraShake): metres of offset and degrees of roll.
     float shakeMetres = 0.0f;
     float shakeDegrees = 0.0f;
@@ -35,6 +38,9 @@ public:
     // The share of `speedFovBoost` wanted at `kmh` (0..1, smooth between the two speeds).
     static float SpeedFovShare(float kmh, float fromKmh, float toKmh);
     float fovBoostNow() const { return fovBoostNow_; }  // degrees added to the field of view now
+    float fovPunchNow() const { return fovPunchNow_; }  // of those, the boost's (degrees)
+    // Eases a boost punch `now` (degrees) toward `target` over `dt` seconds: fast in, slower out.
+    static float EasePunch(float now, float target, float dt);
 
     void Awake() override;
     void OnEnable() override;
@@ -57,6 +63,7 @@ private:
     bool shaken_ = false;
     float baseFov_ = -1.0f;  // the camera's own field of view, degrees (-1: not read yet)
     float fovBoostNow_ = 0.0f;
+    float fovPunchNow_ = 0.0f;
 };
 
 }  // namespace rv::vehicle

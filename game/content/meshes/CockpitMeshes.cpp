@@ -1,13 +1,15 @@
 // Cockpit layout, from the eye: the dashboard's top runs from about 22 degrees below the
 // view's middle to the frame's foot at the cockpit camera's 65 degree field of view, the
 // steering wheel's rim reaches about 15 degrees below it, so the upper two thirds of the
-// frame stay road. The hands hold the wheel at ten to two, where the eye still sees them.
+// frame stay road. The hands hold the wheel at ten to two, where the eye still sees them;
+// the shoulders sit low beside the seat, out of the frame.
 #include "game/content/meshes/CockpitMeshes.h"
 
 #include <cmath>
 
 #include "engine/core/MathConstants.h"
 #include "engine/render/MeshBuilder.h"
+#include "kits/vehicle/SteeringWheelModel.h"
 
 namespace game {
 
@@ -69,18 +71,21 @@ CockpitModel CockpitMeshes::Build(const CarModel& car, const glm::vec4& accent) 
     w.AddCylinder({0.0f, 0.0f, 0.005f}, 0.055f, 0.05f, 10, rv::Axis::Z, spoke, MeshBuilder::Hex(0x2A2A30));
     w.AddBox({0.0f, 0.0f, -0.022f}, {0.03f, 0.012f, 0.004f},
              glm::vec4(glm::vec3(accent) * 0.5f, 1.0f));  // hub badge
-    // Hands at ten to two, forearms running back towards the driver.
+    // Hands at ten to two, a little on the driver's side of the rim.
     const glm::vec4 skin = MeshBuilder::Hex(0xC68642), sleeve = MeshBuilder::Hex(0x2E4A7A);
-    for (float side : {-1.0f, 1.0f}) {
-        const float a = glm::radians(90.0f - side * 60.0f);  // 10 and 2 o'clock
-        const glm::vec3 grip{kWheelRadius * std::cos(a), kWheelRadius * std::sin(a), -0.012f};
+    for (int i = 0; i < 2; ++i) {
+        const float side = i == 0 ? -1.0f : 1.0f;
+        const glm::vec3 grip = rv::vehicle::SteeringWheelModel::RimPoint(kWheelRadius, side * 60.0f, -0.012f);
         w.AddBevelBox(grip, {0.065f, 0.1f, 0.075f}, 0.015f, skin, {0.0f, 0.0f, side * 60.0f});
-        // Towards the shoulder, back and a little down in the car's frame: in the tilted
-        // wheel's frame that is (0.13 out, -0.58, -0.8).
-        w.AddBox(grip + glm::vec3(side * 0.013f, -0.058f, -0.08f), {0.062f, 0.062f, 0.2f}, sleeve,
-                 {-36.0f, -side * 8.0f, 0.0f});
+        // The shoulders: beside the seat's middle, well below the eye and a little ahead of
+        // it, so each forearm leaves the frame at its foot whatever the wheel's turn.
+        m.arms[static_cast<size_t>(i)] = {{side * 0.2f, -0.04f, -0.38f}, grip};
     }
     m.wheel = w.ToMeshData();
+    MeshBuilder f;
+    f.AddBox({0.0f, 0.0f, 0.5f}, {0.062f, 0.062f, 1.0f}, sleeve);
+    m.forearm = f.ToMeshData();
+    m.wheelRadius = kWheelRadius;
     m.wheelCentre = {eye.x, eye.y - 0.3f, eye.z + 0.48f};
     m.wheelTiltDegrees = 25.0f;
     return m;

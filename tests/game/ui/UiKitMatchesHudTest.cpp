@@ -160,7 +160,7 @@ TEST_F(UiKitMatchesHud, HudPiecesMatchTheDrivingHud) {
                                                    "A", "UI_ArrowLeft")
                                       .root);
     ExpectSame(Old("handbrakeButton"), UiButtons::Touch(kit, "handbrakeButton", pad->transform(),
-                                                        UiRect::At(BottomRight, {-450, 90}, {110, 110}),
+                                                        UiRect::At(BottomRight, {-290, 290}, {110, 110}),
                                                         "HAND", "Space", nullptr, "UI_Round", c.hand)
                                            .root);
     rv::ui::Image* shade = UiDialogs::Overlay(kit, "loadingAdsGo", Root(), c.shade, false);
