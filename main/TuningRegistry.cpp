@@ -1,6 +1,8 @@
 #include "main/TuningRegistry.h"
 
 #include "engine/core/TuningFile.h"
+#include "game/catalog/LocationLooks.h"
+#include "game/catalog/MenuCatalog.h"
 #include "game/core/AppAddresses.h"
 #include "game/core/RunTuning.h"
 #include "game/modes/zombie/ZombieTuning.h"
@@ -17,9 +19,10 @@ namespace app {
 
 const std::vector<const rv::TuningFileBase*>& TuningRegistry::All() {
     static const std::vector<const rv::TuningFileBase*> all = {
-        &RunTuning::Table(),     &HWY_Properties::Table(), &TrafficTuning::Table(),
-        &HeadingAssist::Table(), &ZombieTuning::Table(),   &CameraRigs::Table(),
-        &UiStyleLoader::Table(), &AppAddresses::Table(),   &rv::ads::AdsConfig::Table(),
+        &RunTuning::Table(),     &HWY_Properties::Table(),  &TrafficTuning::Table(),
+        &HeadingAssist::Table(), &ZombieTuning::Table(),    &CameraRigs::Table(),
+        &UiStyleLoader::Table(), &AppAddresses::Table(),    &rv::ads::AdsConfig::Table(),
+        &LocationLooks::Table(), &MenuCatalog::CarsTable(), &MenuCatalog::LocationsTable(),
     };
     return all;
 }

@@ -1,9 +1,11 @@
 // A tuning file a designer edits under assets/, as one table per struct: each key is
 // {path, member, range, description}. Reading, checking, the cache, writing the values back
 // and the `--help tuning` listing all come from that table, so they cannot drift apart. The
-// file is read through rv::JsonFile: every key is optional (absent keeps the built-in value),
-// one value of the wrong kind or out of range rejects the whole file with one log line
-// naming the file and the field, and the built-in values are used.
+// file is read through rv::JsonFile: a key is optional unless marked required (absent keeps
+// the built-in value), one value of the wrong kind or out of range rejects the whole file
+// with one log line naming the file and the field, and the built-in values are used. A list
+// whose entries have keys of their own reads each entry through a second table (ParseValue),
+// and the help lists those keys under the list's ("locations[].look.fogEnd").
 #pragma once
 #include <functional>
 #include <glm/glm.hpp>
@@ -45,15 +47,17 @@ public:
     virtual ~TuningFileBase() = default;
     const std::string& Name() const { return name_; }  // the log's name of the file ("RunTuning")
     const std::string& File() const { return file_; }  // under the assets folder ("highway/RunTuning.json")
+    struct KeyText {
+        std::string path, value, range, description;
+    };
+    // One line's worth per key (a list's entry keys follow it as "list[].key").
+    virtual std::vector<KeyText> KeyTexts() const = 0;
     // The file's path and one line per key: "  path = default  (range)  description".
-    virtual std::string Help() const = 0;
+    std::string Help() const { return HelpText(File(), Name(), KeyTexts()); }
     // Forgets the cached values: the next Get reads the file again.
     virtual void ResetCached() const = 0;
 
     // --- Pieces shared by every table (TuningFile.cpp) ---------------------------------------
-    struct KeyText {
-        std::string path, value, range, description;
-    };
     static std::string HelpText(const std::string& file, const std::string& name,
                                 const std::vector<KeyText>& keys);
     static std::string RangeText(TuningKind kind, double lo, double hi);
@@ -106,6 +110,8 @@ public:
         std::function<bool(const nlohmann::json&, T&, std::string&)> read;
         std::function<std::string(const T&)> show;  // Custom: the default as the help shows it
         std::string range;                          // Custom: the range as the help shows it
+        bool required = false;         // absent is a fault (a Custom key's reader is handed null to word it)
+        std::vector<KeyText> entries;  // Custom list: its entries' keys, for the help
     };
 
     // `name` heads the log line, `file` is under the assets folder, `defaults` the built-in values.
@@ -120,12 +126,24 @@ public:
     std::function<bool(const T&, std::string&)> validate;
     // Runs on what the cache holds, after a load and after Set (clips, layers).
     std::function<void(T&)> prepare;
+    // Runs on what LoadFile read, with the file's path: a list that keeps its good entries logs
+    // the bad ones here.
+    std::function<void(T&, const std::string& path)> loaded;
 
     // A key with a range (numbers, vectors).
     template <class M>
     TuningFile& Add(std::string path, TuningMember<T, M> m, double lo, double hi, std::string description) {
-        keys_.push_back(
-            {std::move(path), KindOf<M>(), lo, hi, std::move(description), Erase(std::move(m)), {}, {}, {}});
+        keys_.push_back({std::move(path),
+                         KindOf<M>(),
+                         lo,
+                         hi,
+                         std::move(description),
+                         Erase(std::move(m)),
+                         {},
+                         {},
+                         {},
+                         false,
+                         {}});
         return *this;
     }
     template <class M>
@@ -158,7 +176,21 @@ public:
                          {},
                          std::move(read),
                          std::move(show),
-                         std::move(range)});
+                         std::move(range),
+                         false,
+                         {}});
+        return *this;
+    }
+
+    // The last key added must be present.
+    TuningFile& Required() {
+        keys_.back().required = true;
+        return *this;
+    }
+    // The last key added (a Custom list) holds entries read by `entry`'s table: the help lists
+    // its keys under this one.
+    TuningFile& Entries(const TuningFileBase& entry) {
+        keys_.back().entries = entry.KeyTexts();
         return *this;
     }
 
@@ -169,21 +201,29 @@ public:
     // fault in `error`, and then `out` is untouched.
     bool Parse(const std::string& text, T& out, std::string& error) const {
         const std::optional<nlohmann::json> j = JsonFile::ParseObject(text, error);
-        if (!j) return false;
+        return j && ParseValue(*j, out, error);
+    }
+    // As Parse, over an object already parsed (one entry of a list read by its own table).
+    bool ParseValue(const nlohmann::json& j, T& out, std::string& error) const {
         if (strict) {
             std::vector<std::string> paths;
             for (const Key& k : keys_) paths.push_back(k.path);
-            if (!CheckKnownKeys(*j, "", paths, error)) return false;
+            if (!CheckKnownKeys(j, "", paths, error)) return false;
         }
         T t = fromOut ? out : defaults_();
         for (const Key& k : keys_) {
             const nlohmann::json* obj = nullptr;
             std::string leaf;
-            if (!FindGroup(*j, k.path, obj, leaf, error)) return false;
-            if (!obj) continue;
-            auto it = obj->find(leaf);
-            if (it == obj->end()) continue;
-            if (k.kind == TuningKind::Custom) {
+            if (!FindGroup(j, k.path, obj, leaf, error)) return false;
+            const auto it = obj ? obj->find(leaf) : nlohmann::json::const_iterator();
+            if (!obj || it == obj->end()) {
+                if (!k.required) continue;
+                if (k.kind != TuningKind::Custom) {
+                    error = k.path + " is missing";
+                    return false;
+                }
+                if (!k.read(nullptr, t, error)) return false;
+            } else if (k.kind == TuningKind::Custom) {
                 if (!k.read(*it, t, error)) return false;
             } else if (!ReadLeaf(wording, k.path, leaf, k.kind, k.lo, k.hi, *obj, k.at(t), error)) {
                 return false;
@@ -196,10 +236,12 @@ public:
 
     // The file at `path`, or the built-in values with one log line when it is missing or bad.
     T LoadFile(const std::string& path) const {
-        return JsonFile::Load(
+        T t = JsonFile::Load(
             path, Name(),
             [this](const std::string& text, T& out, std::string& error) { return Parse(text, out, error); },
             defaults_(), fallbackName);
+        if (loaded) loaded(t, path);
+        return t;
     }
 
     // The cached values: <dataDir>/<file> read on first use.
@@ -230,7 +272,7 @@ public:
         return j;
     }
 
-    std::string Help() const override {
+    std::vector<KeyText> KeyTexts() const override {
         T d = defaults_();
         std::vector<KeyText> lines;
         for (const Key& k : keys_) {
@@ -239,8 +281,10 @@ public:
             else
                 lines.push_back(
                     {k.path, ValueText(k.kind, k.at(d)), RangeText(k.kind, k.lo, k.hi), k.description});
+            for (const KeyText& e : k.entries)
+                lines.push_back({k.path + "[]." + e.path, e.value, e.range, e.description});
         }
-        return HelpText(File(), Name(), lines);
+        return lines;
     }
 
 private:

@@ -1,15 +1,15 @@
-// The built-in looks and the catalogue's land and look blocks. Colours are linear RGB 0..1
-// (the land's sRGB hex), distances metres.
+// The built-in looks and the catalogue as two tables: the file's "locations" list, and the
+// keys of one entry (its land and look blocks and weather), each entry read on its own so a
+// bad one costs only itself. Colours are linear RGB 0..1 (the land's sRGB hex), distances metres.
 #include "game/catalog/LocationLooks.h"
 
 #include <fmt/format.h>
 
 #include <cctype>
 #include <nlohmann/json.hpp>
-#include <optional>
 
-#include "engine/core/JsonFile.h"
 #include "engine/core/Log.h"
+#include "engine/core/TuningFile.h"
 #include "engine/platform/Application.h"
 #include "engine/render/MeshBuilder.h"
 
@@ -18,73 +18,22 @@ namespace game {
 using content::LocationStyle;
 
 namespace {
-std::optional<LocationLooks::Looks>& Cached() {
-    static std::optional<LocationLooks::Looks> c;
-    return c;
-}
+using Catalogue = LocationLooks::Catalogue;
+using Entry = rv::TuningFile<LocationLook>;
+
+std::string HexText(uint32_t c) { return fmt::format("\"#{:06x}\"", c); }
 
 // "#rrggbb" (the leading '#' optional).
-bool ReadHex(const nlohmann::json& j, const char* key, uint32_t& out, std::string& error) {
-    auto it = j.find(key);
-    if (it == j.end()) return true;
-    std::string s = it->is_string() ? it->get<std::string>() : std::string();
+bool ReadHex(const nlohmann::json& v, const std::string& path, uint32_t& out, std::string& error) {
+    std::string s = v.is_string() ? v.get<std::string>() : std::string();
     if (!s.empty() && s[0] == '#') s.erase(0, 1);
     bool ok = s.size() == 6;
     for (char c : s) ok = ok && std::isxdigit(static_cast<unsigned char>(c));
     if (!ok) {
-        error = fmt::format("{} is not a colour \"#rrggbb\"", key);
+        error = fmt::format("{} is not a colour \"#rrggbb\"", path);
         return false;
     }
     out = static_cast<uint32_t>(std::stoul(s, nullptr, 16));
-    return true;
-}
-
-bool ParseLand(const nlohmann::json& j, LocationStyle& s, std::string& e) {
-    if (!j.is_object()) {
-        e = "land is not an object";
-        return false;
-    }
-    if (auto it = j.find("scenery"); it != j.end()) {
-        if (!it->is_string() || !LocationStyle::ScenerySetNamed(it->get<std::string>(), s.scenery)) {
-            e = "land.scenery is not \"city\", \"snow\", \"desert\" or \"forest\"";
-            return false;
-        }
-    }
-    using F = rv::JsonFile;
-    const bool ok = ReadHex(j, "ground", s.ground, e) && ReadHex(j, "verge", s.verge, e) &&
-                    ReadHex(j, "asphalt", s.asphalt, e) &&
-                    ReadHex(j, "tunnelConcrete", s.tunnelConcrete, e) &&
-                    ReadHex(j, "skyHorizon", s.skyHorizon, e) && ReadHex(j, "skyZenith", s.skyZenith, e) &&
-                    F::ReadNumber(j, "tunnelWarmth", 1, 1.5, s.tunnelWarmth, e);
-    if (!ok) e = "land." + e;
-    return ok;
-}
-
-bool ParseLook(const nlohmann::json& j, LocationLook& l, std::string& e) {
-    if (!j.is_object()) {
-        e = "look is not an object";
-        return false;
-    }
-    using F = rv::JsonFile;
-    const bool ok =
-        F::ReadVec3(j, "skyTop", 0, 1, l.skyTop, e) && F::ReadVec3(j, "skyHorizon", 0, 1, l.skyHorizon, e) &&
-        F::ReadVec3(j, "skyBottom", 0, 1, l.skyBottom, e) &&
-        F::ReadVec3(j, "fogColor", 0, 1, l.fogColor, e) &&
-        F::ReadNumber(j, "fogStart", 0, 10000, l.fogStart, e) &&
-        F::ReadNumber(j, "fogEnd", 0, 10000, l.fogEnd, e) && F::ReadVec3(j, "ambient", 0, 1, l.ambient, e) &&
-        F::ReadVec3(j, "sunColor", 0, 1, l.sunColor, e) &&
-        F::ReadNumber(j, "sunIntensity", 0, 8, l.sunIntensity, e) &&
-        F::ReadVec3(j, "sunEuler", -360, 360, l.sunEuler, e) &&
-        F::ReadNumber(j, "sunSize", 0, 0.2, l.sunSize, e) &&
-        F::ReadVec3(j, "cloudColor", 0, 1, l.cloudColor, e) &&
-        F::ReadNumber(j, "cloudCover", 0, 1, l.cloudCover, e) &&
-        F::ReadNumber(j, "cloudSeed", 0, 1000, l.cloudSeed, e) && F::ReadBool(j, "tunnels", l.tunnels, e) &&
-        F::ReadInt(j, "tunnelEvery", 1, 100, l.tunnelEvery, e);
-    if (ok && l.fogEnd <= l.fogStart) e = "fogEnd is not beyond fogStart";
-    if (!ok || !e.empty()) {
-        e = "look." + e;
-        return false;
-    }
     return true;
 }
 
@@ -95,6 +44,118 @@ void SkyFromLand(LocationLook& k) {
     k.fogColor = k.skyHorizon;
 }
 
+bool FogOk(const LocationLook& l, std::string& error) {
+    if (l.fogEnd > l.fogStart) return true;
+    error = "look.fogEnd is not beyond fogStart";
+    return false;
+}
+
+const char* ScenerySetName(content::ScenerySet s) {
+    switch (s) {
+        case content::ScenerySet::Snow: return "snow";
+        case content::ScenerySet::Desert: return "desert";
+        case content::ScenerySet::Forest: return "forest";
+        case content::ScenerySet::City: break;
+    }
+    return "city";
+}
+
+const char* WeatherName(LocationWeather w) {
+    switch (w) {
+        case LocationWeather::Rain: return "rain";
+        case LocationWeather::Snow: return "snow";
+        case LocationWeather::None: break;
+    }
+    return "none";
+}
+
+// A group of the entry ("land", "look") that must be an object when present; listed first so
+// that is what a file hears before any of the group's fields.
+void AddGroup(Entry& t, const char* group, const char* description) {
+    t.AddCustom(
+        group,
+        [group](const nlohmann::json& v, LocationLook&, std::string& e) {
+            if (v.is_object()) return true;
+            e = std::string(group) + " is not an object";
+            return false;
+        },
+        [](const LocationLook&) { return std::string("{...}"); }, "object", description);
+}
+
+void AddHex(Entry& t, const std::string& key, uint32_t LocationStyle::*m, const std::string& description) {
+    const std::string path = "land." + key;
+    t.AddCustom(
+        path,
+        [path, m](const nlohmann::json& v, LocationLook& l, std::string& e) {
+            return ReadHex(v, path, l.style.*m, e);
+        },
+        [m](const LocationLook& l) { return HexText(l.style.*m); }, "\"#rrggbb\"", description);
+}
+
+// One entry's fields over the built-in look of its index, in the order a fault is named.
+const Entry& EntryTable() {
+    static const Entry table = [] {
+        Entry t("Location catalogue entry", "locations/catalog.json",
+                [] { return LocationLooks::BuiltIn(0); });
+        t.fromOut = true;  // an entry starts from its own location's built-in look
+        t.validate = FogOk;
+        using L = LocationLook;
+        using S = LocationStyle;
+        AddGroup(t, "land",
+                 "the land; naming it repaints the sky and fog from its colours where the look names none");
+        t.AddCustom(
+            "land.scenery",
+            [](const nlohmann::json& v, L& l, std::string& e) {
+                if (v.is_string() && LocationStyle::ScenerySetNamed(v.get<std::string>(), l.style.scenery))
+                    return true;
+                e = "land.scenery is not \"city\", \"snow\", \"desert\" or \"forest\"";
+                return false;
+            },
+            [](const L& l) { return fmt::format("\"{}\"", ScenerySetName(l.style.scenery)); },
+            "city|snow|desert|forest", "the roadside shapes beside the road");
+        AddHex(t, "ground", &S::ground, "land beyond the verge, sRGB");
+        AddHex(t, "verge", &S::verge, "the 6 m strip beside the barrier, sRGB");
+        AddHex(t, "asphalt", &S::asphalt, "road surface, sRGB");
+        AddHex(t, "tunnelConcrete", &S::tunnelConcrete, "tunnel shell, portals and headwalls, sRGB");
+        AddHex(t, "skyHorizon", &S::skyHorizon, "sky at the horizon and the fog's colour, sRGB");
+        AddHex(t, "skyZenith", &S::skyZenith, "sky straight up, sRGB");
+        t.Add("land.tunnelWarmth", rv::At(&L::style, &S::tunnelWarmth), 1, 1.5,
+              "red gain of the tunnel's lamplight");
+        AddGroup(t, "look", "light, fog, sky and tunnels");
+        t.Add("look.skyTop", &L::skyTop, 0, 1, "linear RGB straight up (default: the land's skyZenith)")
+            .Add("look.skyHorizon", &L::skyHorizon, 0, 1,
+                 "linear RGB at the horizon (default: the land's skyHorizon)")
+            .Add("look.skyBottom", &L::skyBottom, 0, 1, "linear RGB straight down")
+            .Add("look.fogColor", &L::fogColor, 0, 1, "linear RGB (default: the land's skyHorizon)")
+            .Add("look.fogStart", &L::fogStart, 0, 10000, "m from the camera")
+            .Add("look.fogEnd", &L::fogEnd, 0, 10000, "m, fully fogged beyond (beyond fogStart)")
+            .Add("look.ambient", &L::ambient, 0, 1, "ambient light, linear RGB")
+            .Add("look.sunColor", &L::sunColor, 0, 1, "linear RGB")
+            .Add("look.sunIntensity", &L::sunIntensity, 0, 8, "sun light's strength")
+            .Add("look.sunEuler", &L::sunEuler, -360, 360, "the sun's rotation, degrees")
+            .Add("look.sunSize", &L::sunSize, 0, 0.2, "sun disc radius in the sky, radians")
+            .Add("look.cloudColor", &L::cloudColor, 0, 1, "the clouds' lit tops, linear RGB")
+            .Add("look.cloudCover", &L::cloudCover, 0, 1, "0 clear .. 1 the most clouds the sky draws")
+            .Add("look.cloudSeed", &L::cloudSeed, 0, 1000, "another value, other places for the clouds")
+            .Add("look.tunnels", &L::tunnels, "some road pieces run through a tunnel")
+            .Add("look.tunnelEvery", &L::tunnelEvery, 1, 100,
+                 "where tunnels: one roadside strip (60 m) in n");
+        t.AddCustom(
+            "weather",
+            [](const nlohmann::json& v, L& l, std::string& e) {
+                // The look is read before the weather, so its fog is the fault named first.
+                if (!FogOk(l, e)) return false;
+                if (v.is_string() && LocationLook::WeatherNamed(v.get<std::string>(), l.weather)) return true;
+                e = "weather is not \"rain\", \"snow\" or \"none\"";
+                return false;
+            },
+            [](const L& l) { return fmt::format("\"{}\"", WeatherName(l.weather)); }, "rain|snow|none",
+            "what falls from the sky on a highway run there");
+        return t;
+    }();
+    return table;
+}
+
 // One entry over the built-in look of its index; false with the field in `e`.
 bool ParseEntry(const nlohmann::json& j, int index, LocationLook& out, std::string& e) {
     if (!j.is_object()) {
@@ -102,18 +163,38 @@ bool ParseEntry(const nlohmann::json& j, int index, LocationLook& out, std::stri
         return false;
     }
     LocationLook l = LocationLooks::BuiltIn(index);
-    if (auto it = j.find("land"); it != j.end()) {
-        if (!ParseLand(*it, l.style, e)) return false;
+    if (!EntryTable().ParseValue(j, l, e)) return false;
+    if (j.contains("land")) {
+        const LocationLook own = l;
         SkyFromLand(l);
-    }
-    if (auto it = j.find("look"); it != j.end() && !ParseLook(*it, l, e)) return false;
-    if (auto it = j.find("weather"); it != j.end()) {
-        if (!it->is_string() || !LocationLook::WeatherNamed(it->get<std::string>(), l.weather)) {
-            e = "weather is not \"rain\", \"snow\" or \"none\"";
-            return false;
-        }
+        const auto look = j.find("look");
+        const auto named = [&](const char* key) { return look != j.end() && look->contains(key); };
+        if (named("skyTop")) l.skyTop = own.skyTop;
+        if (named("skyHorizon")) l.skyHorizon = own.skyHorizon;
+        if (named("fogColor")) l.fogColor = own.fogColor;
     }
     out = l;
+    return true;
+}
+
+bool ReadLocations(const nlohmann::json& v, Catalogue& c, std::string& error) {
+    if (!v.is_array()) {
+        error = "locations is not a list";
+        return false;
+    }
+    if (v.empty() || v.size() > static_cast<size_t>(LocationLooks::kMaxLocations)) {
+        error = fmt::format("locations holds {} entries, not 1..{}", v.size(), LocationLooks::kMaxLocations);
+        return false;
+    }
+    Catalogue read;
+    for (size_t i = 0; i < v.size(); ++i) {
+        const int index = static_cast<int>(i);
+        LocationLook look = LocationLooks::BuiltIn(index);
+        std::string e;
+        if (!ParseEntry(v[i], index, look, e)) read.problems.push_back(fmt::format("locations[{}].{}", i, e));
+        read.looks.push_back(look);
+    }
+    c = std::move(read);
     return true;
 }
 }  // namespace
@@ -178,54 +259,51 @@ LocationLooks::Looks LocationLooks::BuiltIns() {
     return looks;
 }
 
+const rv::TuningFile<LocationLooks::Catalogue>& LocationLooks::Table() {
+    static const rv::TuningFile<Catalogue> table = [] {
+        rv::TuningFile<Catalogue> t("Location catalogue", "locations/catalog.json", [] {
+            return Catalogue{BuiltIns(), {}};
+        });
+        t.AddCustom(
+             "locations", ReadLocations,
+             [](const Catalogue& c) { return fmt::format("{} entries", c.looks.size()); },
+             fmt::format("1..{} entries, required", kMaxLocations),
+             "one per location in the saves' order (scene \"Level\" + (i + 1)); what an entry leaves "
+             "out, or all of a bad entry, is its built-in location's (shown: the city's; beyond the "
+             "shipped four the city's, dry)")
+            .Required()
+            .Entries(EntryTable());
+        // A bad entry keeps its built-in look: one line each, naming the file and the field.
+        t.loaded = [](Catalogue& c, const std::string& path) {
+            for (const std::string& p : c.problems)
+                rv::Log::Error("Location catalogue: '{}' {}; that location keeps its built-in values", path,
+                               p);
+            c.problems.clear();
+        };
+        t.prepare = [](Catalogue& c) {
+            if (c.looks.empty()) c.looks = BuiltIns();
+        };
+        return t;
+    }();
+    return table;
+}
+
 bool LocationLooks::Parse(const std::string& jsonText, Looks& out, std::string& error,
                           std::vector<std::string>& problems) {
-    const std::optional<nlohmann::json> parsed = rv::JsonFile::ParseObject(jsonText, error);
-    if (!parsed) return false;
-    auto list = parsed->find("locations");
-    if (list == parsed->end() || !list->is_array()) {
-        error = "locations is not a list";
-        return false;
-    }
-    if (list->empty() || list->size() > static_cast<size_t>(kMaxLocations)) {
-        error = fmt::format("locations holds {} entries, not 1..{}", list->size(), kMaxLocations);
-        return false;
-    }
-    Looks looks;
-    for (size_t i = 0; i < list->size(); ++i) {
-        const int index = static_cast<int>(i);
-        LocationLook look = BuiltIn(index);
-        std::string e;
-        if (!ParseEntry((*list)[i], index, look, e))
-            problems.push_back(fmt::format("locations[{}].{}", i, e));
-        looks.push_back(look);
-    }
-    out = std::move(looks);
+    Catalogue c;
+    if (!Table().Parse(jsonText, c, error)) return false;
+    out = std::move(c.looks);
+    problems.insert(problems.end(), c.problems.begin(), c.problems.end());
     return true;
 }
 
-LocationLooks::Looks LocationLooks::LoadFile(const std::string& path) {
-    std::vector<std::string> problems;
-    Looks looks = rv::JsonFile::Load(
-        path, "Location catalogue",
-        [&problems](const std::string& text, Looks& out, std::string& error) {
-            return Parse(text, out, error, problems);
-        },
-        BuiltIns(), "the built-in values");
-    for (const std::string& p : problems)
-        rv::Log::Error("Location catalogue: '{}' {}; that location keeps its built-in values", path, p);
-    return looks;
-}
+LocationLooks::Looks LocationLooks::LoadFile(const std::string& path) { return Table().LoadFile(path).looks; }
 
-const LocationLooks::Looks& LocationLooks::Get() {
-    auto& c = Cached();
-    if (!c) c = LoadFile(rv::Application::dataPath() + "/locations/catalog.json");
-    return *c;
-}
+const LocationLooks::Looks& LocationLooks::Get() { return Table().Get(rv::Application::dataPath()).looks; }
 
 int LocationLooks::Count() { return static_cast<int>(Get().size()); }
 
-void LocationLooks::Set(const Looks& looks) { Cached() = looks.empty() ? BuiltIns() : looks; }
-void LocationLooks::ResetCached() { Cached().reset(); }
+void LocationLooks::Set(const Looks& looks) { Table().Set({looks, {}}); }
+void LocationLooks::ResetCached() { Table().ResetCached(); }
 
 }  // namespace game

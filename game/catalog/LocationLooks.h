@@ -18,6 +18,11 @@
 
 #include "game/catalog/LocationLook.h"
 
+namespace rv {
+template <class T>
+class TuningFile;
+}
+
 namespace game {
 
 class LocationLooks {
@@ -25,6 +30,14 @@ public:
     using Looks = std::vector<LocationLook>;  // by location index
     static constexpr int kMaxLocations = 16;
     static constexpr int kBuiltInCount = 4;  // city, snow, desert, forest
+
+    // What the file gives: one look per entry, and the faults of the entries that kept their
+    // built-in look ("locations[4].look.fogEnd ...", logged once the file is read).
+    struct Catalogue {
+        Looks looks;
+        std::vector<std::string> problems;
+    };
+    static const rv::TuningFile<Catalogue>& Table();  // the file's keys, ranges and descriptions
 
     // The shipped location `index`'s look (0..3); any other index gives the city's, dry.
     static LocationLook BuiltIn(int index);

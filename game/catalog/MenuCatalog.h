@@ -8,6 +8,11 @@
 #include <string>
 #include <vector>
 
+namespace rv {
+template <class T>
+class TuningFile;
+}
+
 namespace game {
 
 struct MenuCatalogItem {
@@ -23,8 +28,13 @@ public:
     static const std::vector<MenuCatalogItem>& Cars();
     static const std::vector<MenuCatalogItem>& Locations();
 
+    // The files' keys, ranges and descriptions: assets/menus/garage.json's "cars" list and the
+    // location catalogue's "locations" list.
+    static const rv::TuningFile<std::vector<MenuCatalogItem>>& CarsTable();
+    static const rv::TuningFile<std::vector<MenuCatalogItem>>& LocationsTable();
+
     // Parses one catalogue ("cars" or "locations" list, 1..16 entries; a location may name its
-    // card's "picture"); false with the field in `error` on any fault.
+    // card's "picture"); false with the field in `error` on any fault, and then `out` is untouched.
     static bool Parse(const std::string& text, const char* listName, std::vector<MenuCatalogItem>& out,
                       std::string& error);
     // The built-in lists (also what a rejected file falls back to).

@@ -40,6 +40,11 @@ TEST(HelpTuning, ListsEveryTuningFileWithAKnownKeyAndItsRange) {
         {"ui/style.json (UiStyle)", "speedometer.maxKmh = 240"},
         {"app/addresses.json (AppAddresses)", "storeHost = \"https://play.google.com\""},
         {"ads/config.json (AdsConfig)", "admob.advertSeconds = 5"},
+        {"locations/catalog.json (Location catalogue)", "locations[].look.fogEnd = 380"},
+        {"locations/catalog.json (Location catalogue)", "(0..10000)  m, fully fogged beyond"},
+        {"locations/catalog.json (Location catalogue)", "locations[].land.ground = \"#7aa84e\""},
+        {"menus/garage.json (menu catalogue)", "cars[].price = 0"},
+        {"locations/catalog.json (menu catalogue)", "locations[].picture = \"\""},
     };
     for (const Case& c : cases) {
         EXPECT_NE(out.find(c.file), std::string::npos) << c.file;
@@ -57,7 +62,7 @@ TEST(HelpTuning, ListsEveryTuningFileWithAKnownKeyAndItsRange) {
 }
 
 TEST(HelpTuning, EveryKeyHasADescription) {
-    ASSERT_EQ(app::TuningRegistry::All().size(), 9u);
+    ASSERT_EQ(app::TuningRegistry::All().size(), 12u);
     for (const rv::TuningFileBase* file : app::TuningRegistry::All()) {
         const std::string help = file->Help();
         size_t from = help.find('\n') + 1;  // past the file's own line

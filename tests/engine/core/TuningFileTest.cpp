@@ -215,4 +215,78 @@ TEST(TuningFile, HelpAndToJsonComeFromTheTable) {
     EXPECT_TRUE(table.Parse(j.dump(), again, error)) << error;
 }
 
+// A list whose entries have keys of their own: each entry is read by a second table, the list
+// must be present, the help lists the entries' keys under it, and `loaded` hears the path.
+struct Wheel {
+    float radius = 0.3f;  // m, 0.1..1
+    int spokes = 5;       // 3..12
+};
+struct Axle {
+    std::vector<Wheel> wheels{Wheel{}};
+    std::string loadedFrom;
+};
+
+const rv::TuningFile<Wheel>& WheelTable() {
+    static const rv::TuningFile<Wheel> t = [] {
+        rv::TuningFile<Wheel> w("Wheel", "", [] { return Wheel{}; });
+        w.Add("radius", &Wheel::radius, 0.1f, 1.0f, "m")
+            .Add("spokes", &Wheel::spokes, 3, 12, "count")
+            .Required();
+        return w;
+    }();
+    return t;
+}
+
+rv::TuningFile<Axle> AxleTable() {
+    rv::TuningFile<Axle> t("Axle", "tests/axle.json", [] { return Axle{}; });
+    t.AddCustom(
+         "wheels",
+         [](const nlohmann::json& v, Axle& a, std::string& error) {
+             if (!v.is_array()) return error = "wheels is not a list", false;
+             std::vector<Wheel> wheels;
+             for (const auto& e : v) {
+                 Wheel w;
+                 if (!e.is_object()) return error = "a wheel is not an object", false;
+                 if (!WheelTable().ParseValue(e, w, error)) return false;
+                 wheels.push_back(w);
+             }
+             a.wheels = wheels;
+             return true;
+         },
+         [](const Axle& a) { return std::to_string(a.wheels.size()) + " wheels"; }, "[{...}, ...]",
+         "the wheels")
+        .Required()
+        .Entries(WheelTable());
+    t.loaded = [](Axle& a, const std::string& path) { a.loadedFrom = path; };
+    return t;
+}
+
+TEST(TuningFile, AListReadsEachEntryThroughItsOwnTable) {
+    const auto table = AxleTable();
+    Axle a;
+    std::string error;
+    ASSERT_TRUE(table.Parse(R"({"wheels": [{"spokes": 3}, {"radius": 1, "spokes": 12}]})", a, error))
+        << error;
+    ASSERT_EQ(a.wheels.size(), 2u);
+    EXPECT_EQ(a.wheels[0].radius, 0.3f);
+    EXPECT_EQ(a.wheels[1].spokes, 12);
+    const std::pair<const char*, const char*> bad[] = {
+        {"{}", "wheels is not a list"},  // a required custom key's reader words its absence
+        {R"({"wheels": [{"radius": 0.5}]})", "spokes is missing"},
+        {R"({"wheels": [{"spokes": 2}]})", "spokes is not an integer in 3..12"},
+    };
+    for (const auto& [json, why] : bad) {
+        EXPECT_FALSE(table.Parse(json, a, error)) << json;
+        EXPECT_EQ(error, why) << json;
+    }
+    const std::string help = table.Help();
+    for (const char* part :
+         {"wheels = 1 wheels", "wheels[].radius = 0.3", "(0.1..1)  m", "wheels[].spokes = 5"})
+        EXPECT_NE(help.find(part), std::string::npos) << part << "\n" << help;
+    rv::Log::SetQuiet(true);
+    const std::string path = WriteFile("axle", R"({"wheels": [{"spokes": 4}]})");
+    EXPECT_EQ(table.LoadFile(path).loadedFrom, path);
+    EXPECT_EQ(table.LoadFile("/nonexistent/axle.json").loadedFrom, "/nonexistent/axle.json");
+}
+
 }  // namespace

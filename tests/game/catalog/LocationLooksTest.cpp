@@ -113,6 +113,20 @@ TEST(LocationLooks, AnEntryChangesOnlyWhatItNames) {
     EXPECT_EQ(fifth.sunEuler, built[0].sunEuler);
 }
 
+TEST(LocationLooks, ALandRepaintsOnlyTheSkyColoursTheLookLeavesOut) {
+    LocationLooks::Looks looks;
+    std::string error;
+    std::vector<std::string> problems;
+    ASSERT_TRUE(LocationLooks::Parse(Catalogue(R"({"land": {"skyHorizon": "#ffffff", "skyZenith": "#000000"},
+                      "look": {"skyTop": [0.1, 0.2, 0.3], "fogColor": [0.4, 0.5, 0.6]}})"),
+                                     looks, error, problems))
+        << error;
+    ASSERT_TRUE(problems.empty()) << problems[0];
+    EXPECT_EQ(looks[0].skyTop, glm::vec3(0.1f, 0.2f, 0.3f));
+    EXPECT_EQ(looks[0].fogColor, glm::vec3(0.4f, 0.5f, 0.6f));
+    EXPECT_EQ(looks[0].skyHorizon, glm::vec3(1.0f)) << "not named by the look: the land's";
+}
+
 TEST(LocationLooks, ABadEntryKeepsItsBuiltInLookAndNamesTheField) {
     struct Case {
         const char* entry;
@@ -140,6 +154,9 @@ TEST(LocationLooks, ABadEntryKeepsItsBuiltInLookAndNamesTheField) {
         {R"({"look": {"cloudSeed": -1}})", "locations[1].look.cloudSeed"},
         // Half an entry is never applied: a good land before a bad look is dropped too.
         {R"({"land": {"scenery": "desert"}, "look": {"fogEnd": -5}})", "locations[1].look.fogEnd"},
+        // Of two faults the one read first is named: land before look, the look before the weather.
+        {R"({"land": {"ground": "#1"}, "look": 3})", "locations[1].land.ground"},
+        {R"({"look": {"fogStart": 300, "fogEnd": 200}, "weather": "hail"})", "locations[1].look.fogEnd"},
     };
     const auto built = LocationLooks::BuiltIns();
     for (const Case& c : cases) {
