@@ -247,7 +247,7 @@ const rv::TuningFile<AppAddresses>& AppAddresses::Table() {
             "[{\"package\", \"name\", \"picture\", \"color\": [r, g, b, a] 0..1, \"look\": {\"subject\", "
             "\"sky\": [r, g, b], \"ground\": [r, g, b]}, \"menuLink\", \"popUpLink\", \"quitLink\"}, ...]",
             "the other apps promoted in the menu, its pop-up and the quit panel (the first two): package, "
-            "name, picture sprite, tint, painted look, the three links; this game and its modes are left "
+            "name, poster recipe, tint, painted look, the three links; this game and its modes are left "
             "out");
         return t;
     }();

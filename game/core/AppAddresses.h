@@ -29,7 +29,7 @@ struct PromotedAppLook {
 struct PromotedApp {
     std::string package;    // "com.roadvane.offroad"
     std::string name;       // the app's own name, shown as it is in every language
-    std::string picture;    // a UI sprite name
+    std::string picture;    // the poster recipe ("offroad", "racing", "game"; see PromoPosters)
     glm::vec4 color{1};     // tint of the picture, 0..1
     std::string menuLink;   // opened from the menu's picture
     std::string popUpLink;  // opened from the promotion pop-up's picture

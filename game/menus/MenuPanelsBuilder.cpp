@@ -128,13 +128,12 @@ void MenuPanelsBuilder::ListPanels(MenuBuildKit& b, Transform* root, MainMenu& m
     const char* modeKeys[] = {"Modes/OneWay", "Modes/TwoWay", "Modes/Shield", "Modes/Zombie",
                               "Modes/Parking"};
     const vec4 modeTints[] = {c.blue, c.green, c.gold * vec4(0.85f, 0.7f, 0.3f, 1), c.red, c.grey};
-    // The shield and parking signs are painted by the scene builder; the toolkit's icons
-    // stand in when they are not there.
-    auto sign = [](const char* painted, const char* fallback) {
-        return rv::ui::Sprite::Find(painted) ? painted : fallback;
-    };
-    const char* modeIcons[] = {"UI_ArrowUp", "UI_ArrowDown", sign("UI_ModeShield", "UI_ControlOn"),
-                               "UI_Retry", sign("UI_ModeParking", "UI_Home")};
+    // Each card shows what it plays: a one-way and a two-way road, the shield, a zombie and
+    // the parking sign. The shield and parking signs are painted by the scene builder; a
+    // plain card colour stands in for a picture that is not registered.
+    auto sign = [](const char* painted) { return rv::ui::Sprite::Find(painted) ? painted : nullptr; };
+    const char* modeIcons[] = {sign("UI_ModeOneWay"), sign("UI_ModeTwoWay"), sign("UI_ModeShield"),
+                               sign("UI_ModeZombie"), sign("UI_ModeParking")};
     for (int i = 0; i < 5; ++i) {
         UiCardParts card = Card(b, MenuCardName::Of("ModeCard", modeIds[i]), mb,
                                 UiRect::Centered({-480.0f + 240.0f * i, 10}, {220, 300}), modeKeys[i],
@@ -236,7 +235,7 @@ void MenuPanelsBuilder::ListPanels(MenuBuildKit& b, Transform* root, MainMenu& m
     UiCardParts phone = Card(b, "Btn_PhonePlay", pb, UiRect::Centered({-220, 10}, {380, 340}),
                              "PlaySetup/Phone", "UI_ControlTilt", "", vec4(1));
     UiCardParts vr = Card(b, "Btn_VrPlay", pb, UiRect::Centered({220, 10}, {380, 340}), "PlaySetup/Vr",
-                          "UI_Camera", "", vec4(1));
+                          "UI_VrViewer", "", vec4(1));
     play->colorSelected = c.blue * vec4(0.8f, 0.8f, 0.8f, 1);
     play->colorUnSelected = c.grey * vec4(0.7f, 0.7f, 0.7f, 1);
     play->nonVrBtn = phone.background;
@@ -368,7 +367,7 @@ void MenuPanelsBuilder::Dialogs(MenuBuildKit& b, Transform* root, MainMenu& m) {
     GamePlayModeSelection* play = m.gameModeGo.Get()->GetComponent<GamePlayModeSelection>();
     play->GamePadDialogue = pad.root;
     UiButtonParts usePad = b.Button("Btn_UseGamepad", pad.body(), UiRect::Centered({170, 10}, {300, 84}),
-                                    "Gamepad/Button_Gamepad", c.grey, "UI_Play");
+                                    "Gamepad/Button_Gamepad", c.grey, "UI_Gamepad");
     UiButtonParts useTilt = b.Button("Btn_UseTilt", pad.body(), UiRect::Centered({-170, 10}, {300, 84}),
                                      "Gamepad/Button_Tilt", c.grey, "UI_ControlTilt");
     play->gamePadVrBtn = usePad.background;

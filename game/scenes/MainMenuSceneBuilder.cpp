@@ -13,6 +13,7 @@
 #include "game/catalog/LocationLook.h"
 #include "game/catalog/MenuCatalog.h"
 #include "game/content/art/Icons.h"
+#include "game/content/art/LocationPainter.h"
 #include "game/core/GameLanguages.h"
 #include "game/core/GameTags.h"
 #include "game/core/SceneTextTranslator.h"
@@ -35,33 +36,6 @@ namespace game {
 namespace {
 uint8_t Byte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
-// Sky from the look's gradient, the land in the look's ground colour, and the road running
-// to the horizon with its centre line; 256x128.
-rv::Image PaintLocation(int index) {
-    const LocationLook look = LocationLook::For(index);
-    const int w = 256, h = 128, horizon = 58;
-    rv::Image img(w, h);
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            glm::vec3 col;
-            if (y < horizon) {
-                col = glm::mix(look.skyTop, look.skyHorizon, static_cast<float>(y) / horizon);
-            } else {
-                const float t = static_cast<float>(y - horizon) / (h - horizon);  // 0 at the horizon
-                col = glm::mix(look.fogColor, look.skyBottom, std::min(1.0f, t * 2.5f));
-                const float half = 4.0f + t * 70.0f;
-                const float dx = std::abs(static_cast<float>(x) - w * 0.5f);
-                if (dx < half)
-                    col = glm::mix(look.fogColor, glm::vec3(0.22f, 0.23f, 0.25f), std::min(1.0f, t * 3));
-                if (dx < 0.6f + t * 2.5f && static_cast<int>(t * 24) % 2 == 0)
-                    col = glm::vec3(0.95f, 0.9f, 0.6f);
-            }
-            uint8_t* p = img.At(x, y);
-            p[0] = Byte(col.r), p[1] = Byte(col.g), p[2] = Byte(col.b), p[3] = 255;
-        }
-    }
-    return img;
-}
 // Mode card signs, 128x128: a parking sign (white P on blue) and a shield.
 rv::Image PaintModeSign(bool parking) {
     const int n = 128;
@@ -98,6 +72,20 @@ rv::Image PaintModeSign(bool parking) {
 }
 }  // namespace
 
+rv::Image MainMenuSceneBuilder::LocationPicture(int index) {
+    const LocationLook look = LocationLook::For(index);
+    content::LocationScene scene;
+    scene.land = look.style;
+    scene.skyTop = look.skyTop;
+    scene.skyHorizon = look.skyHorizon;
+    scene.sunColor = look.sunColor;
+    scene.sunAngles = {look.sunEuler.x, look.sunEuler.y};
+    scene.cloudColor = look.cloudColor;
+    scene.cloudCover = look.cloudCover;
+    scene.cloudSeed = look.cloudSeed;
+    return content::LocationPainter::Paint(scene, kLocationPicture.x, kLocationPicture.y);
+}
+
 void MainMenuSceneBuilder::RegisterSprites() {
     UiSkin::Install();
     for (const std::string& code : GameLanguages::Codes()) {
@@ -114,7 +102,7 @@ void MainMenuSceneBuilder::RegisterSprites() {
     for (int i = 0; i < static_cast<int>(MenuCatalog::Locations().size()); ++i) {
         const std::string name = "UI_Location" + std::to_string(i);
         if (!rv::ui::Sprite::Find(name))
-            rv::ui::Sprite::CreateLazy(name, {256, 128}, [i] { return PaintLocation(i); });
+            rv::ui::Sprite::CreateLazy(name, kLocationPicture, [i] { return LocationPicture(i); });
     }
 }
 

@@ -15,6 +15,7 @@
 #include "game/app/QualityManager.h"
 #include "game/app/ScreenResolution.h"
 #include "game/app/test.h"
+#include "game/content/art/PromoPosters.h"
 #include "game/core/AppAddresses.h"
 #include "game/core/events/NoxButton.h"
 #include "game/menus/MainMenu.h"
@@ -26,11 +27,24 @@ using rv::GameObject;
 using rv::Transform;
 
 namespace {
-// A picture the file names that the skin does not have shows the play icon instead.
+// A promoted app's tile shows a poster of that app: the recipe its `picture` names, else
+// the one its package is named after, else the plain gamepad poster in the app's colour
+// (the named posters carry their own colours and are not tinted).
 PromotionPicture Picture(const PromotedApp& app) {
-    if (!app.picture.empty() && rv::ui::Sprite::Find(app.picture)) return {app.picture, app.color, app.name};
-    rv::Log::Warn("AppAddresses: no picture '{}' for {}; showing UI_Play", app.picture, app.package);
-    return {"UI_Play", app.color, app.name};
+    const std::string recipe = content::PromoPosters::RecipeFor(app.picture, app.package);
+    if (!app.picture.empty() && !content::PromoPosters::Names(app.picture))
+        rv::Log::Info("AppAddresses: no poster '{}' for {}; showing '{}'", app.picture, app.package, recipe);
+    const std::string sprite = content::PromoPosters::SpriteName(recipe);
+    if (!rv::ui::Sprite::Find(sprite)) return {"UI_Play", app.color, app.name};  // no skin (tests)
+    return {sprite, recipe == content::PromoPosters::kDefault ? app.color : glm::vec4(1), app.name};
+}
+
+// A promotion tile is its poster: the picture fills the button but for a thin rim.
+void ShowPoster(const UiButtonParts& p, const PromotionPicture& pic, float side) {
+    if (!p.icon) return;
+    p.icon->color = pic.color;
+    if (auto* rt = rv::ui::RectTransform::Of(p.icon->gameObject()))
+        UiRect::Centered({0, 0}, {side, side}).ApplyTo(*rt);
 }
 
 void ConsentDialog(MenuBuildKit& b, Transform* root, const AppAddresses& a) {
@@ -85,7 +99,7 @@ void QuitPanel(MenuBuildKit& b, MainMenu& m, const AppAddresses& a) {
         UiButtonParts p =
             b.Button(i == 0 ? ExitGame::kPromo1 : ExitGame::kPromo2, body,
                      UiRect::Centered({x, -330}, {110, 110}), "", b.kit.colors().grey, pic.sprite.c_str());
-        if (p.icon) p.icon->color = pic.color;
+        ShowPoster(p, pic, 96);
     }
 }
 
@@ -109,7 +123,7 @@ void CrossPromotionParts(MenuBuildKit& b, Transform* root, MainMenu& m, const Ap
         UiButtonParts p = b.Button("Btn_MenuPromotion", panel->transform(),
                                    UiRect::At(UiAnchor::BottomLeft, {90, 90}, {120, 120}), "",
                                    b.kit.colors().grey, first.sprite.c_str());
-        if (p.icon) p.icon->color = first.color;
+        ShowPoster(p, first, 104);
         cross->MenuPromotion = p.icon;
         UiButtons::OnClick(p.button, [cross] { cross->OpenMenuUTMLink(); });
     }

@@ -9,6 +9,8 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Sprite.h"
 #include "game/content/art/Icons.h"
+#include "game/content/art/ModeIcons.h"
+#include "game/content/art/PromoPosters.h"
 #include "game/ui/UiPanelArt.h"
 #include "game/ui/UiStyle.h"
 
@@ -18,15 +20,17 @@ namespace {
 
 using content::ArrowDir;
 using content::Icons;
+using content::ModeIcons;
+using content::PromoPosters;
 
 struct SkinEntry {
-    const char* name;
+    std::string name;
     std::function<rv::Image()> paint;
     glm::ivec2 size{128, 128};  // px of what `paint` makes (the icons' default sizes)
 };
 
-const std::vector<SkinEntry>& Table() {
-    static const std::vector<SkinEntry> table = {
+std::vector<SkinEntry> MakeTable() {
+    std::vector<SkinEntry> table = {
         {"UI_SoundOn", [] { return Icons::SoundOn(); }},
         {"UI_SoundOff", [] { return Icons::SoundOff(); }},
         {"UI_MusicOn", [] { return Icons::MusicOn(); }},
@@ -65,7 +69,22 @@ const std::vector<SkinEntry>& Table() {
         {"UI_Needle", [] { return Icons::Needle(256); }, {32, 256}},
         {"UI_StarsOn", [] { return Icons::StarRow(true); }, {512, 128}},
         {"UI_StarsOff", [] { return Icons::StarRow(false); }, {512, 128}},
+        // What the mode and play set-up cards choose.
+        {"UI_ModeOneWay", [] { return ModeIcons::OneWayRoad(); }},
+        {"UI_ModeTwoWay", [] { return ModeIcons::TwoWayRoad(); }},
+        {"UI_ModeZombie", [] { return ModeIcons::Zombie(); }},
+        {"UI_VrViewer", [] { return ModeIcons::VrViewer(); }},
+        {"UI_Gamepad", [] { return ModeIcons::Gamepad(); }},
     };
+    // The promoted apps' posters, one per recipe ("UI_Promo_parking", ...).
+    for (const std::string& recipe : PromoPosters::Recipes())
+        table.push_back(
+            {PromoPosters::SpriteName(recipe), [recipe] { return PromoPosters::Poster(recipe); }});
+    return table;
+}
+
+const std::vector<SkinEntry>& Table() {
+    static const std::vector<SkinEntry> table = MakeTable();
     return table;
 }
 
@@ -95,7 +114,7 @@ bool UiSkin::Installed() {
 std::vector<std::string> UiSkin::SpriteNames() {
     std::vector<std::string> names;
     names.reserve(Table().size());
-    for (const SkinEntry& e : Table()) names.emplace_back(e.name);
+    for (const SkinEntry& e : Table()) names.push_back(e.name);
     return names;
 }
 

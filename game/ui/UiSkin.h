@@ -1,6 +1,7 @@
 // The toolkit's art: puts the game's icons (sound and music switches,
 // control choices, pause, camera, play/retry/home, arrows, pedals, steering wheel, coin,
-// round buttons and panels) in the sprite registry under the names the driving scene's
+// round buttons and panels, the mode and play set-up pictures, the promoted apps' posters
+// "UI_Promo_<recipe>") in the sprite registry under the names the driving scene's
 // images refer to ("UI_SoundOn", "UI_Pause", ...). A name that only holds the plain 1x1
 // stand-in gets its picture in place, so images already pointing at it show the art.
 #pragma once

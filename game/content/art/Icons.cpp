@@ -13,6 +13,8 @@
 #include "engine/render/ImageCanvas.h"
 #include "game/content/art/FlagPainter.h"
 #include "game/content/art/IconPainter.h"
+#include "game/content/art/ModeIcons.h"
+#include "game/content/art/PromoPosters.h"
 
 namespace game {
 
@@ -530,6 +532,16 @@ const std::map<std::string, std::function<rv::Image()>>& Table() {
         {"rain_drop", [] { return Icons::RainDrop(); }},
         {"snowflake", [] { return Icons::Snowflake(); }},
         {"glow", [] { return Icons::Glow(); }},
+        {"mode_one_way", [] { return ModeIcons::OneWayRoad(); }},
+        {"mode_two_way", [] { return ModeIcons::TwoWayRoad(); }},
+        {"mode_zombie", [] { return ModeIcons::Zombie(); }},
+        {"vr_viewer", [] { return ModeIcons::VrViewer(); }},
+        {"gamepad", [] { return ModeIcons::Gamepad(); }},
+        {"promo_parking", [] { return PromoPosters::Poster("parking"); }},
+        {"promo_offroad", [] { return PromoPosters::Poster("offroad"); }},
+        {"promo_zombies", [] { return PromoPosters::Poster("zombies"); }},
+        {"promo_racing", [] { return PromoPosters::Poster("racing"); }},
+        {"promo_game", [] { return PromoPosters::Poster(PromoPosters::kDefault); }},
     };
     return table;
 }

@@ -102,16 +102,25 @@ rv::MeshData PoliceLights() {
     return b.ToMeshData();
 }
 
-// The car meshes under `model`, scaled so the car fills its footprint (width x length cells).
-float CarScale(const CarMeshSet& s, glm::ivec2 footprint) {
+// How tall a parked car may stand, cells. The lot camera looks down at about 60 degrees, so
+// a roof leans over the row beyond by three quarters of its height: a full-height van in
+// the top row covered the kerb and reached the road. Taller bodies (vans, buses, the
+// hatch) are made lower to this; sedans already are.
+constexpr float kMaxParkedHeight = 0.5f;
+
+// The scale that makes the car fill its footprint (width x length cells), lowered where the
+// body would stand taller than kMaxParkedHeight. A body that its width keeps short of a long
+// footprint (the van in three cells) is drawn out a little, so it is seen to take all three.
+glm::vec3 CarScale(const CarMeshSet& s, glm::ivec2 footprint) {
     const glm::vec3 size = s.model.size;
-    return std::min(footprint.x * 0.84f / std::max(size.x, 0.1f),
-                    footprint.y * 0.9f / std::max(size.z, 0.1f));
+    const float across = footprint.x * 0.84f / std::max(size.x, 0.1f),
+                along = footprint.y * 0.9f / std::max(size.z, 0.1f), k = std::min(across, along);
+    return {k, std::min(k, kMaxParkedHeight / std::max(size.y, 0.1f)), std::min(along, k * 1.2f)};
 }
 
 rv::MeshRenderer* AddCarMeshes(GameObject* model, const CarMeshSet& s, glm::ivec2 footprint,
                                const glm::vec4& paint = glm::vec4(1.0f)) {
-    model->transform()->SetLocalScale(glm::vec3(CarScale(s, footprint)));
+    model->transform()->SetLocalScale(CarScale(s, footprint));
     auto body = Lit("ParkedCarBody");
     body->color = paint;
     auto* bodyRenderer = model->AddComponent<rv::MeshRenderer>(s.body, body);
@@ -184,8 +193,8 @@ GameObject* ParkingModels::Car(int shopIndex, glm::ivec2 footprint) {
     // The shadow lies on the lot towards where the sun throws it and follows the car's
     // visible part as the lot bounces it in and out.
     GameObject* shadow = GameObject::Create("shadowGo", root->transform());
-    const float scale = CarScale(set, footprint);
-    const glm::vec2 size{set.model.size.x * scale + 0.3f, set.model.size.z * scale + 0.3f};
+    const glm::vec3 scale = CarScale(set, footprint);
+    const glm::vec2 size{set.model.size.x * scale.x + 0.3f, set.model.size.z * scale.z + 0.3f};
     auto* blob = rv::vehicle::BlobShadow::Add(shadow, size, kShadowOpacity);
     // The lot has no ground colliders: the blob lies on y 0, and its ray must not land on
     // the roof of a neighbouring car or obstacle.

@@ -81,11 +81,12 @@ TEST_F(AppShellRun, OnADesktopEveryPromotedAppIsShownInTurnAndOpensItsLink) {
         R"([{"at":1.2,"click":"Btn_ClosePromo"},{"at":7.0,"click":"Btn_MenuPromotion"},{"at":7.3,"quit":true}])",
         "--set FirstTime=i:1 --set FirsTime=i:1");
     ASSERT_EQ(r.exitCode, 0) << r.stderrText;
-    EXPECT_EQ(r.dump["objects"]["Canvas/MainMenu_Panel/Btn_MenuPromotion/Icon"]["sprite"], "UI_Retry");
+    // Each app shows the poster its picture names.
+    EXPECT_EQ(r.dump["objects"]["Canvas/MainMenu_Panel/Btn_MenuPromotion/Icon"]["sprite"], "UI_Promo_game");
     EXPECT_EQ(Urls(r.dump, "market://details?id=com.roadvane.drift&referrer=utm_source%3Dmenu"), 1);
     // The later start's pop-up showed the first app (its counter starts at 0).
     EXPECT_EQ(r.dump["objects"]["Canvas/MenuPopUpPromotion/Panel/MenuPopUpPromotionImage"]["sprite"],
-              "UI_ControlSteering");
+              "UI_Promo_offroad");
 }
 
 }  // namespace

@@ -77,7 +77,9 @@ TEST_F(CrossPromotionRun, ThePopUpNamesTheNextOtherAppOnEveryMenuVisitAndTheFirs
         EXPECT_EQ(name, app["name"]) << "visit " << visit;
         EXPECT_FALSE(NamesThisGame(name)) << name;
         EXPECT_FALSE(NamesThisGame(line)) << line;
-        EXPECT_EQ(o[panel + "MenuPopUpPromotionImage"]["sprite"], app["picture"]) << "visit " << visit;
+        EXPECT_EQ(o[panel + "MenuPopUpPromotionImage"]["sprite"],
+                  "UI_Promo_" + app["picture"].get<std::string>())
+            << "visit " << visit;
         // GET IT opens the app on show.
         EXPECT_EQ(urls[static_cast<size_t>(visit)], app["popUpLink"]) << "visit " << visit;
     }
@@ -113,8 +115,10 @@ TEST_F(CrossPromotionRun, TheMenuPictureAndTheQuitPanelOpenOnlyOtherApps) {
     EXPECT_EQ(urls[3], apps[0]["quitLink"]);
     EXPECT_EQ(urls[4], apps[1]["quitLink"]);
     const auto& o = r.dump["objects"];
-    EXPECT_EQ(o["Canvas/QuitPanel_Normal/Panel/Quit_Promo_Game_01/Icon"]["sprite"], apps[0]["picture"]);
-    EXPECT_EQ(o["Canvas/QuitPanel_Normal/Panel/Quit_Promo_Game_02/Icon"]["sprite"], apps[1]["picture"]);
+    EXPECT_EQ(o["Canvas/QuitPanel_Normal/Panel/Quit_Promo_Game_01/Icon"]["sprite"],
+              "UI_Promo_" + apps[0]["picture"].get<std::string>());
+    EXPECT_EQ(o["Canvas/QuitPanel_Normal/Panel/Quit_Promo_Game_02/Icon"]["sprite"],
+              "UI_Promo_" + apps[1]["picture"].get<std::string>());
 }
 
 }  // namespace

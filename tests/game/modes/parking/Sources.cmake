@@ -4,6 +4,7 @@ list(APPEND GAME_TEST_SOURCES
   modes/parking/LevelDatabaseTest.cpp
   modes/parking/LevelSolverTest.cpp
   modes/parking/MovableControllerTest.cpp
+  modes/parking/ParkedCarFitTest.cpp
   modes/parking/ParkingLookTest.cpp
   modes/parking/PlacementTest.cpp
 )
