@@ -2,7 +2,8 @@
 # Installs dependencies, builds with warnings as errors and runs every test; then the same
 # suite built with clang under AddressSanitizer + UndefinedBehaviorSanitizer (with the
 # libFuzzer harnesses, each run for a few seconds on its seed corpus), then the threaded
-# tests under ThreadSanitizer. Fails as soon as any part fails.
+# tests under ThreadSanitizer; last the arm64 cross-build (scripts/arm64.sh). Fails as soon as
+# any part fails.
 #   FUZZ_SECONDS=N (default 5) sets the time per fuzzer; scripts/fuzz.sh runs them longer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -41,4 +42,7 @@ export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$SUPP/
 build-tsan/tests/engine/engine_tests --gtest_filter="$(cat scripts/sanitizers/threaded-tests.txt)"
 # The simulated ad networks answer from their own threads.
 build-tsan/tests/kits/kits_tests --gtest_filter="$(cat scripts/sanitizers/threaded-kit-tests.txt)" --gtest_repeat=5
+# The phones' CPU: a cross-build for arm64, its engine tests run under qemu-user.
+echo "== 5 arm64 cross-build and tests under qemu-user"
+bash scripts/arm64.sh
 echo "== all passed"
