@@ -6,6 +6,10 @@ target_compile_options(rv_flags INTERFACE -Wall -Wextra -Wno-missing-field-initi
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
   target_compile_options(rv_flags INTERFACE -Wno-restrict)
 endif()
+# No fused multiply-adds: gcc fuses a*b+c into one rounding wherever the CPU has the
+# instruction (every arm64 phone; x86-64 without -march has none), so a seeded run would
+# drift between a phone and a desktop. Kept off, both compute the same floats.
+target_compile_options(rv_flags INTERFACE -ffp-contract=off)
 if(ROADVANE_WARNINGS_AS_ERRORS)
   target_compile_options(rv_flags INTERFACE -Werror)
 endif()

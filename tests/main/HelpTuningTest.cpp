@@ -7,12 +7,13 @@
 #include "engine/core/TuningFile.h"
 #include "main/CommandLine.h"
 #include "main/TuningRegistry.h"
+#include "tests/main/GameCommand.h"
 
 namespace {
 
 std::string Output(const std::string& args, int& code) {
     std::string out;
-    FILE* p = popen((std::string(ROADVANE_EXE) + " " + args + " 2>/dev/null").c_str(), "r");
+    FILE* p = popen((rvtest::GameCommand() + " " + args + " 2>/dev/null").c_str(), "r");
     if (!p) return out;
     char buf[4096];
     for (size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);

@@ -10,6 +10,8 @@
 #include <sstream>
 #include <string>
 
+#include "tests/main/GameCommand.h"
+
 namespace rvtest {
 
 struct RunResult {
@@ -36,7 +38,7 @@ protected:
         std::ofstream(script) << scriptJson;
         std::string dump = (dir / "dump.json").string(), err = (dir / "stderr.txt").string();
         std::filesystem::remove(dump);
-        std::string cmd = (env.empty() ? "" : env + " ") + std::string(ROADVANE_EXE) +
+        std::string cmd = (env.empty() ? "" : env + " ") + GameCommand() +
                           " --headless --seed 1 --data-dir '" + (dir / "data").string() + "' --script '" +
                           script + "' --dump '" + dump + "' " + args + " 2>'" + err + "'";
         RunResult r;

@@ -13,6 +13,8 @@
 #include <string>
 #include <thread>
 
+#include "tests/main/GameCommand.h"
+
 namespace {
 
 TEST(StopSignal, AStoppedHeadlessRunSavesDumpsAndSaysWhichSignal) {
@@ -26,9 +28,11 @@ TEST(StopSignal, AStoppedHeadlessRunSavesDumpsAndSaysWhichSignal) {
         ASSERT_GE(pid, 0);
         if (pid == 0) {
             freopen("/dev/null", "w", stderr);
-            execl(ROADVANE_EXE, ROADVANE_EXE, "--headless", "--frames", "100000000", "--data-dir",
-                  data.c_str(), "--set", "TotalCurrency=i:4321", "--set", "ONETIMECASH=i:1", "--dump",
-                  dump.c_str(), static_cast<char*>(nullptr));
+            // The shell's exec keeps the pid, so the signal reaches the game (or its emulator).
+            const std::string cmd =
+                "exec " + rvtest::GameCommand() + " --headless --frames 100000000 --data-dir '" + data +
+                "' --set TotalCurrency=i:4321 --set ONETIMECASH=i:1 --dump '" + dump + "'";
+            execl("/bin/sh", "sh", "-c", cmd.c_str(), static_cast<char*>(nullptr));
             _exit(127);
         }
         // Once the save exists the run has passed its set-up and is in its frames.

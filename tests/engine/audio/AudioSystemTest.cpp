@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +16,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/StateDump.h"
 #include "tests/engine/audio/AudioFixture.h"
+#include "tests/main/GameCommand.h"
 
 using rvtest::ToneClip;
 
@@ -122,11 +124,18 @@ float ListenAt(const std::string& dir, float distance, float masterVolume) {
     envp.push_back(nullptr);
     std::string exe = "/proc/self/exe", filter = std::string("--gtest_filter=") + kWaveTest;
     char* argv[] = {exe.data(), filter.data(), nullptr};
+    // Under an emulator the test binary is started through it, as the build names it.
+    std::string sh = "/bin/sh", dashC = "-c",
+                line = "exec " + rvtest::GameCommand(std::filesystem::read_symlink(exe).string()) + " '" +
+                       filter + "'";
+    char* shArgv[] = {sh.data(), dashC.data(), line.data(), nullptr};
+    const bool emulated = !rvtest::Emulator().empty();
     pid_t pid = 0;
     posix_spawn_file_actions_t fa;
     posix_spawn_file_actions_init(&fa);
     posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
-    const int rc = posix_spawn(&pid, exe.c_str(), &fa, nullptr, argv, envp.data());
+    const int rc = emulated ? posix_spawn(&pid, sh.c_str(), &fa, nullptr, shArgv, envp.data())
+                            : posix_spawn(&pid, exe.c_str(), &fa, nullptr, argv, envp.data());
     posix_spawn_file_actions_destroy(&fa);
     if (rc != 0) return -1;
     int status = 0;

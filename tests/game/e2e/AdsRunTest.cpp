@@ -129,7 +129,7 @@ TEST_F(AdsRun, TheManagerExistsFromTheFirstSceneAndTheHelpListsNoAds) {
     EXPECT_TRUE(r.dump["objects"].contains("AdManager"));
     EXPECT_EQ(r.dump["game"]["ads"]["isAdmobInitialized"], true);
     EXPECT_EQ(r.dump["game"]["ads"]["isSecondNetworkRewardedAvailable"], true);
-    const std::string help = std::string(ROADVANE_EXE) + " --help > '" + (dir / "help.txt").string() + "'";
+    const std::string help = rvtest::GameCommand() + " --help > '" + (dir / "help.txt").string() + "'";
     ASSERT_EQ(std::system(help.c_str()), 0);
     std::ifstream in(dir / "help.txt");
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -33,13 +33,13 @@ TEST_F(SaveRace, TwoGamesOnOneSaveBuyOnceAndGrantTheWelcomeBonusOnce) {
         const auto data = dir / "data";
         std::filesystem::remove_all(data);
         if (!c.sets.empty()) {
-            const std::string seed = std::string(ROADVANE_EXE) + " --headless --frames 1 --data-dir '" +
+            const std::string seed = rvtest::GameCommand() + " --headless --frames 1 --data-dir '" +
                                      data.string() + "' " + c.sets + " 2>/dev/null";
             ASSERT_EQ(std::system(seed.c_str()), 0) << c.what;
         }
         std::ofstream(dir / "script.json") << c.script;
         // Both read the save as it was before either buys (the car shows for sale in both).
-        const std::string one = std::string(ROADVANE_EXE) +
+        const std::string one = rvtest::GameCommand() +
                                 " --headless --seed 1 --set CurrentCar=i:1 --data-dir '" + data.string() +
                                 "' --script '" + (dir / "script.json").string() + "' 2>/dev/null";
         const std::string both = "(" + one + ") & (" + one + ") & wait";

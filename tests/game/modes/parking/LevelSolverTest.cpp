@@ -15,6 +15,7 @@
 #include "game/modes/parking/LevelController.h"
 #include "game/modes/parking/LevelDatabase.h"
 #include "game/modes/parking/LevelSolver.h"
+#include "tests/main/GameCommand.h"
 
 using namespace game;
 
@@ -174,7 +175,7 @@ TEST(LevelSolver, TheGameFileGrowsHarderWithBossLevelsTheHardestAroundThem) {
 }
 
 TEST(LevelSolver, TheSolverToolPassesTheGameFile) {
-    const std::string cmd = std::string(PARKING_SOLVER_EXE) + " '" + kFile + "' > /dev/null";
+    const std::string cmd = rvtest::GameCommand(PARKING_SOLVER_EXE) + " '" + kFile + "' > /dev/null";
     EXPECT_EQ(std::system(cmd.c_str()), 0);
 }
 
@@ -239,7 +240,7 @@ TEST(LevelSolver, TheSolverToolSaysWhatItDidNotCheck) {
     std::ofstream(file) << BigLots();
     auto run = [&](const std::string& args) {
         const std::string cmd =
-            std::string(PARKING_SOLVER_EXE) + " " + args + " '" + file + "' > '" + out + "'";
+            rvtest::GameCommand(PARKING_SOLVER_EXE) + " " + args + " '" + file + "' > '" + out + "'";
         const int status = std::system(cmd.c_str());
         std::ifstream f(out);
         std::string text((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
