@@ -1,6 +1,7 @@
 #include "main/TuningRegistry.h"
 
 #include "engine/core/TuningFile.h"
+#include "game/catalog/Economy.h"
 #include "game/core/AppAddresses.h"
 #include "game/core/RunTuning.h"
 #include "game/modes/zombie/ZombieTuning.h"
@@ -20,6 +21,7 @@ const std::vector<const rv::TuningFileBase*>& TuningRegistry::All() {
         &RunTuning::Table(),     &HWY_Properties::Table(), &TrafficTuning::Table(),
         &HeadingAssist::Table(), &ZombieTuning::Table(),   &CameraRigs::Table(),
         &UiStyleLoader::Table(), &AppAddresses::Table(),   &rv::ads::AdsConfig::Table(),
+        &Economy::Table(),
     };
     return all;
 }
