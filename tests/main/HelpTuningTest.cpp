@@ -40,6 +40,7 @@ TEST(HelpTuning, ListsEveryTuningFileWithAKnownKeyAndItsRange) {
         {"ui/style.json (UiStyle)", "speedometer.maxKmh = 240"},
         {"app/addresses.json (AppAddresses)", "storeHost = \"https://play.google.com\""},
         {"ads/config.json (AdsConfig)", "admob.advertSeconds = 5"},
+        {"progress/economy.json (Economy)", "engine.basePrice = 400"},
     };
     for (const Case& c : cases) {
         EXPECT_NE(out.find(c.file), std::string::npos) << c.file;
@@ -57,7 +58,7 @@ TEST(HelpTuning, ListsEveryTuningFileWithAKnownKeyAndItsRange) {
 }
 
 TEST(HelpTuning, EveryKeyHasADescription) {
-    ASSERT_EQ(app::TuningRegistry::All().size(), 9u);
+    ASSERT_EQ(app::TuningRegistry::All().size(), 10u);
     for (const rv::TuningFileBase* file : app::TuningRegistry::All()) {
         const std::string help = file->Help();
         size_t from = help.find('\n') + 1;  // past the file's own line
