@@ -1,6 +1,7 @@
 #include "main/TuningRegistry.h"
 
 #include "engine/core/TuningFile.h"
+#include "game/catalog/Economy.h"
 #include "game/catalog/LocationLooks.h"
 #include "game/catalog/MenuCatalog.h"
 #include "game/core/AppAddresses.h"
@@ -23,6 +24,7 @@ const std::vector<const rv::TuningFileBase*>& TuningRegistry::All() {
         &HeadingAssist::Table(), &ZombieTuning::Table(),    &CameraRigs::Table(),
         &UiStyleLoader::Table(), &AppAddresses::Table(),    &rv::ads::AdsConfig::Table(),
         &LocationLooks::Table(), &MenuCatalog::CarsTable(), &MenuCatalog::LocationsTable(),
+        &Economy::Table(),
     };
     return all;
 }

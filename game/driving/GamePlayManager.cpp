@@ -22,6 +22,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/catalog/MenuCatalog.h"
 #include "game/core/GameKeys.h"
 #include "game/core/GamePrefs.h"
 #include "game/core/RewardedVideoSeam.h"
@@ -34,6 +35,8 @@
 #include "game/driving/PlayerCrashHook.h"
 #include "game/driving/RunInterruptionPause.h"
 #include "game/menus/GameModeSelection.h"
+#include "game/progress/ProgressDump.h"
+#include "game/progress/RunRecords.h"
 #include "kits/vehicle/CarController.h"
 #include "kits/vehicle/ChaseCamera.h"
 #include "kits/vehicle/VehicleSettings.h"
@@ -73,6 +76,7 @@ rv::AudioSource* GamePlayManager::musicSource() const {
 
 void GamePlayManager::Awake() {
     Register(this);
+    ProgressDump::hasLastRun = false;
     // The one reset of the run state. Awake comes before every Start of the scene, so the
     // player car's start hook and the player handler set their run values after it.
     RunState::BeginRun();
@@ -388,6 +392,7 @@ void GamePlayManager::MissionEnd() {
         return;
     }
     runEnded_ = true;
+    RecordRun();
     if (GamePrefs::VrMode()) {
         isFinished = true;
         rv::AudioListener::volume = 0;
@@ -408,6 +413,29 @@ void GamePlayManager::MissionEnd() {
         rv::Log::Warn("GamePlayManager: no RateUsDialouge in the scene");
     }
     NonVrGameEndShow();
+}
+
+void GamePlayManager::RecordRun() {
+    // The location is the scene's ("Level" + (i + 1)); a scene of another name counts as
+    // the chosen one.
+    const int locations = static_cast<int>(MenuCatalog::Locations().size());
+    int location = GamePrefs::NearestIndex(GameKeys::CurrentLocation, locations);
+    const std::string scene = rv::SceneManager::GetActiveScene().name;
+    if (scene.rfind("Level", 0) == 0 && scene.size() > 5 && scene.size() < 9 &&
+        scene.find_first_not_of("0123456789", 5) == std::string::npos) {
+        const int n = std::stoi(scene.substr(5));
+        if (n >= 1 && n <= locations) location = n - 1;
+    }
+    const RunSummary run = RunRecords::FromRun();
+    const auto fresh = RunRecords::Record(game_mode::ToInt(GamePrefs::GameMode()), location, run);
+    ProgressDump::hasLastRun = true;
+    ProgressDump::lastRun = run;
+    ProgressDump::lastNewBest = fresh;
+    for (int i = 0; i < kRunStatCount; ++i) {
+        const auto at = static_cast<size_t>(i);
+        SetText(summaryTexts[at], RunRecords::Format(RunStat(i), run.values[at]));
+        SetShown(newBestMarks[at], fresh[at]);
+    }
 }
 
 rv::Routine GamePlayManager::DelayedRetry() {

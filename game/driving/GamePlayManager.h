@@ -3,6 +3,7 @@
 // VR play, and the way back to the menu or into a new run. Other components reach it
 // through Instance() and its static flags.
 #pragma once
+#include <array>
 #include <string>
 #include <vector>
 
@@ -66,7 +67,10 @@ public:
     rv::Handle<rv::ui::Text> score1Text, score2Text, score3Text, score4Text, score5Text;
     rv::Handle<rv::ui::Text> timeCountText, timeCountText1, timeCountText2;
     std::vector<rv::Handle<rv::GameObject>> objectNeedToDisable;  // hidden in parking scenes
-    std::vector<std::string> GameplayUTMLink;                     // promotion links
+    // The end dialog's figures (distance, top speed, near misses, time) and "NEW BEST" marks.
+    std::array<rv::Handle<rv::ui::Text>, 4> summaryTexts;
+    std::array<rv::Handle<rv::GameObject>, 4> newBestMarks;
+    std::vector<std::string> GameplayUTMLink;  // promotion links
 
     // --- Own fields ----------------------------------------------------------------------
     int checkpointTime = 0;  // run clock ticks (one per 0.5 s of game time)
@@ -84,6 +88,8 @@ public:
     void MenuMethod();
     void scoreUpdate();
     void MissionEnd();
+    // The run's figures into the end dialog and the bests of its mode and location.
+    void RecordRun();
     void NonVrGameEndShow();
     void ReviveOption();
     void LifeRewardVideoCall();

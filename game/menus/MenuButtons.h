@@ -40,6 +40,13 @@ struct MenuButtons {
     // The garage's arrows (GarageTurntable).
     static constexpr const char* kPreviousCar = "Btn_CarPrev";
     static constexpr const char* kNextCar = "Btn_CarNext";
+    // The garage's upgrades and paint (GarageUpgrades), for the car on display.
+    static constexpr const char* kUpgradeEngine = "Btn_UpgradeEngine";
+    static constexpr const char* kUpgradeBrakes = "Btn_UpgradeBrakes";
+    static constexpr const char* kUpgradeHandling = "Btn_UpgradeHandling";
+    static constexpr const char* kUpgradeNitro = "Btn_UpgradeNitro";
+    static constexpr const char* kPaintNext = "Btn_PaintNext";  // tries the next paint on
+    static constexpr const char* kPaintBuy = "Btn_PaintBuy";    // buys the paint tried on
 
     // Tilt or touch before a run (ControllerSelection).
     static constexpr const char* kTiltControl = "TiltMode";

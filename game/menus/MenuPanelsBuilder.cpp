@@ -19,6 +19,7 @@
 #include "game/menus/GameModeSelection.h"
 #include "game/menus/GamePlayModeSelection.h"
 #include "game/menus/GarageTurntable.h"
+#include "game/menus/GarageUpgrades.h"
 #include "game/menus/LevelSelection.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/MenuBuildKit.h"
@@ -29,6 +30,7 @@
 #include "game/menus/blinkingText.h"
 #include "game/ui/UiCards.h"
 #include "game/ui/UiControls.h"
+#include "game/ui/UiHud.h"
 #include "kits/localization/Localization.h"
 #include "kits/localization/LocalizedText.h"
 
@@ -41,6 +43,46 @@ using rv::Transform;
 
 namespace {
 const vec4 kWhite{1};
+
+// The stat bars left of the shown car and the upgrade and paint buttons right of it.
+void BuildGarageUpgrades(MenuBuildKit& b, Transform* gb, GarageTurntable& table) {
+    const UiStyle::Colors& c = b.kit.colors();
+    auto* up = gb->gameObject()->AddComponent<GarageUpgrades>();
+    up->turntable = &table;
+    GameObject* stats = b.kit.Fill("GarageStats", gb);
+    up->statsColumn = stats;
+    const char* statKeys[] = {"Garage/Speed", "Garage/Acceleration", "Garage/Brakes", "Garage/Handling"};
+    for (int i = 0; i < 4; ++i) {
+        const float y = 150.0f - 80.0f * static_cast<float>(i);
+        b.Label(std::string("StatLabel") + std::to_string(i), stats->transform(),
+                UiRect::Centered({-530, y + 18}, {220, 30}), statKeys[i], {.size = 22, .color = c.subtitle});
+        up->bars[static_cast<size_t>(i)] =
+            UiHud::Bar(b.kit, "StatBack" + std::to_string(i), "StatBar" + std::to_string(i),
+                       stats->transform(), UiRect::Centered({-530, y - 14}, {200, 16}), 3)
+                .fill;
+    }
+    GameObject* shop = b.kit.Fill("GarageShop", gb);
+    up->shopColumn = shop;
+    const char* parts[] = {MenuButtons::kUpgradeEngine, MenuButtons::kUpgradeBrakes,
+                           MenuButtons::kUpgradeHandling, MenuButtons::kUpgradeNitro};
+    for (int i = 0; i < kUpgradePartCount; ++i) {
+        const float y = 170.0f - 72.0f * static_cast<float>(i);
+        UiButtonParts p =
+            b.Button(parts[i], shop->transform(), UiRect::Centered({530, y}, {230, 60}), "", c.blue);
+        if (p.caption) p.caption->fontSize = 20;
+        up->captions[static_cast<size_t>(i)] = p.caption;
+    }
+    UiButtonParts next = b.Button(MenuButtons::kPaintNext, shop->transform(),
+                                  UiRect::Centered({530, -130}, {230, 60}), "", c.green);
+    if (next.caption) next.caption->fontSize = 20;
+    up->paintCaption = next.caption;
+    UiButtonParts buy =
+        b.Button(MenuButtons::kPaintBuy, shop->transform(), UiRect::Centered({530, -200}, {230, 60}), "",
+                 c.gold * vec4(0.8f, 0.6f, 0.2f, 1), "UI_Coin");
+    if (buy.caption) buy.caption->fontSize = 20;
+    up->paintBuy = buy.root;
+    up->paintBuyCaption = buy.caption;
+}
 
 UiCardParts Card(MenuBuildKit& b, const std::string& name, Transform* parent, const UiRect& rect,
                  const std::string& key, const char* picture, const std::string& price, vec4 tint,
@@ -182,6 +224,7 @@ void MenuPanelsBuilder::ListPanels(MenuBuildKit& b, Transform* root, MainMenu& m
             {.size = 26, .color = c.subtitle});
     b.Button(MenuButtons::kCoinStore, gb, UiRect::At(UiAnchor::BottomRight, {-150, 60}, {240, 70}),
              "Store/Title", c.gold * vec4(0.8f, 0.6f, 0.2f, 1), "UI_Coin");
+    BuildGarageUpgrades(b, gb, *table);
 
     // Locations: a card with a picture of each, locked ones with their price.
     GameObject* locs = b.Panel("LocationSelectionPanel", root, "Locations/Title",

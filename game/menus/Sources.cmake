@@ -10,6 +10,7 @@ list(APPEND GAME_SOURCES
   menus/CarSelection.cpp
   menus/LevelSelection.cpp
   menus/GarageTurntable.cpp
+  menus/GarageUpgrades.cpp
   menus/videoUnlockLevel.cpp
   menus/SettingDialog.cpp
   menus/ControllerSelection.cpp

@@ -59,6 +59,10 @@ void WireGamePlayManager(const DrivingSceneObjects& o, bool parking) {
     gm.LifeChance = o.revive.LifeChance;
     gm.score1Text = o.end.score1Text;
     gm.score2Text = o.end.score2Text;
+    for (size_t i = 0; i < o.end.summary.size(); ++i) {
+        gm.summaryTexts[i] = o.end.summary[i];
+        gm.newBestMarks[i] = o.end.newBest[i];
+    }
     gm.score3Text = o.hud.score3Text;
     gm.score4Text = o.vrScores.left;
     gm.score5Text = o.vrScores.right;

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/driving/GamePlayManager.h"
 #include "game/ui/UiDialogs.h"
 #include "game/ui/UiHud.h"
@@ -32,16 +33,34 @@ ReviveDialog RunDialogsBuilder::Revive(const UiKit& kit, Transform* root, GamePl
 EndDialog RunDialogsBuilder::End(const UiKit& kit, Transform* root, GamePlayManager& gm) {
     const UiStyle::Colors& c = kit.colors();
     EndDialog e;
-    UiDialogParts d = UiDialogs::Dialog(kit, "endDialog", root, {680, 480}, "RUN OVER");
+    UiDialogParts d = UiDialogs::Dialog(kit, "endDialog", root, {680, 680}, "RUN OVER");
     e.endDialog = d.root;
     const auto values = UiHud::ValueRows(kit, d.body(),
                                          {{"EarnedRow", "EarnedLabel", "score2Text", "EARNED", "0"},
                                           {"TotalRow", "TotalLabel", "score1Text", "TOTAL COINS", "0"}},
-                                         {70, 0});
+                                         {200, 130});
     e.score2Text = values[0];
     e.score1Text = values[1];
+    // The run's figures, each with its mark when it beat the best of this mode and location.
+    // Written in English: the scene's translator shows them in the player's language.
+    static constexpr const char* kStats[][2] = {{"DistanceRow", "DISTANCE"},
+                                                {"TopSpeedRow", "TOP SPEED"},
+                                                {"NearMissesRow", "NEAR MISSES"},
+                                                {"TimeRow", "TIME"}};
+    for (size_t i = 0; i < e.summary.size(); ++i) {
+        const float y = 60.0f - 46.0f * static_cast<float>(i);
+        rv::GameObject* row = kit.Box(kStats[i][0], d.body(), UiRect::Centered({0, y}, {600, 42}));
+        kit.Label("Label", row->transform(), UiRect::Centered({-170, 0}, {260, 40}), kStats[i][1],
+                  {.size = 24, .color = c.subtitle, .align = rv::ui::TextAnchor::MiddleLeft});
+        e.summary[i] = kit.Label("Value", row->transform(), UiRect::Centered({60, 0}, {180, 40}), "0",
+                                 {.size = 26, .align = rv::ui::TextAnchor::MiddleRight});
+        rv::ui::Text* best = kit.Label("NewBest", row->transform(), UiRect::Centered({230, 0}, {170, 40}),
+                                       "NEW BEST", {.size = 20, .color = c.gold});
+        e.newBest[i] = best->gameObject();
+        e.newBest[i]->SetActive(false);
+    }
     const auto row = UiDialogs::ButtonRow(
-        kit, d.body(), -140, {260, 84}, 300,
+        kit, d.body(), -200, {260, 84}, 300,
         {{"Btn_Retry", "RETRY", c.green, "UI_Retry"}, {"Btn_Menu", "MENU", c.grey, "UI_Home"}});
     UiButtons::OnClick(row[0].button, [&gm] { gm.Retry(); });
     UiButtons::OnClick(row[1].button, [&gm] { gm.MenuMethod(); });

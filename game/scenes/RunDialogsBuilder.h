@@ -1,7 +1,8 @@
 // The dialogs that end a run's driving: the revive offer "RevieDialouge" (a video for
 // another life, the "LifeChance" bar running out) and the run-over dialog "endDialog"
-// (coins earned and in total, retry, menu), both inactive.
+// (coins earned and in total, the run's figures with their new bests, retry, menu), both inactive.
 #pragma once
+#include <array>
 
 namespace game {
 
@@ -29,6 +30,9 @@ struct EndDialog {
     rv::GameObject* endDialog = nullptr;
     rv::ui::Text* score1Text = nullptr;  // total coins
     rv::ui::Text* score2Text = nullptr;  // coins of the run
+    // The run's figures (distance, top speed, near misses, time) and their "NEW BEST" marks.
+    std::array<rv::ui::Text*, 4> summary{};
+    std::array<rv::GameObject*, 4> newBest{};
 };
 
 class RunDialogsBuilder {

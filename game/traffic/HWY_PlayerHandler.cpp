@@ -3,6 +3,7 @@
 // long the two run side by side.
 #include "game/traffic/HWY_PlayerHandler.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
 #include <nlohmann/json.hpp>
@@ -11,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
@@ -19,6 +21,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/core/GamePrefs.h"
 #include "game/core/GameTags.h"
+#include "game/core/RunState.h"
 #include "game/core/RunTuning.h"
 #include "game/driving/GamePlayManager.h"
 #include "game/traffic/HWY_GameplayHandler.h"
@@ -145,6 +148,16 @@ void HWY_PlayerHandler::FixedUpdate() {
         FatalCollision();
         return;
     }
+    // The run's figures for the end summary, counted until the run is over.
+    if (!OneTimeCollision && !RunState::current.isFinished) {
+        RunState& run = RunState::current;
+        const float dt = rv::Time::DeltaTime();
+        run.drivenSeconds += dt;
+        if (const auto* car = gameObject()->GetComponent<rv::vehicle::CarController>()) {
+            run.distanceMetres += std::abs(car->speed()) / 3.6f * dt;
+            run.topSpeedKmh = std::max(run.topSpeedKmh, std::abs(car->speed()));
+        }
+    }
     HWY_GameplayHandler* h = HWY_GameplayHandler::Instance();
     if (!h || !h->gameStarted) return;
     CheckSide(false);
@@ -182,6 +195,7 @@ void HWY_PlayerHandler::NearMiss() {
     if (!GamePrefs::VrMode())
         if (HWY_Viewport* v = HWY_Viewport::Instance()) v->ShowPoints(RunTuning::Get().nearMissValue);
     GamePlayManager::totalCoins += RunTuning::Get().nearMissValue;
+    ++RunState::current.nearMisses;
     RefreshScore();
 }
 
