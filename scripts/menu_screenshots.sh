@@ -30,6 +30,9 @@ declare -A panels=(
     [quit]="$(clicks Btn_Exit)"
     [reward]="$(clicks Btn_Menu_VideoAvialable)"
     [noVideo]="$(clicks Btn_Menu_VideoAvialable Btn_WatchReward)"
+    # The free-coins video watched from the store (it runs 5 s), then its cool-down.
+    [storeCooldown]="[$close,{\"at\":1.2,\"click\":\"Btn_CoinBg\"},{\"at\":1.4,\"click\":\"Btn_Store_Watch_Now\"},{\"at\":6.6,\"click\":\"Btn_CloseAd\"},{\"at\":8.5,\"quit\":true}]"
+    [menuCooldown]="[$close,{\"at\":1.2,\"click\":\"Btn_Menu_VideoAvialable\"},{\"at\":1.4,\"click\":\"Btn_WatchReward\"},{\"at\":6.6,\"click\":\"Btn_CloseAd\"},{\"at\":8.5,\"quit\":true}]"
     [promo]='[{"at":2.2,"quit":true}]'
     [loading]="[$close,{\"at\":1.2,\"click\":\"Btn_Next\"},{\"at\":1.4,\"click\":\"ModeCard0\"},{\"at\":1.6,\"click\":\"CarCard0\"},{\"at\":1.8,\"click\":\"LocationCard0\"},{\"at\":2.0,\"click\":\"Btn_PhonePlay\"},{\"at\":2.6,\"quit\":true}]"
 )
@@ -42,9 +45,10 @@ for size in "${sizes[@]}"; do
             echo "${panels[$panel]}" > "$tmp/s.json"
             extra=()
             [ "$panel" = bonus ] || extra=(--set FirstTime=i:1 --set FirsTime=i:1)
+            [ "$panel" = noVideo ] && extra+=(--no-ads)  # with adverts on, a video would play
             LP_NUM_THREADS=2 xvfb-run -a -s "-screen 0 ${size}x24" "$exe" --window "$size" --data-dir "$tmp/data" "${extra[@]}" \
                 --set LanguageNumber=i:$n --set TotalCurrency=i:1250 --set ONETIMECASH=i:1 \
-                --seconds 8 --script "$tmp/s.json" --screenshot "$dir/$panel.png" >/dev/null 2>&1 || echo "failed: $dir/$panel"
+                --seconds 10 --script "$tmp/s.json" --screenshot "$dir/$panel.png" >/dev/null 2>&1 || echo "failed: $dir/$panel"
             rm -rf "$tmp"
         done
         # The first start on a device of that language: the consent dialog over the bonus

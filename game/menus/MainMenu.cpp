@@ -7,6 +7,7 @@
 #include "game/app/StartScreen.h"
 #include "game/core/GameKeys.h"
 #include "game/core/GameLanguages.h"
+#include "game/core/RewardedVideoSeam.h"
 #include "game/core/events/NoxEvents.h"
 #include "game/menus/MenuButtons.h"
 #include "game/menus/Menus.h"
@@ -209,8 +210,9 @@ void MainMenu::DisableRewardOffer() {
 
 void MainMenu::WatchRewardforCoins() {
     Show(Reward_Offer, false);
-    // The advert networks answer through the hub; with none listening no video can be shown.
-    if (NoxEvents::showVideo.HasListeners()) NoxEvents::showVideo.Raise("freecoins");
+    // The ad manager shows the video and pays the coins, or calls back for the no-video
+    // message; with no ad manager at all there is no video to show.
+    if (RewardedVideoSeam::Available()) RewardedVideoSeam::Show("freecoins");
     else ShowRewardedVideoErrorDialouge();
 }
 

@@ -11,17 +11,21 @@ namespace game {
 
 struct MenuButtons {
     // The main menu (MainMenu).
-    static constexpr const char* kPlay = "Btn_Next";                      // on to the mode cards
-    static constexpr const char* kGarage = "Btn_Share";                   // the garage
-    static constexpr const char* kSettings = "Btn_Option";                // the settings dialog
-    static constexpr const char* kQuit = "Btn_Exit";                      // the quit panel
-    static constexpr const char* kRateUs = "RateUS_Btn";                  // the store page (Android)
-    static constexpr const char* kFreeCoins = "Btn_Menu_VideoAvialable";  // the reward offer
-    static constexpr const char* kVrMode = "Btn_VR Mode";                 // announces a VR switch
-    static constexpr const char* kPrivacy = "Btn_Privacy";                // in the settings dialog
+    static constexpr const char* kPlay = "Btn_Next";                           // on to the mode cards
+    static constexpr const char* kGarage = "Btn_Share";                        // the garage
+    static constexpr const char* kSettings = "Btn_Option";                     // the settings dialog
+    static constexpr const char* kQuit = "Btn_Exit";                           // the quit panel
+    static constexpr const char* kRateUs = "RateUS_Btn";                       // the store page (Android)
+    static constexpr const char* kFreeCoins = "Btn_Menu_VideoAvialable";       // the reward offer
+    static constexpr const char* kFreeCoinsNoVideo = "Btn_Menu_NoAvaialable";  // none ready: try again
+    static constexpr const char* kVrMode = "Btn_VR Mode";                      // announces a VR switch
+    static constexpr const char* kPrivacy = "Btn_Privacy";                     // in the settings dialog
     // The coin store, from any panel: the coin counter's box and the panels' store button.
     static constexpr const char* kCoinCounter = "Btn_CoinBg";
     static constexpr const char* kCoinStore = "Btn_CoinStore";
+    // The coin store's free-coins entry, and its greyed twin while no video is ready.
+    static constexpr const char* kStoreWatch = "Btn_Store_Watch_Now";
+    static constexpr const char* kStoreWatchRetry = "Btn_Store_Watch_Retry";
     // The first-start bonus pop-ups' collect buttons.
     static constexpr const char* kCollectBonus = "Download_Bouns";
     static constexpr const char* kCollectVrBonus = "FirtTime_VRMode";

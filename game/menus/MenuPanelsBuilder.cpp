@@ -113,7 +113,7 @@ std::string LocationPicture(const MenuCatalogItem& location, int index) {
 }
 }  // namespace
 
-void MenuPanelsBuilder::MainPanel(MenuBuildKit& b, Transform* root, MainMenu& m) {
+void MenuPanelsBuilder::MainPanel(MenuBuildKit& b, Transform* root, MainMenu& m, FreeCoinsParts& fc) {
     const auto& c = b.kit.colors();
     GameObject* panel = b.kit.Fill("MainMenu_Panel", root);
     m.MainMenu_Panel = panel;
@@ -143,21 +143,42 @@ void MenuPanelsBuilder::MainPanel(MenuBuildKit& b, Transform* root, MainMenu& m)
                                     row[i].key, row[i].color, row[i].icon);
         b.Slide(bp.root, MainMenu::kMainMenuTween, {0, -80}, 0.04f * i);
     }
-    // Free coins: the video offer, its caption blinking for attention.
-    UiButtonParts video =
-        b.Button(MenuButtons::kFreeCoins, p, UiRect::At(UiAnchor::TopLeft, {170, -60}, {300, 72}),
-                 "Menu/Button_FreeCoins", c.gold * vec4(0.8f, 0.6f, 0.2f, 1), "UI_Video");
+    // Free coins: the video offer. While no video is known to be ready the button is grey
+    // (a press tries again), and during the cool-down a plate with the countdown covers it.
+    const UiRect freeCoins = UiRect::At(UiAnchor::TopLeft, {170, -60}, {300, 72});
+    UiButtonParts video = b.Button(MenuButtons::kFreeCoins, p, freeCoins, "Menu/Button_FreeCoins",
+                                   c.gold * vec4(0.8f, 0.6f, 0.2f, 1), "UI_Video");
+    fc.menuWatch = video.root;
     // A "+500" badge on its corner blinks for attention.
     rv::ui::Text* badge =
         b.kit.Label("Badge", video.transform(), UiRect::At(UiAnchor::TopRight, {-10, -2}, {110, 40}), "+500",
                     {.size = 26, .color = c.gold});
     auto* blink = panel->AddComponent<blinkingText>();
     blink->targettext.push_back(badge);
+    MainMenu* menu = &m;
+    UiButtonParts none = b.Button(MenuButtons::kFreeCoinsNoVideo, p, freeCoins, "Menu/Button_FreeCoins",
+                                  c.grey * vec4(0.7f, 0.7f, 0.7f, 1), "UI_Video");
+    UiButtons::OnClick(none.button, [menu] { menu->WatchRewardforCoins(); });
+    fc.menuNoVideo = none.root;
+    none.root->SetActive(false);
+    rv::ui::Image* delay =
+        b.kit.PanelBox("Btn_Menu_VideoDelay", p, freeCoins, vec4(glm::vec3(c.slot), 1), 36);
+    b.kit.Icon(delay->transform(), UiRect::At(UiAnchor::Left, {36, 0}, {44, 44}), "UI_Video",
+               vec4(1, 1, 1, 0.45f));
+    // The caption shrinks to its room (long in some languages); the countdown keeps its own.
+    rv::ui::Text* next = b.Label("Caption", delay->transform(), UiRect::Centered({-20, 0}, {132, 56}),
+                                 "Reward/NextVideo", {.size = 20, .color = c.subtitle});
+    if (next) next->resizeTextForBestFit = true, next->resizeTextMaxSize = 20, next->resizeTextMinSize = 11;
+    fc.menuCountdown =
+        b.kit.Label("countdownmenu", delay->transform(), UiRect::At(UiAnchor::Right, {-50, 0}, {92, 56}),
+                    "02:00", {.size = 30, .color = c.gold});
+    fc.menuDelay = delay->gameObject();
+    fc.menuDelay->SetActive(false);
     b.Button(MenuButtons::kVrMode, p, UiRect::At(UiAnchor::BottomRight, {-130, 50}, {220, 64}),
              "Menu/Button_VrMode", c.grey);
 }
 
-void MenuPanelsBuilder::ListPanels(MenuBuildKit& b, Transform* root, MainMenu& m) {
+void MenuPanelsBuilder::ListPanels(MenuBuildKit& b, Transform* root, MainMenu& m, FreeCoinsParts& fc) {
     const auto& c = b.kit.colors();
     // Mode selection: one card per mode, named by its mode id (2 and 3 play as 0).
     GameObject* modes = b.Panel("GameModeSelectionPanel", root, "Modes/Title", MenuButtons::kBackFromModes,
@@ -250,21 +271,42 @@ void MenuPanelsBuilder::ListPanels(MenuBuildKit& b, Transform* root, MainMenu& m
         levels->LocationTypes.push_back({locList[i].name, locList[i].price, p.lock, p.priceRow});
     }
 
-    // Coin store: packs and the video offer.
+    // Coin store: the free-coins video in one of its three states, and how else coins come.
+    // There is no payment platform, so no coin packs are offered for money.
     GameObject* store =
         b.Panel("CoinStorePanel", root, "Store/Title", MenuButtons::kBackFromStore, MainMenu::kStoreTween);
     m.CoinStorePanel = store;
     Transform* sb = store->transform()->Find("Body");
-    const int packs[] = {1000, 5000, 20000};
-    for (int i = 0; i < 3; ++i)
-        Card(b, "Btn_Pack" + std::to_string(i), sb, UiRect::Centered({-420.0f + 280.0f * i, 10}, {250, 320}),
-             "Store/Pack", "UI_Coin",
-             i == 0   ? "0.99"
-             : i == 1 ? "3.99"
-                      : "9.99",
-             c.panel, std::to_string(packs[i]));
-    Card(b, MenuButtons::kFreeCoins, sb, UiRect::Centered({420, 10}, {250, 320}), "Store/WatchVideo",
-         "UI_Video", "", c.green * vec4(0.6f, 0.6f, 0.6f, 1));
+    const vec2 slotSize{340, 340};
+    const UiRect slot = UiRect::Centered({0, 40}, slotSize), card = UiRect::Centered({0, 0}, slotSize);
+    GameObject* watch = b.kit.Box("Btn_Store_VideoAvailable", sb, slot);
+    fc.storeWatch = watch;
+    fc.storeWatchButton = Card(b, MenuButtons::kStoreWatch, watch->transform(), card, "Store/WatchVideo",
+                               "UI_Video", "", c.green * vec4(0.6f, 0.6f, 0.6f, 1))
+                              .button;
+    // What the video pays, over the card (a press on it still reaches the card).
+    b.kit
+        .Label("Badge", watch->transform(), UiRect::At(UiAnchor::Top, {0, -32}, {200, 50}), "+500",
+               {.size = 40, .color = c.gold})
+        ->raycastTarget = false;
+    GameObject* none = b.kit.Box("Btn_Store_NoAvailable", sb, slot);
+    fc.storeNoVideo = none;
+    fc.storeRetryButton = Card(b, MenuButtons::kStoreWatchRetry, none->transform(), card, "Reward/NoVideo",
+                               "UI_Video", "", c.grey * vec4(0.6f, 0.6f, 0.6f, 1))
+                              .button;
+    none->SetActive(false);
+    GameObject* wait = b.kit.Box("Btn_Store_VideoDelay", sb, slot);
+    fc.storeDelay = wait;
+    b.kit.PanelBox("Background", wait->transform(), UiRect::Fill(), vec4(glm::vec3(c.slot), 1), 24);
+    b.kit.Icon(wait->transform(), UiRect::Centered({0, 80}, {110, 110}), "UI_Video", vec4(1, 1, 1, 0.45f));
+    b.Label("Caption", wait->transform(), UiRect::Centered({0, -20}, {300, 50}), "Reward/NextVideo",
+            {.size = 28, .color = c.subtitle});
+    fc.storeCountdown = b.kit.Label("countdown", wait->transform(), UiRect::Centered({0, -95}, {300, 80}),
+                                    "02:00", {.size = 64, .color = c.gold});
+    wait->SetActive(false);
+    rv::ui::Text* earn = b.Label("Earn", sb, UiRect::Centered({0, -185}, {900, 50}), "Store/Earn",
+                                 {.size = 24, .color = c.subtitle});
+    if (earn) earn->resizeTextForBestFit = true, earn->resizeTextMaxSize = 24, earn->resizeTextMinSize = 14;
 
     // Play set-up: phone screen or VR viewer, with the tick of the last choice.
     GameObject* setup = b.Panel("GameModePanel", root, "PlaySetup/Title", MenuButtons::kBackFromPlaySetup,
