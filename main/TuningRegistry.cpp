@@ -4,6 +4,7 @@
 #include "game/core/AppAddresses.h"
 #include "game/core/RunTuning.h"
 #include "game/modes/zombie/ZombieTuning.h"
+#include "game/progress/DailyTuning.h"
 #include "game/scenes/CameraRigs.h"
 #include "game/traffic/HWY_Properties.h"
 #include "game/traffic/HeadingAssist.h"
@@ -20,6 +21,7 @@ const std::vector<const rv::TuningFileBase*>& TuningRegistry::All() {
         &RunTuning::Table(),     &HWY_Properties::Table(), &TrafficTuning::Table(),
         &HeadingAssist::Table(), &ZombieTuning::Table(),   &CameraRigs::Table(),
         &UiStyleLoader::Table(), &AppAddresses::Table(),   &rv::ads::AdsConfig::Table(),
+        &DailyTuning::Table(),
     };
     return all;
 }

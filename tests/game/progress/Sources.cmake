@@ -1,0 +1,4 @@
+# Sources of tests/game/progress
+list(APPEND GAME_TEST_SOURCES
+  progress/DailyRewardTest.cpp
+)
