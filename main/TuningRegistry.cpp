@@ -5,6 +5,7 @@
 #include "game/core/RunTuning.h"
 #include "game/modes/zombie/ZombieTuning.h"
 #include "game/progress/DailyTuning.h"
+#include "game/progress/MissionCatalog.h"
 #include "game/scenes/CameraRigs.h"
 #include "game/traffic/HWY_Properties.h"
 #include "game/traffic/HeadingAssist.h"
@@ -21,7 +22,7 @@ const std::vector<const rv::TuningFileBase*>& TuningRegistry::All() {
         &RunTuning::Table(),     &HWY_Properties::Table(), &TrafficTuning::Table(),
         &HeadingAssist::Table(), &ZombieTuning::Table(),   &CameraRigs::Table(),
         &UiStyleLoader::Table(), &AppAddresses::Table(),   &rv::ads::AdsConfig::Table(),
-        &DailyTuning::Table(),
+        &DailyTuning::Table(),   &MissionCatalog::Table(),
     };
     return all;
 }

@@ -42,6 +42,10 @@ struct RunState {
     bool autoRun = false;             // the car is kept rolling along the road
     int reviveChances = 2;            // crashes left before the run ends (RunTuning on BeginRun)
 
+    // --- What the run did, for the missions ------------------------------------------
+    int nearMisses = 0;  // near misses counted this run
+    int zombiesHit = 0;  // zombies the player car hit this run
+
     // The run in progress (one at a time).
     static RunState current;
     // Back to a run's start: every field to its value above, the revive chances from RunTuning.

@@ -34,6 +34,7 @@
 #include "game/driving/PlayerCrashHook.h"
 #include "game/driving/RunInterruptionPause.h"
 #include "game/menus/GameModeSelection.h"
+#include "game/progress/Missions.h"
 #include "kits/vehicle/CarController.h"
 #include "kits/vehicle/ChaseCamera.h"
 #include "kits/vehicle/VehicleSettings.h"
@@ -388,6 +389,9 @@ void GamePlayManager::MissionEnd() {
         return;
     }
     runEnded_ = true;
+    if (CarController* car = CarController::playerVehicle.Get())
+        Missions::RunEnded(GamePrefs::GameMode(), car->gameObject()->transform()->position().z,
+                           RunState::current.nearMisses, RunState::current.zombiesHit);
     if (GamePrefs::VrMode()) {
         isFinished = true;
         rv::AudioListener::volume = 0;

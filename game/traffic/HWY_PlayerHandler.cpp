@@ -19,6 +19,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/core/GamePrefs.h"
 #include "game/core/GameTags.h"
+#include "game/core/RunState.h"
 #include "game/core/RunTuning.h"
 #include "game/driving/GamePlayManager.h"
 #include "game/traffic/HWY_GameplayHandler.h"
@@ -182,6 +183,7 @@ void HWY_PlayerHandler::NearMiss() {
     if (!GamePrefs::VrMode())
         if (HWY_Viewport* v = HWY_Viewport::Instance()) v->ShowPoints(RunTuning::Get().nearMissValue);
     GamePlayManager::totalCoins += RunTuning::Get().nearMissValue;
+    ++RunState::current.nearMisses;
     RefreshScore();
 }
 

@@ -57,7 +57,7 @@ TEST(HelpTuning, ListsEveryTuningFileWithAKnownKeyAndItsRange) {
 }
 
 TEST(HelpTuning, EveryKeyHasADescription) {
-    ASSERT_EQ(app::TuningRegistry::All().size(), 10u);
+    ASSERT_EQ(app::TuningRegistry::All().size(), 11u);
     for (const rv::TuningFileBase* file : app::TuningRegistry::All()) {
         const std::string help = file->Help();
         size_t from = help.find('\n') + 1;  // past the file's own line

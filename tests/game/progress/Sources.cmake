@@ -1,4 +1,5 @@
 # Sources of tests/game/progress
 list(APPEND GAME_TEST_SOURCES
   progress/DailyRewardTest.cpp
+  progress/MissionsRunTest.cpp
 )
