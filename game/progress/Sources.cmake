@@ -6,4 +6,5 @@ list(APPEND GAME_SOURCES
   progress/MissionCatalog.cpp
   progress/Missions.cpp
   progress/ProgressDump.cpp
+  progress/ProgressPanel.cpp
 )

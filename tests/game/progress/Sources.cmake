@@ -2,4 +2,5 @@
 list(APPEND GAME_TEST_SOURCES
   progress/DailyRewardTest.cpp
   progress/MissionsRunTest.cpp
+  progress/DailyPanelRunTest.cpp
 )
