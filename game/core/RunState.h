@@ -46,6 +46,7 @@ struct RunState {
     float topSpeedKmh = 0.0f;     // highest speed on the dashboard, km/h
     int nearMisses = 0;           // near misses scored
     float drivenSeconds = 0.0f;   // s of game time from the spawn to the run's end
+    int zombiesHit = 0;           // zombies the player car hit this run (missions)
 
     // The run in progress (one at a time).
     static RunState current;

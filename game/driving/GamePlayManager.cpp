@@ -35,6 +35,7 @@
 #include "game/driving/PlayerCrashHook.h"
 #include "game/driving/RunInterruptionPause.h"
 #include "game/menus/GameModeSelection.h"
+#include "game/progress/Missions.h"
 #include "game/progress/ProgressDump.h"
 #include "game/progress/RunRecords.h"
 #include "kits/vehicle/CarController.h"
@@ -393,6 +394,9 @@ void GamePlayManager::MissionEnd() {
     }
     runEnded_ = true;
     RecordRun();
+    if (CarController* car = CarController::playerVehicle.Get())
+        Missions::RunEnded(GamePrefs::GameMode(), car->gameObject()->transform()->position().z,
+                           RunState::current.nearMisses, RunState::current.zombiesHit);
     if (GamePrefs::VrMode()) {
         isFinished = true;
         rv::AudioListener::volume = 0;

@@ -1,13 +1,19 @@
-// What the player has built up, as the runner's dump shows it.
+// What the player has built up, as the runner's dump shows it. Reads the stored progress
+// without writing: a dump never starts the missions or claims.
 #include "game/progress/ProgressDump.h"
 
 #include <fmt/format.h>
 
+#include "engine/core/Settings.h"
 #include "game/catalog/MenuCatalog.h"
 #include "game/catalog/PlayerCars.h"
 #include "game/core/GameKeys.h"
 #include "game/core/GameMode.h"
 #include "game/core/GamePrefs.h"
+#include "game/progress/DailyReward.h"
+#include "game/progress/MissionCatalog.h"
+#include "game/progress/Missions.h"
+#include "game/progress/ProgressKeys.h"
 
 namespace game {
 
@@ -46,12 +52,34 @@ nlohmann::json ProgressDump::Make() {
             if (lastNewBest[static_cast<size_t>(i)]) fresh.push_back(RunRecords::StatName(RunStat(i)));
         last["newBest"] = std::move(fresh);
     }
-    return {{"car", car},
-            {"levels", std::move(levels)},
-            {"paint", PlayerCars::PaintIndex(car)},
-            {"paintColor", fmt::format("#{:06X}", PlayerCars::Look(car).paint)},
-            {"records", std::move(records)},
-            {"lastRun", std::move(last)}};
+    nlohmann::json p = {{"car", car},
+                        {"levels", std::move(levels)},
+                        {"paint", PlayerCars::PaintIndex(car)},
+                        {"paintColor", fmt::format("#{:06X}", PlayerCars::Look(car).paint)},
+                        {"records", std::move(records)},
+                        {"lastRun", std::move(last)}};
+    const DailyClaim lastClaim = DailyReward::Stored();
+    const DailyOffer offer = DailyReward::Current();
+    p["daily"] = {{"status", DailyStatusName(offer.status)},
+                  {"day", offer.day},
+                  {"reward", offer.reward},
+                  {"streakKept", offer.streakKept},
+                  {"lastStreakDay", lastClaim.streakDay},
+                  {"lastUtcMinute", lastClaim.utcMinute}};
+    nlohmann::json slots = nlohmann::json::array();
+    for (const MissionSlot& s : Missions::Slots()) {
+        const MissionDef& d = Missions::Def(s.index);
+        slots.push_back({{"id", d.id},
+                         {"kind", MissionKindName(d.kind)},
+                         {"progress", s.progress},
+                         {"goal", d.goal},
+                         {"reward", d.reward}});
+    }
+    p["missions"] = {{"active", std::move(slots)},
+                     {"next", rv::Settings::GetInt(ProgressKeys::MissionNext, Missions::kSlots)},
+                     {"done", rv::Settings::GetInt(ProgressKeys::MissionsDone)}};
+    p["ghost"] = nullptr;
+    return p;
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 // The dump's "game.progress": the current car's upgrade levels and paint, the bests of every
-// mode and location that has one, and the last run's figures with its new bests.
+// mode and location that has one, the last run's figures with its new bests, the daily
+// calendar, the missions and the ghost; read-only.
 #pragma once
 #include <array>
 #include <nlohmann/json.hpp>

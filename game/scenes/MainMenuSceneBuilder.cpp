@@ -32,6 +32,7 @@
 #include "game/menus/SettingDialog.h"
 #include "game/menus/TotalCurrency.h"
 #include "game/scenes/MenuShellBuilder.h"
+#include "game/scenes/ProgressPanelBuilder.h"
 #include "game/ui/UiSkin.h"
 
 namespace game {
@@ -145,6 +146,7 @@ void MainMenuSceneBuilder::Build() {
     FreeCoinsParts freeCoins;
     MenuPanelsBuilder::MainPanel(b, root, *menu, freeCoins);
     MenuPanelsBuilder::ListPanels(b, root, *menu, freeCoins);
+    ProgressPanelBuilder::Build(b, root, menu->MainMenu_Panel.Get()->transform());
     // The garage's 3D show room replaces the flat backdrop while the garage is up.
     if (auto* table = menu->CarSelectionPanel.Get()->GetComponent<GarageTurntable>())
         for (rv::ui::Image* img : backdrop) table->backdrop.push_back(img->gameObject());

@@ -63,7 +63,7 @@ TEST(HelpTuning, ListsEveryTuningFileWithAKnownKeyAndItsRange) {
 }
 
 TEST(HelpTuning, EveryKeyHasADescription) {
-    ASSERT_EQ(app::TuningRegistry::All().size(), 13u);
+    ASSERT_EQ(app::TuningRegistry::All().size(), 15u);
     for (const rv::TuningFileBase* file : app::TuningRegistry::All()) {
         const std::string help = file->Help();
         size_t from = help.find('\n') + 1;  // past the file's own line

@@ -10,6 +10,7 @@
 #include "game/modes/parking/MovableController.h"
 #include "game/modes/parking/ParkingAdSeam.h"
 #include "game/modes/parking/Placement.h"
+#include "game/progress/Missions.h"
 #include "kits/parking/ParkingCamera.h"
 #include "kits/parking/ParkingEnvironment.h"
 #include "kits/parking/ParkingGameFlow.h"
@@ -391,6 +392,7 @@ void LevelController::MovableFinished(MovableController* car) {
     if (!sp) return;
     sp->RemoveCar(car);
     if (sp->IsMovablesEmpty() && !lc->won_ && !lc->gameOver_) {
+        Missions::ParkingLevelCleared();  // cleared by moves; SKIP finishes the level without this
         if (auto* f = lc->flow.Get()) f->FinishLevel();
         FinishLevel();
     }
