@@ -17,9 +17,11 @@ bool Shown(const Handle<GameObject>& g) { return g.Get() && g.Get()->activeSelf(
 
 void ParkingHud::ShowSkip(bool on) { Show(skipButton, on); }
 void ParkingHud::ShowReplay(bool on) { Show(replayButton, on); }
+void ParkingHud::ShowUndo(bool on) { Show(undoButton, on); }
 void ParkingHud::ShowMovesPanel(bool on) { Show(movesPanel, on); }
 bool ParkingHud::skipShown() const { return Shown(skipButton); }
 bool ParkingHud::replayShown() const { return Shown(replayButton); }
+bool ParkingHud::undoShown() const { return Shown(undoButton); }
 
 void ParkingHud::ShowMoves() {
     if (ui::Text* t = movesText.Get()) t->SetText(std::to_string(movesAmount));

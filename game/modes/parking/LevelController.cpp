@@ -2,6 +2,7 @@
 #include "game/modes/parking/LevelController.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -190,6 +191,7 @@ void LevelController::InitLevel(const Level& level) {
     if (auto* env = Environment.Get()) env->Init(level.size, false);
     LevelController* lc = Get();
     if (!lc) return;
+    lc->ClearUndo();
     lc->SpawnLevel(true);
     if (auto* t = lc->tutorial.Get(); t && lc->spawner)
         t->Init(rv::parking::ParkingSettings::ActualLevelID() == kTutorialLevel, *lc->spawner);
@@ -206,6 +208,7 @@ void LevelController::InitLevelWithTransition(const Level& level) {
     if (!lc) return;
     lc->gameOver_ = false;
     lc->won_ = false;
+    lc->ClearUndo();
     lc->SpawnLevel(false);
     lc->StartBounceIn();
     if (auto* h = lc->hud.Get()) h->ShowSkip(true);
@@ -228,6 +231,7 @@ void LevelController::LoadObstaclesAndCars() {
     if (!lc) return;
     lc->gameOver_ = false;
     lc->won_ = false;
+    lc->ClearUndo();
     lc->SpawnLevel(false);
     lc->StartBounceIn();
     Tween::DelayedCall(
@@ -294,9 +298,93 @@ void LevelController::StartButton() {
 }
 
 void LevelController::OnSwipe(rv::parking::ParkingMovable* car) {
+    ++swipes_;
+    std::optional<LotSnapshot> before = std::move(pendingUndo_);
+    pendingUndo_.reset();
+    // The tutorial's own swipes are not taken back: it leads the player car by car.
     if (auto* t = tutorial.Get(); t && t->OnSwipe(car)) return;
+    if (before) undo_.push_back(std::move(*before));
     MoveStep();
     if (auto* h = hud.Get(); h && !won_) h->ShowReplay(true);
+    if (auto* h = hud.Get()) h->ShowUndo(CanUndo());
+}
+
+// --- Undo ---------------------------------------------------------------------------------
+
+LevelController::LotSnapshot LevelController::Snapshot() const {
+    LotSnapshot snap;
+    if (auto* h = hud.Get()) snap.movesAmount = h->movesAmount;
+    auto* sp = spawner.Get();
+    if (!sp) return snap;
+    for (int i = 0; i < sp->MovablesCount(); ++i) {
+        auto* m = dynamic_cast<MovableController*>(sp->GetCar(i));
+        if (!m) continue;
+        // The spawner names each car after its index in the level ("Car3").
+        const std::string& name = m->gameObject()->name();
+        const int index = name.size() > 3 ? std::atoi(name.c_str() + 3) : -1;
+        if (index < 0 || index >= static_cast<int>(CurrentLevel.movableObjects.size())) continue;
+        snap.cars.push_back({index, m->CreateState()});
+    }
+    return snap;
+}
+
+void LevelController::BeforeSwipe() {
+    auto* f = flow.Get();
+    if (won_ || gameOver_ || isReplaying || (f && (f->StartStage || f->WinStage))) return;
+    pendingUndo_ = Snapshot();
+}
+
+bool LevelController::CanUndo() const {
+    auto* f = flow.Get();
+    return !undo_.empty() && !won_ && !gameOver_ && !isReplaying && !(f && f->WinStage);
+}
+
+void LevelController::UndoButton() {
+    if (!CanUndo()) return;
+    LotSnapshot snap = std::move(undo_.back());
+    undo_.pop_back();
+    --swipes_;
+    ++undoCount_;
+    auto* sp = spawner.Get();
+    if (sp) {
+        // Every car stops where it is (a bump, a tilt or an exit under way included) before
+        // the lot is laid out again as the swipe found it.
+        for (int i = 0; i < sp->MovablesCount(); ++i)
+            if (auto* m = dynamic_cast<MovableController*>(sp->GetCar(i))) m->Disable();
+        pools_.ReturnAllCars();
+        const Level level = CurrentLevel;
+        sp->SpawnCars(static_cast<int>(snap.cars.size()), [&](int i) -> rv::parking::ParkingMovable* {
+            const auto& [index, state] = snap.cars[static_cast<size_t>(i)];
+            const MovableObjectData& d = level.movableObjects[static_cast<size_t>(index)];
+            const glm::ivec2 size = d.element.fieldElement.size;
+            rv::GameObject* g = pools_.GetCar(rv::parking::ParkingSkins::PoolKey(d.element.shopIndex, size),
+                                              rv::parking::ParkingSkins::CarModel(d.element.shopIndex, size));
+            auto* m = g ? g->GetComponent<MovableController>() : nullptr;
+            if (!m) return nullptr;
+            g->SetName("Car" + std::to_string(index));
+            m->Init(d, level.size.y);
+            m->Init(state, d);
+            return m;
+        });
+    }
+    if (auto* h = hud.Get()) {
+        // On a boss level the swipe's move comes back with it.
+        if (h->bossLevel) {
+            h->movesAmount = snap.movesAmount;
+            h->ShowMoves();
+        }
+        h->ShowUndo(CanUndo());
+    }
+    ParkingTouchInput::Enabled = true;
+    rv::Log::Info("Parking undo: {} swipes taken back in this level", undoCount_);
+}
+
+void LevelController::ClearUndo() {
+    undo_.clear();
+    pendingUndo_.reset();
+    swipes_ = 0;
+    undoCount_ = 0;
+    if (auto* h = hud.Get()) h->ShowUndo(false);
 }
 
 void LevelController::MoveStep() {
@@ -407,6 +495,7 @@ void LevelController::FinishLevel() {
         h->ShowReplay(false);
         h->ShowSkip(false);
         h->ShowMovesPanel(false);
+        h->ShowUndo(false);
     }
     if (auto* cam = lc->parkingCamera.Get()) cam->SetMenuAngle(CurrentLevel.size);
     rv::Log::Info("Parking level {} won: {} coins", ParkingSettings::CurrentLevelID() + 1, coins);
@@ -425,6 +514,7 @@ void LevelController::FinishLevelGameOver() {
     if (auto* h = lc->hud.Get()) {
         h->ShowReplay(false);
         h->ShowSkip(true);
+        h->ShowUndo(false);
     }
     if (auto* cam = lc->parkingCamera.Get()) cam->SetMenuAngle(CurrentLevel.size);
     lc->gameOverDelay_ = lc->StartCoroutine(lc->GameOverDelayRoutine());
@@ -467,6 +557,7 @@ void LevelController::ReplayLevel() {
 rv::Routine LevelController::ReplayRoutine() {
     isReplaying = true;
     ParkingTouchInput::Enabled = false;
+    ClearUndo();
     // A replay after a lost level takes the game over back: the end dialog (or the wait for
     // it) goes, so the lot is in front again and takes the swipes.
     const bool afterGameOver = gameOver_;
@@ -523,7 +614,8 @@ const rv::MethodTable& LevelController::Methods() const {
     static const rv::MethodTable table(
         rv::Behaviour::Methods(),
         {RV_METHOD(LevelController, StartButton), RV_METHOD(LevelController, ReplayButton),
-         RV_METHOD(LevelController, SkipButton), RV_METHOD(LevelController, OnLotTap)});
+         RV_METHOD(LevelController, SkipButton), RV_METHOD(LevelController, OnLotTap),
+         RV_METHOD(LevelController, UndoButton)});
     return table;
 }
 

@@ -5,12 +5,16 @@
 // on the "LevelController" object holds the scene's services and runs the timed parts.
 #pragma once
 #include <glm/glm.hpp>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "game/modes/parking/Level.h"
 #include "game/modes/parking/LevelDatabase.h"
+#include "game/modes/parking/State.h"
 #include "kits/parking/ParkingPools.h"
 
 namespace rv::parking {
@@ -70,6 +74,11 @@ public:
     // The flow's callers: taps on the lot, swipes, the HUD's buttons.
     void OnLotTap();
     void OnSwipe(rv::parking::ParkingMovable* car);
+    // Undo: every swipe of the level can be taken back, latest first, while the level is
+    // being played (not after a win or a game over; REPLAY is for those).
+    void BeforeSwipe();
+    void UndoButton();
+    bool CanUndo() const;
     void StartButton();  // the HUD's start operation
     void ReplayButton();
     void SkipButton();
@@ -85,6 +94,8 @@ public:
     const LevelDatabase& Database() const { return database ? *database : LevelDatabase::Get(); }
     bool gameOver() const { return gameOver_; }
     int pendingCoins() const { return pendingCoins_; }
+    int swipes() const { return swipes_; }        // swipes of this level, less those undone
+    int undoCount() const { return undoCount_; }  // undos in this level
 
     void Awake() override;
     void Start() override;
@@ -101,11 +112,23 @@ private:
     void ShowEndDialog(bool on);
     const Level* LevelAt(int index) const;
 
+    // The lot as a swipe found it: each car on it (by its index in the level) and the moves
+    // left of a boss level.
+    struct LotSnapshot {
+        std::vector<std::pair<int, game::State>> cars;
+        int movesAmount = 0;
+    };
+    LotSnapshot Snapshot() const;
+    void ClearUndo();
+
     rv::parking::ParkingPools pools_;
     bool gameOver_ = false;
     rv::RoutineId gameOverDelay_{};  // the wait before the end dialog, stopped by a replay
     int pendingCoins_ = 0;           // what the win panel shows, added on the win-screen tap
     bool won_ = false;
+    std::vector<LotSnapshot> undo_;           // one per swipe that can be taken back
+    std::optional<LotSnapshot> pendingUndo_;  // taken before a swipe, kept once the car moves
+    int swipes_ = 0, undoCount_ = 0;
 };
 
 }  // namespace game

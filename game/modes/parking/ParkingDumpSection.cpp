@@ -47,6 +47,9 @@ nlohmann::json ParkingDumpSection::Make() {
     p["touchInput"] = rv::parking::ParkingTouchInput::Enabled;
     p["coins"] = ParkingSettings::CoinsCountID();
     p["interstitials"] = ParkingAdSeam::requests;
+    p["swipes"] = lc ? lc->swipes() : 0;
+    p["undoCount"] = lc ? lc->undoCount() : 0;
+    p["canUndo"] = lc && lc->CanUndo();
     nlohmann::json cars = nlohmann::json::array();
     const int h = LevelController::CurrentLevel.size.y;
     if (auto* sp = LevelController::Spawner())

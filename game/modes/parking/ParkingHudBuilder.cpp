@@ -65,6 +65,10 @@ ParkingHudObjects ParkingHudBuilder::Build(LevelController& lc) {
                           "REPLAY", c.blue, UiButtonArt{nullptr, "UI_Retry"});
     UiButtons::OnClick(replay.button, [&lc] { lc.ReplayButton(); });
     o.replayButton = replay.root;
+    UiButtonParts undo = UiButtons::Button(
+        kit, "Btn_Undo", root, UiRect::At(UiAnchor::BottomLeft, {340, 70}, {200, 80}), "UNDO", c.blue);
+    UiButtons::OnClick(undo.button, [&lc] { lc.UndoButton(); });
+    o.undoButton = undo.root;
     UiButtonParts skip = UiButtons::Button(
         kit, "Btn_Skip", root, UiRect::At(UiAnchor::BottomRight, {-120, 70}, {200, 80}), "SKIP", c.grey);
     UiButtons::OnClick(skip.button, [&lc] { lc.SkipButton(); });

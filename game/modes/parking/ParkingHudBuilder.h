@@ -20,6 +20,7 @@ struct ParkingHudObjects {
     rv::ui::Text* coinsText = nullptr;     // "CoinsText"
     rv::GameObject* movesPanel = nullptr;  // "MovesPanel"
     rv::ui::Text* movesText = nullptr;     // "MovesText"
+    rv::GameObject* undoButton = nullptr;  // "Btn_Undo"
     rv::GameObject *replayButton = nullptr, *skipButton = nullptr,
                    *startButton = nullptr;  // "Btn_Replay", ...
     rv::GameObject* hand = nullptr;         // "TutorialHand"

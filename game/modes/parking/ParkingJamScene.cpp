@@ -143,12 +143,14 @@ void BuildParkingJamModeScene() {
     rv::parking::ParkingHud& h = *lc->hud;
     h.skipButton = hud.skipButton;
     h.replayButton = hud.replayButton;
+    h.undoButton = hud.undoButton;
     h.movesPanel = hud.movesPanel;
     h.movesText = hud.movesText;
     h.levelText = hud.levelText;
     h.coinsText = hud.coinsText;
     lc->startButton = hud.startButton;
     hud.replayButton->SetActive(false);
+    hud.undoButton->SetActive(false);
     hud.skipButton->SetActive(false);
     rv::parking::ParkingTutorial& t = *lc->tutorial;
     t.hand = hud.hand;
@@ -165,6 +167,9 @@ void BuildParkingJamModeScene() {
     rv::Handle<LevelController> lch(lc);
     touch->onLotTap = [lch] {
         if (auto* l = lch.Get()) l->OnLotTap();
+    };
+    touch->beforeSwipe = [lch](rv::parking::ParkingMovable*) {
+        if (auto* l = lch.Get()) l->BeforeSwipe();
     };
     touch->onSwipe = [lch](rv::parking::ParkingMovable* m) {
         if (auto* l = lch.Get()) l->OnSwipe(m);
