@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 namespace rv::parking {
@@ -29,6 +30,12 @@ void ParkingHud::ShowMoves() {
 
 void ParkingHud::SetLevelNumber(int number) {
     if (ui::Text* t = levelText.Get()) t->SetText("LEVEL " + std::to_string(number));
+}
+
+// The star art is a row of five; the panel shows the first three.
+void ParkingHud::SetWinStars(int stars) {
+    if (ui::Image* i = winStars.Get())
+        i->SetFillAmount(static_cast<float>(stars < 0 ? 0 : stars > 3 ? 3 : stars) / 5.0f);
 }
 
 void ParkingHud::SetCoins(int coins) {

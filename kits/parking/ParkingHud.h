@@ -6,8 +6,9 @@
 #include "engine/core/Handle.h"
 
 namespace rv::ui {
+class Image;
 class Text;
-}
+}  // namespace rv::ui
 
 namespace rv::parking {
 
@@ -15,8 +16,9 @@ class ParkingHud : public Behaviour {
 public:
     Handle<GameObject> skipButton, replayButton, undoButton, mapButton, movesPanel;
     Handle<ui::Text> movesText, levelText, coinsText;
-    int movesAmount = 0;     // moves left on a boss level (may go below 0 on the losing swipe)
-    bool bossLevel = false;  // the level has a move budget
+    Handle<ui::Image> winStars;  // the win panel's gold stars, filled to the stars earned
+    int movesAmount = 0;         // moves left on a boss level (may go below 0 on the losing swipe)
+    bool bossLevel = false;      // the level has a move budget
 
     void ShowSkip(bool on);
     void ShowReplay(bool on);
@@ -25,6 +27,7 @@ public:
     void ShowMoves();  // movesText = movesAmount
     void SetLevelNumber(int number);
     void SetCoins(int coins);
+    void SetWinStars(int stars);  // 0..3
     bool skipShown() const;
     bool replayShown() const;
     bool undoShown() const;

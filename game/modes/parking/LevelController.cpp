@@ -8,8 +8,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/driving/GamePlayManager.h"
+#include "game/modes/parking/LevelSolver.h"
 #include "game/modes/parking/MovableController.h"
 #include "game/modes/parking/ParkingAdSeam.h"
+#include "game/modes/parking/ParkingStars.h"
 #include "game/modes/parking/Placement.h"
 #include "kits/parking/ParkingCamera.h"
 #include "kits/parking/ParkingEnvironment.h"
@@ -384,7 +386,28 @@ void LevelController::ClearUndo() {
     pendingUndo_.reset();
     swipes_ = 0;
     undoCount_ = 0;
+    stars_ = 0;
+    skipped_ = false;
     if (auto* h = hud.Get()) h->ShowUndo(false);
+}
+
+// --- Stars --------------------------------------------------------------------------------
+
+int LevelController::PlayedLevelNumber() const { return ParkingSettings::CurrentLevelID() + 1; }
+
+void LevelController::AwardStars() {
+    stars_ = 0;
+    if (!skipped_) {
+        int fewest = fewest_;
+        if (fewest < 0) {
+            const SolveResult r = LevelSolver::Solve(CurrentLevel, 200'000);
+            // Unanswered, the stars go by the one bound every lot has: each car leaves once.
+            fewest = r.solved ? r.moves : static_cast<int>(CurrentLevel.movableObjects.size());
+        }
+        stars_ = ParkingStars::For(swipes_, fewest);
+        ParkingStars::Keep(PlayedLevelNumber(), stars_);
+    }
+    if (auto* h = hud.Get()) h->SetWinStars(stars_);
 }
 
 void LevelController::MoveStep() {
@@ -456,6 +479,7 @@ void LevelController::ReplayButton() {
 void LevelController::SkipButton() {
     LevelController* lc = Get();
     if (!lc || lc->won_) return;
+    skipped_ = true;
     if (auto* sp = spawner.Get()) sp->StartCoroutine(sp->HideCars());
     // Cars still on their way out must not finish the level a second time.
     if (auto* sp = spawner.Get())
@@ -491,6 +515,7 @@ void LevelController::FinishLevel() {
         Coins(static_cast<int>(CurrentLevel.movableObjects.size()), ParkingSettings::CurrentLevelID());
     lc->pendingCoins_ = coins;
     if (env) env->ShowWinPanel(ParkingSettings::CurrentLevelID() + 1, coins);
+    lc->AwardStars();
     if (auto* h = lc->hud.Get()) {
         h->ShowReplay(false);
         h->ShowSkip(false);

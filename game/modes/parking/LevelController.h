@@ -96,6 +96,9 @@ public:
     int pendingCoins() const { return pendingCoins_; }
     int swipes() const { return swipes_; }        // swipes of this level, less those undone
     int undoCount() const { return undoCount_; }  // undos in this level
+    int stars() const { return stars_; }          // stars of this level's win (0 before it, or skipped)
+    // The 1-based number of the level being played (its stars are kept under it).
+    int PlayedLevelNumber() const;
 
     void Awake() override;
     void Start() override;
@@ -120,6 +123,8 @@ private:
     };
     LotSnapshot Snapshot() const;
     void ClearUndo();
+    // The stars of a win by swipes, kept when they beat the level's best and shown on the win panel.
+    void AwardStars();
 
     rv::parking::ParkingPools pools_;
     bool gameOver_ = false;
@@ -129,6 +134,9 @@ private:
     std::vector<LotSnapshot> undo_;           // one per swipe that can be taken back
     std::optional<LotSnapshot> pendingUndo_;  // taken before a swipe, kept once the car moves
     int swipes_ = 0, undoCount_ = 0;
+    int stars_ = 0;
+    bool skipped_ = false;  // the level was won by the skip button: no stars
+    int fewest_ = -1;       // the solver's fewest swipes for the level, when known before the win
 };
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "game/modes/parking/LevelController.h"
 #include "game/modes/parking/MovableController.h"
 #include "game/modes/parking/ParkingAdSeam.h"
+#include "game/modes/parking/ParkingStars.h"
 #include "game/modes/parking/Placement.h"
 #include "game/scenes/GameStateSection.h"
 #include "kits/parking/ParkingGameFlow.h"
@@ -50,6 +51,8 @@ nlohmann::json ParkingDumpSection::Make() {
     p["swipes"] = lc ? lc->swipes() : 0;
     p["undoCount"] = lc ? lc->undoCount() : 0;
     p["canUndo"] = lc && lc->CanUndo();
+    p["stars"] = lc ? lc->stars() : 0;
+    p["bestStars"] = lc ? ParkingStars::Best(lc->PlayedLevelNumber()) : 0;
     nlohmann::json cars = nlohmann::json::array();
     const int h = LevelController::CurrentLevel.size.y;
     if (auto* sp = LevelController::Spawner())

@@ -95,16 +95,29 @@ ParkingHudObjects ParkingHudBuilder::Build(LevelController& lc) {
 
     // The win panel lets taps through: a tap anywhere goes on to the next level.
     rv::ui::Image* win =
-        kit.PanelBox("WinPanel", root, UiRect::At(UiAnchor::Center, {0, 20}, {620, 300}), c.panel, 28);
+        kit.PanelBox("WinPanel", root, UiRect::At(UiAnchor::Center, {0, 20}, {620, 360}), c.panel, 28);
     win->raycastTarget = false;
     o.winLevelText =
-        kit.Label("WinLevelText", win->transform(), UiRect::At(UiAnchor::Center, {0, 90}, {580, 70}),
+        kit.Label("WinLevelText", win->transform(), UiRect::At(UiAnchor::Center, {0, 120}, {580, 70}),
                   "LEVEL 1 CLEARED", UiLabel{44, c.white});
-    kit.Icon(win->transform(), UiRect::At(UiAnchor::Center, {-70, 0}, {70, 70}), "UI_Coin", std::nullopt,
+    // Three stars: the five-star art cut to its first three, the gold filled to the stars won.
+    const UiRect stars = UiRect::At(UiAnchor::Center, {60, 50}, {300, 75});
+    rv::ui::Image* starsOff = kit.ImageBox("WinStarsOff", win->transform(), stars, c.white, "UI_StarsOff");
+    starsOff->raycastTarget = false;
+    starsOff->type = rv::ui::Image::Type::Filled;
+    starsOff->fillMethod = rv::ui::Image::FillMethod::Horizontal;
+    starsOff->SetFillAmount(0.6f);
+    o.winStars = kit.ImageBox("WinStars", win->transform(), stars, c.white, "UI_StarsOn");
+    o.winStars->raycastTarget = false;
+    o.winStars->type = rv::ui::Image::Type::Filled;
+    o.winStars->fillMethod = rv::ui::Image::FillMethod::Horizontal;
+    o.winStars->SetFillAmount(0);
+    kit.Icon(win->transform(), UiRect::At(UiAnchor::Center, {-70, -30}, {70, 70}), "UI_Coin", std::nullopt,
              "WinCoinIcon");
-    o.winCoinsText = kit.Label("WinCoinsText", win->transform(),
-                               UiRect::At(UiAnchor::Center, {40, 0}, {200, 80}), "+14", UiLabel{56, c.gold});
-    kit.Label("WinTapText", win->transform(), UiRect::At(UiAnchor::Center, {0, -95}, {580, 50}),
+    o.winCoinsText =
+        kit.Label("WinCoinsText", win->transform(), UiRect::At(UiAnchor::Center, {40, -30}, {200, 80}), "+14",
+                  UiLabel{56, c.gold});
+    kit.Label("WinTapText", win->transform(), UiRect::At(UiAnchor::Center, {0, -125}, {580, 50}),
               "Tap to continue", UiLabel{30, c.subtitle});
     o.winPanel = win->gameObject();
     o.winPanel->SetActive(false);

@@ -6,8 +6,9 @@
 namespace rv {
 class GameObject;
 namespace ui {
+class Image;
 class Text;
-}
+}  // namespace ui
 }  // namespace rv
 
 namespace game {
@@ -27,6 +28,7 @@ struct ParkingHudObjects {
     rv::GameObject *bossHint = nullptr, *policeHint = nullptr, *constructionHint = nullptr;
     rv::GameObject* winPanel = nullptr;  // "WinPanel"
     rv::ui::Text *winCoinsText = nullptr, *winLevelText = nullptr;
+    rv::ui::Image* winStars = nullptr;  // "WinStars"
 };
 
 class ParkingHudBuilder {

@@ -9,6 +9,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdManager.h"
 #include "game/content/sound/GameSounds.h"
@@ -144,6 +145,7 @@ void BuildParkingJamModeScene() {
     h.skipButton = hud.skipButton;
     h.replayButton = hud.replayButton;
     h.undoButton = hud.undoButton;
+    h.winStars = hud.winStars;
     h.movesPanel = hud.movesPanel;
     h.movesText = hud.movesText;
     h.levelText = hud.levelText;

@@ -87,6 +87,9 @@ TEST_P(ParkingRunTest, TheFirstLevelIsWonBySwipesAndPaysOnTheWinTap) {
     EXPECT_EQ(pw["lost"], false);
     EXPECT_TRUE(pw["cars"].empty()) << pw["cars"].dump();
     EXPECT_EQ(rvtest::CountEvents(won, "log", "Parking level 1 won: 14 coins"), 1);
+    // The solver's fewest swipes earn three stars, kept for level 1.
+    EXPECT_EQ(pw["stars"], 3);
+    EXPECT_EQ(pw["bestStars"], 3);
 
     // The win-screen tap paid the coins (3 cars on an even level: 14) and began level 2.
     const auto& p1 = run.dump["game"]["parking"];
@@ -96,6 +99,7 @@ TEST_P(ParkingRunTest, TheFirstLevelIsWonBySwipesAndPaysOnTheWinTap) {
     EXPECT_EQ(p1["won"], false);
     EXPECT_EQ(p1["cars"].size(), db.levels[1].movableObjects.size());
     EXPECT_EQ(run.dump["settings"]["settings_CoinsCountID"]["value"], 14);
+    EXPECT_EQ(run.dump["settings"]["settings_Stars1"]["value"], 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(
