@@ -6,7 +6,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "game/driving/GamePlayManager.h"
 #include "game/modes/parking/LevelSolver.h"
 #include "game/modes/parking/MovableController.h"
@@ -75,11 +74,25 @@ const GameConfigurations& LevelController::Configuration() {
     return lc ? lc->Database().configuration : LevelDatabase::Get().configuration;
 }
 
-const Level* LevelController::LevelAt(int index) const {
+const Level* LevelController::LevelAt(int index) {
+    generatedPlaying_ = false;
+    fewest_ = -1;
+    const int count = Database().Count();
+    // Past the hand-drawn levels every level number has its own generated lot.
+    if (index >= count && count > 0) {
+        if (generated_.level.name != "G" + std::to_string(index + 1))
+            generated_ = LevelGenerator::Generate(index);
+        if (generated_.fewest > 0) {
+            generatedPlaying_ = true;
+            fewest_ = generated_.fewest;
+            return &generated_.level;
+        }
+        rv::Log::Warn("Parking level index {} could not be generated; playing level 0", index);
+    }
     const Level* l = Database().Get(index);
-    if (!l && Database().Count() > 0) {
+    if (!l && count > 0) {
         rv::Log::Warn("Parking level index {} is outside the database ({} levels); playing level 0", index,
-                      Database().Count());
+                      count);
         ParkingSettings::SetActualLevelID(0);
         l = Database().Get(0);
     }
@@ -421,7 +434,11 @@ void LevelController::MoveStep() {
 void LevelController::BossLevelCheck() {
     auto* h = hud.Get();
     if (!h) return;
-    const int moves = BossMoves(ParkingSettings::ActualLevelID());
+    const int id = ParkingSettings::ActualLevelID();
+    // A generated level's budget comes with it (the check may run before the level is laid out).
+    const int moves = id < Database().Count()            ? BossMoves(id)
+                      : LevelAt(id) && generatedPlaying_ ? generated_.bossMoves
+                                                         : 0;
     if (moves > 0) {
         h->movesAmount = moves;
         h->bossLevel = true;
@@ -443,17 +460,10 @@ void LevelController::HintCheck() {
 }
 
 void LevelController::NextLevel(bool withTransition) {
-    const int count = Database().Count();
     const int next = ParkingSettings::CurrentLevelID() + 1;
     ParkingSettings::SetCurrentLevelID(next);
-    if (next < count) {
-        ParkingSettings::SetActualLevelID(next);
-    } else if (count > 1) {
-        const int previous = ParkingSettings::ActualLevelID();
-        int drawn = previous;
-        while (drawn == previous) drawn = rv::Random::Range(0, count);
-        ParkingSettings::SetActualLevelID(drawn);
-    }
+    // Past the hand-drawn levels the level number is also the generated level's index.
+    ParkingSettings::SetActualLevelID(next);
     if (auto* h = hud.Get()) h->ShowReplay(false);
     const Level* level = LevelAt(ParkingSettings::ActualLevelID());
     if (!level) return;

@@ -14,6 +14,7 @@
 #include "engine/core/Handle.h"
 #include "game/modes/parking/Level.h"
 #include "game/modes/parking/LevelDatabase.h"
+#include "game/modes/parking/LevelGenerator.h"
 #include "game/modes/parking/State.h"
 #include "kits/parking/ParkingPools.h"
 
@@ -94,9 +95,11 @@ public:
     const LevelDatabase& Database() const { return database ? *database : LevelDatabase::Get(); }
     bool gameOver() const { return gameOver_; }
     int pendingCoins() const { return pendingCoins_; }
-    int swipes() const { return swipes_; }        // swipes of this level, less those undone
-    int undoCount() const { return undoCount_; }  // undos in this level
-    int stars() const { return stars_; }          // stars of this level's win (0 before it, or skipped)
+    int swipes() const { return swipes_; }                // swipes of this level, less those undone
+    int undoCount() const { return undoCount_; }          // undos in this level
+    bool generated() const { return generatedPlaying_; }  // the level comes from the generator
+    const GeneratedLevel& generatedLevel() const { return generated_; }
+    int stars() const { return stars_; }  // stars of this level's win (0 before it, or skipped)
     // The 1-based number of the level being played (its stars are kept under it).
     int PlayedLevelNumber() const;
 
@@ -113,7 +116,7 @@ private:
     rv::Routine ReplayRoutine();
     rv::Routine GameOverDelayRoutine();
     void ShowEndDialog(bool on);
-    const Level* LevelAt(int index) const;
+    const Level* LevelAt(int index);
 
     // The lot as a swipe found it: each car on it (by its index in the level) and the moves
     // left of a boss level.
@@ -135,8 +138,10 @@ private:
     std::optional<LotSnapshot> pendingUndo_;  // taken before a swipe, kept once the car moves
     int swipes_ = 0, undoCount_ = 0;
     int stars_ = 0;
-    bool skipped_ = false;  // the level was won by the skip button: no stars
-    int fewest_ = -1;       // the solver's fewest swipes for the level, when known before the win
+    bool skipped_ = false;           // the level was won by the skip button: no stars
+    int fewest_ = -1;                // the solver's fewest swipes for the level, when known before the win
+    GeneratedLevel generated_;       // the last level the generator made
+    bool generatedPlaying_ = false;  // `generated_` is the level being played
 };
 
 }  // namespace game

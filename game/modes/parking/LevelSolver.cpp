@@ -269,6 +269,28 @@ Difficulty LevelSolver::Rate(const Level& level, size_t stateLimit) {
     return r;
 }
 
+std::vector<int> LevelSolver::ExitOrder(const Level& level, int* rounds) {
+    const Lot lot(level);
+    const size_t n = lot.cars.size();
+    std::string s = lot.Start();
+    std::vector<int> order;
+    if (rounds) *rounds = 0;
+    for (;; rounds && ++*rounds) {
+        std::vector<size_t> round;
+        for (size_t i = 0; i < n; ++i) {
+            if (Lot::Gone(s, i)) continue;
+            int to = 0;
+            if (lot.Drive(s, i, +1, to) == Swipe::Leaves || lot.Drive(s, i, -1, to) == Swipe::Leaves)
+                round.push_back(i);
+        }
+        if (round.empty()) return order;
+        for (size_t i : round) {
+            s[i] = static_cast<char>(kGone);
+            order.push_back(static_cast<int>(i));
+        }
+    }
+}
+
 std::string LevelSolver::Verdict(const SolveResult& r, size_t cars) {
     if (r.solved) return std::to_string(r.moves) + " moves";
     if (r.tooLarge)

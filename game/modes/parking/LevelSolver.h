@@ -47,6 +47,10 @@ public:
     static constexpr size_t kMaxSearchCars = 60;
     static SolveResult Solve(const Level& level, size_t stateLimit = 2'000'000);
     static Difficulty Rate(const Level& level, size_t stateLimit = 2'000'000);
+    // The cars (indices, in the order they go) that leave when every free car drives out,
+    // round after round, with no slide at all.
+    // `rounds` (when given) gets the number of rounds the cars took.
+    static std::vector<int> ExitOrder(const Level& level, int* rounds = nullptr);
     // One line for a person: "12 moves", "NOT SOLVABLE", "not checked: too large (61 cars)",
     // "gave up after 2000001 states". Only a search that ran to its end says NOT SOLVABLE.
     static std::string Verdict(const SolveResult& r, size_t cars);

@@ -52,6 +52,11 @@ nlohmann::json ParkingDumpSection::Make() {
     p["undoCount"] = lc ? lc->undoCount() : 0;
     p["canUndo"] = lc && lc->CanUndo();
     p["stars"] = lc ? lc->stars() : 0;
+    p["generated"] = lc && lc->generated();
+    if (lc && lc->generated())
+        p["generatedGrade"] = {{"fewest", lc->generatedLevel().fewest},
+                               {"chainDepth", lc->generatedLevel().chainDepth},
+                               {"candidate", lc->generatedLevel().candidate}};
     p["bestStars"] = lc ? ParkingStars::Best(lc->PlayedLevelNumber()) : 0;
     nlohmann::json cars = nlohmann::json::array();
     const int h = LevelController::CurrentLevel.size.y;

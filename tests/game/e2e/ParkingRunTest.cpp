@@ -10,6 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "game/modes/parking/LevelDatabase.h"
+#include "game/modes/parking/LevelGenerator.h"
 #include "game/modes/parking/LevelSolver.h"
 #include "game/modes/parking/Placement.h"
 #include "tests/main/RunnerFixture.h"
@@ -305,3 +306,24 @@ INSTANTIATE_TEST_SUITE_P(
                       UndoCase{"ExitsAndBumpsInterleavedBack", 2, 2, 3},
                       UndoCase{"MoreUndosThanSwipes", 1, 0, 3}),
     [](const ::testing::TestParamInfo<UndoCase>& info) { return std::string(info.param.name); });
+
+// Past the hand-drawn levels the lot is generated for the level number, and a generated boss
+// level's budget comes from the solver's fewest swipes.
+TEST_F(ParkingPause, AGeneratedBossLevelIsPlayedWithItsBudget) {
+    rv::Log::SetQuiet(true);
+    const GeneratedLevel g = LevelGenerator::Generate(45);
+    ASSERT_TRUE(LevelGenerator::IsBoss(45));
+    auto r =
+        Run(R"([{"at":0.5,"touch":[200,360],"phase":"down"},{"at":0.55,"touch":[200,360],"phase":"up"}])",
+            "--scene ParkingJamMode --set settings_ActualLevelID=i:45 --set settings_CurrentLevelID=i:45 "
+            "--seconds 2.0");
+    ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+    const auto& p = r.dump["game"]["parking"];
+    EXPECT_EQ(p["generated"], true);
+    EXPECT_EQ(p["currentLevel"], 46);
+    EXPECT_EQ(p["levelName"], "G46");
+    EXPECT_EQ(p["bossLevel"], true);
+    EXPECT_EQ(p["movesLeft"], g.bossMoves);
+    EXPECT_EQ(p["generatedGrade"]["fewest"], g.fewest);
+    EXPECT_EQ(p["cars"].size(), g.level.movableObjects.size());
+}
