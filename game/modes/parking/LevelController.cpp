@@ -6,6 +6,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/driving/GamePlayManager.h"
 #include "game/modes/parking/LevelSolver.h"
 #include "game/modes/parking/MovableController.h"
@@ -283,6 +285,8 @@ void LevelController::OnLotTap() {
         if (auto* h = hud.Get()) h->ShowSkip(true);
         if (auto* cam = parkingCamera.Get()) cam->SetGameAngle(CurrentLevel.size);
         if (auto* b = startButton.Get()) b->SetActive(false);
+    } else if (f->WinStage && won_ && mapLevel_ >= 0) {
+        ReturnFromMap();  // a level played again from the map pays nothing more
     } else if (f->WinStage && won_) {
         // The level's coins go to the parking puzzle's own balance ("settings_CoinsCountID"),
         // not to the game's "TotalCurrency" that the menus spend.
@@ -406,7 +410,78 @@ void LevelController::ClearUndo() {
 
 // --- Stars --------------------------------------------------------------------------------
 
-int LevelController::PlayedLevelNumber() const { return ParkingSettings::CurrentLevelID() + 1; }
+int LevelController::PlayedLevelNumber() const {
+    return mapLevel_ >= 0 ? mapLevel_ + 1 : ParkingSettings::CurrentLevelID() + 1;
+}
+
+// --- Level map ----------------------------------------------------------------------------
+
+int LevelController::MapFirstLevel() const {
+    const int next = ParkingSettings::CurrentLevelID() + 1;
+    return next > kMapTiles ? next - kMapTiles + 1 : 1;
+}
+
+void LevelController::ShowLevelMap(bool on) {
+    if (auto* p = mapPanel.Get()) p->SetActive(on);
+    if (!on) return;
+    const int first = MapFirstLevel(), next = ParkingSettings::CurrentLevelID() + 1;
+    for (int i = 0; i < static_cast<int>(mapTiles.size()); ++i) {
+        const int number = first + i;
+        if (auto* g = mapTiles[static_cast<size_t>(i)].root.Get()) g->SetActive(number <= next);
+        if (auto* t = mapTiles[static_cast<size_t>(i)].number.Get()) t->SetText(std::to_string(number));
+        if (auto* st = mapTiles[static_cast<size_t>(i)].stars.Get())
+            st->SetFillAmount(static_cast<float>(ParkingStars::Best(number)) / 5.0f);
+    }
+}
+
+void LevelController::MapTileButton(int tile) {
+    const int number = MapFirstLevel() + tile;
+    ShowLevelMap(false);
+    if (number <= ParkingSettings::CurrentLevelID()) PlayFromMap(number);
+    // The next level's tile just goes back to it.
+}
+
+void LevelController::PlayFromMap(int number) {
+    if (number < 1 || number > ParkingSettings::CurrentLevelID() || isReplaying) return;
+    mapLevel_ = number - 1;
+    const Level* level = LevelAt(mapLevel_);
+    if (!level) {
+        mapLevel_ = -1;
+        return;
+    }
+    if (gameOverDelay_) {
+        StopCoroutine(gameOverDelay_);
+        gameOverDelay_ = {};
+    }
+    ShowEndDialog(false);
+    if (auto* b = startButton.Get()) b->SetActive(false);
+    if (auto* f = flow.Get()) {
+        f->StartStage = false;
+        f->WinStage = false;
+    }
+    pendingCoins_ = 0;
+    InitLevelWithTransition(*level);
+    if (auto* h = hud.Get()) {
+        h->SetLevelNumber(number);
+        h->ShowReplay(false);
+    }
+    BossLevelCheck();
+    rv::Log::Info("Parking level {} played again from the map", number);
+}
+
+void LevelController::ReturnFromMap() {
+    mapLevel_ = -1;
+    pendingCoins_ = 0;
+    const Level* level = LevelAt(ParkingSettings::ActualLevelID());
+    if (!level) return;
+    InitLevelWithTransition(*level);
+    if (auto* h = hud.Get()) {
+        h->SetLevelNumber(ParkingSettings::CurrentLevelID() + 1);
+        h->ShowReplay(false);
+    }
+    if (auto* f = flow.Get()) f->WinStage = false;
+    BossLevelCheck();
+}
 
 void LevelController::AwardStars() {
     stars_ = 0;
@@ -434,7 +509,7 @@ void LevelController::MoveStep() {
 void LevelController::BossLevelCheck() {
     auto* h = hud.Get();
     if (!h) return;
-    const int id = ParkingSettings::ActualLevelID();
+    const int id = mapLevel_ >= 0 ? mapLevel_ : ParkingSettings::ActualLevelID();
     // A generated level's budget comes with it (the check may run before the level is laid out).
     const int moves = id < Database().Count()            ? BossMoves(id)
                       : LevelAt(id) && generatedPlaying_ ? generated_.bossMoves

@@ -28,6 +28,11 @@ class ParkingSpawner;
 class ParkingTutorial;
 }  // namespace rv::parking
 
+namespace rv::ui {
+class Image;
+class Text;
+}  // namespace rv::ui
+
 namespace game {
 
 class MovableController;
@@ -80,7 +85,23 @@ public:
     void BeforeSwipe();
     void UndoButton();
     bool CanUndo() const;
-    void StartButton();  // the HUD's start operation
+    // The level map: the cleared levels and the next with their stars, the latest kMapTiles.
+    static constexpr int kMapTiles = 15;
+    struct MapTile {
+        rv::Handle<rv::GameObject> root;
+        rv::Handle<rv::ui::Text> number;
+        rv::Handle<rv::ui::Image> stars;
+    };
+    std::vector<MapTile> mapTiles;
+    rv::Handle<rv::GameObject> mapPanel;
+    void ShowLevelMap(bool on);
+    void MapTileButton(int tile);
+    int MapFirstLevel() const;  // 1-based level number on the first tile
+    // Plays cleared level `number` (1-based) again; the win tap then goes back to the level
+    // reached, paying nothing (the level paid when it was first cleared).
+    void PlayFromMap(int number);
+    int mapLevel() const { return mapLevel_; }  // index played from the map, -1 when none
+    void StartButton();                         // the HUD's start operation
     void ReplayButton();
     void SkipButton();
     void BossLevelCheck();
@@ -128,6 +149,7 @@ private:
     void ClearUndo();
     // The stars of a win by swipes, kept when they beat the level's best and shown on the win panel.
     void AwardStars();
+    void ReturnFromMap();
 
     rv::parking::ParkingPools pools_;
     bool gameOver_ = false;
@@ -139,6 +161,7 @@ private:
     int swipes_ = 0, undoCount_ = 0;
     int stars_ = 0;
     bool skipped_ = false;           // the level was won by the skip button: no stars
+    int mapLevel_ = -1;              // the cleared level index played again from the map, -1 when none
     int fewest_ = -1;                // the solver's fewest swipes for the level, when known before the win
     GeneratedLevel generated_;       // the last level the generator made
     bool generatedPlaying_ = false;  // `generated_` is the level being played

@@ -53,6 +53,17 @@ nlohmann::json ParkingDumpSection::Make() {
     p["canUndo"] = lc && lc->CanUndo();
     p["stars"] = lc ? lc->stars() : 0;
     p["generated"] = lc && lc->generated();
+    p["mapLevel"] = lc && lc->mapLevel() >= 0 ? nlohmann::json(lc->mapLevel() + 1) : nlohmann::json(nullptr);
+    nlohmann::json map = nlohmann::json::array();
+    if (lc && lc->mapPanel.Get() && lc->mapPanel.Get()->activeSelf())
+        for (int i = 0; i < static_cast<int>(lc->mapTiles.size()); ++i) {
+            const int number = lc->MapFirstLevel() + i;
+            if (number > ParkingSettings::CurrentLevelID() + 1) break;
+            map.push_back({{"level", number},
+                           {"stars", ParkingStars::Best(number)},
+                           {"cleared", number <= ParkingSettings::CurrentLevelID()}});
+        }
+    p["map"] = std::move(map);
     if (lc && lc->generated())
         p["generatedGrade"] = {{"fewest", lc->generatedLevel().fewest},
                                {"chainDepth", lc->generatedLevel().chainDepth},

@@ -3,6 +3,8 @@
 // panel under the level plate, replay bottom left, skip bottom right, start bottom centre.
 #include "game/modes/parking/ParkingHudBuilder.h"
 
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -121,6 +123,47 @@ ParkingHudObjects ParkingHudBuilder::Build(LevelController& lc) {
               "Tap to continue", UiLabel{30, c.subtitle});
     o.winPanel = win->gameObject();
     o.winPanel->SetActive(false);
+
+    // The level map: the cleared levels and the next, five to a row, with their stars; a
+    // cleared one is played again by a tap.
+    UiButtonParts map = UiButtons::Button(
+        kit, "Btn_Map", root, UiRect::At(UiAnchor::TopLeft, {250, -46}, {180, 64}), "LEVELS", c.blue);
+    UiButtons::OnClick(map.button, [&lc] { lc.ShowLevelMap(true); });
+    o.mapButton = map.root;
+    rv::ui::Image* panel =
+        kit.PanelBox("LevelMap", root, UiRect::At(UiAnchor::Center, {0, 0}, {900, 600}), c.panel, 28);
+    kit.Label("MapTitle", panel->transform(), UiRect::At(UiAnchor::Top, {0, -45}, {700, 60}), "LEVEL MAP",
+              UiLabel{44, c.white});
+    UiButtonParts close =
+        UiButtons::Button(kit, "Btn_MapClose", panel->transform(),
+                          UiRect::At(UiAnchor::Bottom, {0, 50}, {220, 70}), "CLOSE", c.grey);
+    UiButtons::OnClick(close.button, [&lc] { lc.ShowLevelMap(false); });
+    for (int i = 0; i < LevelController::kMapTiles; ++i) {
+        const int col = i % 5, row = i / 5;
+        const glm::vec2 at{-320.0f + 160.0f * static_cast<float>(col),
+                           170.0f - 105.0f * static_cast<float>(row)};
+        UiButtonParts tile = UiButtons::Button(kit, "MapTile" + std::to_string(i), panel->transform(),
+                                               UiRect::At(UiAnchor::Center, at, {140, 92}), "", c.blue);
+        UiButtons::OnClick(tile.button, [&lc, i] { lc.MapTileButton(i); });
+        rv::ui::Text* number =
+            kit.Label("Number", tile.transform(), UiRect::At(UiAnchor::Center, {0, 16}, {130, 50}), "1",
+                      UiLabel{36, c.white});
+        // The first three of the five-star art, as on the win panel.
+        const UiRect stars = UiRect::At(UiAnchor::Center, {25, -24}, {125, 32});
+        rv::ui::Image* off = kit.ImageBox("StarsOff", tile.transform(), stars, c.white, "UI_StarsOff");
+        off->raycastTarget = false;
+        off->type = rv::ui::Image::Type::Filled;
+        off->fillMethod = rv::ui::Image::FillMethod::Horizontal;
+        off->SetFillAmount(0.6f);
+        rv::ui::Image* on = kit.ImageBox("Stars", tile.transform(), stars, c.white, "UI_StarsOn");
+        on->raycastTarget = false;
+        on->type = rv::ui::Image::Type::Filled;
+        on->fillMethod = rv::ui::Image::FillMethod::Horizontal;
+        on->SetFillAmount(0);
+        o.mapTiles.push_back({tile.root, number, on});
+    }
+    o.mapPanel = panel->gameObject();
+    o.mapPanel->SetActive(false);
     return o;
 }
 

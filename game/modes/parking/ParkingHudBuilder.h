@@ -2,6 +2,7 @@
 // scene's: the level plate, the coin counter, the moves-left panel of boss levels, the
 // replay, skip and start buttons, the tutorial hand, the hint panels and the win panel.
 #pragma once
+#include <vector>
 
 namespace rv {
 class GameObject;
@@ -14,6 +15,13 @@ class Text;
 namespace game {
 
 class LevelController;
+
+// One tile of the level map: a button with the level number and its stars.
+struct ParkingMapTile {
+    rv::GameObject* root = nullptr;  // "MapTile<i>"
+    rv::ui::Text* number = nullptr;
+    rv::ui::Image* stars = nullptr;  // gold stars, filled to the level's best
+};
 
 struct ParkingHudObjects {
     rv::GameObject* canvas = nullptr;      // "ParkingCanvas"
@@ -28,7 +36,10 @@ struct ParkingHudObjects {
     rv::GameObject *bossHint = nullptr, *policeHint = nullptr, *constructionHint = nullptr;
     rv::GameObject* winPanel = nullptr;  // "WinPanel"
     rv::ui::Text *winCoinsText = nullptr, *winLevelText = nullptr;
-    rv::ui::Image* winStars = nullptr;  // "WinStars"
+    rv::ui::Image* winStars = nullptr;    // "WinStars"
+    rv::GameObject* mapButton = nullptr;  // "Btn_Map"
+    rv::GameObject* mapPanel = nullptr;   // "LevelMap"
+    std::vector<ParkingMapTile> mapTiles;
 };
 
 class ParkingHudBuilder {

@@ -146,6 +146,9 @@ void BuildParkingJamModeScene() {
     h.replayButton = hud.replayButton;
     h.undoButton = hud.undoButton;
     h.winStars = hud.winStars;
+    h.mapButton = hud.mapButton;
+    lc->mapPanel = hud.mapPanel;
+    for (const ParkingMapTile& t : hud.mapTiles) lc->mapTiles.push_back({t.root, t.number, t.stars});
     h.movesPanel = hud.movesPanel;
     h.movesText = hud.movesText;
     h.levelText = hud.levelText;

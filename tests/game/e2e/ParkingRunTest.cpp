@@ -327,3 +327,38 @@ TEST_F(ParkingPause, AGeneratedBossLevelIsPlayedWithItsBudget) {
     EXPECT_EQ(p["generatedGrade"]["fewest"], g.fewest);
     EXPECT_EQ(p["cars"].size(), g.level.movableObjects.size());
 }
+
+// The level map from the HUD: the cleared levels and the next with their best stars; a cleared
+// one is played again, and its win tap goes back to the level reached without paying again.
+TEST_F(ParkingPause, TheLevelMapShowsTheStarsAndReplaysAClearedLevel) {
+    rv::Log::SetQuiet(true);
+    auto r =
+        Run(R"([{"at":0.5,"touch":[200,360],"phase":"down"},{"at":0.55,"touch":[200,360],"phase":"up"},)"
+            R"({"at":1.5,"click":"Btn_Map"},)" +
+                DumpStep(1.8, "map.json") + R"(,{"at":2.0,"click":"MapTile0"},)" +
+                DumpStep(3.5, "again.json") + R"(,{"at":3.6,"click":"Btn_Skip"},)" +
+                R"({"at":4.5,"touch":[640,360],"phase":"down"},{"at":4.55,"touch":[640,360],"phase":"up"},)" +
+                DumpStep(6.0, "back.json") + R"(,{"at":6.1,"quit":true}])",
+            "--scene ParkingJamMode --set settings_ActualLevelID=i:3 --set settings_CurrentLevelID=i:3 "
+            "--set settings_Stars1=i:3 --set settings_Stars2=i:1");
+    ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+    const auto map = ReadDump("map.json")["game"]["parking"]["map"];
+    ASSERT_EQ(map.size(), 4u) << map.dump();
+    EXPECT_EQ(map[0], (nlohmann::json{{"level", 1}, {"stars", 3}, {"cleared", true}}));
+    EXPECT_EQ(map[1]["stars"], 1);
+    EXPECT_EQ(map[2]["stars"], 0);
+    EXPECT_EQ(map[3], (nlohmann::json{{"level", 4}, {"stars", 0}, {"cleared", false}}));
+
+    const auto again = ReadDump("again.json")["game"]["parking"];
+    EXPECT_EQ(again["mapLevel"], 1);
+    EXPECT_EQ(again["levelName"], "L1");
+    EXPECT_EQ(again["currentLevel"], 4) << "the level reached stays";
+    EXPECT_TRUE(again["map"].empty()) << "the map closed";
+
+    const auto back = ReadDump("back.json")["game"]["parking"];
+    EXPECT_EQ(back["mapLevel"], nullptr);
+    EXPECT_EQ(back["levelName"], "L4");
+    EXPECT_EQ(back["currentLevel"], 4);
+    EXPECT_EQ(back["coins"], 0) << "a level played again pays nothing";
+    EXPECT_EQ(back["bestStars"], 0);
+}
