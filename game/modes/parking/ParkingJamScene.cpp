@@ -9,6 +9,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdManager.h"
 #include "game/content/sound/GameSounds.h"
@@ -143,12 +144,18 @@ void BuildParkingJamModeScene() {
     rv::parking::ParkingHud& h = *lc->hud;
     h.skipButton = hud.skipButton;
     h.replayButton = hud.replayButton;
+    h.undoButton = hud.undoButton;
+    h.winStars = hud.winStars;
+    h.mapButton = hud.mapButton;
+    lc->mapPanel = hud.mapPanel;
+    for (const ParkingMapTile& t : hud.mapTiles) lc->mapTiles.push_back({t.root, t.number, t.stars});
     h.movesPanel = hud.movesPanel;
     h.movesText = hud.movesText;
     h.levelText = hud.levelText;
     h.coinsText = hud.coinsText;
     lc->startButton = hud.startButton;
     hud.replayButton->SetActive(false);
+    hud.undoButton->SetActive(false);
     hud.skipButton->SetActive(false);
     rv::parking::ParkingTutorial& t = *lc->tutorial;
     t.hand = hud.hand;
@@ -165,6 +172,9 @@ void BuildParkingJamModeScene() {
     rv::Handle<LevelController> lch(lc);
     touch->onLotTap = [lch] {
         if (auto* l = lch.Get()) l->OnLotTap();
+    };
+    touch->beforeSwipe = [lch](rv::parking::ParkingMovable*) {
+        if (auto* l = lch.Get()) l->BeforeSwipe();
     };
     touch->onSwipe = [lch](rv::parking::ParkingMovable* m) {
         if (auto* l = lch.Get()) l->OnSwipe(m);
