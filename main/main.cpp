@@ -32,6 +32,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/CrashHandler.h"
 #include "engine/platform/PlatformSystem.h"
 #include "engine/platform/QuitSignal.h"
 #include "engine/platform/Screen.h"
@@ -373,6 +374,9 @@ int Run(int argc, char** argv) {
 
     // Files an older version kept in the data folder go to their XDG folders, once.
     Folders(cl).MoveOldFiles();
+    rv::CrashHandler::TakePreviousReport(Folders(cl).data);
+    rv::CrashHandler::Install(Folders(cl).data);
+    rv::CrashHandler::CrashIfAsked();
     struct SoundFill {
         ~SoundFill() { game::GameSounds::FinishBackground(); }
     } soundFill;
