@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 
 namespace app {
 namespace {
@@ -16,6 +17,11 @@ bool ParseInteger(const std::string& s, long long& out) {
     auto r = std::from_chars(s.data(), s.data() + s.size(), out);
     return r.ec == std::errc() && r.ptr == s.data() + s.size();
 }
+bool IsSwitch(const std::string& option) {
+    for (const char* o : {"--headless", "--version", "--autopilot", "--gamepad", "--developer", "--no-ads"})
+        if (option == o) return true;
+    return false;
+}
 }  // namespace
 
 std::string CommandLine::HelpText() {
@@ -24,7 +30,7 @@ std::string CommandLine::HelpText() {
 Roadvane, a 3D highway driving game. With no options it opens a window and starts at the
 first scene of the build order.
 
-Options:
+Options (an option's value may also follow an =, as in --frames=3):
   --headless            no window, GPU or sound device; every frame is 1/60 s of real time
   --data-dir DIR        where the settings store and written files go
                         (default: $XDG_DATA_HOME/roadvane, else ~/.local/share/roadvane)
@@ -53,7 +59,18 @@ Options:
 bool CommandLine::Parse(int argc, const char* const* argv, CommandLine& o, std::string& error) {
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
+        // --name=value is --name value, as getopt_long reads it.
+        std::optional<std::string> attached;
+        if (const auto eq = a.find('='); a.rfind("--", 0) == 0 && eq != std::string::npos) {
+            attached = a.substr(eq + 1);
+            a.resize(eq);
+        }
         auto value = [&](std::string& out) {
+            if (attached) {
+                out = *attached;
+                attached.reset();
+                return true;
+            }
             if (i + 1 >= argc) {
                 error = a + " needs a value";
                 return false;
@@ -62,11 +79,19 @@ bool CommandLine::Parse(int argc, const char* const* argv, CommandLine& o, std::
             return true;
         };
         std::string v;
-        if (a == "--headless") o.headless = true;
-        else if (a == "--help" || a == "-h") {
+        if (a == "--help" || a == "-h") {
             o.help = true;
-            if (i + 1 < argc && std::string(argv[i + 1]) == "tuning") o.helpTopic = argv[++i];
-        } else if (a == "--version") o.version = true;
+            if (attached) o.helpTopic = *attached, attached.reset();
+            else if (i + 1 < argc && std::string(argv[i + 1]) == "tuning") o.helpTopic = argv[++i];
+            if (!o.helpTopic.empty() && o.helpTopic != "tuning") {
+                error = "--help knows one topic, tuning; got '" + o.helpTopic + "'";
+                return false;
+            }
+        } else if (attached && IsSwitch(a)) {
+            error = a + " takes no value (see --help)";
+            return false;
+        } else if (a == "--headless") o.headless = true;
+        else if (a == "--version") o.version = true;
         else if (a == "--autopilot") o.autopilot = true;
         else if (a == "--gamepad" || a == "--developer" || a == "--no-ads") o.extra.push_back(a);
         else if (a == "--data-dir") {

@@ -1,6 +1,6 @@
 // roadvane: the game, and its own test and QA tool (headless runs from a script, with a dump).
 // Without --headless it opens a resizable window (1280x720, or the size and full-screen
-// choice remembered in window.json in the data folder) and runs in real time, paced by the
+// choice remembered in window.json in the config folder) and runs in real time, paced by the
 // frame pacer, until the window is closed (or a frame/second limit or the script ends the
 // run); with --headless
 // every frame is exactly 1/60 s and nothing touches a display, GPU or sound device, except
@@ -32,9 +32,11 @@
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/CrashHandler.h"
 #include "engine/platform/PlatformSystem.h"
 #include "engine/platform/QuitSignal.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/UserFolders.h"
 #include "engine/platform/WindowShortcuts.h"
 #include "engine/platform/WindowState.h"
 #include "engine/render/RenderSystem.h"
@@ -118,9 +120,8 @@ private:
     int framesInScene_ = 0;
 };
 
-std::string DataDir(const app::CommandLine& cl) {
-    return cl.dataDir.empty() ? rv::Settings::DefaultDataDir() : cl.dataDir;
-}
+// The XDG folders, or everything under --data-dir.
+rv::UserFolders Folders(const app::CommandLine& cl) { return rv::UserFolders::For(cl.dataDir); }
 
 // --help and --version print and end the run; any other command line runs the game.
 std::optional<int> AnswerInfoSwitches(const app::CommandLine& cl) {
@@ -128,7 +129,7 @@ std::optional<int> AnswerInfoSwitches(const app::CommandLine& cl) {
         return std::fputs(app::HelpTopics::Tuning(rv::Application::dataPath()).c_str(), stdout) < 0 ? 1 : 0;
     if (cl.help) {
         std::fputs(app::CommandLine::HelpText().c_str(), stdout);
-        std::fputs(app::HelpTopics::Text(DataDir(cl), rv::Application::dataPath()).c_str(), stdout);
+        std::fputs(app::HelpTopics::Text(Folders(cl), rv::Application::dataPath()).c_str(), stdout);
         return 0;
     }
     if (cl.version) {
@@ -143,7 +144,7 @@ std::optional<int> AnswerInfoSwitches(const app::CommandLine& cl) {
 // window opens and the first screens run. Headless runs (tests, tools) make them afresh.
 void StartSoundCache(const app::CommandLine& cl) {
     if (cl.headless) return;
-    game::GameSounds::SetCacheDir(DataDir(cl) + "/cache/sounds");
+    game::GameSounds::SetCacheDir(Folders(cl).cache + "/sounds");
     game::GameSounds::FillCacheInBackground();
 }
 
@@ -371,13 +372,18 @@ int Run(int argc, char** argv) {
     if (!cl.script.empty() && !app::ScenarioScript::Load(cl.script, steps, error))
         return Fail(2, "bad script: " + error);
 
+    // Files an older version kept in the data folder go to their XDG folders, once.
+    Folders(cl).MoveOldFiles();
+    rv::CrashHandler::TakePreviousReport(Folders(cl).data);
+    rv::CrashHandler::Install(Folders(cl).data);
+    rv::CrashHandler::CrashIfAsked();
     struct SoundFill {
         ~SoundFill() { game::GameSounds::FinishBackground(); }
     } soundFill;
     StartSoundCache(cl);
 
     std::unique_ptr<rv::Window> window;
-    const std::string windowStatePath = rv::WindowState::PathIn(DataDir(cl));
+    const std::string windowStatePath = rv::WindowState::PathIn(Folders(cl).config);
     if (auto failed = OpenWindow(cl, windowStatePath, trace, window)) return *failed;
 
     rv::Engine engine(EngineOptionsFor(cl));

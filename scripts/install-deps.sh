@@ -11,6 +11,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format
   xvfb xauth sox
+  desktop-file-utils appstream dpkg-dev
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

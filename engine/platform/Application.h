@@ -44,6 +44,7 @@ public:
     static void Quit();  // asks the running engine to stop after this frame
 
     static std::string persistentDataPath();  // the engine's data folder (settings, saves)
+    static std::string picturesPath();        // where screenshots go (see UserFolders)
     // The game's assets folder: $ROADVANE_ASSETS, else an installed game's
     // <prefix>/share/roadvane/assets (found from the executable), else the source tree's.
     static std::string dataPath();
