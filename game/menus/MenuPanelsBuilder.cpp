@@ -93,10 +93,10 @@ void MenuPanelsBuilder::MainPanel(MenuBuildKit& b, Transform* root, MainMenu& m)
     UiButtonParts video =
         b.Button(MenuButtons::kFreeCoins, p, UiRect::At(UiAnchor::TopLeft, {170, -60}, {300, 72}),
                  "Menu/Button_FreeCoins", c.gold * vec4(0.8f, 0.6f, 0.2f, 1), "UI_Video");
-    // A "+500" badge on its corner blinks for attention.
+    // A "+500" badge beside it blinks for attention (clear of the button's edge).
     rv::ui::Text* badge =
-        b.kit.Label("Badge", video.transform(), UiRect::At(UiAnchor::TopRight, {-10, -2}, {110, 40}), "+500",
-                    {.size = 26, .color = c.gold});
+        b.kit.Label("Badge", video.transform(), UiRect{{1, 0.5f}, {1, 0.5f}, {0, 0.5f}, {10, 0}, {80, 40}},
+                    "+500", {.size = 26, .color = c.gold});
     auto* blink = panel->AddComponent<blinkingText>();
     blink->targettext.push_back(badge);
     b.Button(MenuButtons::kVrMode, p, UiRect::At(UiAnchor::BottomRight, {-130, 50}, {220, 64}),
