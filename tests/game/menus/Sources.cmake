@@ -10,4 +10,5 @@ list(APPEND GAME_TEST_SOURCES
   e2e/MenuNavigationTest.cpp
   e2e/RunChoiceRunTest.cpp
   e2e/AddedLocationRunTest.cpp
+  e2e/LayoutFitRunTest.cpp
 )
