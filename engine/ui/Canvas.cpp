@@ -6,6 +6,8 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/Letterbox.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/DrawList.h"
 
 namespace rv::ui {
@@ -20,8 +22,19 @@ glm::vec4 Fitted(glm::vec4 in, glm::vec2 size) {
     return {std::min(in.x, w), std::min(in.y, h), std::min(in.z, w), std::min(in.w, h)};
 }
 
+// The insets left inside the game's picture: a portrait window's letterbox bars already keep
+// the picture clear of a notch above or below it.
+glm::vec4 ViewInsets() {
+    const ViewRect v = Screen::viewRect();
+    if (static_cast<float>(v.width) != gScreen.x || static_cast<float>(v.height) != gScreen.y) return gSafe;
+    const glm::vec4 margins{static_cast<float>(v.x), static_cast<float>(v.y),
+                            static_cast<float>(Screen::width() - v.x - v.width),
+                            static_cast<float>(Screen::height() - v.y - v.height)};
+    return glm::max(gSafe - margins, glm::vec4(0));
+}
+
 glm::vec2 SafeSize(glm::vec2 size) {
-    const glm::vec4 in = Fitted(gSafe, size);
+    const glm::vec4 in = Fitted(ViewInsets(), size);
     return {size.x - in.x - in.z, size.y - in.y - in.w};
 }
 }  // namespace
@@ -76,7 +89,7 @@ glm::vec2 Canvas::ToFirstEye(glm::vec2 screen) const {
 
 glm::vec4 Canvas::ScreenRect() const {
     const glm::vec2 s = LayoutSize();
-    const glm::vec4 in = Fitted(gSafe, s);
+    const glm::vec4 in = Fitted(ViewInsets(), s);
     return {in.x, in.y, s.x - in.x - in.z, s.y - in.y - in.w};
 }
 

@@ -47,8 +47,10 @@ public:
     // frame (headless: 1280x720 unless a test sets another).
     static glm::vec2 ScreenSize();
     static void SetScreenSize(glm::vec2 pixels);
-    // Screen pixels at each edge that the UI keeps clear (notches, rounded corners, a
-    // system bar): left, bottom, right, top. Negative or oversized values are clamped.
+    // Window pixels at each edge that the UI keeps clear (notches, rounded corners, a
+    // system bar): left, bottom, right, top. Negative values count as 0; what a portrait
+    // window's letterbox bars already cover is not taken again, and each inset is kept under
+    // a third of the screen's side.
     static glm::vec4 SafeInsets();
     static void SetSafeInsets(glm::vec4 leftBottomRightTop);
 

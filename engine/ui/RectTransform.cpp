@@ -112,7 +112,8 @@ const RectTransform::Layout& RectTransform::Resolve() const {
         // A canvas covers the screen, whatever its own numbers say.
         f = {L.ownCanvas->ScreenRect(), {1, 1}, {0, 0}};
     } else {
-        glm::vec4 parent{0, 0, screen.x, screen.y};
+        // A top rect lays out in its canvas's safe rect (a canvas object with no rect of its own).
+        glm::vec4 parent = cv && cv->eyes == 1 ? cv->ScreenRect() : glm::vec4{0, 0, screen.x, screen.y};
         if (pl) {
             const Frame& pf = pl->frame;
             // The parent's own scale about its pivot joins the chain for us.

@@ -28,6 +28,7 @@
 #include "game/menus/blinkingText.h"
 #include "game/ui/UiCards.h"
 #include "game/ui/UiControls.h"
+#include "game/ui/UiTextFit.h"
 #include "kits/localization/Localization.h"
 #include "kits/localization/LocalizedText.h"
 
@@ -52,9 +53,6 @@ UiCardParts Card(MenuBuildKit& b, const std::string& name, Transform* parent, co
              .make = &MenuBuildKit::MakeNox};
     UiCardParts p = UiCards::Card(b.kit, name, parent, rect, c);
     b.Tag(p.title, key, arg);
-    if (p.title)
-        p.title->resizeTextForBestFit = true, p.title->resizeTextMaxSize = p.title->fontSize,
-        p.title->resizeTextMinSize = 14, p.title->wrap = false;
     return p;
 }
 }  // namespace
@@ -90,13 +88,11 @@ void MenuPanelsBuilder::MainPanel(MenuBuildKit& b, Transform* root, MainMenu& m)
         b.Slide(bp.root, MainMenu::kMainMenuTween, {0, -80}, 0.04f * i);
     }
     // Free coins: the video offer, its caption blinking for attention.
-    UiButtonParts video =
-        b.Button(MenuButtons::kFreeCoins, p, UiRect::At(UiAnchor::TopLeft, {170, -60}, {300, 72}),
-                 "Menu/Button_FreeCoins", c.gold * vec4(0.8f, 0.6f, 0.2f, 1), "UI_Video");
+    b.Button(MenuButtons::kFreeCoins, p, UiRect::At(UiAnchor::TopLeft, {170, -60}, {300, 72}),
+             "Menu/Button_FreeCoins", c.gold * vec4(0.8f, 0.6f, 0.2f, 1), "UI_Video");
     // A "+500" badge beside it blinks for attention (clear of the button's edge).
-    rv::ui::Text* badge =
-        b.kit.Label("Badge", video.transform(), UiRect{{1, 0.5f}, {1, 0.5f}, {0, 0.5f}, {10, 0}, {80, 40}},
-                    "+500", {.size = 26, .color = c.gold});
+    rv::ui::Text* badge = b.kit.Label("Badge", p, UiRect::At(UiAnchor::TopLeft, {370, -60}, {80, 40}), "+500",
+                                      {.size = 26, .color = c.gold});
     auto* blink = panel->AddComponent<blinkingText>();
     blink->targettext.push_back(badge);
     b.Button(MenuButtons::kVrMode, p, UiRect::At(UiAnchor::BottomRight, {-130, 50}, {220, 64}),
@@ -304,9 +300,12 @@ void MenuPanelsBuilder::Settings(MenuBuildKit& b, Transform* root, MainMenu& m) 
         mark->GetComponent<rv::ui::Image>()->raycastTarget = false;
         b.kit.Icon(lang.transform(), UiRect::Centered({0, 14}, {80, 40}), ("UI_Flag_" + code).c_str(),
                    std::nullopt, "Flag");
-        b.kit
-            .Label("Name", lang.transform(), UiRect::Centered({0, -32}, {94, 30}), kOwnNames[i], {.size = 17})
-            ->resizeTextForBestFit = true;
+        // The names share one size across the row, clear of the tiles' edges.
+        rv::ui::Text* name = b.kit.Label("Name", lang.transform(), UiRect::Centered({0, -32}, {80, 30}),
+                                         kOwnNames[i], {.size = 17});
+        name->resizeTextForBestFit = true, name->resizeTextMaxSize = 17, name->resizeTextMinSize = 10;
+        name->wrap = false;
+        UiTextFit::Join(p->gameObject(), name, {96, 110});
         dialog->languageMarks.push_back(mark);
         dialog->flagList.push_back("UI_Flag_" + code);
         UiButtons::OnClick(lang.button, [dialog, i] { dialog->LanguageChange(i); });

@@ -9,14 +9,17 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -119,6 +122,8 @@ bool Shown(const json& objects, const std::string& path) {
     return true;
 }
 
+void PrintTo(const Shape& s, std::ostream* os) { *os << s.name; }
+
 class LayoutFitRun : public ::testing::TestWithParam<Shape> {
 protected:
     void SetUp() override {
@@ -204,10 +209,16 @@ protected:
 };
 
 // What one dump breaks, one line per fault.
-std::vector<std::string> Faults(const json& dump, double width, double height) {
+// The window less the safe-area insets (L,T,R,B).
+Rect SafeRect(const Shape& s) {
+    int l = 0, t = 0, r = 0, b = 0;
+    if (*s.safeArea) std::sscanf(s.safeArea, "%d,%d,%d,%d", &l, &t, &r, &b);
+    return {double(l), double(t), double(s.width - l - r), double(s.height - t - b)};
+}
+
+std::vector<std::string> Faults(const json& dump, const Rect& screen) {
     std::vector<std::string> out;
     const json& objects = dump["objects"];
-    const Rect screen{0, 0, width, height};
     // Shown objects that take touches, and shown texts, by parent.
     std::map<std::string, std::vector<std::string>> buttons, labels;
     for (auto it = objects.begin(); it != objects.end(); ++it) {
@@ -222,15 +233,18 @@ std::vector<std::string> Faults(const json& dump, double width, double height) {
     for (const auto& [parent, list] : buttons) {
         for (size_t i = 0; i < list.size(); ++i) {
             const Rect a = RectOf(objects[list[i]]);
-            if (!Inside(a, screen, 1)) out.push_back(list[i] + " is off the screen");
+            if (!Inside(a, screen, 1)) out.push_back(list[i] + " is off the screen or in its unsafe edge");
             for (size_t j = i + 1; j < list.size(); ++j)
                 if (Overlap(a, RectOf(objects[list[j]])) > 1) out.push_back(list[i] + " overlaps " + list[j]);
-            // Its caption fits inside it.
-            const std::string caption = list[i] + "/Text";
-            if (objects.contains(caption) && Shown(objects, caption) && Has(objects[caption], "fontSize")) {
+            // Its captions fit inside it.
+            for (const std::string& caption : labels[list[i]]) {
                 if (Has(objects[caption], "overflows")) out.push_back(caption + " spills out of its box");
                 if (!Inside(RectOf(objects[caption]), a, 1))
                     out.push_back(caption + " crosses its button's edge");
+                // Its lines keep clear of the edges (the style's padding, some pixels on any screen).
+                const Rect inner{a.x + 4, a.y + 4, a.w - 8, a.h - 8};
+                if (!Inside(TextRectOf(objects[caption]), inner, 0))
+                    out.push_back(caption + " touches its button's edge");
             }
         }
         // A label beside buttons stays off them (one that lies wholly on a button, as the coin
@@ -243,18 +257,15 @@ std::vector<std::string> Faults(const json& dump, double width, double height) {
                         out.push_back(label + " overlaps " + b);
                 }
         // Buttons of one size in one row show their captions at one size.
-        std::map<std::pair<double, double>, std::map<int, std::string>> rows;
+        std::map<std::tuple<double, double, std::string>, std::map<int, std::string>> rows;
         for (const std::string& b : list) {
-            const std::string caption = b + "/Text";
-            if (!objects.contains(caption) || !Has(objects[caption], "fontSize") || !Shown(objects, caption))
-                continue;
             const Rect r = RectOf(objects[b]);
-            rows[{r.w, r.h}][objects[caption]["fontSize"].get<int>()] = b;
+            for (const std::string& caption : labels[b])
+                rows[{r.w, r.h, caption.substr(b.size())}][objects[caption]["fontSize"].get<int>()] = caption;
         }
-        for (const auto& [size, sizes] : rows)
+        for (const auto& [row, sizes] : rows)
             if (sizes.size() > 1)
-                out.push_back(sizes.begin()->second + " and " + sizes.rbegin()->second +
-                              " captions differ in size");
+                out.push_back(sizes.begin()->second + " and " + sizes.rbegin()->second + " differ in size");
     }
     return out;
 }
@@ -276,7 +287,7 @@ TEST_P(LayoutFitRun, NothingIsClippedOrOverlapsInAnyLanguage) {
             SCOPED_TRACE(std::string(code) + " " + panel);
             const json d = Read(code, panel);
             ASSERT_TRUE(d.is_object() && d.contains("objects")) << "no dump";
-            for (const std::string& f : Faults(d, s.width, s.height)) ADD_FAILURE() << f;
+            for (const std::string& f : Faults(d, SafeRect(s))) ADD_FAILURE() << f;
         }
     // The walks reached their panels (a missed click would test the main menu nine times).
     const json garage = Read("de", "garage");
