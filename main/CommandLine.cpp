@@ -46,6 +46,8 @@ Options (an option's value may also follow an =, as in --frames=3):
   --screenshot FILE     write a PNG of the last frame at exit
   --seed N              seed the random source, for a reproducible run
   --window WxH          window size (headless: the screen size), default 1280x720
+  --safe-area L,T,R,B   screen pixels at the left, top, right and bottom edges that the UI
+                        keeps clear, as a phone's notch does (also $ROADVANE_SAFE_AREA)
   --autopilot           let a simple driver play the highway
   --gamepad             report a connected gamepad to the play set-up
   --developer           developer keys in the menu (Q, D erase every save, P adds coins)
@@ -54,6 +56,23 @@ Options (an option's value may also follow an =, as in --frames=3):
   --help tuning         every tuning file under the assets, with its keys' defaults and ranges
   --version             the version
 )";
+}
+
+bool CommandLine::ParseSafeArea(const std::string& v, std::optional<std::array<int, 4>>& out) {
+    std::array<int, 4> in{};
+    size_t from = 0;
+    for (int k = 0; k < 4; ++k) {
+        const size_t comma = v.find(',', from);
+        if ((k < 3) == (comma == std::string::npos)) return false;
+        long long n = 0;
+        if (!ParseInteger(v.substr(from, comma == std::string::npos ? std::string::npos : comma - from), n) ||
+            n < 0 || n > 2000)
+            return false;
+        in[k] = static_cast<int>(n);
+        from = comma + 1;
+    }
+    out = in;
+    return true;
 }
 
 bool CommandLine::Parse(int argc, const char* const* argv, CommandLine& o, std::string& error) {
@@ -147,6 +166,12 @@ bool CommandLine::Parse(int argc, const char* const* argv, CommandLine& o, std::
             }
             o.windowWidth = static_cast<int>(w), o.windowHeight = static_cast<int>(h);
             o.windowSet = true;
+        } else if (a == "--safe-area") {
+            if (!value(v)) return false;
+            if (!ParseSafeArea(v, o.safeArea)) {
+                error = "--safe-area needs four pixel counts L,T,R,B from 0 to 2000, got '" + v + "'";
+                return false;
+            }
         } else if (a == "--set") {
             if (!value(v)) return false;
             auto eq = v.find('=');

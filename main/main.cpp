@@ -42,6 +42,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Window.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/StoreNotice.h"
 #include "engine/ui/UiSystem.h"
 #include "game/ads/AdBootstrap.h"
@@ -377,6 +378,16 @@ int Run(int argc, char** argv) {
     rv::CrashHandler::TakePreviousReport(Folders(cl).data);
     rv::CrashHandler::Install(Folders(cl).data);
     rv::CrashHandler::CrashIfAsked();
+    if (!cl.safeArea) {
+        // The platform's insets for a test on a desktop (a phone's layer sets its own).
+        if (const char* env = std::getenv("ROADVANE_SAFE_AREA");
+            env && *env && !app::CommandLine::ParseSafeArea(env, cl.safeArea))
+            rv::Log::Warn("ROADVANE_SAFE_AREA '{}' is not L,T,R,B pixels; the UI uses the whole screen", env);
+    }
+    if (cl.safeArea) {
+        const auto& a = *cl.safeArea;  // left, top, right, bottom; the canvas counts from the bottom
+        rv::ui::Canvas::SetSafeInsets({a[0], a[3], a[2], a[1]});
+    }
     struct SoundFill {
         ~SoundFill() { game::GameSounds::FinishBackground(); }
     } soundFill;

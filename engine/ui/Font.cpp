@@ -51,6 +51,11 @@ struct Registry {
         {"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc", 2},
         {"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc", 0},
         {"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc", 1},
+        // The bold weights, in the same order.
+        {"/usr/share/fonts/truetype/noto/NotoSansArabic-Bold.ttf", 0},
+        {"/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc", 2},
+        {"/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc", 0},
+        {"/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc", 1},
     }};
     std::array<std::unique_ptr<Font>, kFaces> fonts;
     std::array<bool, kFaces> failed{};
@@ -83,6 +88,17 @@ Registry& R() {
 }  // namespace
 
 Font::~Font() = default;
+
+FontFace BoldOf(FontFace face) {
+    switch (face) {
+        case FontFace::Latin: return FontFace::LatinBold;
+        case FontFace::Arabic: return FontFace::ArabicBold;
+        case FontFace::ChineseSimplified: return FontFace::ChineseSimplifiedBold;
+        case FontFace::Japanese: return FontFace::JapaneseBold;
+        case FontFace::Korean: return FontFace::KoreanBold;
+        default: return face;
+    }
+}
 
 Font* Font::Get(FontFace which) {
     const int i = static_cast<int>(which);

@@ -1,6 +1,7 @@
 // One font face loaded through FreeType with a HarfBuzz font for shaping. Faces are the
-// Noto families the game ships with: Latin (regular and bold), Arabic, and the CJK
-// collection's Simplified Chinese, Japanese and Korean faces. Paths can be replaced (a
+// Noto families the game ships with: Latin, Arabic, and the CJK collections' Simplified
+// Chinese, Japanese and Korean faces, each in a regular and a bold weight (a bold label
+// keeps its weight in every script). Paths can be replaced (a
 // phone keeps its fonts elsewhere); a face that fails to load logs once and shapes nothing.
 #pragma once
 #include <cstddef>
@@ -11,7 +12,21 @@
 
 namespace rv::ui {
 
-enum class FontFace { Latin, LatinBold, Arabic, ChineseSimplified, Japanese, Korean, Count };
+enum class FontFace {
+    Latin,
+    LatinBold,
+    Arabic,
+    ChineseSimplified,
+    Japanese,
+    Korean,
+    ArabicBold,
+    ChineseSimplifiedBold,
+    JapaneseBold,
+    KoreanBold,
+    Count
+};
+// The bold weight of a face (itself when it is bold already).
+FontFace BoldOf(FontFace face);
 
 struct GlyphBitmap {
     int width = 0, height = 0;   // px

@@ -148,6 +148,23 @@ void Text::Populate(UiMesh& out) const {
     }
 }
 
-void Text::Describe(nlohmann::json& out) const { out["text"] = text; }
+void Text::Describe(nlohmann::json& out) const {
+    out["text"] = text;
+    if (text.empty()) return;
+    // What shows: the size after best fit, and whether the laid-out text spills out of its rect.
+    out["fontSize"] = ResolvedFontSize();
+    const RectTransform* r = rectTransform();
+    if (!r) return;
+    const glm::vec4 rect = r->GetWorldRect();
+    const ShapedText& shaped = Shaped();
+    if (!Fits(shaped, {rect.z, rect.w})) out["overflows"] = true;
+    // Where the lines sit in the rect by the alignment, in the rect's window pixels.
+    const glm::vec4 box = r->WindowRect();
+    const int a = static_cast<int>(alignment);
+    const float w = shaped.Width(), h = shaped.Height();
+    const float x = box.x + (box.z - w) * 0.5f * static_cast<float>(a % 3);
+    const float y = box.y + (box.w - h) * 0.5f * static_cast<float>(a / 3);
+    out["textRect"] = {std::lround(x), std::lround(y), std::lround(w), std::lround(h)};
+}
 
 }  // namespace rv::ui

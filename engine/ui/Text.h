@@ -49,6 +49,9 @@ public:
     glm::vec2 PreferredSize() const;
 
     void Populate(UiMesh& out) const override;
+    // The dump's `text`, with `fontSize` (after best fit), `overflows` (true when the text
+    // is wider or taller than its rect) and `textRect` (the lines' box in window pixels, as
+    // `rect`).
     void Describe(nlohmann::json& out) const override;
     const char* TypeName() const override { return "Text"; }
 

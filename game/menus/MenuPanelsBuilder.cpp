@@ -31,6 +31,7 @@
 #include "game/ui/UiCards.h"
 #include "game/ui/UiControls.h"
 #include "game/ui/UiHud.h"
+#include "game/ui/UiTextFit.h"
 #include "kits/localization/Localization.h"
 #include "kits/localization/LocalizedText.h"
 
@@ -63,23 +64,23 @@ void BuildGarageUpgrades(MenuBuildKit& b, Transform* gb, GarageTurntable& table)
     }
     GameObject* shop = b.kit.Fill("GarageShop", gb);
     up->shopColumn = shop;
+    // Their captions are written by GarageUpgrades (level, price), so they carry no vocabulary
+    // tag that a language switch would write over.
+    auto shopButton = [&](const char* name, float y, vec4 color, const char* icon) {
+        UiButtonParts p =
+            UiButtons::Button(b.kit, name, shop->transform(), UiRect::Centered({525, y}, {200, 60}), " ",
+                              color, {nullptr, icon, &MenuBuildKit::MakeNox});
+        if (p.caption) p.caption->fontSize = 20;
+        return p;
+    };
     const char* parts[] = {MenuButtons::kUpgradeEngine, MenuButtons::kUpgradeBrakes,
                            MenuButtons::kUpgradeHandling, MenuButtons::kUpgradeNitro};
-    for (int i = 0; i < kUpgradePartCount; ++i) {
-        const float y = 170.0f - 72.0f * static_cast<float>(i);
-        UiButtonParts p =
-            b.Button(parts[i], shop->transform(), UiRect::Centered({530, y}, {230, 60}), "", c.blue);
-        if (p.caption) p.caption->fontSize = 20;
-        up->captions[static_cast<size_t>(i)] = p.caption;
-    }
-    UiButtonParts next = b.Button(MenuButtons::kPaintNext, shop->transform(),
-                                  UiRect::Centered({530, -130}, {230, 60}), "", c.green);
-    if (next.caption) next.caption->fontSize = 20;
-    up->paintCaption = next.caption;
+    for (int i = 0; i < kUpgradePartCount; ++i)
+        up->captions[static_cast<size_t>(i)] =
+            shopButton(parts[i], 170.0f - 72.0f * static_cast<float>(i), c.blue, nullptr).caption;
+    up->paintCaption = shopButton(MenuButtons::kPaintNext, -130, c.green, nullptr).caption;
     UiButtonParts buy =
-        b.Button(MenuButtons::kPaintBuy, shop->transform(), UiRect::Centered({530, -200}, {230, 60}), "",
-                 c.gold * vec4(0.8f, 0.6f, 0.2f, 1), "UI_Coin");
-    if (buy.caption) buy.caption->fontSize = 20;
+        shopButton(MenuButtons::kPaintBuy, -200, c.gold * vec4(0.8f, 0.6f, 0.2f, 1), "UI_Coin");
     up->paintBuy = buy.root;
     up->paintBuyCaption = buy.caption;
 }
@@ -95,9 +96,6 @@ UiCardParts Card(MenuBuildKit& b, const std::string& name, Transform* parent, co
              .make = &MenuBuildKit::MakeNox};
     UiCardParts p = UiCards::Card(b.kit, name, parent, rect, c);
     b.Tag(p.title, key, arg);
-    if (p.title)
-        p.title->resizeTextForBestFit = true, p.title->resizeTextMaxSize = p.title->fontSize,
-        p.title->resizeTextMinSize = 14, p.title->wrap = false;
     return p;
 }
 
@@ -149,10 +147,9 @@ void MenuPanelsBuilder::MainPanel(MenuBuildKit& b, Transform* root, MainMenu& m,
     UiButtonParts video = b.Button(MenuButtons::kFreeCoins, p, freeCoins, "Menu/Button_FreeCoins",
                                    c.gold * vec4(0.8f, 0.6f, 0.2f, 1), "UI_Video");
     fc.menuWatch = video.root;
-    // A "+500" badge on its corner blinks for attention.
-    rv::ui::Text* badge =
-        b.kit.Label("Badge", video.transform(), UiRect::At(UiAnchor::TopRight, {-10, -2}, {110, 40}), "+500",
-                    {.size = 26, .color = c.gold});
+    // A "+500" badge beside it blinks for attention (clear of the button's edge).
+    rv::ui::Text* badge = b.kit.Label("Badge", p, UiRect::At(UiAnchor::TopLeft, {370, -60}, {80, 40}), "+500",
+                                      {.size = 26, .color = c.gold});
     auto* blink = panel->AddComponent<blinkingText>();
     blink->targettext.push_back(badge);
     MainMenu* menu = &m;
@@ -400,9 +397,12 @@ void MenuPanelsBuilder::Settings(MenuBuildKit& b, Transform* root, MainMenu& m) 
         mark->GetComponent<rv::ui::Image>()->raycastTarget = false;
         b.kit.Icon(lang.transform(), UiRect::Centered({0, 14}, {80, 40}), ("UI_Flag_" + code).c_str(),
                    std::nullopt, "Flag");
-        b.kit
-            .Label("Name", lang.transform(), UiRect::Centered({0, -32}, {94, 30}), kOwnNames[i], {.size = 17})
-            ->resizeTextForBestFit = true;
+        // The names share one size across the row, clear of the tiles' edges.
+        rv::ui::Text* name = b.kit.Label("Name", lang.transform(), UiRect::Centered({0, -32}, {80, 30}),
+                                         kOwnNames[i], {.size = 17});
+        name->resizeTextForBestFit = true, name->resizeTextMaxSize = 17, name->resizeTextMinSize = 10;
+        name->wrap = false;
+        UiTextFit::Join(p->gameObject(), name, {96, 110});
         dialog->languageMarks.push_back(mark);
         dialog->flagList.push_back("UI_Flag_" + code);
         UiButtons::OnClick(lang.button, [dialog, i] { dialog->LanguageChange(i); });

@@ -33,6 +33,7 @@
 #include "game/menus/TotalCurrency.h"
 #include "game/scenes/MenuShellBuilder.h"
 #include "game/scenes/ProgressPanelBuilder.h"
+#include "game/ui/UiMirror.h"
 #include "game/ui/UiSkin.h"
 
 namespace game {
@@ -195,6 +196,8 @@ void MainMenuSceneBuilder::Build() {
     auto* holder = menuGo->AddComponent<MenusTweenHolder>();
     holder->MenuTweens = b.tweens;
     SceneTextTranslator::TagScene();
+    // Right-to-left languages read the menus mirrored (rows, back buttons, arrows).
+    canvas->AddComponent<UiMirror>()->Follow();
 }
 
 }  // namespace game

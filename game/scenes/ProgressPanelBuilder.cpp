@@ -45,7 +45,7 @@ void ProgressPanelBuilder::Build(MenuBuildKit& b, rv::Transform* root, rv::Trans
                                    "Common/Button_Close", c.grey);
     UiButtons::OnClick(close.button, [panel] { panel->Close(); });
     UiButtonParts open =
-        b.Button("Btn_Progress", mainPanel, UiRect::At(UiAnchor::TopLeft, {170, -56}, {300, 76}),
+        b.Button("Btn_Progress", mainPanel, UiRect::At(UiAnchor::TopLeft, {170, -150}, {300, 64}),
                  "Progress/Button_Open", c.gold);
     UiButtons::OnClick(open.button, [panel] { panel->Open(); });
     d.root->SetActive(false);

@@ -118,3 +118,35 @@ TEST_F(TextShaperTest, BrokenUtf8ShapesWithoutCrashing) {
     EXPECT_TRUE(TextShaper::ShapeLine("", 20).glyphs.empty());
     EXPECT_TRUE(TextShaper::ShapeLine("abc", 0).glyphs.empty());
 }
+
+// A bold label keeps its weight in every script: the Arabic and CJK glyphs come from the
+// bold face of their script, beside the bold Latin ones.
+TEST_F(TextShaperTest, BoldTextUsesTheBoldFaceOfEveryScript) {
+    struct Case {
+        const char* language;
+        const char* text;
+        FontFace bold;
+    } cases[] = {
+        {"ar", "مرحبا", FontFace::ArabicBold},  {"cn", "设置", FontFace::ChineseSimplifiedBold},
+        {"ja", "設定", FontFace::JapaneseBold}, {"ja", "ひらがな", FontFace::JapaneseBold},
+        {"ko", "설정", FontFace::KoreanBold},
+    };
+    for (const Case& c : cases) {
+        if (!Font::Get(c.bold)) GTEST_SKIP() << "bold Noto fonts are not installed";
+        TextShaper::SetLanguage(c.language);
+        ShapedLine line = TextShaper::ShapeLine(std::string("Go ") + c.text, 24, true);
+        int scriptGlyphs = 0;
+        for (const ShapedGlyph& g : line.glyphs) {
+            if (g.cluster < 2) {
+                EXPECT_EQ(g.font, FontId(FontFace::LatinBold));
+            }
+            if (g.cluster < 3) continue;
+            EXPECT_EQ(g.font, FontId(c.bold)) << c.text;
+            EXPECT_NE(g.glyph, 0u) << c.text;
+            ++scriptGlyphs;
+        }
+        EXPECT_GT(scriptGlyphs, 0) << c.text;
+        // The regular weight stays for regular text.
+        EXPECT_NE(TextShaper::ShapeLine(c.text, 24).glyphs[0].font, FontId(c.bold));
+    }
+}
