@@ -31,6 +31,7 @@
 #include "game/core/RunTuning.h"
 #include "game/driving/CountdownGraphical.h"
 #include "game/driving/DrivingRig.h"
+#include "game/driving/GhostRace.h"
 #include "game/driving/MobileButtons.h"
 #include "game/driving/PlayerCrashHook.h"
 #include "game/driving/RunInterruptionPause.h"
@@ -419,7 +420,7 @@ void GamePlayManager::MissionEnd() {
     NonVrGameEndShow();
 }
 
-void GamePlayManager::RecordRun() {
+int GamePlayManager::RunLocation() {
     // The location is the scene's ("Level" + (i + 1)); a scene of another name counts as
     // the chosen one.
     const int locations = static_cast<int>(MenuCatalog::Locations().size());
@@ -430,8 +431,14 @@ void GamePlayManager::RecordRun() {
         const int n = std::stoi(scene.substr(5));
         if (n >= 1 && n <= locations) location = n - 1;
     }
+    return location;
+}
+
+void GamePlayManager::RecordRun() {
+    const int location = RunLocation(), mode = game_mode::ToInt(GamePrefs::GameMode());
     const RunSummary run = RunRecords::FromRun();
-    const auto fresh = RunRecords::Record(game_mode::ToInt(GamePrefs::GameMode()), location, run);
+    const auto fresh = RunRecords::Record(mode, location, run);
+    if (GhostRace* ghost = GhostRace::Instance()) ghost->RunEnded(mode, location, run[RunStat::Distance]);
     ProgressDump::hasLastRun = true;
     ProgressDump::lastRun = run;
     ProgressDump::lastNewBest = fresh;

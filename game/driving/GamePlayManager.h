@@ -90,6 +90,8 @@ public:
     void MissionEnd();
     // The run's figures into the end dialog and the bests of its mode and location.
     void RecordRun();
+    // The location index the run counts for: the scene's ("Level" + (i + 1)), else the chosen one.
+    static int RunLocation();
     void NonVrGameEndShow();
     void ReviveOption();
     void LifeRewardVideoCall();
