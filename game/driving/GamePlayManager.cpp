@@ -36,9 +36,11 @@
 #include "game/driving/PlayerCrashHook.h"
 #include "game/driving/RunInterruptionPause.h"
 #include "game/menus/GameModeSelection.h"
+#include "game/progress/MissionCatalog.h"
 #include "game/progress/Missions.h"
 #include "game/progress/ProgressDump.h"
 #include "game/progress/RunRecords.h"
+#include "kits/localization/LocalizedText.h"
 #include "kits/vehicle/CarController.h"
 #include "kits/vehicle/ChaseCamera.h"
 #include "kits/vehicle/VehicleSettings.h"
@@ -398,6 +400,7 @@ void GamePlayManager::MissionEnd() {
     if (CarController* car = CarController::playerVehicle.Get())
         Missions::RunEnded(GamePrefs::GameMode(), car->gameObject()->transform()->position().z,
                            RunState::current.nearMisses, RunState::current.zombiesHit);
+    ShowMissions();
     if (GamePrefs::VrMode()) {
         isFinished = true;
         rv::AudioListener::volume = 0;
@@ -446,6 +449,16 @@ void GamePlayManager::RecordRun() {
         const auto at = static_cast<size_t>(i);
         SetText(summaryTexts[at], RunRecords::Format(RunStat(i), run.values[at]));
         SetShown(newBestMarks[at], fresh[at]);
+    }
+}
+
+void GamePlayManager::ShowMissions() {
+    const auto slots = Missions::Slots();
+    for (int i = 0; i < Missions::kSlots && i < static_cast<int>(missionTexts.size()); ++i) {
+        const auto at = static_cast<size_t>(i);
+        const MissionDef& d = Missions::Def(slots[at].index);
+        if (auto* t = missionTexts[at].Get()) t->SetKey(d.text, std::to_string(d.GoalShown()));
+        SetText(missionProgress[at], fmt::format("{}/{}  +{}", slots[at].progress, d.goal, d.reward));
     }
 }
 
