@@ -31,13 +31,16 @@
 #include "game/core/RunTuning.h"
 #include "game/driving/CountdownGraphical.h"
 #include "game/driving/DrivingRig.h"
+#include "game/driving/GhostRace.h"
 #include "game/driving/MobileButtons.h"
 #include "game/driving/PlayerCrashHook.h"
 #include "game/driving/RunInterruptionPause.h"
 #include "game/menus/GameModeSelection.h"
+#include "game/progress/MissionCatalog.h"
 #include "game/progress/Missions.h"
 #include "game/progress/ProgressDump.h"
 #include "game/progress/RunRecords.h"
+#include "kits/localization/LocalizedText.h"
 #include "kits/vehicle/CarController.h"
 #include "kits/vehicle/ChaseCamera.h"
 #include "kits/vehicle/VehicleSettings.h"
@@ -397,6 +400,7 @@ void GamePlayManager::MissionEnd() {
     if (CarController* car = CarController::playerVehicle.Get())
         Missions::RunEnded(GamePrefs::GameMode(), car->gameObject()->transform()->position().z,
                            RunState::current.nearMisses, RunState::current.zombiesHit);
+    ShowMissions();
     if (GamePrefs::VrMode()) {
         isFinished = true;
         rv::AudioListener::volume = 0;
@@ -419,7 +423,7 @@ void GamePlayManager::MissionEnd() {
     NonVrGameEndShow();
 }
 
-void GamePlayManager::RecordRun() {
+int GamePlayManager::RunLocation() {
     // The location is the scene's ("Level" + (i + 1)); a scene of another name counts as
     // the chosen one.
     const int locations = static_cast<int>(MenuCatalog::Locations().size());
@@ -430,8 +434,14 @@ void GamePlayManager::RecordRun() {
         const int n = std::stoi(scene.substr(5));
         if (n >= 1 && n <= locations) location = n - 1;
     }
+    return location;
+}
+
+void GamePlayManager::RecordRun() {
+    const int location = RunLocation(), mode = game_mode::ToInt(GamePrefs::GameMode());
     const RunSummary run = RunRecords::FromRun();
-    const auto fresh = RunRecords::Record(game_mode::ToInt(GamePrefs::GameMode()), location, run);
+    const auto fresh = RunRecords::Record(mode, location, run);
+    if (GhostRace* ghost = GhostRace::Instance()) ghost->RunEnded(mode, location, run[RunStat::Distance]);
     ProgressDump::hasLastRun = true;
     ProgressDump::lastRun = run;
     ProgressDump::lastNewBest = fresh;
@@ -439,6 +449,16 @@ void GamePlayManager::RecordRun() {
         const auto at = static_cast<size_t>(i);
         SetText(summaryTexts[at], RunRecords::Format(RunStat(i), run.values[at]));
         SetShown(newBestMarks[at], fresh[at]);
+    }
+}
+
+void GamePlayManager::ShowMissions() {
+    const auto slots = Missions::Slots();
+    for (int i = 0; i < Missions::kSlots && i < static_cast<int>(missionTexts.size()); ++i) {
+        const auto at = static_cast<size_t>(i);
+        const MissionDef& d = Missions::Def(slots[at].index);
+        if (auto* t = missionTexts[at].Get()) t->SetKey(d.text, std::to_string(d.GoalShown()));
+        SetText(missionProgress[at], fmt::format("{}/{}  +{}", slots[at].progress, d.goal, d.reward));
     }
 }
 

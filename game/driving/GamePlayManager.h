@@ -24,6 +24,9 @@ class Text;
 namespace vehicle {
 class ChaseCamera;
 }
+namespace loc {
+class LocalizedText;
+}
 }  // namespace rv
 
 namespace game {
@@ -70,6 +73,9 @@ public:
     // The end dialog's figures (distance, top speed, near misses, time) and "NEW BEST" marks.
     std::array<rv::Handle<rv::ui::Text>, 4> summaryTexts;
     std::array<rv::Handle<rv::GameObject>, 4> newBestMarks;
+    // The end dialog's three missions: text and progress, written once the run's share is in.
+    std::array<rv::Handle<rv::loc::LocalizedText>, 3> missionTexts;
+    std::array<rv::Handle<rv::ui::Text>, 3> missionProgress;
     std::vector<std::string> GameplayUTMLink;  // promotion links
 
     // --- Own fields ----------------------------------------------------------------------
@@ -90,6 +96,10 @@ public:
     void MissionEnd();
     // The run's figures into the end dialog and the bests of its mode and location.
     void RecordRun();
+    // The location index the run counts for: the scene's ("Level" + (i + 1)), else the chosen one.
+    static int RunLocation();
+    // The three missions as the run end left them, into the end dialog.
+    void ShowMissions();
     void NonVrGameEndShow();
     void ReviveOption();
     void LifeRewardVideoCall();

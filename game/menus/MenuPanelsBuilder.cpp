@@ -10,9 +10,12 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "game/app/ExitGame.h"
 #include "game/catalog/MenuCatalog.h"
+#include "game/core/GameKeys.h"
 #include "game/core/GameLanguages.h"
+#include "game/core/GamePrefs.h"
 #include "game/core/events/NoxButton.h"
 #include "game/core/events/NoxEvents.h"
 #include "game/menus/CarSelection.h"
@@ -338,6 +341,21 @@ void MenuPanelsBuilder::ListPanels(MenuBuildKit& b, Transform* root, MainMenu& m
     UiButtons::OnClick(vr.button, [play] { play->vrGameModeBtnClick(), play->nextBtnClick(); });
     b.Button(MenuButtons::kCoinStore, pb, UiRect::At(UiAnchor::BottomRight, {-150, 60}, {240, 70}),
              "Store/Title", c.gold * vec4(0.8f, 0.6f, 0.2f, 1), "UI_Coin");
+    // Race the best run's ghost: a stored setting the driving scene reads.
+    UiToggleParts ghost = UiControls::Toggle(b.kit, "Toggle_GhostRace", pb,
+                                             UiRect::At(UiAnchor::BottomLeft, {250, 60}, {420, 60}), "",
+                                             GamePrefs::IsSet(GameKeys::GhostRace));
+    // Its caption shrinks to its box in a long translation rather than running past it.
+    rv::ui::Text* ghostLabel =
+        b.Label("Label", ghost.root->transform(), UiRect::Fill(16, 0, 110, 0), "PlaySetup/Ghost",
+                {.size = 26, .align = rv::ui::TextAnchor::MiddleLeft});
+    ghostLabel->wrap = false;
+    ghostLabel->resizeTextForBestFit = true;
+    ghostLabel->resizeTextMinSize = 12;
+    ghostLabel->resizeTextMaxSize = 26;
+    if (ghost.toggle)
+        ghost.toggle->onValueChanged.AddListener(
+            [](bool on) { GamePrefs::SetFlag(GameKeys::GhostRace, on); });
 }
 
 void MenuPanelsBuilder::Settings(MenuBuildKit& b, Transform* root, MainMenu& m) {

@@ -11,6 +11,7 @@
 #include "game/core/GameMode.h"
 #include "game/core/GamePrefs.h"
 #include "game/progress/DailyReward.h"
+#include "game/progress/GhostRecording.h"
 #include "game/progress/MissionCatalog.h"
 #include "game/progress/Missions.h"
 #include "game/progress/ProgressKeys.h"
@@ -78,7 +79,12 @@ nlohmann::json ProgressDump::Make() {
     p["missions"] = {{"active", std::move(slots)},
                      {"next", rv::Settings::GetInt(ProgressKeys::MissionNext, Missions::kSlots)},
                      {"done", rv::Settings::GetInt(ProgressKeys::MissionsDone)}};
-    p["ghost"] = nullptr;
+    const GhostStatus& g = GhostStatus::Current();
+    if (g.active)
+        p["ghost"] = {{"recording", g.recording}, {"frames", g.frames}, {"bytes", g.bytes},
+                      {"racing", g.racing},       {"ahead", g.ahead},   {"ghostDistance", g.ghostDistance},
+                      {"saved", g.saved}};
+    else p["ghost"] = nullptr;
     return p;
 }
 

@@ -2,6 +2,7 @@
 list(APPEND GAME_SOURCES
   progress/DailyReward.cpp
   progress/DailyTuning.cpp
+  progress/GhostRecording.cpp
   progress/MissionCatalog.cpp
   progress/Missions.cpp
   progress/ProgressClock.cpp

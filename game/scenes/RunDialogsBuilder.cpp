@@ -1,6 +1,8 @@
 // Revive offer and run-over dialog.
 #include "game/scenes/RunDialogsBuilder.h"
 
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -8,6 +10,7 @@
 #include "game/driving/GamePlayManager.h"
 #include "game/ui/UiDialogs.h"
 #include "game/ui/UiHud.h"
+#include "kits/localization/LocalizedText.h"
 
 namespace game {
 
@@ -33,7 +36,7 @@ ReviveDialog RunDialogsBuilder::Revive(const UiKit& kit, Transform* root, GamePl
 EndDialog RunDialogsBuilder::End(const UiKit& kit, Transform* root, GamePlayManager& gm) {
     const UiStyle::Colors& c = kit.colors();
     EndDialog e;
-    UiDialogParts d = UiDialogs::Dialog(kit, "endDialog", root, {680, 680}, "RUN OVER");
+    UiDialogParts d = UiDialogs::Dialog(kit, "endDialog", root, {680, 800}, "RUN OVER");
     e.endDialog = d.root;
     const auto values = UiHud::ValueRows(kit, d.body(),
                                          {{"EarnedRow", "EarnedLabel", "score2Text", "EARNED", "0"},
@@ -59,8 +62,22 @@ EndDialog RunDialogsBuilder::End(const UiKit& kit, Transform* root, GamePlayMana
         e.newBest[i] = best->gameObject();
         e.newBest[i]->SetActive(false);
     }
+    // The missions after this run, so a run that moved one on shows it at once.
+    for (size_t i = 0; i < e.missionTexts.size(); ++i) {
+        const float y = -125.0f - 34.0f * static_cast<float>(i);
+        rv::GameObject* row =
+            kit.Box("MissionRow" + std::to_string(i), d.body(), UiRect::Centered({0, y}, {600, 32}));
+        rv::ui::Text* text =
+            kit.Label("Mission", row->transform(), UiRect::Centered({-90, 0}, {420, 32}), "",
+                      {.size = 20, .color = c.subtitle, .align = rv::ui::TextAnchor::MiddleLeft});
+        auto* tag = text->gameObject()->AddComponent<rv::loc::LocalizedText>();
+        tag->key = "Missions/DriveTwoWay";
+        e.missionTexts[i] = tag;
+        e.missionProgress[i] = kit.Label("Progress", row->transform(), UiRect::Centered({210, 0}, {180, 32}),
+                                         "", {.size = 20, .align = rv::ui::TextAnchor::MiddleRight});
+    }
     const auto row = UiDialogs::ButtonRow(
-        kit, d.body(), -200, {260, 84}, 300,
+        kit, d.body(), -260, {260, 84}, 300,
         {{"Btn_Retry", "RETRY", c.green, "UI_Retry"}, {"Btn_Menu", "MENU", c.grey, "UI_Home"}});
     UiButtons::OnClick(row[0].button, [&gm] { gm.Retry(); });
     UiButtons::OnClick(row[1].button, [&gm] { gm.MenuMethod(); });

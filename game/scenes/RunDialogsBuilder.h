@@ -4,6 +4,9 @@
 #pragma once
 #include <array>
 
+namespace rv::loc {
+class LocalizedText;
+}
 namespace game {
 
 class UiKit;
@@ -33,6 +36,9 @@ struct EndDialog {
     // The run's figures (distance, top speed, near misses, time) and their "NEW BEST" marks.
     std::array<rv::ui::Text*, 4> summary{};
     std::array<rv::GameObject*, 4> newBest{};
+    // The three missions under them: each one's text and its progress ("1200/5000  +300").
+    std::array<rv::loc::LocalizedText*, 3> missionTexts{};
+    std::array<rv::ui::Text*, 3> missionProgress{};
 };
 
 class RunDialogsBuilder {

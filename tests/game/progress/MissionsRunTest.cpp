@@ -32,6 +32,16 @@ TEST_F(MissionsRun, TwoWayDistanceFinishesAMissionWhichIsPaidAndReplaced) {
     EXPECT_EQ(r.dump["settings"]["TotalCurrency"]["value"], 1000 + runCoins + 300)
         << r.dump["settings"].dump();
     EXPECT_EQ(rvtest::CountEvents(r.dump, "log", "Mission 'twoway_5km' done: 300 coins (applied)"), 1);
+    // The end dialog shows the missions as the run end left them.
+    for (int i = 0; i < 3; ++i) {
+        const auto& slot = m["active"][i];
+        const std::string want = std::to_string(slot["progress"].get<int>()) + "/" +
+                                 std::to_string(slot["goal"].get<int>()) + "  +" +
+                                 std::to_string(slot["reward"].get<int>());
+        const std::string row = "Canvas/endDialog/Panel/MissionRow" + std::to_string(i);
+        EXPECT_EQ(r.dump["objects"][row + "/Progress"]["text"], want) << row;
+        EXPECT_NE(r.dump["objects"][row + "/Mission"]["text"], "") << row;
+    }
 }
 
 TEST_F(MissionsRun, OneWayDistanceDoesNotCountForATwoWayMission) {

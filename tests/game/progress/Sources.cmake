@@ -3,4 +3,5 @@ list(APPEND GAME_TEST_SOURCES
   progress/DailyRewardTest.cpp
   progress/MissionsRunTest.cpp
   progress/DailyPanelRunTest.cpp
+  progress/GhostRunTest.cpp
 )

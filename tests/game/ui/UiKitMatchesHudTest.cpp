@@ -19,6 +19,7 @@
 #include "game/ui/UiDialogs.h"
 #include "game/ui/UiHud.h"
 #include "game/ui/UiSkin.h"
+#include "kits/localization/LocalizedText.h"
 #include "tests/engine/render/RenderTestScene.h"
 #include "tests/game/ui/UiSnapshot.h"
 
@@ -111,7 +112,7 @@ UiDialogParts PauseMenu(const UiKit& kit, Transform* root) {
 
 UiDialogParts EndDialog(const UiKit& kit, Transform* root) {
     const UiStyle::Colors& c = kit.colors();
-    UiDialogParts d = UiDialogs::Dialog(kit, "endDialog", root, {680, 680}, "RUN OVER");
+    UiDialogParts d = UiDialogs::Dialog(kit, "endDialog", root, {680, 800}, "RUN OVER");
     UiHud::ValueRows(kit, d.body(),
                      {{"EarnedRow", "EarnedLabel", "score2Text", "EARNED", "0"},
                       {"TotalRow", "TotalLabel", "score1Text", "TOTAL COINS", "0"}},
@@ -132,8 +133,20 @@ UiDialogParts EndDialog(const UiKit& kit, Transform* root) {
             ->gameObject()
             ->SetActive(false);
     }
+    // The three missions, their texts tagged for the translator and filled at the run end.
+    for (int i = 0; i < 3; ++i) {
+        GameObject* row = kit.Box("MissionRow" + std::to_string(i), d.body(),
+                                  UiRect::Centered({0, -125.0f - 34.0f * i}, {600, 32}));
+        kit.Label("Mission", row->transform(), UiRect::Centered({-90, 0}, {420, 32}), "",
+                  {.size = 20, .color = c.subtitle, .align = rv::ui::TextAnchor::MiddleLeft})
+            ->gameObject()
+            ->AddComponent<rv::loc::LocalizedText>()
+            ->key = "Missions/DriveTwoWay";
+        kit.Label("Progress", row->transform(), UiRect::Centered({210, 0}, {180, 32}), "",
+                  {.size = 20, .align = rv::ui::TextAnchor::MiddleRight});
+    }
     UiDialogs::ButtonRow(
-        kit, d.body(), -200, {260, 84}, 300,
+        kit, d.body(), -260, {260, 84}, 300,
         {{"Btn_Retry", "RETRY", c.green, "UI_Retry"}, {"Btn_Menu", "MENU", c.grey, "UI_Home"}});
     d.root->SetActive(false);
     return d;
