@@ -85,6 +85,7 @@ void MainMenu::OnButtonClick(const std::string& sender) {
         {MenuButtons::kGarage, &MainMenu::OpenGarage},
         {MenuButtons::kSettings, &MainMenu::OpenSettings},
         {MenuButtons::kQuit, &MainMenu::OpenQuitPanel},
+        {MenuButtons::kRecords, &MainMenu::OpenRecords},
         {MenuButtons::kPrivacy, &MainMenu::OpenPrivacy},
         {MenuButtons::kCoinCounter, &MainMenu::cashMethod},
         {MenuButtons::kCoinStore, &MainMenu::cashMethod},
@@ -123,6 +124,13 @@ void MainMenu::OpenQuitPanel() {
     Menus::currentMenu = MenuStates::QuitPanel;
     PlayerSingleShotSound("Scroll");
     OpenMenuPanel(G(QuitPanel_Normal), kQuitTween);
+    CloseMenuPanel(G(MainMenu_Panel));
+}
+
+void MainMenu::OpenRecords() {
+    Menus::Set(MenuStates::RecordsPanel, MenuStates::MainMenu);
+    PlayerSingleShotSound("Scroll");
+    OpenMenuPanel(G(RecordsPanel), kRecordsTween);
     CloseMenuPanel(G(MainMenu_Panel));
 }
 

@@ -63,6 +63,7 @@ void MenuBackButton::OnButtonClick(const std::string& sender) {
         {MenuButtons::kBackFromModes, true},     {MenuButtons::kBackFromGarage, true},
         {MenuButtons::kBackFromLocations, true}, {MenuButtons::kBackFromSettings, true},
         {MenuButtons::kBackFromPlaySetup, true}, {MenuButtons::kAcceptPrivacy, true},
+        {MenuButtons::kBackFromRecords, true},
     };
     for (const auto& row : kBackButtons)
         if (sender == row.name) {
@@ -137,6 +138,11 @@ void MenuBackButton::onBackButtonPress(const std::string&) {
             Menus::currentMenu = Menus::previousMenu == MenuStates::SettingPanel ? MenuStates::SettingPanel
                                                                                  : MenuStates::MainMenu;
             close(m->PrivacyPanel);
+            break;
+        case MenuStates::RecordsPanel:
+            Menus::currentMenu = MenuStates::MainMenu;
+            open(m->MainMenu_Panel, MainMenu::kMainMenuTween);
+            close(m->RecordsPanel);
             break;
         case MenuStates::SettingPanel:
             Menus::currentMenu = MenuStates::MainMenu;

@@ -20,6 +20,7 @@ struct MenuButtons {
     static constexpr const char* kFreeCoinsNoVideo = "Btn_Menu_NoAvaialable";  // none ready: try again
     static constexpr const char* kVrMode = "Btn_VR Mode";                      // announces a VR switch
     static constexpr const char* kPrivacy = "Btn_Privacy";                     // in the settings dialog
+    static constexpr const char* kRecords = "Btn_Records";                     // the records panel
     // The coin store, from any panel: the coin counter's box and the panels' store button.
     static constexpr const char* kCoinCounter = "Btn_CoinBg";
     static constexpr const char* kCoinStore = "Btn_CoinStore";
@@ -40,6 +41,7 @@ struct MenuButtons {
     static constexpr const char* kBackFromPlaySetup = "Btn_Back_GameMode";
     static constexpr const char* kAcceptPrivacy = "P.Policy_Panel";
     static constexpr const char* kBackFromGamepad = "In_AppBack";
+    static constexpr const char* kBackFromRecords = "Btn_Back_Records";
 
     // The garage's arrows (GarageTurntable).
     static constexpr const char* kPreviousCar = "Btn_CarPrev";
@@ -51,6 +53,10 @@ struct MenuButtons {
     static constexpr const char* kUpgradeNitro = "Btn_UpgradeNitro";
     static constexpr const char* kPaintNext = "Btn_PaintNext";  // tries the next paint on
     static constexpr const char* kPaintBuy = "Btn_PaintBuy";    // buys the paint tried on
+
+    // The records panel's location arrows (RecordsPanel).
+    static constexpr const char* kPreviousRecords = "Btn_RecordsPrev";
+    static constexpr const char* kNextRecords = "Btn_RecordsNext";
 
     // Tilt or touch before a run (ControllerSelection).
     static constexpr const char* kTiltControl = "TiltMode";

@@ -29,6 +29,7 @@
 #include "game/menus/MenuButtons.h"
 #include "game/menus/MenuCardName.h"
 #include "game/menus/MenuLevelManager.h"
+#include "game/menus/RecordsPanel.h"
 #include "game/menus/SettingDialog.h"
 #include "game/menus/blinkingText.h"
 #include "game/ui/UiCards.h"
@@ -176,6 +177,9 @@ void MenuPanelsBuilder::MainPanel(MenuBuildKit& b, Transform* root, MainMenu& m,
     fc.menuDelay->SetActive(false);
     b.Button(MenuButtons::kVrMode, p, UiRect::At(UiAnchor::BottomRight, {-130, 50}, {220, 64}),
              "Menu/Button_VrMode", c.grey);
+    b.Button(MenuButtons::kRecords, p, UiRect::At(UiAnchor::BottomLeft, {130, 50}, {220, 64}),
+             "Records/Title", c.grey, "UI_StarsOn");
+    m.RecordsPanel = RecordsPanel::Build(b, root, MainMenu::kRecordsTween);
 }
 
 void MenuPanelsBuilder::ListPanels(MenuBuildKit& b, Transform* root, MainMenu& m, FreeCoinsParts& fc) {

@@ -11,6 +11,7 @@ list(APPEND GAME_SOURCES
   menus/LevelSelection.cpp
   menus/GarageTurntable.cpp
   menus/GarageUpgrades.cpp
+  menus/RecordsPanel.cpp
   menus/videoUnlockLevel.cpp
   menus/SettingDialog.cpp
   menus/ControllerSelection.cpp

@@ -4,5 +4,6 @@ list(APPEND GAME_TEST_SOURCES
   app/AppShellTest.cpp
   e2e/AppShellRunTest.cpp
   e2e/ProgressRunTest.cpp
+  e2e/RecordsPanelRunTest.cpp
   e2e/CrossPromotionRunTest.cpp
 )

@@ -28,8 +28,8 @@ protected:
 };
 
 TEST_F(ProgressRun, GarageUpgradeAndPaintAreBoughtOnceAndDriven) {
-    // 1000 coins: the first engine level (400) and the blue paint (500) are bought; the
-    // second engine level (640) is then refused and nothing changes.
+    // 150 coins: the first engine level (80) and the blue paint (60) are bought; the
+    // second engine level (110) is then refused and nothing changes.
     const std::string script =
         R"([{"at":1.0,"click":"Btn_ClosePromo"},{"at":1.2,"click":"Btn_Next"},{"at":1.4,"click":"ModeCard0"},)"
         R"({"at":2.0,"click":"Btn_UpgradeEngine"},)" +
@@ -38,23 +38,23 @@ TEST_F(ProgressRun, GarageUpgradeAndPaintAreBoughtOnceAndDriven) {
         R"({"at":2.8,"click":"Btn_UpgradeEngine"},)" + DumpStep(3.0, "refused.json") +
         R"(,{"at":3.2,"click":"CarCard0"},{"at":4.0,"click":"LocationCard0"},{"at":4.6,"click":"Btn_PhonePlay"},)" +
         DumpStep(10.5, "run.json") + R"(,{"at":10.6,"quit":true}])";
-    auto r = Run(script, "--seconds 16 --set FirstTime=i:1 --set ONETIMECASH=i:1 --set TotalCurrency=i:1000");
+    auto r = Run(script, "--seconds 16 --set FirstTime=i:1 --set ONETIMECASH=i:1 --set TotalCurrency=i:150");
     ASSERT_EQ(r.exitCode, 0) << r.stderrText;
 
     const json one = ReadDump("one.json");
     ASSERT_TRUE(one.is_object());
     EXPECT_EQ(Setting(one, "Upgrade_0_Engine"), 1);
-    EXPECT_EQ(Setting(one, "TotalCurrency"), 600);
+    EXPECT_EQ(Setting(one, "TotalCurrency"), 70);
     EXPECT_EQ(one["game"]["progress"]["levels"]["Engine"], 1);
 
     const json refused = ReadDump("refused.json");
     ASSERT_TRUE(refused.is_object());
     EXPECT_EQ(Setting(refused, "Upgrade_0_Engine"), 1) << "a level the coins do not reach stays unbought";
-    EXPECT_EQ(Setting(refused, "TotalCurrency"), 100);
+    EXPECT_EQ(Setting(refused, "TotalCurrency"), 10);
     EXPECT_EQ(Setting(refused, "Paint_0"), 1);
     EXPECT_EQ(Setting(refused, "Paint_0_1"), 1);
     EXPECT_EQ(refused["game"]["menus"]["garage"]["paint"], "#1E88E5");
-    EXPECT_NE(r.stderrText.find("Upgrade_0_Engine level 2 for 640 coins: refused"), std::string::npos)
+    EXPECT_NE(r.stderrText.find("Upgrade_0_Engine level 2 for 110 coins: refused"), std::string::npos)
         << r.stderrText;
 
     // The run drives the upgraded car in its new paint.
