@@ -177,8 +177,8 @@ void MenuPanelsBuilder::MainPanel(MenuBuildKit& b, Transform* root, MainMenu& m,
     fc.menuDelay->SetActive(false);
     b.Button(MenuButtons::kVrMode, p, UiRect::At(UiAnchor::BottomRight, {-130, 50}, {220, 64}),
              "Menu/Button_VrMode", c.grey);
-    b.Button(MenuButtons::kRecords, p, UiRect::At(UiAnchor::BottomLeft, {130, 50}, {220, 64}),
-             "Records/Title", c.grey, "UI_StarsOn");
+    b.Button(MenuButtons::kRecords, p, UiRect::At(UiAnchor::TopLeft, {170, -230}, {300, 64}), "Records/Title",
+             c.grey, "UI_StarsOn");
     m.RecordsPanel = RecordsPanel::Build(b, root, MainMenu::kRecordsTween);
 }
 
