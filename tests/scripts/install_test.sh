@@ -24,8 +24,8 @@ appstreamcli validate --no-net "$prefix/share/metainfo/com.roadvane.game.metainf
 # The man page is the help text, and names no build path.
 grep -qF -- '--script FILE' "$prefix/share/man/man6/roadvane.6"
 ! grep -q "$(cd "$(dirname "$0")/../.." && pwd)" "$prefix/share/man/man6/roadvane.6"
-# Neither does the game.
-! grep -qaF "$(cd "$(dirname "$0")/../.." && pwd)" "$prefix/bin/roadvane" || { echo "the source path is in the binary"; exit 1; }
+# Neither does the game (a sanitizer build names its sources in its instrumentation).
+[ -n "${ROADVANE_SANITIZED:-}" ] || ! grep -qaF "$(cd "$(dirname "$0")/../.." && pwd)" "$prefix/bin/roadvane" || { echo "the source path is in the binary"; exit 1; }
 # The installed game reads the installed assets, not the source tree's.
 help=$(env -u ROADVANE_ASSETS "$prefix/bin/roadvane" --help)
 grep -qF "assets        $prefix/share/roadvane/assets" <<<"$help" || { echo "$help"; exit 1; }
