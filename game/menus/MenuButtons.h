@@ -52,6 +52,9 @@ struct MenuButtons {
     static constexpr const char* kPaintNext = "Btn_PaintNext";  // tries the next paint on
     static constexpr const char* kPaintBuy = "Btn_PaintBuy";    // buys the paint tried on
 
+    // Under the parking card: the parking scene with its level map open.
+    static constexpr const char* kParkingLevels = "Btn_ParkingLevels";
+
     // Tilt or touch before a run (ControllerSelection).
     static constexpr const char* kTiltControl = "TiltMode";
     static constexpr const char* kTouchControl = "TouchMode";
