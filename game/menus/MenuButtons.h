@@ -57,6 +57,8 @@ struct MenuButtons {
     // The records panel's location arrows (RecordsPanel).
     static constexpr const char* kPreviousRecords = "Btn_RecordsPrev";
     static constexpr const char* kNextRecords = "Btn_RecordsNext";
+    // Under the parking card: the parking scene with its level map open.
+    static constexpr const char* kParkingLevels = "Btn_ParkingLevels";
 
     // Tilt or touch before a run (ControllerSelection).
     static constexpr const char* kTiltControl = "TiltMode";

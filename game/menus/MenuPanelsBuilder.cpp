@@ -210,6 +210,10 @@ void MenuPanelsBuilder::ListPanels(MenuBuildKit& b, Transform* root, MainMenu& m
         mark->raycastTarget = false;
         modeSel->AllGameModes[static_cast<size_t>(modeIds[i])].SelecterImage = mark->gameObject();
     }
+    // Under the parking card (below its mark): straight to the level map, to replay a cleared
+    // level or go on.
+    b.Button(MenuButtons::kParkingLevels, mb, UiRect::Centered({480, -210}, {200, 60}), "Parking/Levels",
+             c.blue);
 
     // Garage: the shown car turns on its platform behind the panel; its card carries name,
     // price and lock, and the arrows browse.

@@ -58,8 +58,9 @@ GameObject* FinishMenu(const UiKit& kit, Transform* parent, KestorDoubleCoin& dc
                          {80, 10});
     dc.GameCompleteEarnScore = values[0];
     dc.GameCompleteTotalScore = values[1];
-    // Across the body's top under the title bar, shrinking into it in a longer language.
-    rv::ui::Text* best = kit.Label("TopScore", fp, UiRect::At(UiAnchor::Top, {0, -34}, {560, 44}),
+    // In the strip between the title bar and the coin rows (not over the title), shrinking into
+    // it in a longer language.
+    rv::ui::Text* best = kit.Label("TopScore", fp, UiRect::At(UiAnchor::Top, {0, -113}, {560, 44}),
                                    "NEW BEST!", {.size = 28, .color = c.gold});
     best->resizeTextForBestFit = true, best->resizeTextMaxSize = 28, best->resizeTextMinSize = 14;
     best->wrap = false;

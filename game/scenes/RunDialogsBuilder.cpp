@@ -45,7 +45,9 @@ EndDialog RunDialogsBuilder::End(const UiKit& kit, Transform* root, GamePlayMana
     e.score2Text = values[0];
     e.score1Text = values[1];
     // The run's figures, each with its mark when it beat the best of this mode and location.
-    // Written in English: the scene's translator shows them in the player's language.
+    // Written in English: the scene's translator shows them in the player's language. The
+    // value's box ends short of the mark's, so a mark filling its box in a long language
+    // stays off the figure.
     static constexpr const char* kStats[][2] = {{"DistanceRow", "DISTANCE"},
                                                 {"TopSpeedRow", "TOP SPEED"},
                                                 {"NearMissesRow", "NEAR MISSES"},
@@ -55,7 +57,7 @@ EndDialog RunDialogsBuilder::End(const UiKit& kit, Transform* root, GamePlayMana
         rv::GameObject* row = kit.Box(kStats[i][0], d.body(), UiRect::Centered({0, y}, {600, 42}));
         kit.Label("Label", row->transform(), UiRect::Centered({-170, 0}, {260, 40}), kStats[i][1],
                   {.size = 24, .color = c.subtitle, .align = rv::ui::TextAnchor::MiddleLeft});
-        e.summary[i] = kit.Label("Value", row->transform(), UiRect::Centered({60, 0}, {180, 40}), "0",
+        e.summary[i] = kit.Label("Value", row->transform(), UiRect::Centered({50, 0}, {180, 40}), "0",
                                  {.size = 26, .align = rv::ui::TextAnchor::MiddleRight});
         rv::ui::Text* best = kit.Label("NewBest", row->transform(), UiRect::Centered({230, 0}, {170, 40}),
                                        "NEW BEST", {.size = 20, .color = c.gold});

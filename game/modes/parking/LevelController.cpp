@@ -128,6 +128,8 @@ void LevelController::Start() {
     if (auto* b = startButton.Get()) b->SetActive(true);
     rv::Log::Info("Parking level {} (index {}, {}) ready", ParkingSettings::CurrentLevelID() + 1,
                   ParkingSettings::ActualLevelID(), CurrentLevel.name);
+    // Over the waiting lot: a cleared tile replays that level, the next one's tile closes the map.
+    if (mapAtStart) ShowLevelMap(true);
 }
 
 // --- Level set-up ----------------------------------------------------------------------------

@@ -94,6 +94,7 @@ public:
     };
     std::vector<MapTile> mapTiles;
     rv::Handle<rv::GameObject> mapPanel;
+    bool mapAtStart = false;  // the level map opens as the scene starts (the menu's LEVELS button)
     void ShowLevelMap(bool on);
     void MapTileButton(int tile);
     int MapFirstLevel() const;  // 1-based level number on the first tile

@@ -2,6 +2,8 @@
 // the menus do ("GameMode" 6 and the ParkingJam flag) and plays the player's current level.
 #include "game/modes/parking/ParkingJamScene.h"
 
+#include <utility>
+
 #include "engine/audio/AudioListener.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -148,6 +150,8 @@ void BuildParkingJamModeScene() {
     h.winStars = hud.winStars;
     h.mapButton = hud.mapButton;
     lc->mapPanel = hud.mapPanel;
+    // The menu's LEVELS button asks once; a later load of the scene starts on the lot.
+    lc->mapAtStart = std::exchange(GameModeSelection::ParkingLevelMap, false);
     for (const ParkingMapTile& t : hud.mapTiles) lc->mapTiles.push_back({t.root, t.number, t.stars});
     h.movesPanel = hud.movesPanel;
     h.movesText = hud.movesText;

@@ -2,8 +2,9 @@
 // nine languages, read back from the runner's dump (`rect` of each UI object): no button
 // lies off the screen or over a sibling, no label sits over a button beside it, no caption
 // spills out of its button or crosses its padding, and buttons of one row share one caption
-// size. Arabic mirrors the menus (and only the menus). One test per screen shape; its 54 runs
-// (nine languages, six walks) go in parallel.
+// size. A run's end dialogs show their NEW BEST marks whole, off every other text and inside
+// the dialog. Arabic mirrors the menus (and only the menus). One test per screen shape; its
+// runs (nine languages, every walk) go in parallel.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -54,7 +55,9 @@ struct Walk {
     const char* name;
     const char* scene;  // "" the first scene
     double start;       // s, the first step (past the countdown in a run)
-    std::vector<std::pair<std::string, std::string>> steps;  // {click or "key:NAME", panel shown after it}
+    // {click, "key:NAME", "keydown:NAME", "call:Behaviour.Method" or "wait:SECONDS"; the panel
+    // shown after it, "" to go on without a dump}
+    std::vector<std::pair<std::string, std::string>> steps;
 };
 
 // From a plain launch to each panel; the dump after each step is named after the panel.
@@ -74,6 +77,28 @@ const std::vector<Walk>& Walks() {
         {"quit", "", 1.2, {{"Btn_Exit", "quit"}}},
         {"reward", "", 1.2, {{"Btn_Menu_VideoAvialable", "reward"}, {"Btn_WatchReward", "noVideo"}}},
         {"hud", "Level1", 4.4, {{"", "hud"}, {"key:Escape", "pause"}}},
+        // A first run on a fresh store beats every best it has: full throttle, then a crash
+        // whose revive offer runs out. Without coins the run-over dialog marks its rows...
+        {"runOver",
+         "Level1",
+         2.0,
+         {{"keydown:Up", ""},
+          {"wait:3", ""},
+          {"call:PlayerCar.DisableController", ""},
+          {"wait:6.5", ""},
+          {"", "runOver"}}},
+        // ... and with coins, collected without the video, the finish menu says NEW BEST!.
+        {"runComplete",
+         "Level1",
+         2.0,
+         {{"keydown:Up", ""},
+          {"wait:2.5", ""},
+          {"call:ScenarioHooks.AddCoin", ""},
+          {"call:ScenarioHooks.AddCoin", ""},
+          {"wait:0.5", ""},
+          {"call:PlayerCar.DisableController", ""},
+          {"wait:6", ""},
+          {"Btn_Single", "runComplete"}}},
     };
     return w;
 }
@@ -147,11 +172,16 @@ protected:
         double at = walk.start;
         if (!*walk.scene) script += R"({"at":1.0,"click":"Btn_ClosePromo"},)";
         for (const auto& [action, panel] : walk.steps) {
-            if (action.rfind("key:", 0) == 0) {
-                script += R"({"at":)" + std::to_string(at) + R"(,"key":")" + action.substr(4) + R"("},)";
-            } else if (!action.empty()) {
-                script += R"({"at":)" + std::to_string(at) + R"(,"click":")" + action + R"("},)";
+            const size_t colon = action.find(':');
+            const std::string verb = colon == std::string::npos ? "click" : action.substr(0, colon);
+            const std::string what = colon == std::string::npos ? action : action.substr(colon + 1);
+            if (verb == "wait") {
+                at += std::stod(what);
+                continue;
             }
+            if (!action.empty())
+                script += R"({"at":)" + std::to_string(at) + R"(,")" + verb + R"(":")" + what + R"("},)";
+            if (panel.empty()) continue;
             at += 0.6;  // past the panels' tweens
             script +=
                 R"({"at":)" + std::to_string(at) + R"(,"dump":")" + DumpPath(code, panel).string() + R"("},)";
@@ -270,11 +300,44 @@ std::vector<std::string> Faults(const json& dump, const Rect& screen) {
     return out;
 }
 
+// The NEW BEST marks shown in a run's end dialog: each whole (no spilled text, its lines in its
+// box), inside the dialog's panel, below its title bar and clear of every other text shown in
+// the dialog. Returns the faults and counts the marks checked.
+std::vector<std::string> MarkFaults(const json& dump, const std::string& dialog, int& marks) {
+    std::vector<std::string> out;
+    const json& objects = dump["objects"];
+    const std::string panel = dialog + "/Panel";
+    if (!Shown(objects, panel) || !Has(objects[panel], "rect")) return {dialog + " is not shown"};
+    const Rect box = RectOf(objects[panel]);
+    const Rect bar = RectOf(objects[panel + "/TitleBar"]);
+    std::vector<std::string> texts;
+    for (auto it = objects.begin(); it != objects.end(); ++it)
+        if (it.key().rfind(panel + "/", 0) == 0 && Has(it.value(), "text") &&
+            !it.value()["text"].get<std::string>().empty() && Shown(objects, it.key()))
+            texts.push_back(it.key());
+    for (const std::string& t : texts) {
+        const std::string leaf = t.substr(t.rfind('/') + 1);
+        if (leaf != "NewBest" && leaf != "TopScore") continue;
+        ++marks;
+        const json& o = objects[t];
+        const Rect lines = TextRectOf(o);
+        if (Has(o, "overflows")) out.push_back(t + " spills out of its box");
+        if (!Inside(lines, RectOf(o), 1)) out.push_back(t + " runs out of its box");
+        if (!Inside(lines, box, 0)) out.push_back(t + " runs out of the dialog");
+        if (Overlap(lines, bar) > 1) out.push_back(t + " lies on the title bar");
+        for (const std::string& other : texts)
+            if (other != t && Overlap(lines, TextRectOf(objects[other])) > 1)
+                out.push_back(t + " overlaps " + other);
+    }
+    return out;
+}
+
 const std::vector<std::string>& Panels() {
     static std::vector<std::string> p;
     if (p.empty())
         for (const Walk& w : Walks())
-            for (const auto& step : w.steps) p.push_back(step.second);
+            for (const auto& step : w.steps)
+                if (!step.second.empty()) p.push_back(step.second);
     return p;
 }
 
@@ -294,6 +357,18 @@ TEST_P(LayoutFitRun, NothingIsClippedOrOverlapsInAnyLanguage) {
     EXPECT_TRUE(Shown(garage["objects"], "Canvas/CarSelectionPanel"));
     EXPECT_TRUE(Shown(Read("fr", "quit")["objects"], "Canvas/QuitPanel_Normal"));
     EXPECT_TRUE(Shown(Read("ja", "pause")["objects"], "Canvas/pauseMenu"));
+    // The end dialogs' marks in every language; a run that beat nothing would check none.
+    for (const char* code : kCodes) {
+        SCOPED_TRACE(code);
+        int over = 0, complete = 0;
+        for (const std::string& f : MarkFaults(Read(code, "runOver"), "Canvas/endDialog", over))
+            ADD_FAILURE() << f;
+        for (const std::string& f :
+             MarkFaults(Read(code, "runComplete"), "Canvas/DoubleCoin/finishMenu", complete))
+            ADD_FAILURE() << f;
+        EXPECT_GE(over, 3) << "distance, top speed and time are a first run's bests";
+        EXPECT_EQ(complete, 1) << "NEW BEST! for the coins";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, LayoutFitRun, ::testing::ValuesIn(kShapes),

@@ -362,3 +362,47 @@ TEST_F(ParkingPause, TheLevelMapShowsTheStarsAndReplaysAClearedLevel) {
     EXPECT_EQ(back["coins"], 0) << "a level played again pays nothing";
     EXPECT_EQ(back["bestStars"], 0);
 }
+
+// The menu's LEVELS button under the parking card loads the puzzle with its level map open over
+// the waiting lot; a cleared tile plays that level again. The map is asked for once: the card
+// itself, later in the same launch, starts on the lot.
+TEST_F(ParkingPause, TheMenusLevelsButtonOpensTheLevelMap) {
+    rv::Log::SetQuiet(true);
+    auto r =
+        Run(R"([{"at":1.0,"click":"Btn_ClosePromo"},{"at":1.2,"click":"Btn_Next"},)"
+            R"({"at":1.4,"click":"Btn_ParkingLevels"},)" +
+                DumpStep(4.0, "map.json") + R"(,{"at":4.2,"click":"MapTile1"},)" +
+                DumpStep(6.0, "again.json") + R"(,{"at":6.2,"key":"Escape"},{"at":6.6,"click":"Btn_Menu"},)" +
+                R"({"at":9.0,"click":"Btn_ClosePromo"},{"at":9.2,"click":"Btn_Next"},)" +
+                R"({"at":9.4,"click":"ModeCard6"},)" + DumpStep(12.0, "card.json") +
+                R"(,{"at":12.1,"quit":true}])",
+            "--set FirstTime=i:1 --set FirsTime=i:1 --set settings_ActualLevelID=i:2 "
+            "--set settings_CurrentLevelID=i:2 --set settings_Stars1=i:3 --set settings_Stars2=i:2");
+    ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+    const auto map = ReadDump("map.json");
+    ASSERT_TRUE(map.is_object()) << "no dump";
+    const auto& p = map["game"]["parking"];
+    EXPECT_EQ(p["startStage"], true) << "the lot waits under the map";
+    ASSERT_EQ(p["map"].size(), 3u) << p.dump();
+    EXPECT_EQ(p["map"][0], (nlohmann::json{{"level", 1}, {"stars", 3}, {"cleared", true}}));
+    EXPECT_EQ(p["map"][1]["stars"], 2);
+    EXPECT_EQ(p["map"][2], (nlohmann::json{{"level", 3}, {"stars", 0}, {"cleared", false}}));
+    // Its tiles are on screen: the cleared ones and the next, no more.
+    int shown = 0;
+    for (const auto& [path, o] : map["objects"].items())
+        if (path.find("/LevelMap/MapTile") != std::string::npos && path.rfind('/') == path.find("/MapTile") &&
+            o["active"] == true)
+            ++shown;
+    EXPECT_EQ(shown, 3);
+
+    const auto again = ReadDump("again.json")["game"]["parking"];
+    EXPECT_EQ(again["mapLevel"], 2);
+    EXPECT_EQ(again["levelName"], "L2");
+    EXPECT_EQ(again["currentLevel"], 3) << "the level reached stays";
+    EXPECT_TRUE(again["map"].empty()) << "the map closed";
+
+    const auto card = ReadDump("card.json");
+    ASSERT_TRUE(card.is_object()) << "no dump";
+    EXPECT_EQ(card["game"]["parking"]["currentLevel"], 3);
+    EXPECT_TRUE(card["game"]["parking"]["map"].empty()) << "the plain card starts on the lot";
+}

@@ -126,7 +126,7 @@ UiDialogParts EndDialog(const UiKit& kit, Transform* root) {
         GameObject* row = kit.Box(stats[i][0], d.body(), UiRect::Centered({0, 60.0f - 46.0f * i}, {600, 42}));
         kit.Label("Label", row->transform(), UiRect::Centered({-170, 0}, {260, 40}), stats[i][1],
                   {.size = 24, .color = c.subtitle, .align = rv::ui::TextAnchor::MiddleLeft});
-        kit.Label("Value", row->transform(), UiRect::Centered({60, 0}, {180, 40}), "0",
+        kit.Label("Value", row->transform(), UiRect::Centered({50, 0}, {180, 40}), "0",
                   {.size = 26, .align = rv::ui::TextAnchor::MiddleRight});
         kit.Label("NewBest", row->transform(), UiRect::Centered({230, 0}, {170, 40}), "NEW BEST",
                   {.size = 20, .color = c.gold})
