@@ -46,6 +46,7 @@
 #include "engine/ui/StoreNotice.h"
 #include "engine/ui/UiSystem.h"
 #include "game/ads/AdBootstrap.h"
+#include "game/app/DisplayOptions.h"
 #include "game/content/art/Icons.h"
 #include "game/content/sound/GameSounds.h"
 #include "game/core/DeveloperMode.h"
@@ -199,6 +200,7 @@ bool WantsDumps(const app::CommandLine& cl, const std::vector<app::ScenarioStep>
 struct Systems {
     app::ScenarioRunner* runner = nullptr;
     rv::RenderSystem* render = nullptr;
+    rv::Window* window = nullptr;  // null in a headless run
 };
 
 // System order is frame order within each hook: input first, then the script, physics,
@@ -207,6 +209,7 @@ struct Systems {
 Systems AddSystems(rv::Engine& engine, const app::CommandLine& cl, std::vector<app::ScenarioStep> steps,
                    rv::Window* window) {
     Systems s;
+    s.window = window;
     if (cl.headless) engine.AddSystem(std::make_unique<HeadlessInput>());
     else engine.AddSystem(std::make_unique<rv::PlatformSystem>());
     s.runner = static_cast<app::ScenarioRunner*>(
@@ -233,6 +236,7 @@ void InstallGame(const app::CommandLine& cl) {
     // The dump's "game" section (with its "ads") exists in every scene, menus included; the
     // scenes that add sections of their own (the zombie mode) install theirs over it.
     GameStateSection::Install();
+    DisplayOptions::Install();
 }
 
 // --scene names the first scene; without it the first of the build order is loaded.
@@ -276,7 +280,15 @@ bool RunIsOver(const app::CommandLine& cl, rv::Engine& engine, const app::Scenar
 // and idles while the game is paused or the window hidden.
 rv::PacedFrame PaceWindowFrame(const app::CommandLine& cl, rv::FramePacer& pacer,
                                rv::PlatformSystem* platform, const app::ScenarioRunner& runner,
-                               rv::RenderSystem& render) {
+                               rv::RenderSystem& render, rv::Window* window) {
+    // The settings' vsync switch reaches the window on the next frame; a driver that
+    // refuses is asked again only when the wish changes.
+    static std::optional<bool> asked;
+    if (window && asked != rv::Application::vSync()) {
+        asked = rv::Application::vSync();
+        if (window->vsync() != *asked && !window->SetVSync(*asked))
+            rv::Log::Warn("window: the driver keeps its own vsync (asked for {})", *asked ? "on" : "off");
+    }
     // The game's own target wins over the display's rate.
     const int target = rv::Application::targetFrameRate();
     double fps = target > 0 ? target : rv::Screen::currentResolution().refreshRate;
@@ -322,7 +334,8 @@ void RunFrames(const app::CommandLine& cl, rv::Engine& engine, const Systems& sy
                                             [&trimInFrames](const rv::Scene&) { trimInFrames = 90; });
     while (!RunIsOver(cl, engine, *systems.runner, frame, elapsed)) {
         rv::PacedFrame paced{dt, true};
-        if (!cl.headless) paced = PaceWindowFrame(cl, pacer, platform, *systems.runner, *systems.render);
+        if (!cl.headless)
+            paced = PaceWindowFrame(cl, pacer, platform, *systems.runner, *systems.render, systems.window);
         const auto tickStart = TraceClock::now();
         engine.Tick(paced.delta, paced.draw);
 #if defined(__GLIBC__)
@@ -408,6 +421,7 @@ int Run(int argc, char** argv) {
     InstallGame(cl);
     if (auto failed = CheckFirstScene(cl.scene)) return *failed;
     ApplySets(cl);
+    DisplayOptions::Apply();  // the stored frame cap, vsync and text size, before the first frame
     LoadFirstScene(cl.scene);
     trace.Mark("first scene built");
 

@@ -24,6 +24,7 @@ struct AppState {
     std::optional<SystemLanguage> language;
     std::optional<NetworkReachability> reachability;
     int targetFrameRate = -1;
+    bool vSync = true;
     std::function<void(const std::string&)> urlHandler;
     std::string dataPath;
     // Last probe of the routing tables and when it was made.
@@ -115,6 +116,8 @@ void Application::SetInternetReachabilityOverride(std::optional<NetworkReachabil
 
 int Application::targetFrameRate() { return A().targetFrameRate; }
 void Application::SetTargetFrameRate(int fps) { A().targetFrameRate = fps <= 0 ? -1 : fps; }
+bool Application::vSync() { return A().vSync; }
+void Application::SetVSync(bool on) { A().vSync = on; }
 
 bool Application::OpenURL(const std::string& url) {
     std::string safe, reason;

@@ -32,6 +32,10 @@ public:
 
     static int targetFrameRate();  // frames per second; -1 = the platform default
     static void SetTargetFrameRate(int fps);
+    // Whether a window's buffer swap waits for the display; the window follows a change on
+    // its next frame (a driver that refuses keeps swapping freely).
+    static bool vSync();
+    static void SetVSync(bool on);
 
     // Opens http, https, mailto, "market://" and "itms-apps://" addresses; anything else is
     // refused with a log line. Characters not allowed in a URL are percent-encoded, control

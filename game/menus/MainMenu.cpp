@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 #include "engine/platform/Application.h"
+#include "game/app/DisplayOptions.h"
 #include "game/app/StartScreen.h"
 #include "game/core/GameKeys.h"
 #include "game/core/GameLanguages.h"
@@ -27,8 +28,8 @@ bool Up(const MainMenu::Panel& p) { return p.Get() && p.Get()->activeInHierarchy
 }  // namespace
 
 void MainMenu::Awake() {
-    // Vertical sync off, 60 fps: the engine has no vsync switch of its own; the frame rate cap rules.
-    rv::Application::SetTargetFrameRate(60);
+    // The player's frame cap (by default the display's own rate), vsync and text size.
+    DisplayOptions::Apply();
 }
 
 void MainMenu::Start() {

@@ -23,6 +23,7 @@
 #include "game/menus/GamePlayModeSelection.h"
 #include "game/menus/GarageTurntable.h"
 #include "game/menus/GarageUpgrades.h"
+#include "game/menus/GraphicsPanelBuilder.h"
 #include "game/menus/LevelSelection.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/MenuBuildKit.h"
@@ -437,6 +438,7 @@ void MenuPanelsBuilder::Settings(MenuBuildKit& b, Transform* root, MainMenu& m) 
                                    std::nullopt, "flagImgGo");
     b.Button(MenuButtons::kPrivacy, p, UiRect::Centered({0, -235}, {320, 72}), "Settings/Button_Privacy",
              c.grey);
+    GraphicsPanelBuilder::Build(b, root, p);  // display and accessibility, over the settings
 }
 
 void MenuPanelsBuilder::Dialogs(MenuBuildKit& b, Transform* root, MainMenu& m) {

@@ -192,6 +192,7 @@ void HWY_PlayerHandler::CheckSide(bool right) {
 
 void HWY_PlayerHandler::NearMiss() {
     PlayEffect(gameObject(), "NearMissSound", HWY_Properties::Get().nearMissAudioClip, 0.25f);
+    HWY_Viewport::Cue("Game/Cue_NearMiss");
     if (!GamePrefs::VrMode())
         if (HWY_Viewport* v = HWY_Viewport::Instance()) v->ShowPoints(RunTuning::Get().nearMissValue);
     GamePlayManager::totalCoins += RunTuning::Get().nearMissValue;
@@ -247,6 +248,7 @@ void HWY_PlayerHandler::OnCollisionEnter(const rv::Collision& c) {
     }
     if (rv::ParticleSystem* ps = HitEffect.Get()) ps->Play();
     PlayEffect(gameObject(), "CrashSound", HWY_Properties::Get().CrashSound, 0.25f);
+    HWY_Viewport::Cue("Game/Cue_Crash");
     if (hitCounter <= 0.0f) {
         OneTimeCollision = true;
         FatalCollision();
@@ -299,6 +301,7 @@ rv::Routine HWY_PlayerHandler::DeactivateLater(rv::Handle<rv::GameObject> car) {
 
 void HWY_PlayerHandler::FatalCollision() {
     OneTimeCollision = true;
+    HWY_Viewport::Cue("Game/Cue_Crash");
     gameObject()->SendMessage("DisableController", {}, rv::SendMessageOptions::DontRequireReceiver);
     HideSteeringWheel();
 }

@@ -74,6 +74,7 @@ const std::vector<Walk>& Walks() {
           {"Btn_VrPlay", "gamepad"}}},
         {"store", "", 1.2, {{"Btn_CoinBg", "store"}}},
         {"settings", "", 1.2, {{"Btn_Option", "settings"}, {"Btn_Privacy", "privacy"}}},
+        {"display", "", 1.2, {{"Btn_Option", "settingsUnder"}, {"Btn_Graphics", "display"}}},
         {"quit", "", 1.2, {{"Btn_Exit", "quit"}}},
         {"reward", "", 1.2, {{"Btn_Menu_VideoAvialable", "reward"}, {"Btn_WatchReward", "noVideo"}}},
         {"hud", "Level1", 4.4, {{"", "hud"}, {"key:Escape", "pause"}}},
@@ -197,6 +198,7 @@ protected:
             std::to_string(language);
         if (*s.safeArea) cmd += std::string(" --safe-area ") + s.safeArea;
         if (*walk.scene) cmd += std::string(" --scene ") + walk.scene;
+        cmd += extraArgs;
         cmd += " >/dev/null 2>'" + (run / "err.txt").string() + "'";
         const int status = std::system(cmd.c_str());
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
@@ -236,6 +238,7 @@ protected:
     }
 
     fs::path dir;
+    std::string extraArgs;  // after the shape's and language's switches
 };
 
 // What one dump breaks, one line per fault.
@@ -372,6 +375,28 @@ TEST_P(LayoutFitRun, NothingIsClippedOrOverlapsInAnyLanguage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, LayoutFitRun, ::testing::ValuesIn(kShapes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The largest text size: captions shrink to fit their buttons, labels keep off them.
+class LargeTextLayoutRun : public LayoutFitRun {};
+
+// Off until the rows that share one caption size and the tight buttons (progress, VR, the
+// handbrake) shrink with the text size; run it with --gtest_also_run_disabled_tests.
+TEST_P(LargeTextLayoutRun, DISABLED_NothingIsClippedOrOverlapsAtTheLargestTextSize) {
+    extraArgs = " --set TextSize=i:2";
+    RunAll();
+    if (HasFatalFailure()) return;
+    for (const char* code : kCodes)
+        for (const std::string& panel : Panels()) {
+            SCOPED_TRACE(std::string(code) + " " + panel);
+            const json d = Read(code, panel);
+            ASSERT_TRUE(d.is_object() && d.contains("objects")) << "no dump";
+            EXPECT_NEAR(d["display"]["textScale"].get<double>(), 1.4, 1e-6);
+            for (const std::string& f : Faults(d, SafeRect(GetParam()))) ADD_FAILURE() << f;
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, LargeTextLayoutRun, ::testing::Values(kShapes[0]),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Read back in Arabic against English: the menus mirror about the screen's middle (rows, the

@@ -8,6 +8,7 @@ list(APPEND GAME_TEST_SOURCES
   scenes/HudClearanceTest.cpp
   e2e/HighwayRunTest.cpp
   e2e/HighwayFaultsTest.cpp
+  e2e/DisplayOptionsRunTest.cpp
   e2e/TrafficRunTest.cpp
   e2e/VrHudTest.cpp
   e2e/SpeedometerRunTest.cpp
