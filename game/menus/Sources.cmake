@@ -3,6 +3,8 @@ list(APPEND GAME_SOURCES
   menus/GameModeSelection.cpp
   menus/GamePlayModeSelection.cpp
   menus/TotalCurrency.cpp
+  menus/ControlsDialog.cpp
+  menus/ControlsPanelBuilder.cpp
   menus/OpenMenuPanel.cpp
   menus/MainMenu.cpp
   menus/MenuBackButton.cpp
