@@ -132,11 +132,15 @@ void KeyBindings::Load() {
         if (ValidPad(p)) t.pad[i] = p;
         else Log::Warn("Input: stored pad button {} for {} is no button", p, kShipped[i].name);
     }
-    // Two actions stored on one key (an edited store): the later one falls back to its default
-    // when that is free, so no key drives two actions.
+    // Two actions stored on one key (an edited store): the one off its default key goes back
+    // to it, so no key drives two actions.
     for (size_t i = 0; i < kCount; ++i)
-        for (size_t j = 0; j < i; ++j)
-            if (t.key[j] == t.key[i]) t.key[i] = kShipped[i].key;
+        for (size_t j = 0; j < kCount; ++j)
+            if (j != i && t.key[j] == t.key[i] && t.key[i] != kShipped[i].key) {
+                Log::Warn("Input: {} and {} stored on one key '{}'; {} takes '{}'", kShipped[i].name,
+                          kShipped[j].name, t.key[i], kShipped[i].name, kShipped[i].key);
+                t.key[i] = kShipped[i].key;
+            }
     SdlInput::SetMatchByLetter(Settings::GetInt("Bind_ByLetter") != 0);
     t.loaded = true;
 }

@@ -179,9 +179,7 @@ bool SdlInput::HandleEvent(const SDL_Event& e) {
     switch (e.type) {
         case SDL_KEYDOWN:
         case SDL_KEYUP:
-            if (!e.key.repeat)
-                device_.Key(gMatchByLetter ? KeyName(e.key.keysym.sym) : ScancodeName(e.key.keysym.scancode),
-                            e.type == SDL_KEYDOWN);
+            if (!e.key.repeat) Key(e.key.keysym.scancode, e.key.keysym.sym, e.type == SDL_KEYDOWN);
             return true;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
@@ -308,6 +306,10 @@ bool SdlInput::HandleEvent(const SDL_Event& e) {
             return true;
         default: return false;
     }
+}
+
+void SdlInput::Key(int scancode, int keycode, bool down) {
+    device_.Key(gMatchByLetter ? KeyName(keycode) : ScancodeName(scancode), down);
 }
 
 void SdlInput::EndEvents(float dt) { device_.EndEvents(dt, hasAccelerometer()); }

@@ -26,6 +26,8 @@ public:
     // True when the event was an input event (handled here).
     bool HandleEvent(const SDL_Event& event);
     void EndEvents(float dt);
+    // A key event: by its scancode (its position), or by its keycode when matching by letter.
+    void Key(int sdlScancode, int sdlKeycode, bool down);
     // Drains SDL's queue through HandleEvent, for hosts without a window (the platform pump
     // polls itself); returns the number of events.
     int PumpInputEvents();
