@@ -13,6 +13,8 @@ Keys:
   Space                 handbrake                 Left Shift            boost
   Escape                pause / back              Alt + mouse, Z / C    tilt the phone
   R                     recentre the VR view      G / H                 screenshot (screen size / 5x)
+  V                     camera view               (keys by position: W/A/S/D are Z/Q/S/D on AZERTY;
+                                                   Settings > CONTROLS rebinds them)
   F11, Alt+Enter        full screen on and off (a borderless window covering the display)
   Gamepad: right trigger accelerates, left trigger brakes, left stick steers, Back pauses.
   With --developer, in the menu: Q or D erases every save, P adds 100000 coins,

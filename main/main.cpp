@@ -30,6 +30,8 @@
 #include "engine/core/StateDump.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/input/KeyBindings.h"
+#include "engine/input/SdlInput.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/CrashHandler.h"
@@ -406,6 +408,9 @@ int Run(int argc, char** argv) {
     } soundFill;
     StartSoundCache(cl);
 
+    // The player's axes.json and gamecontrollerdb.txt sit beside window.json.
+    rv::Input::SetUserConfigDir(Folders(cl).config);
+    rv::SdlInput::SetUserConfigDir(Folders(cl).config);
     std::unique_ptr<rv::Window> window;
     const std::string windowStatePath = rv::WindowState::PathIn(Folders(cl).config);
     if (auto failed = OpenWindow(cl, windowStatePath, trace, window)) return *failed;
@@ -419,6 +424,7 @@ int Run(int argc, char** argv) {
     trace.Mark("engine and systems up");
 
     InstallGame(cl);
+    rv::KeyBindings::Load();
     if (auto failed = CheckFirstScene(cl.scene)) return *failed;
     ApplySets(cl);
     DisplayOptions::Apply();  // the stored frame cap, vsync and text size, before the first frame

@@ -16,6 +16,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/input/KeyBindings.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
@@ -132,6 +133,10 @@ rv::Routine GamePlayManager::StartRoutine() {
 }
 
 void GamePlayManager::Update() {
+    // The camera key does what the HUD's camera button does, while driving.
+    if (!isFinished && !isPaused &&
+        rv::Input::GetKeyDown(rv::KeyBindings::ListenedKey(rv::InputAction::Camera)))
+        ChangeCameraValue();
     if (!rv::Input::GetKeyDown("Escape")) return;
     // Back on a message over the end screens closes the message; the end screen stays.
     if (isFinished && (Shown(RewardErrorDialouge) || Shown(WifiErrorDialouge))) {

@@ -5,6 +5,7 @@
 #include "engine/ui/Scrollbar.h"
 #include "game/app/GDPRManager.h"
 #include "game/core/events/NoxEvents.h"
+#include "game/menus/ControlsDialog.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/MenuButtons.h"
 #include "game/menus/Menus.h"
@@ -39,6 +40,7 @@ bool MenuBackButton::BackKeyAllowed() {
     if (MainMenu::isLevelLoading || MainMenu::IsPopupShow) return false;
     // The consent dialog waits for its answer.
     if (GDPRManager* consent = GDPRManager::Static(); consent && consent->DialogShown()) return false;
+    if (ControlsDialog::open()) return false;  // it closes itself
     MainMenu* m = MainMenu::Static.Get();
     if (!m) return true;
     return !Up(m->PrivacyPanel) && !Up(m->FirstTime_Bouns) && !Up(m->Reward_Offer);

@@ -19,6 +19,7 @@
 #include "game/core/events/NoxButton.h"
 #include "game/core/events/NoxEvents.h"
 #include "game/menus/CarSelection.h"
+#include "game/menus/ControlsPanelBuilder.h"
 #include "game/menus/GameModeSelection.h"
 #include "game/menus/GamePlayModeSelection.h"
 #include "game/menus/GarageTurntable.h"
@@ -439,6 +440,7 @@ void MenuPanelsBuilder::Settings(MenuBuildKit& b, Transform* root, MainMenu& m) 
     b.Button(MenuButtons::kPrivacy, p, UiRect::Centered({0, -235}, {320, 72}), "Settings/Button_Privacy",
              c.grey);
     GraphicsPanelBuilder::Build(b, root, p);  // display and accessibility, over the settings
+    ControlsPanelBuilder::AddOpenButton(b, p, ControlsPanelBuilder::Build(b, root));
 }
 
 void MenuPanelsBuilder::Dialogs(MenuBuildKit& b, Transform* root, MainMenu& m) {

@@ -5,6 +5,8 @@ list(APPEND GAME_SOURCES
   menus/TotalCurrency.cpp
   menus/GraphicsDialog.cpp
   menus/GraphicsPanelBuilder.cpp
+  menus/ControlsDialog.cpp
+  menus/ControlsPanelBuilder.cpp
   menus/OpenMenuPanel.cpp
   menus/MainMenu.cpp
   menus/MenuBackButton.cpp

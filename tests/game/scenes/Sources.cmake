@@ -7,6 +7,7 @@ list(APPEND GAME_TEST_SOURCES
   scenes/PlayerCarLooksTest.cpp
   scenes/HudClearanceTest.cpp
   e2e/HighwayRunTest.cpp
+  e2e/ControlsRunTest.cpp
   e2e/HighwayFaultsTest.cpp
   e2e/DisplayOptionsRunTest.cpp
   e2e/TrafficRunTest.cpp
