@@ -233,17 +233,13 @@ Font* Font::Get(FontFace which) {
     if (r.failed[i]) return nullptr;
     const FaceSpec& spec = kSpecs[i];
     std::unique_ptr<Impl> impl;
-    const char* why = "";
     std::string tried;
     auto attempt = [&](const Source& src) {
         if (impl) return;
         const char* reason = "";
         impl = r.Open(src, reason);
         if (impl && !r.overrides[i] && !Covers(*impl, spec.sample)) impl.reset(), reason = "lacks the script";
-        if (!impl) {
-            tried += (tried.empty() ? "'" : ", '") + src.path + "' (" + reason + ")";
-            why = reason;
-        }
+        if (!impl) tried += (tried.empty() ? "'" : ", '") + src.path + "' (" + reason + ")";
     };
     if (r.overrides[i]) {
         attempt(*r.overrides[i]);
@@ -263,7 +259,7 @@ Font* Font::Get(FontFace which) {
     }
     if (!impl) {
         r.failed[i] = true;
-        Log::Warn("Font {}: cannot load any of {}: {}; its characters will not show", i, tried, why);
+        Log::Warn("Font {}: cannot load any of {}; its characters will not show", i, tried);
         return nullptr;
     }
     std::unique_ptr<Font> f(new Font());
