@@ -112,6 +112,9 @@ int PickFont(uint32_t c, bool bold, int previous) {
                               FontFace::Korean};
     for (FontFace face : order)
         if (Font* g = Font::Get(face); g && g->HasGlyph(c)) return g->id();
+    // Not a character the game's faces carry (a typed name, a new text): the system's.
+    if (c > ' ' && c != 0xFFFD)
+        if (Font* g = Font::ForCharacter(c, bold)) return g->id();
     if (f) return f->id();  // shown as the missing-glyph box
     for (FontFace face : order)
         if (Font* g = Font::Get(face)) return g->id();

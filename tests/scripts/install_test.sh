@@ -10,6 +10,8 @@ prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >"$work/install.log"
 for f in bin/roadvane share/applications/com.roadvane.game.desktop share/roadvane/assets/ui/style.json \
          share/metainfo/com.roadvane.game.metainfo.xml share/man/man6/roadvane.6 share/doc/roadvane/copyright \
+         share/roadvane/assets/fonts/NotoSans-Regular.ttf share/roadvane/assets/fonts/NotoSansCJK-Bold.ttc \
+         share/roadvane/assets/fonts/OFL.txt \
          share/icons/hicolor/16x16/apps/com.roadvane.game.png share/icons/hicolor/256x256/apps/com.roadvane.game.png \
          share/icons/hicolor/512x512/apps/com.roadvane.game.png; do
   [[ -e "$prefix/$f" ]] || { echo "not installed: $f"; exit 1; }

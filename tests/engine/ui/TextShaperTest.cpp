@@ -78,10 +78,11 @@ TEST_F(TextShaperTest, CjkCharactersUseTheFaceOfTheirScriptOrLanguage) {
         const char* text;
         FontFace face;
     } cases[] = {
-        {"en", "東京", FontFace::ChineseSimplified}, {"cn", "东京", FontFace::ChineseSimplified},
-        {"ja", "東京", FontFace::Japanese},          {"ko", "東京", FontFace::Korean},
-        {"en", "ひらがな", FontFace::Japanese},      {"en", "한국어", FontFace::Korean},
+        {"en", "日本語", FontFace::ChineseSimplified}, {"cn", "设置", FontFace::ChineseSimplified},
+        {"ja", "日本語", FontFace::Japanese},          {"ko", "日本語", FontFace::Korean},
+        {"en", "いいえ", FontFace::Japanese},          {"en", "한국어", FontFace::Korean},
     };
+    // Words the game shows: the shipped faces hold only those (others come from the system).
     for (const Case& c : cases) {
         if (!Font::Get(c.face)) GTEST_SKIP() << "CJK fonts are not installed";
         TextShaper::SetLanguage(c.language);
@@ -128,7 +129,7 @@ TEST_F(TextShaperTest, BoldTextUsesTheBoldFaceOfEveryScript) {
         FontFace bold;
     } cases[] = {
         {"ar", "مرحبا", FontFace::ArabicBold},  {"cn", "设置", FontFace::ChineseSimplifiedBold},
-        {"ja", "設定", FontFace::JapaneseBold}, {"ja", "ひらがな", FontFace::JapaneseBold},
+        {"ja", "設定", FontFace::JapaneseBold}, {"ja", "いいえ", FontFace::JapaneseBold},
         {"ko", "설정", FontFace::KoreanBold},
     };
     for (const Case& c : cases) {
