@@ -37,7 +37,7 @@ Options (an option's value may also follow an =, as in --frames=3):
   --scene NAME          start in that scene instead of the first of the build order
   --set KEY=i:5|f:0.5|s:text
                         write a setting before the first scene starts (repeatable)
-  --script FILE         JSON array of timed steps to play (see README)
+  --script FILE         JSON array of timed steps to play (see docs/RUNNER.md)
   --frames N            stop after N frames
   --seconds S           stop after S seconds of real time
   --max-fps N           cap a windowed run at N frames a second instead of the display's
