@@ -39,4 +39,8 @@ include(GNUInstallDirs)
 file(RELATIVE_PATH ROADVANE_ASSETS_FROM_BIN "/prefix/${CMAKE_INSTALL_BINDIR}"
   "/prefix/${CMAKE_INSTALL_DATADIR}/roadvane/assets")
 target_compile_definitions(rv_flags INTERFACE ROADVANE_VERSION="${PROJECT_VERSION}"
-  ROADVANE_SOURCE_DIR="${PROJECT_SOURCE_DIR}" ROADVANE_ASSETS_FROM_BIN="${ROADVANE_ASSETS_FROM_BIN}")
+  ROADVANE_ASSETS_FROM_BIN="${ROADVANE_ASSETS_FROM_BIN}")
+# The build tree lays its assets out as an install does, so the game and its tools run from
+# build/ without the source path compiled in (only the tests know it, to read fixtures).
+file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/${CMAKE_INSTALL_DATADIR}/roadvane)
+file(CREATE_LINK ${PROJECT_SOURCE_DIR}/assets ${PROJECT_BINARY_DIR}/${CMAKE_INSTALL_DATADIR}/roadvane/assets SYMBOLIC)

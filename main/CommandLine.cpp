@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 
 namespace app {
 namespace {
@@ -16,6 +17,11 @@ bool ParseInteger(const std::string& s, long long& out) {
     auto r = std::from_chars(s.data(), s.data() + s.size(), out);
     return r.ec == std::errc() && r.ptr == s.data() + s.size();
 }
+bool IsSwitch(const std::string& option) {
+    for (const char* o : {"--headless", "--version", "--autopilot", "--gamepad", "--developer", "--no-ads"})
+        if (option == o) return true;
+    return false;
+}
 }  // namespace
 
 std::string CommandLine::HelpText() {
@@ -24,14 +30,14 @@ std::string CommandLine::HelpText() {
 Roadvane, a 3D highway driving game. With no options it opens a window and starts at the
 first scene of the build order.
 
-Options:
+Options (an option's value may also follow an =, as in --frames=3):
   --headless            no window, GPU or sound device; every frame is 1/60 s of real time
   --data-dir DIR        where the settings store and written files go
                         (default: $XDG_DATA_HOME/roadvane, else ~/.local/share/roadvane)
   --scene NAME          start in that scene instead of the first of the build order
   --set KEY=i:5|f:0.5|s:text
                         write a setting before the first scene starts (repeatable)
-  --script FILE         JSON array of timed steps to play (see README)
+  --script FILE         JSON array of timed steps to play (see docs/RUNNER.md)
   --frames N            stop after N frames
   --seconds S           stop after S seconds of real time
   --max-fps N           cap a windowed run at N frames a second instead of the display's
@@ -40,6 +46,8 @@ Options:
   --screenshot FILE     write a PNG of the last frame at exit
   --seed N              seed the random source, for a reproducible run
   --window WxH          window size (headless: the screen size), default 1280x720
+  --safe-area L,T,R,B   screen pixels at the left, top, right and bottom edges that the UI
+                        keeps clear, as a phone's notch does (also $ROADVANE_SAFE_AREA)
   --autopilot           let a simple driver play the highway
   --gamepad             report a connected gamepad to the play set-up
   --developer           developer keys in the menu (Q, D erase every save, P adds coins)
@@ -50,10 +58,38 @@ Options:
 )";
 }
 
+bool CommandLine::ParseSafeArea(const std::string& v, std::optional<std::array<int, 4>>& out) {
+    std::array<int, 4> in{};
+    size_t from = 0;
+    for (int k = 0; k < 4; ++k) {
+        const size_t comma = v.find(',', from);
+        if ((k < 3) == (comma == std::string::npos)) return false;
+        long long n = 0;
+        if (!ParseInteger(v.substr(from, comma == std::string::npos ? std::string::npos : comma - from), n) ||
+            n < 0 || n > 2000)
+            return false;
+        in[k] = static_cast<int>(n);
+        from = comma + 1;
+    }
+    out = in;
+    return true;
+}
+
 bool CommandLine::Parse(int argc, const char* const* argv, CommandLine& o, std::string& error) {
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
+        // --name=value is --name value, as getopt_long reads it.
+        std::optional<std::string> attached;
+        if (const auto eq = a.find('='); a.rfind("--", 0) == 0 && eq != std::string::npos) {
+            attached = a.substr(eq + 1);
+            a.resize(eq);
+        }
         auto value = [&](std::string& out) {
+            if (attached) {
+                out = *attached;
+                attached.reset();
+                return true;
+            }
             if (i + 1 >= argc) {
                 error = a + " needs a value";
                 return false;
@@ -62,11 +98,19 @@ bool CommandLine::Parse(int argc, const char* const* argv, CommandLine& o, std::
             return true;
         };
         std::string v;
-        if (a == "--headless") o.headless = true;
-        else if (a == "--help" || a == "-h") {
+        if (a == "--help" || a == "-h") {
             o.help = true;
-            if (i + 1 < argc && std::string(argv[i + 1]) == "tuning") o.helpTopic = argv[++i];
-        } else if (a == "--version") o.version = true;
+            if (attached) o.helpTopic = *attached, attached.reset();
+            else if (i + 1 < argc && std::string(argv[i + 1]) == "tuning") o.helpTopic = argv[++i];
+            if (!o.helpTopic.empty() && o.helpTopic != "tuning") {
+                error = "--help knows one topic, tuning; got '" + o.helpTopic + "'";
+                return false;
+            }
+        } else if (attached && IsSwitch(a)) {
+            error = a + " takes no value (see --help)";
+            return false;
+        } else if (a == "--headless") o.headless = true;
+        else if (a == "--version") o.version = true;
         else if (a == "--autopilot") o.autopilot = true;
         else if (a == "--gamepad" || a == "--developer" || a == "--no-ads") o.extra.push_back(a);
         else if (a == "--data-dir") {
@@ -122,6 +166,12 @@ bool CommandLine::Parse(int argc, const char* const* argv, CommandLine& o, std::
             }
             o.windowWidth = static_cast<int>(w), o.windowHeight = static_cast<int>(h);
             o.windowSet = true;
+        } else if (a == "--safe-area") {
+            if (!value(v)) return false;
+            if (!ParseSafeArea(v, o.safeArea)) {
+                error = "--safe-area needs four pixel counts L,T,R,B from 0 to 2000, got '" + v + "'";
+                return false;
+            }
         } else if (a == "--set") {
             if (!value(v)) return false;
             auto eq = v.find('=');

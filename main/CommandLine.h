@@ -1,5 +1,6 @@
 // The roadvane command line.
 #pragma once
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,11 +28,16 @@ struct CommandLine {
     bool autopilot = false;
     int windowWidth = 1280, windowHeight = 720;  // --window WxH: window (or headless screen) size
     bool windowSet = false;                      // --window was given
-    std::vector<std::string> extra;              // switches handed to later layers ("--gamepad")
+    // --safe-area L,T,R,B (else $ROADVANE_SAFE_AREA): screen pixels at each edge the UI keeps
+    // clear, as a phone's notch would; none by default.
+    std::optional<std::array<int, 4>> safeArea;
+    std::vector<std::string> extra;  // switches handed to later layers ("--gamepad")
 
     // Parses argv; on a bad argument returns false with a one-line reason in `error`.
     static bool Parse(int argc, const char* const* argv, CommandLine& out, std::string& error);
     static std::string HelpText();
+    // "L,T,R,B" in pixels (0..2000 each) into `out`; false (out untouched) when malformed.
+    static bool ParseSafeArea(const std::string& text, std::optional<std::array<int, 4>>& out);
 };
 
 }  // namespace app

@@ -1,17 +1,20 @@
 #include "main/HelpTopics.h"
 
 #include "engine/core/TuningFile.h"
+#include "engine/platform/UserFolders.h"
 #include "main/TuningRegistry.h"
 
 namespace app {
 
-std::string HelpTopics::Text(const std::string& dataDir, const std::string& assetsDir) {
+std::string HelpTopics::Text(const rv::UserFolders& f, const std::string& assetsDir) {
     return R"(
 Keys:
   Up / W, Down / S      accelerate, brake         Left / Right, A / D   steer
   Space                 handbrake                 Left Shift            boost
   Escape                pause / back              Alt + mouse, Z / C    tilt the phone
   R                     recentre the VR view      G / H                 screenshot (screen size / 5x)
+  V                     camera view               (keys by position: W/A/S/D are Z/Q/S/D on AZERTY;
+                                                   Settings > CONTROLS rebinds them)
   F11, Alt+Enter        full screen on and off (a borderless window covering the display)
   Gamepad: right trigger accelerates, left trigger brakes, left stick steers, Back pauses.
   With --developer, in the menu: Q or D erases every save, P adds 100000 coins,
@@ -30,15 +33,26 @@ Script steps (--script, a JSON array; each fires at its "at" in seconds):
 
 Files and folders:
   data folder   )" +
-           dataDir + R"(
-                settings.db (coins, cars, choices), window.json (window size, full screen),
-                screenshots
+           f.data + R"(
+                settings.db (coins, cars, choices), crash reports
+  config        )" +
+           f.config + R"(
+                window.json (window size, full screen)
+  cache         )" +
+           f.cache + R"(
+                sounds/ (generated sounds; deleting it is always safe)
+  screenshots   )" +
+           f.pictures + R"(
   assets        )" +
            assetsDir + R"(
+  With --data-dir DIR all of them but the assets are under DIR (the cache in DIR/cache).
 
 Environment:
   ROADVANE_ASSETS   read the assets from this folder
   XDG_DATA_HOME     the data folder is $XDG_DATA_HOME/roadvane (else ~/.local/share/roadvane)
+  XDG_CONFIG_HOME   the config folder is $XDG_CONFIG_HOME/roadvane (else ~/.config/roadvane)
+  XDG_CACHE_HOME    the cache folder is $XDG_CACHE_HOME/roadvane (else ~/.cache/roadvane)
+                    screenshots go to XDG_PICTURES_DIR of user-dirs.dirs (else ~/Pictures)
   ALSOFT_DRIVERS    OpenAL Soft's output (null: silent)
   ROADVANE_GL_EGL   1: make the window's OpenGL ES context through EGL instead of GLX (X11)
   ROADVANE_TRACE_STARTUP  set: print when each start-up frame and scene build ends (stderr)

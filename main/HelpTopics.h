@@ -3,12 +3,16 @@
 #pragma once
 #include <string>
 
+namespace rv {
+struct UserFolders;
+}
+
 namespace app {
 
 class HelpTopics {
 public:
-    // `dataDir`: the data folder this run would use; `assetsDir`: where assets are read.
-    static std::string Text(const std::string& dataDir, const std::string& assetsDir);
+    // `folders`: the folders this run would use; `assetsDir`: where assets are read.
+    static std::string Text(const rv::UserFolders& folders, const std::string& assetsDir);
     // `--help tuning`: every tuning file under `assetsDir` with its keys' defaults, ranges and
     // meanings.
     static std::string Tuning(const std::string& assetsDir);

@@ -1,5 +1,5 @@
 // roadvane-icons DIR: writes the application icon, drawn by the game's content code, as
-// DIR/hicolor/<N>x<N>/apps/roadvane.png for the sizes desktops look for. The build runs
+// DIR/hicolor/<N>x<N>/apps/com.roadvane.game.png for the sizes desktops look for. The build runs
 // it, and `cmake --install` copies the result into share/icons.
 #include <cstdio>
 #include <filesystem>
@@ -12,7 +12,7 @@ using namespace game;
 
 int main(int argc, char** argv) {
     if (argc != 2 || std::string(argv[1]) == "--help") {
-        std::fputs("Usage: roadvane-icons DIR  (writes DIR/hicolor/<N>x<N>/apps/roadvane.png)\n",
+        std::fputs("Usage: roadvane-icons DIR  (writes DIR/hicolor/<N>x<N>/apps/com.roadvane.game.png)\n",
                    argc == 2 ? stdout : stderr);
         return argc == 2 ? 0 : 2;
     }
@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
         const std::filesystem::path dir = std::filesystem::path(argv[1]) / "hicolor" / (n + "x" + n) / "apps";
         std::error_code ec;
         std::filesystem::create_directories(dir, ec);
-        const std::string path = (dir / "roadvane.png").string();
+        const std::string path = (dir / "com.roadvane.game.png").string();
         if (!rv::ScreenCapture::WritePng(content::Icons::AppIcon(size), path)) {
             std::fprintf(stderr, "roadvane-icons: cannot write %s\n", path.c_str());
             return 1;

@@ -91,7 +91,7 @@ void ScenarioRunner::PlugGamepad(const std::string& name, bool plugged) {
 }
 
 void ScenarioRunner::BeginFrame() {
-    for (auto& k : pendingKeyUps_) rv::Input::InjectKey(k, false);
+    for (auto& k : pendingKeyUps_) rv::Input::InjectPressedKey(k, false);
     pendingKeyUps_.clear();
     double now = rv::Time::RealtimeSinceStartup();
     fired_ = next_ < steps_.size() && steps_[next_].at <= now + 1e-9;
@@ -107,12 +107,13 @@ void ScenarioRunner::Fire(const ScenarioStep& s) {
             break;
         case K::Press: PointerDown(s.text); break;
         case K::Release: PointerUp(s.text); break;
+        // Keys are pressed as the player presses them: through the player's bindings.
         case K::Key:
-            rv::Input::InjectKey(s.text, true);
+            rv::Input::InjectPressedKey(s.text, true);
             pendingKeyUps_.push_back(s.text);
             break;
-        case K::KeyDown: rv::Input::InjectKey(s.text, true); break;
-        case K::KeyUp: rv::Input::InjectKey(s.text, false); break;
+        case K::KeyDown: rv::Input::InjectPressedKey(s.text, true); break;
+        case K::KeyUp: rv::Input::InjectPressedKey(s.text, false); break;
         case K::Touch: {
             auto phase = s.phase == "down"   ? rv::TouchPhase::Began
                          : s.phase == "move" ? rv::TouchPhase::Moved

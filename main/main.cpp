@@ -1,6 +1,6 @@
 // roadvane: the game, and its own test and QA tool (headless runs from a script, with a dump).
 // Without --headless it opens a resizable window (1280x720, or the size and full-screen
-// choice remembered in window.json in the data folder) and runs in real time, paced by the
+// choice remembered in window.json in the config folder) and runs in real time, paced by the
 // frame pacer, until the window is closed (or a frame/second limit or the script ends the
 // run); with --headless
 // every frame is exactly 1/60 s and nothing touches a display, GPU or sound device, except
@@ -30,19 +30,25 @@
 #include "engine/core/StateDump.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/input/KeyBindings.h"
+#include "engine/input/SdlInput.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/CrashHandler.h"
 #include "engine/platform/PlatformSystem.h"
 #include "engine/platform/QuitSignal.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/UserFolders.h"
 #include "engine/platform/WindowShortcuts.h"
 #include "engine/platform/WindowState.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Window.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/StoreNotice.h"
 #include "engine/ui/UiSystem.h"
 #include "game/ads/AdBootstrap.h"
+#include "game/app/DisplayOptions.h"
 #include "game/content/art/Icons.h"
 #include "game/content/sound/GameSounds.h"
 #include "game/core/DeveloperMode.h"
@@ -118,9 +124,8 @@ private:
     int framesInScene_ = 0;
 };
 
-std::string DataDir(const app::CommandLine& cl) {
-    return cl.dataDir.empty() ? rv::Settings::DefaultDataDir() : cl.dataDir;
-}
+// The XDG folders, or everything under --data-dir.
+rv::UserFolders Folders(const app::CommandLine& cl) { return rv::UserFolders::For(cl.dataDir); }
 
 // --help and --version print and end the run; any other command line runs the game.
 std::optional<int> AnswerInfoSwitches(const app::CommandLine& cl) {
@@ -128,7 +133,7 @@ std::optional<int> AnswerInfoSwitches(const app::CommandLine& cl) {
         return std::fputs(app::HelpTopics::Tuning(rv::Application::dataPath()).c_str(), stdout) < 0 ? 1 : 0;
     if (cl.help) {
         std::fputs(app::CommandLine::HelpText().c_str(), stdout);
-        std::fputs(app::HelpTopics::Text(DataDir(cl), rv::Application::dataPath()).c_str(), stdout);
+        std::fputs(app::HelpTopics::Text(Folders(cl), rv::Application::dataPath()).c_str(), stdout);
         return 0;
     }
     if (cl.version) {
@@ -143,7 +148,7 @@ std::optional<int> AnswerInfoSwitches(const app::CommandLine& cl) {
 // window opens and the first screens run. Headless runs (tests, tools) make them afresh.
 void StartSoundCache(const app::CommandLine& cl) {
     if (cl.headless) return;
-    game::GameSounds::SetCacheDir(DataDir(cl) + "/cache/sounds");
+    game::GameSounds::SetCacheDir(Folders(cl).cache + "/sounds");
     game::GameSounds::FillCacheInBackground();
 }
 
@@ -197,6 +202,7 @@ bool WantsDumps(const app::CommandLine& cl, const std::vector<app::ScenarioStep>
 struct Systems {
     app::ScenarioRunner* runner = nullptr;
     rv::RenderSystem* render = nullptr;
+    rv::Window* window = nullptr;  // null in a headless run
 };
 
 // System order is frame order within each hook: input first, then the script, physics,
@@ -205,6 +211,7 @@ struct Systems {
 Systems AddSystems(rv::Engine& engine, const app::CommandLine& cl, std::vector<app::ScenarioStep> steps,
                    rv::Window* window) {
     Systems s;
+    s.window = window;
     if (cl.headless) engine.AddSystem(std::make_unique<HeadlessInput>());
     else engine.AddSystem(std::make_unique<rv::PlatformSystem>());
     s.runner = static_cast<app::ScenarioRunner*>(
@@ -231,6 +238,7 @@ void InstallGame(const app::CommandLine& cl) {
     // The dump's "game" section (with its "ads") exists in every scene, menus included; the
     // scenes that add sections of their own (the zombie mode) install theirs over it.
     GameStateSection::Install();
+    DisplayOptions::Install();
 }
 
 // --scene names the first scene; without it the first of the build order is loaded.
@@ -274,7 +282,15 @@ bool RunIsOver(const app::CommandLine& cl, rv::Engine& engine, const app::Scenar
 // and idles while the game is paused or the window hidden.
 rv::PacedFrame PaceWindowFrame(const app::CommandLine& cl, rv::FramePacer& pacer,
                                rv::PlatformSystem* platform, const app::ScenarioRunner& runner,
-                               rv::RenderSystem& render) {
+                               rv::RenderSystem& render, rv::Window* window) {
+    // The settings' vsync switch reaches the window on the next frame; a driver that
+    // refuses is asked again only when the wish changes.
+    static std::optional<bool> asked;
+    if (window && asked != rv::Application::vSync()) {
+        asked = rv::Application::vSync();
+        if (window->vsync() != *asked && !window->SetVSync(*asked))
+            rv::Log::Warn("window: the driver keeps its own vsync (asked for {})", *asked ? "on" : "off");
+    }
     // The game's own target wins over the display's rate.
     const int target = rv::Application::targetFrameRate();
     double fps = target > 0 ? target : rv::Screen::currentResolution().refreshRate;
@@ -320,7 +336,8 @@ void RunFrames(const app::CommandLine& cl, rv::Engine& engine, const Systems& sy
                                             [&trimInFrames](const rv::Scene&) { trimInFrames = 90; });
     while (!RunIsOver(cl, engine, *systems.runner, frame, elapsed)) {
         rv::PacedFrame paced{dt, true};
-        if (!cl.headless) paced = PaceWindowFrame(cl, pacer, platform, *systems.runner, *systems.render);
+        if (!cl.headless)
+            paced = PaceWindowFrame(cl, pacer, platform, *systems.runner, *systems.render, systems.window);
         const auto tickStart = TraceClock::now();
         engine.Tick(paced.delta, paced.draw);
 #if defined(__GLIBC__)
@@ -371,13 +388,31 @@ int Run(int argc, char** argv) {
     if (!cl.script.empty() && !app::ScenarioScript::Load(cl.script, steps, error))
         return Fail(2, "bad script: " + error);
 
+    // Files an older version kept in the data folder go to their XDG folders, once.
+    Folders(cl).MoveOldFiles();
+    rv::CrashHandler::TakePreviousReport(Folders(cl).data);
+    rv::CrashHandler::Install(Folders(cl).data);
+    rv::CrashHandler::CrashIfAsked();
+    if (!cl.safeArea) {
+        // The platform's insets for a test on a desktop (a phone's layer sets its own).
+        if (const char* env = std::getenv("ROADVANE_SAFE_AREA");
+            env && *env && !app::CommandLine::ParseSafeArea(env, cl.safeArea))
+            rv::Log::Warn("ROADVANE_SAFE_AREA '{}' is not L,T,R,B pixels; the UI uses the whole screen", env);
+    }
+    if (cl.safeArea) {
+        const auto& a = *cl.safeArea;  // left, top, right, bottom; the canvas counts from the bottom
+        rv::ui::Canvas::SetSafeInsets({a[0], a[3], a[2], a[1]});
+    }
     struct SoundFill {
         ~SoundFill() { game::GameSounds::FinishBackground(); }
     } soundFill;
     StartSoundCache(cl);
 
+    // The player's axes.json and gamecontrollerdb.txt sit beside window.json.
+    rv::Input::SetUserConfigDir(Folders(cl).config);
+    rv::SdlInput::SetUserConfigDir(Folders(cl).config);
     std::unique_ptr<rv::Window> window;
-    const std::string windowStatePath = rv::WindowState::PathIn(DataDir(cl));
+    const std::string windowStatePath = rv::WindowState::PathIn(Folders(cl).config);
     if (auto failed = OpenWindow(cl, windowStatePath, trace, window)) return *failed;
 
     rv::Engine engine(EngineOptionsFor(cl));
@@ -389,8 +424,10 @@ int Run(int argc, char** argv) {
     trace.Mark("engine and systems up");
 
     InstallGame(cl);
+    rv::KeyBindings::Load();
     if (auto failed = CheckFirstScene(cl.scene)) return *failed;
     ApplySets(cl);
+    DisplayOptions::Apply();  // the stored frame cap, vsync and text size, before the first frame
     LoadFirstScene(cl.scene);
     trace.Mark("first scene built");
 

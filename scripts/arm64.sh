@@ -22,7 +22,7 @@ PACKAGES=(
   crossbuild-essential-arm64 qemu-user-static
   libsdl2-dev:arm64 libgles-dev:arm64 libegl-dev:arm64 libgl1-mesa-dri:arm64
   libbullet-dev:arm64 libopenal-dev:arm64 libfreetype-dev:arm64 libharfbuzz-dev:arm64
-  libfribidi-dev:arm64 libsqlite3-dev:arm64 libfmt-dev:arm64 libgtest-dev:arm64 libgmock-dev:arm64
+  libfribidi-dev:arm64 libfontconfig-dev:arm64 libsqlite3-dev:arm64 libfmt-dev:arm64 libgtest-dev:arm64 libgmock-dev:arm64
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

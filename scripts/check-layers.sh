@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Fails when a file includes across the layers the wrong way:
 #  - game/ or kits/ including a platform library header (GL, EGL, OpenAL, SDL, Bullet, SQLite,
-#    FreeType, HarfBuzz, FriBiDi) or anything under main/;
+#    FreeType, HarfBuzz, FriBiDi, fontconfig) or anything under main/;
 #  - kits/ including game/; engine/ including kits/ or game/;
 #  - a game folder including a game folder listed after it (or not listed at all) in the
 #    folder table under "### game/" in docs/ARCHITECTURE.md: the table is the order, so the
@@ -11,7 +11,7 @@ set -euo pipefail
 root="${1:-$(cd "$(dirname "$0")/.." && pwd)}"
 cd "$root"
 
-platform='^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"](SDL[^>"]*|GL/|GLES[0-9]*/|EGL/|KHR/|AL/|bt[A-Z][^>"]*|Bullet[A-Za-z]*/|LinearMath/|bullet/|sqlite3[^>"]*|ft2build\.h|freetype[^>"]*|hb\.h|hb-[^>"]*|harfbuzz/|fribidi[^>"]*)'
+platform='^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"](SDL[^>"]*|GL/|GLES[0-9]*/|EGL/|KHR/|AL/|bt[A-Z][^>"]*|Bullet[A-Za-z]*/|LinearMath/|bullet/|sqlite3[^>"]*|ft2build\.h|freetype[^>"]*|hb\.h|hb-[^>"]*|harfbuzz/|fribidi[^>"]*|fontconfig/)'
 # FreeType's macro includes (#include FT_FREETYPE_H) name no file.
 ftmacro='^[[:space:]]*#[[:space:]]*include[[:space:]]+FT_[A-Z_]+_H'
 

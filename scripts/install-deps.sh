@@ -6,11 +6,12 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libgles-dev libegl-dev libgl1-mesa-dri
   libbullet-dev libopenal-dev libglm-dev
-  libfreetype-dev libharfbuzz-dev libfribidi-dev fonts-noto-core fonts-noto-cjk
+  libfreetype-dev libharfbuzz-dev libfribidi-dev libfontconfig-dev fonts-noto-core fonts-noto-cjk
   libsqlite3-dev nlohmann-json3-dev libstb-dev libfmt-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format
   xvfb xauth sox
+  desktop-file-utils appstream dpkg-dev
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -31,6 +31,10 @@ public:
     virtual void EndFrame() {}
     // Voices the device can play at once.
     virtual int MaxVoices() const = 0;
+    // Asked about once a second: false when the device went away (unplugged, the sound
+    // server stopped), or when another device became the system's default since this one
+    // opened; the system then reopens the default device.
+    virtual bool StillCurrent() { return true; }
 };
 
 }  // namespace rv

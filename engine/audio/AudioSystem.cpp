@@ -18,15 +18,29 @@ AudioSystem::AudioSystem(bool headless) : AudioSystem(AudioSystemOptions{.headle
 
 AudioSystem::AudioSystem(const AudioSystemOptions& options) : maxVoices_(std::max(1, options.maxVoices)) {
     if (!options.headless) {
-        auto al = std::make_unique<OpenALBackend>();
-        if (al->Open(options.deviceName, maxVoices_)) {
+        const std::string name = options.deviceName;
+        const int voices = maxVoices_;
+        opener_ = [name, voices]() -> std::unique_ptr<AudioBackend> {
+            auto al = std::make_unique<OpenALBackend>();
+            if (!al->Open(name, voices)) return nullptr;
             Log::Info("Sound: {}", al->deviceName());
-            backend_ = std::move(al);
-        } else {
-            // Not an error: a desktop without speakers, a container, a CI machine.
-            Log::Info("No sound device could be opened; the game plays silently");
-        }
+            return al;
+        };
+        backend_ = opener_();
+        // Not an error: a desktop without speakers, a container, a CI machine.
+        if (!backend_) Log::Info("No sound device could be opened; the game plays silently");
     }
+    silent_ = opener_ && !backend_;
+    untilCheck_ = silent_ ? kRetrySeconds : kCheckSeconds;
+    if (!backend_) backend_ = std::make_unique<NullAudioBackend>();
+    Init();
+}
+
+AudioSystem::AudioSystem(DeviceOpener opener, int maxVoices)
+    : opener_(std::move(opener)), maxVoices_(std::max(1, maxVoices)) {
+    backend_ = opener_ ? opener_() : nullptr;
+    silent_ = opener_ && !backend_;
+    untilCheck_ = silent_ ? kRetrySeconds : kCheckSeconds;
     if (!backend_) backend_ = std::make_unique<NullAudioBackend>();
     Init();
 }
@@ -52,7 +66,36 @@ AudioSystem::~AudioSystem() {
     AudioSource::ReleasedVoices().clear();
 }
 
+// A device unplugged or a new default one: the voices move to a freshly opened device, each
+// from where it has got to. With none to open, the game plays on silently and tries again.
+void AudioSystem::WatchDevice() {
+    if (!opener_) return;
+    untilCheck_ -= Time::UnscaledDeltaTime();
+    if (untilCheck_ > 0) return;
+    untilCheck_ = kCheckSeconds;
+    if (!silent_ && backend_->StillCurrent()) return;
+    Reopen();
+}
+
+void AudioSystem::Reopen() {
+    for (AudioSource* s : AudioSource::Enabled())
+        for (auto* v : s->Voices()) v->backendId = -1;
+    AudioSource::ReleasedVoices().clear();
+    backend_.reset();  // the old device closes before the new one opens
+    backend_ = opener_();
+    const bool wasSilent = silent_;
+    silent_ = !backend_;
+    if (silent_) {
+        if (!wasSilent) Log::Info("No sound device could be opened; the game plays silently and tries again");
+        backend_ = std::make_unique<NullAudioBackend>();
+        untilCheck_ = kRetrySeconds;
+        return;
+    }
+    ++reopens_;
+}
+
 void AudioSystem::Render() {
+    WatchDevice();
     for (int id : AudioSource::ReleasedVoices()) backend_->Stop(id);
     AudioSource::ReleasedVoices().clear();
 

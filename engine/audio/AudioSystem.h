@@ -4,6 +4,7 @@
 // back end; without a device the game plays silently and says so once in the log.
 // Also puts the master volume into the runner's dump ("masterVolume").
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -24,6 +25,13 @@ public:
     explicit AudioSystem(bool headless);
     // Tests: a back end of their own.
     explicit AudioSystem(std::unique_ptr<AudioBackend> backend, int maxVoices = 32);
+    // Opens a device; nullptr when none opens. The system asks its device once a second
+    // whether it is still the current one (real time), and on a lost or changed device
+    // reopens with this; while none opens it plays silently and tries again every 3 s.
+    using DeviceOpener = std::function<std::unique_ptr<AudioBackend>()>;
+    AudioSystem(DeviceOpener opener, int maxVoices);
+    static constexpr double kCheckSeconds = 1.0;  // between asking the device
+    static constexpr double kRetrySeconds = 3.0;  // between tries while silent
     ~AudioSystem() override;
 
     const char* Name() const override { return "AudioSystem"; }
@@ -36,8 +44,16 @@ public:
     // Voices handed to the back end in the last frame.
     int audibleVoices() const { return audibleVoices_; }
 
+    int reopens() const { return reopens_; }  // devices opened again after a loss or change
+
 private:
     void Init();
+    void WatchDevice();
+    void Reopen();
+    DeviceOpener opener_;
+    bool silent_ = false;    // the opener found no device: the null back end stands in
+    double untilCheck_ = 0;  // real seconds until the next look at the device
+    int reopens_ = 0;
     std::unique_ptr<AudioBackend> backend_;
     int maxVoices_ = 32;
     int audibleVoices_ = 0;

@@ -12,6 +12,15 @@ namespace rv {
 namespace {
 ALCdevice* Dev(void* p) { return static_cast<ALCdevice*>(p); }
 ALCcontext* Ctx(void* p) { return static_cast<ALCcontext*>(p); }
+#ifndef ALC_CONNECTED
+#define ALC_CONNECTED 0x313  // ALC_EXT_disconnect
+#endif
+std::string DefaultDevice() {
+    const bool all = alcIsExtensionPresent(nullptr, "ALC_ENUMERATE_ALL_EXT");
+    const ALCchar* n =
+        alcGetString(nullptr, all ? ALC_DEFAULT_ALL_DEVICES_SPECIFIER : ALC_DEFAULT_DEVICE_SPECIFIER);
+    return n ? n : "";
+}
 }  // namespace
 
 OpenALBackend::~OpenALBackend() {
@@ -30,8 +39,11 @@ OpenALBackend::~OpenALBackend() {
 }
 
 bool OpenALBackend::Open(const std::string& deviceName, int maxVoices) {
+    followDefault_ = deviceName.empty();
+    if (followDefault_) defaultAtOpen_ = DefaultDevice();
     ALCdevice* dev = alcOpenDevice(deviceName.empty() ? nullptr : deviceName.c_str());
     if (!dev) return false;
+    canAskConnected_ = alcIsExtensionPresent(dev, "ALC_EXT_disconnect");
     ALCcontext* ctx = alcCreateContext(dev, nullptr);
     if (!ctx || !alcMakeContextCurrent(ctx)) {
         if (ctx) alcDestroyContext(ctx);
@@ -58,6 +70,26 @@ bool OpenALBackend::Open(const std::string& deviceName, int maxVoices) {
     if (sources_.empty()) {
         Log::Warn("The sound device '{}' offers no voices", deviceName_);
         return false;
+    }
+    return true;
+}
+
+bool OpenALBackend::StillCurrent() {
+    if (!device_) return true;
+    if (canAskConnected_) {
+        ALCint connected = 1;
+        alcGetIntegerv(Dev(device_), ALC_CONNECTED, 1, &connected);
+        if (!connected) {
+            Log::Warn("Sound: the device '{}' went away", deviceName_);
+            return false;
+        }
+    }
+    if (followDefault_ && !defaultAtOpen_.empty()) {
+        const std::string now = DefaultDevice();
+        if (!now.empty() && now != defaultAtOpen_) {
+            Log::Info("Sound: the default device is now '{}'", now);
+            return false;
+        }
     }
     return true;
 }

@@ -26,6 +26,7 @@ public:
     void Stop(int voice) override;
     void EndFrame() override;
     int MaxVoices() const override { return static_cast<int>(sources_.size()); }
+    bool StillCurrent() override;
 
 private:
     struct Buffer {
@@ -38,6 +39,9 @@ private:
     void* device_ = nullptr;   // ALCdevice*
     void* context_ = nullptr;  // ALCcontext*
     std::string deviceName_;
+    std::string defaultAtOpen_;     // the system's default device when this one opened ("" unknown)
+    bool followDefault_ = false;    // opened as the default device
+    bool canAskConnected_ = false;  // ALC_EXT_disconnect
     std::vector<unsigned int> sources_;
     std::vector<bool> busy_;
     std::vector<bool> paused_;

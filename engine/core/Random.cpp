@@ -5,6 +5,7 @@ namespace {
 // xoshiro256** seeded through splitmix64: small, fast and identical on every machine.
 uint64_t gState[4] = {0x9E3779B97F4A7C15ull, 0xBF58476D1CE4E5B9ull, 0x94D049BB133111EBull,
                       0x2545F4914F6CDD1Dull};
+uint64_t gSeed = 0;
 uint64_t Rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
 uint64_t SplitMix(uint64_t& x) {
     uint64_t z = (x += 0x9E3779B97F4A7C15ull);
@@ -15,8 +16,11 @@ uint64_t SplitMix(uint64_t& x) {
 }  // namespace
 
 void Random::Seed(uint64_t seed) {
+    gSeed = seed;
     for (auto& s : gState) s = SplitMix(seed);
 }
+
+uint64_t Random::LastSeed() { return gSeed; }
 
 uint64_t Random::Next() {
     uint64_t* s = gState;

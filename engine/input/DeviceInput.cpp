@@ -41,7 +41,7 @@ glm::vec2 DeviceInput::FingerToPixels(glm::vec2 n) const {
 }
 
 void DeviceInput::Key(const std::string& name, bool down) {
-    if (!name.empty()) Input::InjectKey(name, down);
+    if (!name.empty()) Input::InjectPressedKey(name, down);
 }
 
 // Smallest id not held by a finger, the mouse, or a touch that ended this frame (its slot is
@@ -105,8 +105,7 @@ void DeviceInput::ControllerAxisMotion(ControllerAxis axis, float value) {
 }
 
 void DeviceInput::ControllerButtonChange(ControllerButton button, bool down) {
-    const std::string& key = Input::axisMap().ButtonKey(button);
-    if (!key.empty()) Input::InjectKey(key, down);
+    Input::InjectPadButton(button, down);
 }
 
 void DeviceInput::Accelerometer(glm::vec3 a, ScreenOrientation orientation) {

@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/input/KeyBindings.h"
 #include "engine/platform/Application.h"
 
 namespace rv {
@@ -30,6 +31,10 @@ struct State {
     float frameDt = 0;
     bool rampsAdvanced = true;
     std::set<std::string> warnedAxes;
+    // The controls panel's capture of the next pressed key or pad button.
+    bool capture = false, captureDone = false;
+    std::string capturedKey;
+    int capturedPad = -1;
 };
 State& S() {
     static State s;
@@ -39,6 +44,7 @@ State& S() {
 struct MapHolder {
     InputAxisMap map;
     bool loaded = false;
+    std::string userDir;
 };
 MapHolder& M() {
     static MapHolder m;
@@ -47,7 +53,8 @@ MapHolder& M() {
 const InputAxisMap& Map() {
     MapHolder& m = M();
     if (!m.loaded) {
-        m.map = InputAxisMap::LoadFile(Application::dataPath() + "/input/axes.json");
+        m.map = InputAxisMap::LoadWithOverride(Application::dataPath() + "/input/axes.json",
+                                               m.userDir.empty() ? "" : m.userDir + "/axes.json");
         m.loaded = true;
     }
     return m.map;
@@ -184,6 +191,57 @@ void Input::InjectKey(const std::string& k, bool isDown) {
     }
 }
 
+void Input::InjectPressedKey(const std::string& k, bool isDown) {
+    State& s = S();
+    if (k.empty()) return;
+    if (s.capture) {
+        if (isDown && s.capturedKey.empty() && s.capturedPad < 0) s.capturedKey = k;
+        else if (!isDown && k == s.capturedKey) s.capture = false, s.captureDone = true;
+        return;
+    }
+    const std::string listened = KeyBindings::ToListened(k);
+    if (!listened.empty()) InjectKey(listened, isDown);
+}
+
+void Input::InjectPadButton(ControllerButton b, bool isDown) {
+    State& s = S();
+    if (s.capture) {
+        const int n = static_cast<int>(b);
+        if (isDown && s.capturedKey.empty() && s.capturedPad < 0) s.capturedPad = n;
+        else if (!isDown && n == s.capturedPad) s.capture = false, s.captureDone = true;
+        return;
+    }
+    const std::string listened = KeyBindings::PadToListened(b);
+    if (!listened.empty()) InjectKey(listened, isDown);
+}
+
+void Input::BeginCapture() {
+    State& s = S();
+    s.capture = true;
+    s.captureDone = false;
+    s.capturedKey.clear();
+    s.capturedPad = -1;
+}
+void Input::CancelCapture() {
+    S().capture = false;
+    S().captureDone = false;
+}
+bool Input::capturing() { return S().capture; }
+bool Input::TakeCapture(std::string& key, int& pad) {
+    State& s = S();
+    if (!s.captureDone) return false;
+    s.captureDone = false;
+    key = s.capturedKey;
+    pad = s.capturedPad;
+    return true;
+}
+
+void Input::ReleaseKeys() {
+    State& s = S();
+    for (const auto& k : s.held) s.up.insert(k);
+    s.held.clear();
+}
+
 void Input::InjectTouch(int id, glm::vec2 pos, TouchPhase phase) {
     State& s = S();
     auto it =
@@ -232,6 +290,11 @@ void Input::InjectControllerAxis(ControllerAxis axis, float value) {
     S().controller[i] = std::clamp(value, trigger ? 0.0f : -1.0f, 1.0f);
 }
 void Input::ClearInjectedAxis(const std::string& axis) { S().axes.erase(axis); }
+void Input::SetUserConfigDir(const std::string& dir) {
+    M().userDir = dir;
+    M().loaded = false;  // read again with the player's file
+}
+const std::string& Input::userConfigDir() { return M().userDir; }
 void Input::SetAxisMap(const InputAxisMap& map) {
     M().map = map;
     M().loaded = true;

@@ -54,7 +54,19 @@ public:
 
     // Back ends and the runner.
     static void BeginFrame();  // clears the per-frame down/up sets, ages touches
-    static void InjectKey(const std::string& key, bool down);
+    static void InjectKey(const std::string& key, bool down);  // a key as game code names it
+    // A key or gamepad button the player pressed, through the player's bindings
+    // (KeyBindings); while a capture is on it goes to the capture instead.
+    static void InjectPressedKey(const std::string& key, bool down);
+    static void InjectPadButton(ControllerButton button, bool down);
+    // Capturing the next key or pad button (the controls panel's "press a key"): it finishes
+    // when that key is let go, so neither its press nor its release reaches the game.
+    static void BeginCapture();
+    static void CancelCapture();
+    static bool capturing();
+    // True once, when a capture finished: the key's name, or the pad button (then key is "").
+    static bool TakeCapture(std::string& key, int& padButton);
+    static void ReleaseKeys();  // lets go of every held key (their up reported this frame)
     static void InjectTouch(int fingerId, glm::vec2 position, TouchPhase phase);
     static void InjectMouseButton(int button, bool down, glm::vec2 position);
     static void InjectMouseMove(glm::vec2 position);
@@ -65,6 +77,10 @@ public:
     // Gamepad axes from a device back end: sticks -1..1 (+Y up), triggers 0..1.
     static void InjectControllerAxis(ControllerAxis axis, float value);
     static void ClearInjectedAxis(const std::string& axis);  // back to the mapped devices
+    // The folder of the player's own axes.json (overriding the shipped one key by key);
+    // set before the first use of the table.
+    static void SetUserConfigDir(const std::string& dir);
+    static const std::string& userConfigDir();
     // The mapping table; loaded from the assets on first use unless set here.
     static void SetAxisMap(const InputAxisMap& map);
     static const InputAxisMap& axisMap();

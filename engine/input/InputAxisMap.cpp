@@ -3,6 +3,7 @@
 #include "engine/input/InputAxisMap.h"
 
 #include <cmath>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -158,6 +159,54 @@ bool InputAxisMap::Parse(const std::string& text, InputAxisMap& out, std::string
 
 InputAxisMap InputAxisMap::LoadFile(const std::string& path) {
     return JsonFile::Load(path, "Input: axis table", &InputAxisMap::Parse, Defaults(), "the built-in axes");
+}
+
+bool InputAxisMap::ParseWithOverride(const std::string& shippedText, const std::string& userText,
+                                     InputAxisMap& out, std::string& error) {
+    std::optional<nlohmann::json> base = JsonFile::ParseObject(shippedText, error);
+    if (!base) return error = "shipped table: " + error, false;
+    std::optional<nlohmann::json> mine = JsonFile::ParseObject(userText, error);
+    if (!mine) return false;
+    nlohmann::json merged = *base;
+    if (mine->contains("axes")) {
+        const auto& list = (*mine)["axes"];
+        if (!list.is_array()) return error = "'axes' is not a list", false;
+        if (!merged.contains("axes") || !merged["axes"].is_array()) merged["axes"] = nlohmann::json::array();
+        for (size_t i = 0; i < list.size(); ++i) {
+            const auto& e = list[i];
+            if (!e.is_object() || !e.contains("name") || !e["name"].is_string())
+                return error = fmt::format("axis {}: not an object with a name", i), false;
+            bool found = false;
+            for (auto& b : merged["axes"])
+                if (b.is_object() && b.value("name", std::string()) == e["name"].get<std::string>())
+                    b.merge_patch(e), found = true;
+            if (!found) merged["axes"].push_back(e);
+        }
+    }
+    if (mine->contains("buttons")) {
+        const auto& b = (*mine)["buttons"];
+        if (!b.is_object()) return error = "'buttons' is not an object", false;
+        if (!merged.contains("buttons") || !merged["buttons"].is_object())
+            merged["buttons"] = nlohmann::json::object();
+        for (auto it = b.begin(); it != b.end(); ++it) merged["buttons"][it.key()] = it.value();
+    }
+    return Parse(merged.dump(), out, error);
+}
+
+InputAxisMap InputAxisMap::LoadWithOverride(const std::string& shippedPath, const std::string& userPath) {
+    InputAxisMap shipped = LoadFile(shippedPath);
+    std::error_code ec;
+    if (userPath.empty() || !std::filesystem::exists(userPath, ec)) return shipped;
+    std::string shippedText, userText, error;
+    InputAxisMap merged;
+    if (!JsonFile::ReadText(shippedPath, shippedText, error) ||
+        !JsonFile::ReadText(userPath, userText, error) ||
+        !ParseWithOverride(shippedText, userText, merged, error)) {
+        Log::Warn("Input: player's axis table '{}' not used ({}); the shipped one is", userPath, error);
+        return shipped;
+    }
+    Log::Info("Input: axis table with the player's '{}' over it", userPath);
+    return merged;
 }
 
 bool InputAxisMap::Has(const std::string& axis) const {

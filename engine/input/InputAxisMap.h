@@ -60,6 +60,14 @@ public:
     static bool Parse(const std::string& jsonText, InputAxisMap& out, std::string& error);
     // Reads a file; a missing or bad file gives Defaults() and a log line.
     static InputAxisMap LoadFile(const std::string& path);
+    // The shipped table with the player's file over it, key by key: an axis entry of the same
+    // name takes the fields the player's entry gives, a new name is added, "buttons" merge
+    // by button. No player file (or "" as its path) reads the shipped one alone; a bad one is
+    // one log line and the shipped table.
+    static InputAxisMap LoadWithOverride(const std::string& shippedPath, const std::string& userPath);
+    // The merge itself, on texts; false with a reason when the player's text is bad.
+    static bool ParseWithOverride(const std::string& shippedText, const std::string& userText,
+                                  InputAxisMap& out, std::string& error);
 
     const std::vector<AxisDefinition>& axes() const { return axes_; }
     bool Has(const std::string& axis) const;

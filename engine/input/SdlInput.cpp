@@ -39,6 +39,17 @@ struct SdlInput::Devices {
 
 namespace {
 
+bool gMatchByLetter = false;
+std::string gUserConfigDir;
+
+void AddMappings(const std::string& db) {
+    std::error_code ec;
+    if (!std::filesystem::exists(db, ec)) return;
+    const int n = SDL_GameControllerAddMappingsFromFile(db.c_str());
+    if (n < 0) Log::Warn("Input: controller database '{}' unreadable ({})", db, SDL_GetError());
+    else Log::Info("Input: {} controller mappings from '{}'", n, db);
+}
+
 float AxisValue(Sint16 v) { return std::clamp(static_cast<float>(v) / 32767.0f, -1.0f, 1.0f); }
 
 bool MapAxis(Uint8 a, ControllerAxis& out, bool& flip) {
@@ -90,10 +101,9 @@ void SdlInput::Open() {
     if (SDL_InitSubSystem(SDL_INIT_SENSOR) != 0) Log::Warn("Input: sensors unavailable ({})", SDL_GetError());
     // An optional extra controller database next to the axis table ($SDL_GAMECONTROLLERCONFIG
     // is read by SDL itself).
-    const std::string db = Application::dataPath() + "/input/gamecontrollerdb.txt";
-    std::error_code ec;
-    if (std::filesystem::exists(db, ec) && SDL_GameControllerAddMappingsFromFile(db.c_str()) < 0)
-        Log::Warn("Input: controller database '{}' unreadable ({})", db, SDL_GetError());
+    // The player's database comes after, so its line for a pad wins over the shipped one.
+    AddMappings(Application::dataPath() + "/input/gamecontrollerdb.txt");
+    if (!gUserConfigDir.empty()) AddMappings(gUserConfigDir + "/gamecontrollerdb.txt");
     open_ = true;
     // Devices present now also arrive as added events; opening them here makes the names
     // right from the first frame, and the events then find them open.
@@ -169,7 +179,7 @@ bool SdlInput::HandleEvent(const SDL_Event& e) {
     switch (e.type) {
         case SDL_KEYDOWN:
         case SDL_KEYUP:
-            if (!e.key.repeat) device_.Key(KeyName(e.key.keysym.sym), e.type == SDL_KEYDOWN);
+            if (!e.key.repeat) Key(e.key.keysym.scancode, e.key.keysym.sym, e.type == SDL_KEYDOWN);
             return true;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
@@ -298,6 +308,10 @@ bool SdlInput::HandleEvent(const SDL_Event& e) {
     }
 }
 
+void SdlInput::Key(int scancode, int keycode, bool down) {
+    device_.Key(gMatchByLetter ? KeyName(keycode) : ScancodeName(scancode), down);
+}
+
 void SdlInput::EndEvents(float dt) { device_.EndEvents(dt, hasAccelerometer()); }
 
 int SdlInput::PumpInputEvents() {
@@ -319,6 +333,74 @@ int SdlInput::AttachVirtualGamepad() {
 }
 
 bool SdlInput::DetachVirtualGamepad(int deviceIndex) { return SDL_JoystickDetachVirtual(deviceIndex) == 0; }
+
+void SdlInput::SetMatchByLetter(bool on) { gMatchByLetter = on; }
+void SdlInput::SetUserConfigDir(const std::string& dir) { gUserConfigDir = dir; }
+
+std::string SdlInput::ScancodeName(int sc) {
+    if (sc >= SDL_SCANCODE_A && sc <= SDL_SCANCODE_Z)
+        return std::string(1, static_cast<char>('A' + (sc - SDL_SCANCODE_A)));
+    if (sc >= SDL_SCANCODE_1 && sc <= SDL_SCANCODE_9)
+        return std::string(1, static_cast<char>('1' + (sc - SDL_SCANCODE_1)));
+    if (sc == SDL_SCANCODE_0) return "0";
+    if (sc >= SDL_SCANCODE_F1 && sc <= SDL_SCANCODE_F12)
+        return "F" + std::to_string(sc - SDL_SCANCODE_F1 + 1);
+    if (sc >= SDL_SCANCODE_KP_1 && sc <= SDL_SCANCODE_KP_9)
+        return "Keypad" + std::to_string(sc - SDL_SCANCODE_KP_1 + 1);
+    switch (sc) {
+        case SDL_SCANCODE_ESCAPE: return "Escape";
+        case SDL_SCANCODE_AC_BACK: return "Escape";  // the phone's back key
+        case SDL_SCANCODE_SPACE: return "Space";
+        case SDL_SCANCODE_RETURN: return "Return";
+        case SDL_SCANCODE_KP_ENTER: return "KeypadEnter";
+        case SDL_SCANCODE_KP_0: return "Keypad0";
+        case SDL_SCANCODE_BACKSPACE: return "Backspace";
+        case SDL_SCANCODE_TAB: return "Tab";
+        case SDL_SCANCODE_DELETE: return "Delete";
+        case SDL_SCANCODE_INSERT: return "Insert";
+        case SDL_SCANCODE_HOME: return "Home";
+        case SDL_SCANCODE_END: return "End";
+        case SDL_SCANCODE_PAGEUP: return "PageUp";
+        case SDL_SCANCODE_PAGEDOWN: return "PageDown";
+        case SDL_SCANCODE_LEFT: return "Left";
+        case SDL_SCANCODE_RIGHT: return "Right";
+        case SDL_SCANCODE_UP: return "Up";
+        case SDL_SCANCODE_DOWN: return "Down";
+        case SDL_SCANCODE_LSHIFT: return "LeftShift";
+        case SDL_SCANCODE_RSHIFT: return "RightShift";
+        case SDL_SCANCODE_LCTRL: return "LeftControl";
+        case SDL_SCANCODE_RCTRL: return "RightControl";
+        case SDL_SCANCODE_LALT: return "LeftAlt";
+        case SDL_SCANCODE_RALT: return "RightAlt";
+        case SDL_SCANCODE_MINUS: return "Minus";
+        case SDL_SCANCODE_EQUALS: return "Equals";
+        case SDL_SCANCODE_COMMA: return "Comma";
+        case SDL_SCANCODE_PERIOD: return "Period";
+        case SDL_SCANCODE_SLASH: return "Slash";
+        case SDL_SCANCODE_BACKSLASH: return "Backslash";
+        case SDL_SCANCODE_SEMICOLON: return "Semicolon";
+        case SDL_SCANCODE_APOSTROPHE: return "Quote";
+        case SDL_SCANCODE_LEFTBRACKET: return "LeftBracket";
+        case SDL_SCANCODE_RIGHTBRACKET: return "RightBracket";
+        case SDL_SCANCODE_GRAVE: return "BackQuote";
+        default: return {};
+    }
+}
+
+int SdlInput::ScancodeOf(const std::string& name) {
+    if (name.empty()) return 0;
+    for (int sc = 1; sc < SDL_NUM_SCANCODES; ++sc)
+        if (ScancodeName(sc) == name) return sc;
+    return 0;
+}
+
+std::string SdlInput::DisplayName(const std::string& name) {
+    const int sc = ScancodeOf(name);
+    if (sc == 0 || !SDL_WasInit(SDL_INIT_VIDEO)) return name;
+    const SDL_Keycode k = SDL_GetKeyFromScancode(static_cast<SDL_Scancode>(sc));
+    const char* shown = k != SDLK_UNKNOWN ? SDL_GetKeyName(k) : nullptr;
+    return shown && *shown ? std::string(shown) : name;
+}
 
 std::string SdlInput::KeyName(int k) {
     if (k >= SDLK_a && k <= SDLK_z) return std::string(1, static_cast<char>('A' + (k - SDLK_a)));

@@ -1,1 +1,1 @@
-list(APPEND ENGINE_SOURCES input/Input.cpp input/InputAxisMap.cpp input/DeviceInput.cpp input/SdlInput.cpp)
+list(APPEND ENGINE_SOURCES input/Input.cpp input/InputAxisMap.cpp input/DeviceInput.cpp input/SdlInput.cpp input/KeyBindings.cpp)

@@ -15,6 +15,7 @@
 #include "engine/core/Settings.h"
 #include "engine/platform/NetworkProbe.h"
 #include "engine/platform/UrlPolicy.h"
+#include "engine/platform/UserFolders.h"
 
 namespace rv {
 namespace {
@@ -23,6 +24,7 @@ struct AppState {
     std::optional<SystemLanguage> language;
     std::optional<NetworkReachability> reachability;
     int targetFrameRate = -1;
+    bool vSync = true;
     std::function<void(const std::string&)> urlHandler;
     std::string dataPath;
     // Last probe of the routing tables and when it was made.
@@ -114,6 +116,8 @@ void Application::SetInternetReachabilityOverride(std::optional<NetworkReachabil
 
 int Application::targetFrameRate() { return A().targetFrameRate; }
 void Application::SetTargetFrameRate(int fps) { A().targetFrameRate = fps <= 0 ? -1 : fps; }
+bool Application::vSync() { return A().vSync; }
+void Application::SetVSync(bool on) { A().vSync = on; }
 
 bool Application::OpenURL(const std::string& url) {
     std::string safe, reason;
@@ -146,16 +150,22 @@ std::string Application::persistentDataPath() {
     return Settings::DefaultDataDir();
 }
 
-// An installed game keeps its assets in share/roadvane/assets beside bin/; a game run
-// from its build folder has none there and uses the source tree's.
-static std::string InstalledAssets() {
+std::string Application::picturesPath() { return UserFolders::For(persistentDataPath()).pictures; }
+
+// An installed game keeps its assets in share/roadvane/assets beside bin/. The build tree
+// has the same layout (build/share/roadvane/assets links to the source tree's assets), one
+// folder further up for the test and bench programs, so no build path is compiled in.
+static std::string AssetsBesideExecutable() {
     static const std::string found = [] {
         std::error_code ec;
         const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
         if (ec || exe.empty()) return std::string();
-        const std::filesystem::path assets =
-            (exe.parent_path() / ROADVANE_ASSETS_FROM_BIN).lexically_normal();
-        return std::filesystem::is_directory(assets, ec) ? assets.string() : std::string();
+        std::filesystem::path from = exe.parent_path();
+        for (int up = 0; up < 2; ++up, from = from.parent_path()) {
+            const std::filesystem::path assets = (from / ROADVANE_ASSETS_FROM_BIN).lexically_normal();
+            if (std::filesystem::is_directory(assets, ec)) return assets.string();
+        }
+        return std::string();
     }();
     return found;
 }
@@ -163,8 +173,9 @@ static std::string InstalledAssets() {
 std::string Application::dataPath() {
     if (!A().dataPath.empty()) return A().dataPath;
     if (const char* env = std::getenv("ROADVANE_ASSETS"); env && *env) return env;
-    if (std::string installed = InstalledAssets(); !installed.empty()) return installed;
-    return std::string(ROADVANE_SOURCE_DIR) + "/assets";
+    if (std::string beside = AssetsBesideExecutable(); !beside.empty()) return beside;
+    Log::Error("Application: no assets beside the executable; set ROADVANE_ASSETS");
+    return "assets";
 }
 void Application::SetDataPath(const std::string& path) { A().dataPath = path; }
 

@@ -32,6 +32,10 @@ public:
 
     static int targetFrameRate();  // frames per second; -1 = the platform default
     static void SetTargetFrameRate(int fps);
+    // Whether a window's buffer swap waits for the display; the window follows a change on
+    // its next frame (a driver that refuses keeps swapping freely).
+    static bool vSync();
+    static void SetVSync(bool on);
 
     // Opens http, https, mailto, "market://" and "itms-apps://" addresses; anything else is
     // refused with a log line. Characters not allowed in a URL are percent-encoded, control
@@ -44,6 +48,7 @@ public:
     static void Quit();  // asks the running engine to stop after this frame
 
     static std::string persistentDataPath();  // the engine's data folder (settings, saves)
+    static std::string picturesPath();        // where screenshots go (see UserFolders)
     // The game's assets folder: $ROADVANE_ASSETS, else an installed game's
     // <prefix>/share/roadvane/assets (found from the executable), else the source tree's.
     static std::string dataPath();

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <map>
 #include <tuple>
 
@@ -88,10 +89,12 @@ bool GlRenderer::Init(std::string& error) {
         p->BindBlock("Frame", kFrameBinding);
     lit_.Use();
     glUniform1i(lit_.Uniform("u_tex"), 0);
+    GLint align = 0;
+    glGetIntegerv(GL_UNIFORM_BUFFER_OFFSET_ALIGNMENT, &align);
+    align = std::max(align, 16);
+    blockStride_ = (sizeof(FrameBlock) + static_cast<size_t>(align) - 1) / static_cast<size_t>(align) *
+                   static_cast<size_t>(align);
     glGenBuffers(1, &frameUbo_);
-    glBindBuffer(GL_UNIFORM_BUFFER, frameUbo_);
-    glBufferData(GL_UNIFORM_BUFFER, sizeof(FrameBlock), nullptr, GL_DYNAMIC_DRAW);
-    glBindBufferBase(GL_UNIFORM_BUFFER, kFrameBinding, frameUbo_);
     glGenBuffers(1, &instanceVbo_);
     glGenVertexArrays(1, &emptyVao_);
     glGenVertexArrays(1, &particleVao_);
@@ -136,11 +139,7 @@ void GlRenderer::DrawFrame(glm::ivec2 size, glm::ivec2 screen, const std::vector
     glDepthMask(GL_TRUE);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    for (Camera* cam : Camera::AllEnabled()) {
-        if (cam->PixelRect(size).z <= 0 || cam->PixelRect(size).w <= 0) continue;
-        DrawCamera(*cam, size, stats);
-        ++stats.cameras;
-    }
+    DrawCameras(size, stats);
     glBindFramebuffer(GL_FRAMEBUFFER, out_->fbo);
     int quads = 0;
     stats.drawCalls += pass2D_.Draw(commands, size, screen, quads);
@@ -164,11 +163,7 @@ void GlRenderer::DrawLookedFrame(glm::ivec2 size, glm::ivec2 screen,
     glDepthMask(GL_TRUE);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    for (Camera* cam : Camera::AllEnabled()) {
-        if (cam->PixelRect(scene).z <= 0 || cam->PixelRect(scene).w <= 0) continue;
-        DrawCamera(*cam, scene, stats);
-        ++stats.cameras;
-    }
+    DrawCameras(scene, stats);
     // Multisampled pixels are resolved at their own size (GL ES cannot stretch while it
     // resolves); a smaller picture is then stretched into the window.
     if (msaa && scene != size) {
@@ -191,22 +186,28 @@ void GlRenderer::DrawLookedFrame(glm::ivec2 size, glm::ivec2 screen,
     stats.quads2D = quads;
 }
 
-void GlRenderer::DrawCamera(Camera& cam, glm::ivec2 size, RenderStats& stats) {
-    CameraEffect* effect = cam.gameObject()->GetComponent<CameraEffect>();
-    const bool lens = effect && effect->isActiveAndEnabled() && effect->shaderName == "LensCorrection";
-    const glm::ivec4 pr = cam.PixelRect(size);
-    glBindFramebuffer(GL_FRAMEBUFFER, out_->fbo);
-    glViewport(pr.x, pr.y, pr.z, pr.w);
-    glScissor(pr.x, pr.y, pr.z, pr.w);
-    glEnable(GL_SCISSOR_TEST);
-    glDepthMask(GL_TRUE);
-
+void GlRenderer::DrawCameras(glm::ivec2 size, RenderStats& stats) {
     const RenderSettings& rs = RenderSettings::Get();
-    // The camera's matrices use the logical screen's aspect; the supersized target has the same.
-    const glm::mat4 viewProj = cam.ViewProjection();
+    eyes_.clear();
+    for (Camera* cam : Camera::AllEnabled()) {
+        const glm::ivec4 pr = cam->PixelRect(size);
+        if (pr.z <= 0 || pr.w <= 0) continue;
+        CameraEffect* effect = cam->gameObject()->GetComponent<CameraEffect>();
+        Eye e;
+        e.cam = cam;
+        e.rect = pr;
+        e.lens = effect && effect->isActiveAndEnabled() && effect->shaderName == "LensCorrection";
+        // The camera's matrices use the logical screen's aspect; the supersized target has the same.
+        e.viewProj = cam->ViewProjection();
+        e.pos = cam->transform()->position();
+        e.block = eyes_.size() * blockStride_;
+        eyes_.push_back(e);
+    }
+    if (eyes_.empty()) return;
+    // Every camera's Frame block in one upload before any draw: rewriting a buffer that
+    // queued draws still read makes software GL finish them first.
+    blocks_.assign(eyes_.size() * blockStride_, 0);
     FrameBlock fb;
-    fb.viewProj = viewProj;
-    fb.camPos = glm::vec4(cam.transform()->position(), 1.0f);
     if (Light* l = Light::Main()) {
         fb.lightDir = glm::vec4(glm::normalize(l->direction()), 0.0f);
         fb.lightColor = glm::vec4(l->color * l->intensity, 1.0f);
@@ -219,40 +220,85 @@ void GlRenderer::DrawCamera(Camera& cam, glm::ivec2 size, RenderStats& stats) {
     fb.ambient = glm::vec4(rs.ambientLight, 1.0f);
     fb.fogColor = glm::vec4(rs.fogColor, 1.0f);
     fb.fogParams = glm::vec4(rs.fogStartDistance, rs.fogEndDistance, rs.fog ? 1.0f : 0.0f, 0.0f);
-    // The bend needs k, kcube >= 0 to have one answer for every point.
-    fb.lens = lens ? glm::vec4(std::max(effect->GetFloat("_k", 0.0f), 0.0f),
-                               std::max(effect->GetFloat("_kcube", 0.0f), 0.0f),
-                               pr.w > 0 ? static_cast<float>(pr.z) / pr.w : 1.0f, 1.0f)
-                   : glm::vec4(0.0f);
-    glBindBuffer(GL_UNIFORM_BUFFER, frameUbo_);
-    glBufferSubData(GL_UNIFORM_BUFFER, 0, sizeof(FrameBlock), &fb);
-
-    switch (cam.clearFlags) {
-        case CameraClearFlags::Skybox:
-            glClear(GL_DEPTH_BUFFER_BIT);
-            if (!rs.sky) {
-                glClearColor(rs.fogColor.r, rs.fogColor.g, rs.fogColor.b, 1.0f);
-                glClear(GL_COLOR_BUFFER_BIT);
-            }
-            break;
-        case CameraClearFlags::SolidColor:
-            glClearColor(cam.backgroundColor.r, cam.backgroundColor.g, cam.backgroundColor.b,
-                         cam.backgroundColor.a);
-            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-            break;
-        case CameraClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
-        case CameraClearFlags::Nothing: break;
+    for (const Eye& e : eyes_) {
+        fb.viewProj = e.viewProj;
+        fb.camPos = glm::vec4(e.pos, 1.0f);
+        // The bend needs k, kcube >= 0 to have one answer for every point.
+        const CameraEffect* effect = e.lens ? e.cam->gameObject()->GetComponent<CameraEffect>() : nullptr;
+        fb.lens = effect ? glm::vec4(std::max(effect->GetFloat("_k", 0.0f), 0.0f),
+                                     std::max(effect->GetFloat("_kcube", 0.0f), 0.0f),
+                                     static_cast<float>(e.rect.z) / static_cast<float>(e.rect.w), 1.0f)
+                         : glm::vec4(0.0f);
+        std::memcpy(blocks_.data() + e.block, &fb, sizeof(FrameBlock));
     }
-    // The sky goes after the opaque meshes (drawn at the far plane, depth-tested) so only
-    // the pixels they leave open pay for it; transparent meshes and particles follow.
-    const bool sky = cam.clearFlags == CameraClearFlags::Skybox && rs.sky;
-    DrawMeshes(cam, viewProj, stats, sky);
-    DrawParticles(cam, stats);
-    if (lens) DrawLensMask(stats);
-    glDisable(GL_SCISSOR_TEST);
+    glBindBuffer(GL_UNIFORM_BUFFER, frameUbo_);
+    glBufferData(GL_UNIFORM_BUFFER, static_cast<GLsizeiptr>(blocks_.size()), blocks_.data(), GL_STREAM_DRAW);
+    for (size_t i = 0; i < eyes_.size();) {
+        const int n = i + 1 < eyes_.size() && SharesView(eyes_[i], eyes_[i + 1]) ? 2 : 1;
+        DrawView(&eyes_[i], n, stats);
+        stats.cameras += n;
+        i += static_cast<size_t>(n);
+    }
 }
 
-void GlRenderer::DrawSky(const glm::mat4& viewProj) {
+bool GlRenderer::SharesView(const Eye& a, const Eye& b) {
+    const Camera &ca = *a.cam, &cb = *b.cam;
+    if (ca.clearFlags != cb.clearFlags || ca.cullingMask != cb.cullingMask ||
+        ca.farClipPlane != cb.farClipPlane)
+        return false;
+    const bool apart = a.rect.x + a.rect.z <= b.rect.x || b.rect.x + b.rect.z <= a.rect.x ||
+                       a.rect.y + a.rect.w <= b.rect.y || b.rect.y + b.rect.w <= a.rect.y;
+    // Particles face the first eye; parallel eyes see them the same way.
+    const Transform &ta = *ca.transform(), &tb = *cb.transform();
+    return apart && glm::dot(ta.forward(), tb.forward()) > 0.99999f && glm::dot(ta.up(), tb.up()) > 0.99999f;
+}
+
+void GlRenderer::DrawView(const Eye* eyes, int count, RenderStats& stats) {
+    const RenderSettings& rs = RenderSettings::Get();
+    Collect(eyes, count, stats);
+    const int particles = BuildParticles(*eyes[0].cam);
+    glBindFramebuffer(GL_FRAMEBUFFER, out_->fbo);
+    for (int e = 0; e < count; ++e) {
+        const Eye& eye = eyes[e];
+        Camera& cam = *eye.cam;
+        const glm::ivec4 pr = eye.rect;
+        glViewport(pr.x, pr.y, pr.z, pr.w);
+        glScissor(pr.x, pr.y, pr.z, pr.w);
+        glEnable(GL_SCISSOR_TEST);
+        glDepthMask(GL_TRUE);
+        glBindBufferRange(GL_UNIFORM_BUFFER, kFrameBinding, frameUbo_, static_cast<GLintptr>(eye.block),
+                          sizeof(FrameBlock));
+        switch (cam.clearFlags) {
+            case CameraClearFlags::Skybox:
+                glClear(GL_DEPTH_BUFFER_BIT);
+                if (!rs.sky) {
+                    glClearColor(rs.fogColor.r, rs.fogColor.g, rs.fogColor.b, 1.0f);
+                    glClear(GL_COLOR_BUFFER_BIT);
+                }
+                break;
+            case CameraClearFlags::SolidColor:
+                glClearColor(cam.backgroundColor.r, cam.backgroundColor.g, cam.backgroundColor.b,
+                             cam.backgroundColor.a);
+                glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+                break;
+            case CameraClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
+            case CameraClearFlags::Nothing: break;
+        }
+        // The sky goes after the opaque meshes (drawn at the far plane, depth-tested) so only
+        // the pixels they leave open pay for it; transparent meshes and particles follow.
+        const bool sky = cam.clearFlags == CameraClearFlags::Skybox && rs.sky;
+        DrawEye(eye, e, sky, e == 0, stats);
+        if (particles > 0) {
+            DrawParticleVerts();
+            ++stats.drawCalls;
+            stats.particles += particles;
+        }
+        if (eye.lens) DrawLensMask(stats);
+        glDisable(GL_SCISSOR_TEST);
+    }
+}
+
+void GlRenderer::DrawSky(const glm::mat4& viewProj, bool uniforms) {
     // Vertex counts of the sky shader's parts (kSkyVertex): the dome (32 segments, 13
     // bands), the sun disc with its glow, and one cloud of four puffs.
     constexpr GLsizei kDomeVerts = 32 * 13 * 6, kDiscVerts = 12 * 9, kCloudVerts = 4 * kDiscVerts;
@@ -260,18 +306,21 @@ void GlRenderer::DrawSky(const glm::mat4& viewProj) {
     const RenderSettings& rs = RenderSettings::Get();
     sky_.Use();
     glUniformMatrix4fv(sky_.Uniform("u_skyViewProj"), 1, GL_FALSE, &viewProj[0][0]);
-    glUniform3fv(sky_.Uniform("u_top"), 1, &rs.skyTop[0]);
-    glUniform3fv(sky_.Uniform("u_horizon"), 1, &rs.skyHorizon[0]);
-    glUniform3fv(sky_.Uniform("u_bottom"), 1, &rs.skyBottom[0]);
-    glm::vec3 toSun =
-        glm::length(rs.sunDirection) > 1e-6f ? -glm::normalize(rs.sunDirection) : glm::vec3(0, 1, 0);
-    if (Light* l = Light::Main()) toSun = -glm::normalize(l->direction());
-    glUniform3fv(sky_.Uniform("u_sunDir"), 1, &toSun[0]);
-    glm::vec3 sunColor = rs.sunColor * std::min(rs.sunIntensity, 1.0f);
-    glUniform3fv(sky_.Uniform("u_sunColor"), 1, &sunColor[0]);
-    glUniform1f(sky_.Uniform("u_sunSize"), rs.sunSize);
-    glUniform3fv(sky_.Uniform("u_cloudColor"), 1, &rs.cloudColor[0]);
-    glUniform1f(sky_.Uniform("u_cloudSeed"), rs.cloudSeed);
+    // The colours and the sun stay with the program: the second eye of a pair keeps them.
+    if (uniforms) {
+        glUniform3fv(sky_.Uniform("u_top"), 1, &rs.skyTop[0]);
+        glUniform3fv(sky_.Uniform("u_horizon"), 1, &rs.skyHorizon[0]);
+        glUniform3fv(sky_.Uniform("u_bottom"), 1, &rs.skyBottom[0]);
+        glm::vec3 toSun =
+            glm::length(rs.sunDirection) > 1e-6f ? -glm::normalize(rs.sunDirection) : glm::vec3(0, 1, 0);
+        if (Light* l = Light::Main()) toSun = -glm::normalize(l->direction());
+        glUniform3fv(sky_.Uniform("u_sunDir"), 1, &toSun[0]);
+        glm::vec3 sunColor = rs.sunColor * std::min(rs.sunIntensity, 1.0f);
+        glUniform3fv(sky_.Uniform("u_sunColor"), 1, &sunColor[0]);
+        glUniform1f(sky_.Uniform("u_sunSize"), rs.sunSize);
+        glUniform3fv(sky_.Uniform("u_cloudColor"), 1, &rs.cloudColor[0]);
+        glUniform1f(sky_.Uniform("u_cloudSeed"), rs.cloudSeed);
+    }
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
@@ -366,50 +415,57 @@ void GlRenderer::DrawInstances(Mesh& mesh, size_t first, size_t count, RenderSta
     stats.triangles += static_cast<long long>(g.indexCount / 3) * static_cast<long long>(count);
 }
 
-void GlRenderer::DrawMeshes(Camera& cam, const glm::mat4& viewProj, RenderStats& stats, bool sky) {
-    const Frustum frustum = Frustum::FromMatrix(viewProj);
+void GlRenderer::Collect(const Eye* eyes, int count, RenderStats& stats) {
     const RenderSettings& rs = RenderSettings::Get();
-    const glm::vec3 camPos = cam.transform()->position();
-    // Past the fog's end everything is drawn in the fog colour, which is the sky's horizon
-    // colour, so a renderer wholly beyond it is left to the sky: it would cost vertices
-    // and pixels and change nothing one can see.
-    const bool fogCull = rs.fog && rs.fogEndDistance > 0.0f && rs.fogEndDistance < cam.farClipPlane;
+    Frustum frusta[2];
+    bool fogCull[2] = {false, false};
+    glm::vec3 centre{0.0f};
+    for (int e = 0; e < count; ++e) {
+        frusta[e] = Frustum::FromMatrix(eyes[e].viewProj);
+        // Past the fog's end everything is drawn in the fog colour, which is the sky's horizon
+        // colour, so a renderer wholly beyond it is left to the sky: it would cost vertices
+        // and pixels and change nothing one can see.
+        fogCull[e] = rs.fog && rs.fogEndDistance > 0.0f && rs.fogEndDistance < eyes[e].cam->farClipPlane;
+        centre += eyes[e].pos / static_cast<float>(count);
+    }
     const float fogCull2 = rs.fogEndDistance * rs.fogEndDistance;
+    const int layers = eyes[0].cam->cullingMask;
     // Opaque groups: (mesh, lit, texture, double-sided) -> instances, nearest first, and
     // the groups drawn nearest first too, so the depth test rejects hidden pixels before
     // they are shaded (software GL pays for every shaded pixel). Transparent ones are
-    // sorted far to near and drawn one by one.
+    // sorted far to near and drawn one by one. Each eye of a pair is culled on its own, so
+    // neither pays vertices for what only the other sees; the material work, the sort and
+    // the upload are done once for both.
     using Key = std::tuple<Mesh*, bool, TextureId, bool>;
     std::map<Key, size_t> groupOf;
     groups_.clear();
-    struct Blended {
-        float distance;
-        Mesh* mesh;
-        TextureId texture;
-        bool lit, doubleSided;
-        Instance inst;
-    };
-    std::vector<Blended> blended;
+    blended_.clear();
     for (MeshRenderer* r : MeshRenderer::All()) {
-        if (!r->isVisible() || !(cam.cullingMask & (1 << r->gameObject()->layer()))) continue;
+        if (!r->isVisible() || !(layers & (1 << r->gameObject()->layer()))) continue;
         const glm::mat4& model = r->gameObject()->transform()->localToWorldMatrix();
         const RenderBounds wb = r->mesh->bounds().Transformed(model);
-        const glm::vec3 closest = glm::clamp(camPos, wb.min, wb.max);
-        const glm::vec3 toClosest = closest - camPos;
-        const float near2 = glm::dot(toClosest, toClosest);
-        if ((fogCull && near2 > fogCull2) || !frustum.Intersects(wb)) {
-            ++stats.culledRenderers;
-            continue;
+        unsigned seen = 0;
+        float near2 = 0.0f;
+        for (int e = 0; e < count; ++e) {
+            const glm::vec3 toClosest = glm::clamp(eyes[e].pos, wb.min, wb.max) - eyes[e].pos;
+            const float d2 = glm::dot(toClosest, toClosest);
+            if ((fogCull[e] && d2 > fogCull2) || !frusta[e].Intersects(wb)) {
+                ++stats.culledRenderers;
+                continue;
+            }
+            ++stats.visibleRenderers;
+            near2 = seen ? std::min(near2, d2) : d2;
+            seen |= 1u << e;
         }
-        ++stats.visibleRenderers;
+        if (!seen) continue;
         const Material& m = *r->sharedMaterial;
         const Material::Resolved v = m.Resolve(r->HasPropertyBlock() ? &r->propertyBlock() : nullptr);
         Instance inst{model, v.color, v.albedoAdd, glm::vec4(v.grayscale, v.emission, 0, 0)};
         inst.color.a *= r->alphaMultiplier;
         const bool lit = m.kind != ShaderKind::Unlit;
         if (m.kind == ShaderKind::Transparent || inst.color.a < 0.999f) {
-            blended.push_back(
-                {glm::distance(camPos, wb.center()), r->mesh.get(), m.mainTexture, lit, m.doubleSided, inst});
+            blended_.push_back({glm::distance(centre, wb.center()), r->mesh.get(), m.mainTexture, lit,
+                                m.doubleSided, seen, inst});
             continue;
         }
         const Key key{r->mesh.get(), lit, m.mainTexture, m.doubleSided};
@@ -417,34 +473,44 @@ void GlRenderer::DrawMeshes(Camera& cam, const glm::mat4& viewProj, RenderStats&
         if (fresh) groups_.push_back({key, near2, {}});
         Group& g = groups_[it->second];
         g.nearest2 = std::min(g.nearest2, near2);
-        g.list.push_back({near2, inst});
+        g.list.push_back({near2, seen == 1u ? 0 : (seen == 3u ? 1 : 2), inst});
     }
-    auto drawSky = [&] {
-        if (!sky) return;
-        DrawSky(viewProj);
-        ++stats.drawCalls;
-    };
-    if (groups_.empty() && blended.empty()) return drawSky();
-    std::stable_sort(blended.begin(), blended.end(),
+    std::stable_sort(blended_.begin(), blended_.end(),
                      [](const Blended& a, const Blended& b) { return a.distance > b.distance; });
     std::sort(groups_.begin(), groups_.end(),
               [](const Group& a, const Group& b) { return a.nearest2 < b.nearest2; });
 
     instances_.clear();
     for (Group& g : groups_) {
-        std::sort(g.list.begin(), g.list.end(),
-                  [](const Sorted& a, const Sorted& b) { return a.distance2 < b.distance2; });
+        std::sort(g.list.begin(), g.list.end(), [](const Sorted& a, const Sorted& b) {
+            return a.order != b.order ? a.order < b.order : a.distance2 < b.distance2;
+        });
+        size_t n[3] = {0, 0, 0};
+        for (const Sorted& e : g.list) ++n[e.order];
+        const size_t first = instances_.size();
+        g.first[0] = first;
+        g.count[0] = n[0] + n[1];
+        g.first[1] = first + n[0];
+        g.count[1] = n[1] + n[2];
         for (const Sorted& e : g.list) instances_.push_back(e.inst);
     }
-    for (auto& b : blended) instances_.push_back(b.inst);
+    blendedFirst_ = instances_.size();
+    for (const Blended& b : blended_) instances_.push_back(b.inst);
+    if (instances_.empty()) return;
+    // Fresh storage each time (the driver orphans the old one), so no draw still queued
+    // from a camera before has to finish first.
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
-    const size_t bytes = instances_.size() * sizeof(Instance);
-    if (bytes > instanceCapacity_) {
-        instanceCapacity_ = std::max(bytes, instanceCapacity_ * 2);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr, GL_STREAM_DRAW);
-    }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances_.data());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(Instance)),
+                 instances_.data(), GL_STREAM_DRAW);
+}
 
+void GlRenderer::DrawEye(const Eye& view, int eye, bool sky, bool skyUniforms, RenderStats& stats) {
+    auto drawSky = [&] {
+        if (!sky) return;
+        DrawSky(view.viewProj, skyUniforms);
+        ++stats.drawCalls;
+    };
+    if (instances_.empty()) return drawSky();
     glActiveTexture(GL_TEXTURE0);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -454,26 +520,32 @@ void GlRenderer::DrawMeshes(Camera& cam, const glm::mat4& viewProj, RenderStats&
     glCullFace(GL_BACK);
     // Redundant state is skipped: llvmpipe revalidates its pipeline on every change.
     LitState state;
-    size_t at = 0;
     for (Group& g : groups_) {
+        if (g.count[eye] == 0) continue;
         auto [mesh, lit, texture, doubleSided] = g.key;
         Upload(*mesh);
         UseLit(state, lit, texture, doubleSided);
-        DrawInstances(*mesh, at, g.list.size(), stats);
-        at += g.list.size();
+        DrawInstances(*mesh, g.first[eye], g.count[eye], stats);
     }
     glDisable(GL_CULL_FACE);
     drawSky();
-    if (!blended.empty()) {
-        state = {};
-        glEnable(GL_BLEND);
-        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        glDepthMask(GL_FALSE);
-        for (auto& b : blended) {
-            Upload(*b.mesh);
-            UseLit(state, b.lit, b.texture, b.doubleSided);
-            DrawInstances(*b.mesh, at++, 1, stats);
+    const unsigned bit = 1u << eye;
+    bool blending = false;
+    state = {};
+    for (size_t i = 0; i < blended_.size(); ++i) {
+        const Blended& b = blended_[i];
+        if (!(b.eyes & bit)) continue;
+        if (!blending) {
+            glEnable(GL_BLEND);
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            glDepthMask(GL_FALSE);
+            blending = true;
         }
+        Upload(*b.mesh);
+        UseLit(state, b.lit, b.texture, b.doubleSided);
+        DrawInstances(*b.mesh, blendedFirst_ + i, 1, stats);
+    }
+    if (blending) {
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
     }
@@ -504,7 +576,8 @@ void GlRenderer::UseLit(LitState& state, bool lit, TextureId texture, bool doubl
     }
 }
 
-void GlRenderer::DrawParticles(Camera& cam, RenderStats& stats) {
+int GlRenderer::BuildParticles(Camera& cam) {
+    int made = 0;
     particleVerts_.clear();
     const glm::vec3 right = cam.transform()->right(), up = cam.transform()->up();
     auto vert = [&](const glm::vec3& p, const glm::vec3& n, const glm::vec4& c) {
@@ -537,22 +610,25 @@ void GlRenderer::DrawParticles(Camera& cam, RenderStats& stats) {
                 quad(c - X + Y - Z, c - X + Y + Z, c + X + Y + Z, c + X + Y - Z, {0, 1, 0}, col);
                 quad(c - X - Y + Z, c - X - Y - Z, c + X - Y - Z, c + X - Y + Z, {0, -1, 0}, col);
             }
-            ++stats.particles;
+            ++made;
         }
     }
-    if (particleVerts_.empty()) return;
-    particle_.Use();
-    glBindVertexArray(particleVao_);
+    if (particleVerts_.empty()) return 0;
     glBindBuffer(GL_ARRAY_BUFFER, particleVbo_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(particleVerts_.size() * sizeof(float)),
                  particleVerts_.data(), GL_STREAM_DRAW);
+    return made;
+}
+
+void GlRenderer::DrawParticleVerts() {
+    particle_.Use();
+    glBindVertexArray(particleVao_);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(particleVerts_.size() / 10));
-    ++stats.drawCalls;
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);

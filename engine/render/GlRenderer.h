@@ -80,10 +80,27 @@ private:
     void DrawLookedFrame(glm::ivec2 size, glm::ivec2 screen, const std::vector<Draw2DCommand>& commands,
                          RenderStats& stats, FrameLook look);
     void FreeTarget(Target& t);
-    void DrawCamera(Camera& cam, glm::ivec2 size, RenderStats& stats);
-    void DrawSky(const glm::mat4& viewProj);
-    void DrawMeshes(Camera& cam, const glm::mat4& viewProj, RenderStats& stats, bool sky);
-    void DrawParticles(Camera& cam, RenderStats& stats);
+    // One camera's view in a frame: its viewport, matrices and Frame block (frameUbo_ holds
+    // every camera's block, written once per frame, so no draw waits on a rewrite).
+    struct Eye {
+        Camera* cam = nullptr;
+        glm::ivec4 rect{0};  // pixels
+        glm::mat4 viewProj{1.0f};
+        glm::vec3 pos{0.0f};  // world metres
+        bool lens = false;    // bent by a "LensCorrection" effect
+        size_t block = 0;     // byte offset of its Frame block in frameUbo_
+    };
+    void DrawCameras(glm::ivec2 size, RenderStats& stats);
+    // Side-by-side cameras of one head (VR eyes): same layers, clearing and far plane,
+    // looking the same way, with viewports apart. Such a pair shares one culling pass,
+    // one sort and one instance upload.
+    static bool SharesView(const Eye& a, const Eye& b);
+    void DrawView(const Eye* eyes, int count, RenderStats& stats);
+    void Collect(const Eye* eyes, int count, RenderStats& stats);
+    void DrawEye(const Eye& view, int eye, bool sky, bool skyUniforms, RenderStats& stats);
+    void DrawSky(const glm::mat4& viewProj, bool uniforms);
+    int BuildParticles(Camera& cam);  // particles made into particleVbo_; their count
+    void DrawParticleVerts();
     struct LitState {
         const GlProgram* program = nullptr;
         int cull = -1, lit = -1;  // -1: not set yet
@@ -108,19 +125,36 @@ private:
     bool drewToWindow_ = false;  // the last window frame went straight into the back buffer
     bool presented_ = false;     // ... and has been presented since
     uint32_t frameUbo_ = 0, instanceVbo_ = 0, particleVao_ = 0, particleVbo_ = 0, emptyVao_ = 0;
-    size_t instanceCapacity_ = 0;
+    size_t blockStride_ = 0;  // bytes between Frame blocks (the driver's offset alignment)
+    std::vector<Eye> eyes_;
+    std::vector<unsigned char> blocks_;
     std::vector<Instance> instances_;
-    // One opaque batch: a mesh drawn with one program state, instances nearest first.
+    // One opaque batch: a mesh drawn with one program state, instances nearest first. In a
+    // pair of eyes the list runs (first eye only, both, second eye only), so each eye
+    // draws one contiguous range of it.
     struct Sorted {
-        float distance2;  // squared metres from the camera to the nearest point of the bounds
+        float distance2;  // squared metres from the nearer eye to the nearest point of the bounds
+        int order;        // 0 first eye only, 1 both, 2 second eye only
         Instance inst;
     };
     struct Group {
         std::tuple<Mesh*, bool, TextureId, bool> key;  // mesh, lit, texture, double-sided
         float nearest2;
         std::vector<Sorted> list;
+        size_t first[2] = {0, 0}, count[2] = {0, 0};  // each eye's range in instances_
     };
     std::vector<Group> groups_;
+    // Transparent renderers, far to near, drawn one by one after the opaque groups.
+    struct Blended {
+        float distance;
+        Mesh* mesh;
+        TextureId texture;
+        bool lit, doubleSided;
+        unsigned eyes;  // bit per eye that sees it
+        Instance inst;
+    };
+    std::vector<Blended> blended_;
+    size_t blendedFirst_ = 0;  // index of the first transparent instance in instances_
     std::vector<float> particleVerts_;
 };
 

@@ -99,6 +99,12 @@ std::unique_ptr<Window> Window::OpenWith(const WindowOptions& o, bool egl, std::
     return w;
 }
 
+bool Window::SetVSync(bool on) {
+    MakeCurrent();
+    vsync_ = SDL_GL_SetSwapInterval(on ? 1 : 0) == 0 && on;
+    return vsync_ == on;
+}
+
 Window::~Window() {
     if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
     if (window_) {

@@ -36,6 +36,8 @@ public:
     void MakeCurrent();
     void SwapBuffers();
     bool vsync() const { return vsync_; }
+    // Swaps wait for the display or not; false when asked for and the driver refuses.
+    bool SetVSync(bool on);
     void SetTitle(const std::string& title);
     // The window's icon (task bars, Alt+Tab) from an RGBA image, row 0 at the top.
     void SetIcon(const Image& icon);

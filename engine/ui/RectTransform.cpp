@@ -10,7 +10,11 @@
 // guard the pointers it keeps. Inside a LayoutPass each level is checked only once.
 #include "engine/ui/RectTransform.h"
 
+#include <cmath>
+#include <nlohmann/json.hpp>
+
 #include "engine/core/GameObject.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutPass.h"
@@ -93,11 +97,12 @@ const RectTransform::Layout& RectTransform::Resolve() const {
         own = {ls.x, ls.y};
     }
     const glm::vec2 screen = Canvas::ScreenSize();
+    const glm::vec4 safe = Canvas::SafeInsets();
     const uint64_t parentRevision = pl ? pl->revision : 0;
     if (L.computed && L.keyParent == L.parent && L.parentRevision == parentRevision && L.canvas == cv &&
-        L.scale == s && L.ownScale == own && L.screen == screen && L.anchorMin == anchorMin &&
-        L.anchorMax == anchorMax && L.pivot == pivot && L.anchoredPosition == anchoredPosition &&
-        L.sizeDelta == sizeDelta) {
+        L.scale == s && L.ownScale == own && L.screen == screen && L.safe == safe &&
+        L.anchorMin == anchorMin && L.anchorMax == anchorMax && L.pivot == pivot &&
+        L.anchoredPosition == anchoredPosition && L.sizeDelta == sizeDelta) {
         L.pass = pass;
         return L;
     }
@@ -107,7 +112,8 @@ const RectTransform::Layout& RectTransform::Resolve() const {
         // A canvas covers the screen, whatever its own numbers say.
         f = {L.ownCanvas->ScreenRect(), {1, 1}, {0, 0}};
     } else {
-        glm::vec4 parent{0, 0, screen.x, screen.y};
+        // A top rect lays out in its canvas's safe rect (a canvas object with no rect of its own).
+        glm::vec4 parent = cv && cv->eyes == 1 ? cv->ScreenRect() : glm::vec4{0, 0, screen.x, screen.y};
         if (pl) {
             const Frame& pf = pl->frame;
             // The parent's own scale about its pivot joins the chain for us.
@@ -137,7 +143,7 @@ const RectTransform::Layout& RectTransform::Resolve() const {
     L.keyParent = L.parent;
     L.parentRevision = parentRevision;
     L.anchorMin = anchorMin, L.anchorMax = anchorMax, L.pivot = pivot;
-    L.anchoredPosition = anchoredPosition, L.sizeDelta = sizeDelta, L.screen = screen;
+    L.anchoredPosition = anchoredPosition, L.sizeDelta = sizeDelta, L.screen = screen, L.safe = safe;
     L.canvas = cv;
     L.scale = s;
     L.ownScale = own;
@@ -149,6 +155,26 @@ const RectTransform::Layout& RectTransform::Resolve() const {
 }
 
 glm::vec4 RectTransform::GetWorldRect() const { return Resolve().world; }
+
+glm::vec4 RectTransform::WindowRect() const {
+    const glm::vec4 r = GetWorldRect();
+    const glm::vec2 screen = Canvas::ScreenSize();
+    ViewRect view = Screen::viewRect();
+    float windowHeight = static_cast<float>(Screen::height());
+    // A screen set by hand (a test) with no window behind it: the game's screen is the window.
+    if (static_cast<float>(view.width) != screen.x || static_cast<float>(view.height) != screen.y) {
+        view = {};
+        windowHeight = screen.y;
+    }
+    return {r.x + static_cast<float>(view.x), windowHeight - static_cast<float>(view.y) - (r.y + r.w), r.z,
+            r.w};
+}
+
+void RectTransform::Describe(nlohmann::json& out) const {
+    const glm::vec4 r = WindowRect();
+    // Whole pixels, so a dump reads (and compares) the same from run to run.
+    out["rect"] = {std::lround(r.x), std::lround(r.y), std::lround(r.z), std::lround(r.w)};
+}
 
 bool RectTransform::ContainsScreenPoint(glm::vec2 p) const {
     const Layout& L = Resolve();

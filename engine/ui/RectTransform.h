@@ -59,6 +59,11 @@ public:
     // The object's RectTransform, added when it has none.
     static RectTransform* Of(GameObject* g);
 
+    // The dump's `rect`: [x, y, width, height] in window pixels from the top-left corner
+    // (the letterbox offset of a portrait window included), so scripts can check layouts.
+    void Describe(nlohmann::json& out) const override;
+    // GetWorldRect() in window pixels, top-left origin, as the dump gives it.
+    glm::vec4 WindowRect() const;
     const char* TypeName() const override { return "RectTransform"; }
 
 private:
@@ -89,6 +94,7 @@ private:
         const RectTransform* keyParent = nullptr;
         uint64_t parentRevision = 0;
         glm::vec2 anchorMin{0}, anchorMax{0}, pivot{0}, anchoredPosition{0}, sizeDelta{0}, screen{0};
+        glm::vec4 safe{0};  // the canvas's safe-area insets
         // Result.
         Canvas* canvas = nullptr;
         float scale = 1;        // pixels per canvas unit

@@ -25,6 +25,17 @@ bool Fits(const ShapedText& s, glm::vec2 box) {
 }
 }  // namespace
 
+namespace {
+float& SizeScale() {
+    static float scale = 1.0f;
+    return scale;
+}
+int Scaled(int size) { return static_cast<int>(std::lround(static_cast<float>(size) * SizeScale())); }
+}  // namespace
+
+void Text::SetSizeScale(float scale) { SizeScale() = std::clamp(scale, 0.5f, 3.0f); }
+float Text::sizeScale() { return SizeScale(); }
+
 const ShapedText& Text::Shaped() const {
     RectTransform* r = rectTransform();
     const glm::vec4 rect = r ? r->GetWorldRect() : glm::vec4(0, 0, 0, 0);
@@ -35,21 +46,25 @@ const ShapedText& Text::Shaped() const {
     if (c.text == text && c.size == fontSize && c.bold == bold && c.wrap == wrap &&
         c.bestFit == resizeTextForBestFit && c.minSize == resizeTextMinSize &&
         c.maxSize == resizeTextMaxSize && c.lineSpacing == lineSpacing && c.scale == scale &&
-        c.rectSize == box && c.language == TextShaper::Language())
+        c.rectSize == box && c.language == TextShaper::Language() && c.sizeScale == SizeScale())
         return c.shaped;
     c.text = text, c.size = fontSize, c.bold = bold, c.wrap = wrap, c.bestFit = resizeTextForBestFit;
     c.minSize = resizeTextMinSize, c.maxSize = resizeTextMaxSize, c.lineSpacing = lineSpacing,
     c.scale = scale;
-    c.rectSize = box, c.language = TextShaper::Language();
+    c.rectSize = box, c.language = TextShaper::Language(), c.sizeScale = SizeScale();
 
     auto layoutAt = [&](int size) {
         const float px = std::max(1.f, std::round(static_cast<float>(size) * scale));
         return TextShaper::Layout(text, px, bold, wrap ? box.x : 0.f, lineSpacing);
     };
-    int size = std::clamp(fontSize, 1, 300);
-    if (resizeTextForBestFit) {
-        int lo = std::clamp(std::min(resizeTextMinSize, resizeTextMaxSize), 1, 300);
-        int hi = std::clamp(std::max(resizeTextMinSize, resizeTextMaxSize), 1, 300);
+    int size = std::clamp(Scaled(fontSize), 1, 300);
+    // A text grown by the player's text size gives back what its rect cannot hold, down to
+    // its own size: larger text never spills where the normal size fitted.
+    const int own = std::clamp(fontSize, 1, 300);
+    const bool grown = !resizeTextForBestFit && size > own;
+    if (resizeTextForBestFit || grown) {
+        int lo = grown ? own : std::clamp(std::min(resizeTextMinSize, resizeTextMaxSize), 1, 300);
+        int hi = grown ? size : std::clamp(Scaled(std::max(resizeTextMinSize, resizeTextMaxSize)), lo, 300);
         size = lo;
         // Largest size that fits; the smallest one is used when nothing fits.
         while (lo <= hi) {
@@ -75,8 +90,9 @@ int Text::ResolvedFontSize() const {
 
 glm::vec2 Text::PreferredSize() const {
     const float scale = CanvasScale(*this);
-    ShapedText s = TextShaper::Layout(text, std::max(1.f, std::round(fontSize * scale)),
-                                      fontStyle == FontStyle::Bold, 0, lineSpacing);
+    ShapedText s =
+        TextShaper::Layout(text, std::max(1.f, std::round(static_cast<float>(Scaled(fontSize)) * scale)),
+                           fontStyle == FontStyle::Bold, 0, lineSpacing);
     return glm::vec2{s.Width(), s.Height()} / (scale > 0 ? scale : 1.f);
 }
 
@@ -148,6 +164,23 @@ void Text::Populate(UiMesh& out) const {
     }
 }
 
-void Text::Describe(nlohmann::json& out) const { out["text"] = text; }
+void Text::Describe(nlohmann::json& out) const {
+    out["text"] = text;
+    if (text.empty()) return;
+    // What shows: the size after best fit, and whether the laid-out text spills out of its rect.
+    out["fontSize"] = ResolvedFontSize();
+    const RectTransform* r = rectTransform();
+    if (!r) return;
+    const glm::vec4 rect = r->GetWorldRect();
+    const ShapedText& shaped = Shaped();
+    if (!Fits(shaped, {rect.z, rect.w})) out["overflows"] = true;
+    // Where the lines sit in the rect by the alignment, in the rect's window pixels.
+    const glm::vec4 box = r->WindowRect();
+    const int a = static_cast<int>(alignment);
+    const float w = shaped.Width(), h = shaped.Height();
+    const float x = box.x + (box.z - w) * 0.5f * static_cast<float>(a % 3);
+    const float y = box.y + (box.w - h) * 0.5f * static_cast<float>(a / 3);
+    out["textRect"] = {std::lround(x), std::lround(y), std::lround(w), std::lround(h)};
+}
 
 }  // namespace rv::ui

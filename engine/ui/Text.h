@@ -40,6 +40,11 @@ public:
     glm::vec4 shadowColor{0, 0, 0, 0.5f};
     glm::vec2 shadowDistance{1, -1};  // canvas units
 
+    // The player's text size: every text's font size (and a best fit's largest size) is
+    // multiplied by it; a best fit still shrinks to its rect. 1 by default, 0.5..3.
+    static void SetSizeScale(float scale);
+    static float sizeScale();
+
     void SetText(std::string s) { text = std::move(s); }
     // The layout for the current rect and settings (cached until something changes).
     const ShapedText& Shaped() const;
@@ -49,6 +54,9 @@ public:
     glm::vec2 PreferredSize() const;
 
     void Populate(UiMesh& out) const override;
+    // The dump's `text`, with `fontSize` (after best fit), `overflows` (true when the text
+    // is wider or taller than its rect) and `textRect` (the lines' box in window pixels, as
+    // `rect`).
     void Describe(nlohmann::json& out) const override;
     const char* TypeName() const override { return "Text"; }
 
@@ -58,7 +66,7 @@ private:
         int size = -1;
         bool bold = false, wrap = false, bestFit = false;
         int minSize = 0, maxSize = 0;
-        float lineSpacing = 0, scale = 0;
+        float lineSpacing = 0, scale = 0, sizeScale = 0;
         glm::vec2 rectSize{-1};
         ShapedText shaped;
         int resolvedSize = 0;

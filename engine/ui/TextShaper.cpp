@@ -82,13 +82,15 @@ FontFace HanFace() {
     return FontFace::ChineseSimplified;
 }
 
-FontFace Preferred(uint32_t c, bool bold) {
+FontFace RegularFace(uint32_t c) {
     if (IsArabic(c)) return FontFace::Arabic;
     if (IsHangul(c)) return FontFace::Korean;
     if (IsKana(c)) return FontFace::Japanese;
     if (IsHan(c)) return HanFace();
-    return bold ? FontFace::LatinBold : FontFace::Latin;
+    return FontFace::Latin;
 }
+
+FontFace Preferred(uint32_t c, bool bold) { return bold ? BoldOf(RegularFace(c)) : RegularFace(c); }
 
 // The font for one character: its script's face, else the first face that has it.
 int PickFont(uint32_t c, bool bold, int previous) {
@@ -97,6 +99,11 @@ int PickFont(uint32_t c, bool bold, int previous) {
     }
     Font* f = Font::Get(Preferred(c, bold));
     if (f && f->HasGlyph(c)) return f->id();
+    // A bold face that is missing on this device: the script's regular one.
+    if (bold && !f) {
+        f = Font::Get(RegularFace(c));
+        if (f && f->HasGlyph(c)) return f->id();
+    }
     const FontFace order[] = {bold ? FontFace::LatinBold : FontFace::Latin,
                               FontFace::Latin,
                               FontFace::Arabic,
@@ -105,6 +112,9 @@ int PickFont(uint32_t c, bool bold, int previous) {
                               FontFace::Korean};
     for (FontFace face : order)
         if (Font* g = Font::Get(face); g && g->HasGlyph(c)) return g->id();
+    // Not a character the game's faces carry (a typed name, a new text): the system's.
+    if (c > ' ' && c != 0xFFFD)
+        if (Font* g = Font::ForCharacter(c, bold)) return g->id();
     if (f) return f->id();  // shown as the missing-glyph box
     for (FontFace face : order)
         if (Font* g = Font::Get(face)) return g->id();

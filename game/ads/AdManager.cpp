@@ -8,6 +8,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Settings.h"
+#include "engine/core/StoreTransaction.h"
 #include "engine/core/Time.h"
 #include "engine/core/TuningFile.h"
 #include "engine/platform/Application.h"
@@ -16,8 +18,10 @@
 #include "game/ads/KestorDoubleCoin.h"
 #include "game/ads/RewardedVideoTimeManager.h"
 #include "game/core/CoinBank.h"
+#include "game/core/GameKeys.h"
 #include "game/core/RewardedVideoSeam.h"
 #include "game/driving/GamePlayManager.h"
+#include "game/menus/MainMenu.h"
 #include "game/menus/TotalCurrency.h"
 
 namespace game {
@@ -85,6 +89,7 @@ void AdManager::Awake() {
             AdManager* m = AdManager::Cached();
             return m && m->NetworkStatsCheck();
         };
+        // So do the menus' free-coins buttons (the menus sit below the ad manager too).
         RewardedVideoSeam::showRewardedVideo = [](const std::string& caller) {
             if (AdManager* m = AdManager::Cached()) m->showRewardedVideoMediation(caller);
         };
@@ -169,23 +174,16 @@ void AdManager::OnInitializationFailed(rv::ads::SecondNetworkInitError error, co
 void AdManager::showRewardedVideoMediation(const std::string& callerName) {
     rewardCallerName = callerName;
     if (rewardBasedVideo && rewardBasedVideo->CanShowAd()) {
-        rv::ads::AdMobNetwork* net = admob_.get();
-        rv::Handle<AdManager> self(this);
-        rewardBasedVideo->Show([net, self](const rv::ads::AdMobReward&) {
-            net->ExecuteInUpdate([self] {
-                if (AdManager* m = self.Get()) m->GiveReward();
-            });
-        });
+        ShowAdmobRewardedVideoAds();
         return;
     }
     if (isSecondNetworkRewardedAvailable && second_) {
-        second_->Show(_adRewardedUnitId, this);
-        isSecondNetworkRewardedAvailable = false;
+        ShowSecondNetworkRewardedAd();
         return;
     }
     rv::Log::Info("AdManager: no rewarded video ready for {}", callerName);
     if (callerName == "freecoins") {
-        FreeCoinsNoVideo.Raise(callerName);
+        ShowFreeCoinsNoVideo();
     } else if (callerName == "liferevive") {
         if (auto* gpm = GamePlayManager::Instance()) gpm->ShowRewardedVideoErrorDialouge();
     } else if (callerName == "doublecoin") {
@@ -193,21 +191,49 @@ void AdManager::showRewardedVideoMediation(const std::string& callerName) {
     }
 }
 
+void AdManager::ShowFreeCoinsNoVideo() {
+    if (MainMenu* menu = MainMenu::Static.Get()) menu->ShowRewardedVideoErrorDialouge();
+    FreeCoinsNoVideo.Raise("freecoins");
+}
+
+void AdManager::PayFreeCoins() {
+    // The coins and the cool-down's moment are one change of the save: a game killed in
+    // between can neither keep the coins without the cool-down nor start it unpaid.
+    const std::string moment = RewardedVideoTimeManager::FormatMoment(RewardedVideoTimeManager::Now());
+    const int balance = CoinBank::Balance();
+    rv::StoreTransaction t;
+    t.AddInt(GameKeys::TotalCurrency, kFreeCoins).SetString(GameKeys::Time, moment);
+    const rv::StoreResult result = rv::Settings::Apply(t);
+    if (result != rv::StoreResult::Applied && result != rv::StoreResult::Queued) {
+        rv::Log::Error("AdManager: the free coins could not be stored ({}); no coins and no cool-down",
+                       rv::StoreResultName(result));
+        return;
+    }
+    CanWatchedReward = false;
+    // The cool-down counts from the moment just stored (the next menu start does, outside it).
+    if (auto* timer = RewardedVideoTimeManager::Static()) timer->CountDownFromStoredMoment();
+    else RewardedVideoTimeManager::Timerstop = false;
+    if (auto* counter = TotalCurrency::Static()) {
+        TotalCurrency::lerp = 0;
+        counter->score = balance;
+        counter->scoretemp = balance + kFreeCoins;
+        TotalCurrency::cashCounterBool = true;
+        counter->UpdateCurrency();
+    }
+}
+
+void AdManager::PayAdmobReward(uint64_t show) {
+    if (show == 0 || show != admobUnpaid_) {
+        rv::Log::Warn("AdManager: an AdMob reward for a video already paid or not shown; ignored");
+        return;
+    }
+    admobUnpaid_ = 0;
+    GiveReward();
+}
+
 void AdManager::GiveReward() {
     if (rewardCallerName == "freecoins") {
-        CanWatchedReward = false;
-        if (auto* timer = RewardedVideoTimeManager::Static()) timer->StartRewardTimer();
-        else RewardedVideoTimeManager::StoreRewardMoment();  // the next menu start counts it down
-        if (auto* counter = TotalCurrency::Static()) {
-            const int balance = CoinBank::Balance();
-            TotalCurrency::lerp = 0;
-            counter->score = balance;
-            counter->scoretemp = balance + kFreeCoins;
-            TotalCurrency::cashCounterBool = true;
-            counter->AddCurrency(kFreeCoins);
-        } else {
-            CoinBank::Add(kFreeCoins);
-        }
+        PayFreeCoins();
     } else if (rewardCallerName == "liferevive") {
         if (auto* gpm = GamePlayManager::Instance()) gpm->LifeReviveGiven();
         else rv::Log::Warn("AdManager: a revive was paid with no driving scene; ignored");
@@ -287,15 +313,17 @@ void AdManager::ShowAdmobRewardedVideoAds() {
     if (!rewardBasedVideo || !rewardBasedVideo->CanShowAd()) return;
     rv::ads::AdMobNetwork* net = admob_.get();
     rv::Handle<AdManager> self(this);
-    rewardBasedVideo->Show([net, self](const rv::ads::AdMobReward&) {
-        net->ExecuteInUpdate([self] {
-            if (AdManager* m = self.Get()) m->GiveReward();
+    const uint64_t show = admobUnpaid_ = AnnounceShow();
+    rewardBasedVideo->Show([net, self, show](const rv::ads::AdMobReward&) {
+        net->ExecuteInUpdate([self, show] {
+            if (AdManager* m = self.Get()) m->PayAdmobReward(show);
         });
     });
 }
 
 void AdManager::ShowSecondNetworkRewardedAd() {
     if (!isSecondNetworkRewardedAvailable || !second_) return;
+    secondUnpaid_ = AnnounceShow();
     second_->Show(_adRewardedUnitId, this);
     isSecondNetworkRewardedAvailable = false;
 }
@@ -320,6 +348,7 @@ void AdManager::OnSecondNetworkAdFailedToLoad(const std::string& placementId,
 void AdManager::OnSecondNetworkShowFailure(const std::string& placementId,
                                            rv::ads::SecondNetworkShowError error,
                                            const std::string& message) {
+    if (placementId == _adRewardedUnitId) secondUnpaid_ = 0;  // that show is over, unwatched
     rv::Log::Warn("Error showing Ad Unit {}: {} - {}", placementId, rv::ads::ErrorName(error), message);
 }
 
@@ -328,7 +357,15 @@ void AdManager::OnSecondNetworkShowClick(const std::string&) {}
 
 void AdManager::OnSecondNetworkShowComplete(const std::string& placementId,
                                             rv::ads::SecondNetworkCompletion state) {
+    const bool owed = placementId == _adRewardedUnitId && secondUnpaid_ != 0;
+    if (placementId == _adRewardedUnitId) secondUnpaid_ = 0;
     if (placementId == _adRewardedUnitId && state == rv::ads::SecondNetworkCompletion::Completed) {
+        if (!owed) {
+            rv::Log::Warn(
+                "AdManager: a second-network completion for a video already paid or not shown; "
+                "ignored");
+            return;
+        }
         GiveReward();
         isSecondNetworkRewardedAvailable = false;
         LoadSecondNetworkAd();

@@ -5,6 +5,7 @@
 // banner. It lives on an object that survives every scene load; every answer of a network
 // reaches the game's state on the main thread only.
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -37,9 +38,11 @@ public:
     inline static bool isVideoAvailableToShow = false;
     inline static std::string rewardCallerName;
     static void ResetStatics();  // the values of a fresh process, configuration too (tests)
-    // Raised (sender "freecoins") when a free-coins video was asked for and none is ready:
-    // the main menu shows its no-video message from it.
+    // Raised (sender "freecoins") when a free-coins video was asked for and none is ready,
+    // after the main menu was told to show its no-video message.
     inline static rv::Event<const std::string&> FreeCoinsNoVideo;
+    // The main menu's no-video message (whichever free-coins button asked) and the event.
+    static void ShowFreeCoinsNoVideo();
 
     // The configuration a new manager starts its networks with (read from
     // assets/ads/config.json on first use unless set); SetAdsEnabled(false) is --no-ads.
@@ -116,6 +119,16 @@ public:
     const char* TypeName() const override { return "AdManager"; }
 
 private:
+    // A watched video pays once: each show gets a number, and a network's reward is paid
+    // only for the show of its own that is still unpaid. A repeated callback, or a network
+    // answering for a show it did not make, finds nothing owed.
+    uint64_t AnnounceShow() { return ++lastShow_; }
+    void PayAdmobReward(uint64_t show);
+    void PayFreeCoins();
+    uint64_t lastShow_ = 0;
+    uint64_t admobUnpaid_ = 0;   // the AdMob show whose reward is still owed (0: none)
+    uint64_t secondUnpaid_ = 0;  // the second network's show still owed (0: none)
+
     bool registered_ = false;  // this is the process's manager (not a removed duplicate)
     std::unique_ptr<rv::ads::AdMobNetwork> admob_;
     std::unique_ptr<rv::ads::SecondNetwork> second_;

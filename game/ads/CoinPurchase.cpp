@@ -20,7 +20,7 @@ void CoinPurchase::OnDestroy() { Unregister(this); }
 void CoinPurchase::GetCoins(const std::string& name) {
     if (name != "Btn_Store_Watch_Now") return;
     if (AdManager* ads = AdManager::Instance()) ads->showRewardedVideoMediation("freecoins");
-    else AdManager::FreeCoinsNoVideo.Raise("freecoins");
+    else AdManager::ShowFreeCoinsNoVideo();
 }
 
 const rv::MethodTable& CoinPurchase::Methods() const {

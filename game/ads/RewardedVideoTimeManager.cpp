@@ -62,12 +62,6 @@ std::optional<RewardedVideoTimeManager::Clock::time_point> RewardedVideoTimeMana
     return Clock::from_time_t(tt);
 }
 
-void RewardedVideoTimeManager::StoreRewardMoment() {
-    GamePrefs::SetString(GameKeys::Time, FormatMoment(Now()));
-    AdManager::CanWatchedReward = false;
-    Timerstop = false;
-}
-
 void RewardedVideoTimeManager::Start() {
     Register(this);
     delayTime = RewardDelayValue;
@@ -98,8 +92,12 @@ void RewardedVideoTimeManager::Start() {
 }
 
 void RewardedVideoTimeManager::StartRewardTimer() {
-    Timerstop = false;
     GamePrefs::SetString(GameKeys::Time, FormatMoment(Now()));
+    CountDownFromStoredMoment();
+}
+
+void RewardedVideoTimeManager::CountDownFromStoredMoment() {
+    Timerstop = false;
     currentTime = Now();
     const auto moment = ParseMoment(GamePrefs::GetString(GameKeys::Time));
     ts = moment ? std::chrono::duration_cast<std::chrono::seconds>(currentTime - *moment)

@@ -28,16 +28,17 @@ public:
     Clock::time_point currentTime{};
     std::chrono::seconds ts{0};  // since the stored reward moment
 
+    // Stores now under "Time" and counts the cool-down down from it.
     void StartRewardTimer();
+    // Counts down from the moment already stored under "Time" (the free-coins reward stores
+    // it together with the coins) and announces the start.
+    void CountDownFromStoredMoment();
     void stopRewardTimer();
 
     // The stored moment's text form and back: "2026-12-24T12:07:44" in local time; nullopt
     // for text that is not such a moment.
     static std::string FormatMoment(Clock::time_point t);
     static std::optional<Clock::time_point> ParseMoment(const std::string& text);
-    // Stores now under "Time" and clears CanWatchedReward: a reward paid while no cool-down
-    // component runs (outside the menu) still starts the cool-down the next menu start counts.
-    static void StoreRewardMoment();
     // The wall clock in use (tests replace it); null: the system clock.
     inline static std::function<Clock::time_point()> clock;
     static Clock::time_point Now();

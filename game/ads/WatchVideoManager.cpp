@@ -88,7 +88,7 @@ rv::Routine WatchVideoManager::ShowTimerValue() {
 
 void WatchVideoManager::WatchVideoAds() {
     if (AdManager* ads = AdManager::Instance()) ads->showRewardedVideoMediation("freecoins");
-    else AdManager::FreeCoinsNoVideo.Raise("freecoins");
+    else AdManager::ShowFreeCoinsNoVideo();
 }
 
 void WatchVideoManager::RateUsGo() {

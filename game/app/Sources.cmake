@@ -10,6 +10,7 @@ list(APPEND GAME_SOURCES
   app/KestorApplicationVersion.cpp
   app/QualityManager.cpp
   app/ScreenResolution.cpp
+  app/DisplayOptions.cpp
   app/test.cpp
   app/StartupScenes.cpp
 )

@@ -59,7 +59,9 @@ rv::ui::Slider* ProgressSlider(const UiKit& kit, const std::string& name, Transf
 rv::GameObject* StartupScenes::Screen(const UiKit& kit, const glm::vec4& background) {
     rv::GameObject* cam = rv::GameObject::Create("Main Camera");
     cam->SetTag(GameTags::MainCamera);
-    cam->AddComponent<rv::Camera>();
+    // The full-screen background hides whatever the camera clears to: a plain clear, not
+    // the sky, whose shader would otherwise be compiled before the splash can show.
+    cam->AddComponent<rv::Camera>()->clearFlags = rv::CameraClearFlags::SolidColor;
     rv::GameObject* canvas = rv::GameObject::Create("Canvas");
     canvas->AddComponent<rv::ui::Canvas>();
     UiDialogs::Overlay(kit, "Background", canvas->transform(), background, false);

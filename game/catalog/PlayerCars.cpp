@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/Settings.h"
 #include "engine/render/MeshBuilder.h"
 #include "game/catalog/MenuCatalog.h"
 #include "kits/vehicle/CarTuningCatalog.h"
@@ -33,7 +34,7 @@ PlayerCarLook PlayerCars::Look(int index) {
                       index);
     const rv::vehicle::CarTuning& tuning = cars.PlayerCar(index);
     PlayerCarLook look;
-    look.paint = tuning.color;
+    look.paint = PaintColor(index, PaintIndex(index));
     look.body = content::CarMeshes::PlayerBodyNamed(tuning.body);
     if (look.body < 0) {
         if (FirstTime("body " + tuning.body))
@@ -49,6 +50,54 @@ glm::vec4 PlayerCars::Paint(int index) { return rv::MeshBuilder::Hex(Look(index)
 content::CarModel PlayerCars::Model(int index) {
     const PlayerCarLook look = Look(index);
     return content::CarMeshes::PlayerCar(look.body, rv::MeshBuilder::Hex(look.paint));
+}
+
+rv::vehicle::CarTuning PlayerCars::Tuning(int index) {
+    return Economy::Get().Upgraded(rv::vehicle::CarTuningCatalog::Shared().PlayerCar(index), Levels(index));
+}
+
+UpgradeLevels PlayerCars::Levels(int index) {
+    UpgradeLevels levels{};
+    for (int p = 0; p < kUpgradePartCount; ++p) levels[static_cast<size_t>(p)] = Level(index, UpgradePart(p));
+    return levels;
+}
+
+int PlayerCars::Level(int index, UpgradePart part) {
+    const int stored = rv::Settings::GetInt(UpgradeKey(index, part));
+    const int top = Economy::Get().maxLevel;
+    if (stored < 0 || stored > top) {
+        if (FirstTime("level " + UpgradeKey(index, part)))
+            rv::Log::Warn("Player cars: {} = {} is outside 0..{}; driving level {}", UpgradeKey(index, part),
+                          stored, top, stored < 0 ? 0 : top);
+        return stored < 0 ? 0 : top;
+    }
+    return stored;
+}
+
+int PlayerCars::PaintIndex(int index) {
+    const int paint = rv::Settings::GetInt(PaintKey(index));
+    if (paint < 0 || paint >= Economy::Get().PaintCount()) {
+        if (FirstTime("paint " + PaintKey(index)))
+            rv::Log::Warn("Player cars: {} = {} is no paint (0..{}); showing the car's own colour",
+                          PaintKey(index), paint, Economy::Get().PaintCount() - 1);
+        return 0;
+    }
+    return paint;
+}
+
+uint32_t PlayerCars::PaintColor(int index, int paint) {
+    const auto& paints = Economy::Get().paints;
+    if (paint >= 1 && paint <= static_cast<int>(paints.size()))
+        return paints[static_cast<size_t>(paint - 1)].color;
+    return rv::vehicle::CarTuningCatalog::Shared().PlayerCar(index).color;
+}
+
+std::string PlayerCars::UpgradeKey(int index, UpgradePart part) {
+    return "Upgrade_" + std::to_string(index) + "_" + Economy::PartName(part);
+}
+std::string PlayerCars::PaintKey(int index) { return "Paint_" + std::to_string(index); }
+std::string PlayerCars::PaintOwnedKey(int index, int paint) {
+    return "Paint_" + std::to_string(index) + "_" + std::to_string(paint);
 }
 
 }  // namespace game

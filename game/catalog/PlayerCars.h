@@ -5,11 +5,19 @@
 // take car i from here, so the car bought is the car driven. A garage car the car catalogue
 // does not list is that catalogue's car 0; a body name that is no body shows body 0; each
 // is said once in the log.
+//
+// What the player bought for car i sits in the settings store, and this is where it is read:
+// the paint chosen ("Paint_<i>": 0 the car's own colour, k the economy's paint k; a bought
+// paint is "Paint_<i>_<k>" = 1) and the upgrade levels ("Upgrade_<i>_<Part>", Part one of
+// Economy::PartName), so the car driven is the car upgraded and painted in the garage.
 #pragma once
 #include <cstdint>
 #include <glm/glm.hpp>
+#include <string>
 
+#include "game/catalog/Economy.h"
 #include "game/content/meshes/CarMeshes.h"
+#include "kits/vehicle/CarTuning.h"
 
 namespace game {
 
@@ -26,6 +34,18 @@ public:
     static PlayerCarLook Look(int index);
     static glm::vec4 Paint(int index);  // linear RGBA of the paint
     static content::CarModel Model(int index);
+
+    // Car `index`'s handling from the car catalogue with its bought levels applied.
+    static rv::vehicle::CarTuning Tuning(int index);
+    static UpgradeLevels Levels(int index);  // each read as 0..maxLevel
+    static int Level(int index, UpgradePart part);
+    // The paint chosen for car `index`, 0..Economy::PaintCount()-1 (an unknown one reads 0).
+    static int PaintIndex(int index);
+    static uint32_t PaintColor(int index, int paint);  // 0: the car's own colour
+
+    static std::string UpgradeKey(int index, UpgradePart part);  // "Upgrade_2_Engine"
+    static std::string PaintKey(int index);                      // "Paint_2"
+    static std::string PaintOwnedKey(int index, int paint);      // "Paint_2_3"
 };
 
 }  // namespace game

@@ -12,6 +12,7 @@ struct GameKeys {
     static constexpr const char* ControllerType = "ControllerType";  // int 0 arrows, 1 wheel, 2 tilt
     static constexpr const char* CameraStatus = "CameraStatus";      // int 0 cockpit, 1 chase camera
     static constexpr const char* firstTimeThirdPerson = "firstTimeThirdPerson";  // presence only
+    static constexpr const char* GhostRace = "GhostRace";              // int 1 = race the best run's ghost
     static constexpr const char* CurrentCar = "CurrentCar";            // int index into the player cars
     static constexpr const char* CurrentLocation = "CurrentLocation";  // int, scene "Level" + (i + 1)
     static constexpr const char* LanguageNumber = "LanguageNumber";    // int 0..8

@@ -1,6 +1,6 @@
-// How the driving scene asks for a rewarded video without knowing the ad manager: the ad
-// manager (which sits above the driving scene and pays its rewards back into it) fills these
-// hooks when it wakes and clears them when it goes. Unset, a request finds no video.
+// How the driving scene and the menus ask for a rewarded video without knowing the ad
+// manager: the ad manager (which sits above them and pays its rewards back into them) fills
+// these hooks when it wakes and clears them when it goes. Unset, a request finds no video.
 #pragma once
 #include <functional>
 #include <string>

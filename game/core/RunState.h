@@ -41,6 +41,12 @@ struct RunState {
     bool twoWayTrafficStart = false;  // two-way traffic waits likewise
     bool autoRun = false;             // the car is kept rolling along the road
     int reviveChances = 2;            // crashes left before the run ends (RunTuning on BeginRun)
+    // --- The run's figures for the end summary and the records (HWY_PlayerHandler) -------
+    float distanceMetres = 0.0f;  // driven since the spawn, m
+    float topSpeedKmh = 0.0f;     // highest speed on the dashboard, km/h
+    int nearMisses = 0;           // near misses scored
+    float drivenSeconds = 0.0f;   // s of game time from the spawn to the run's end
+    int zombiesHit = 0;           // zombies the player car hit this run (missions)
 
     // The run in progress (one at a time).
     static RunState current;

@@ -16,12 +16,14 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/input/KeyBindings.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/catalog/MenuCatalog.h"
 #include "game/core/GameKeys.h"
 #include "game/core/GamePrefs.h"
 #include "game/core/RewardedVideoSeam.h"
@@ -30,10 +32,16 @@
 #include "game/core/RunTuning.h"
 #include "game/driving/CountdownGraphical.h"
 #include "game/driving/DrivingRig.h"
+#include "game/driving/GhostRace.h"
 #include "game/driving/MobileButtons.h"
 #include "game/driving/PlayerCrashHook.h"
 #include "game/driving/RunInterruptionPause.h"
 #include "game/menus/GameModeSelection.h"
+#include "game/progress/MissionCatalog.h"
+#include "game/progress/Missions.h"
+#include "game/progress/ProgressDump.h"
+#include "game/progress/RunRecords.h"
+#include "kits/localization/LocalizedText.h"
 #include "kits/vehicle/CarController.h"
 #include "kits/vehicle/ChaseCamera.h"
 #include "kits/vehicle/VehicleSettings.h"
@@ -73,6 +81,7 @@ rv::AudioSource* GamePlayManager::musicSource() const {
 
 void GamePlayManager::Awake() {
     Register(this);
+    ProgressDump::hasLastRun = false;
     // The one reset of the run state. Awake comes before every Start of the scene, so the
     // player car's start hook and the player handler set their run values after it.
     RunState::BeginRun();
@@ -124,6 +133,10 @@ rv::Routine GamePlayManager::StartRoutine() {
 }
 
 void GamePlayManager::Update() {
+    // The camera key does what the HUD's camera button does, while driving.
+    if (!isFinished && !isPaused &&
+        rv::Input::GetKeyDown(rv::KeyBindings::ListenedKey(rv::InputAction::Camera)))
+        ChangeCameraValue();
     if (!rv::Input::GetKeyDown("Escape")) return;
     // Back on a message over the end screens closes the message; the end screen stays.
     if (isFinished && (Shown(RewardErrorDialouge) || Shown(WifiErrorDialouge))) {
@@ -388,6 +401,11 @@ void GamePlayManager::MissionEnd() {
         return;
     }
     runEnded_ = true;
+    RecordRun();
+    if (CarController* car = CarController::playerVehicle.Get())
+        Missions::RunEnded(GamePrefs::GameMode(), car->gameObject()->transform()->position().z,
+                           RunState::current.nearMisses, RunState::current.zombiesHit);
+    ShowMissions();
     if (GamePrefs::VrMode()) {
         isFinished = true;
         rv::AudioListener::volume = 0;
@@ -408,6 +426,45 @@ void GamePlayManager::MissionEnd() {
         rv::Log::Warn("GamePlayManager: no RateUsDialouge in the scene");
     }
     NonVrGameEndShow();
+}
+
+int GamePlayManager::RunLocation() {
+    // The location is the scene's ("Level" + (i + 1)); a scene of another name counts as
+    // the chosen one.
+    const int locations = static_cast<int>(MenuCatalog::Locations().size());
+    int location = GamePrefs::NearestIndex(GameKeys::CurrentLocation, locations);
+    const std::string scene = rv::SceneManager::GetActiveScene().name;
+    if (scene.rfind("Level", 0) == 0 && scene.size() > 5 && scene.size() < 9 &&
+        scene.find_first_not_of("0123456789", 5) == std::string::npos) {
+        const int n = std::stoi(scene.substr(5));
+        if (n >= 1 && n <= locations) location = n - 1;
+    }
+    return location;
+}
+
+void GamePlayManager::RecordRun() {
+    const int location = RunLocation(), mode = game_mode::ToInt(GamePrefs::GameMode());
+    const RunSummary run = RunRecords::FromRun();
+    const auto fresh = RunRecords::Record(mode, location, run);
+    if (GhostRace* ghost = GhostRace::Instance()) ghost->RunEnded(mode, location, run[RunStat::Distance]);
+    ProgressDump::hasLastRun = true;
+    ProgressDump::lastRun = run;
+    ProgressDump::lastNewBest = fresh;
+    for (int i = 0; i < kRunStatCount; ++i) {
+        const auto at = static_cast<size_t>(i);
+        SetText(summaryTexts[at], RunRecords::Format(RunStat(i), run.values[at]));
+        SetShown(newBestMarks[at], fresh[at]);
+    }
+}
+
+void GamePlayManager::ShowMissions() {
+    const auto slots = Missions::Slots();
+    for (int i = 0; i < Missions::kSlots && i < static_cast<int>(missionTexts.size()); ++i) {
+        const auto at = static_cast<size_t>(i);
+        const MissionDef& d = Missions::Def(slots[at].index);
+        if (auto* t = missionTexts[at].Get()) t->SetKey(d.text, std::to_string(d.GoalShown()));
+        SetText(missionProgress[at], fmt::format("{}/{}  +{}", slots[at].progress, d.goal, d.reward));
+    }
 }
 
 rv::Routine GamePlayManager::DelayedRetry() {

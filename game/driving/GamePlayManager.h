@@ -3,6 +3,7 @@
 // VR play, and the way back to the menu or into a new run. Other components reach it
 // through Instance() and its static flags.
 #pragma once
+#include <array>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,9 @@ class Text;
 }  // namespace ui
 namespace vehicle {
 class ChaseCamera;
+}
+namespace loc {
+class LocalizedText;
 }
 }  // namespace rv
 
@@ -66,7 +70,13 @@ public:
     rv::Handle<rv::ui::Text> score1Text, score2Text, score3Text, score4Text, score5Text;
     rv::Handle<rv::ui::Text> timeCountText, timeCountText1, timeCountText2;
     std::vector<rv::Handle<rv::GameObject>> objectNeedToDisable;  // hidden in parking scenes
-    std::vector<std::string> GameplayUTMLink;                     // promotion links
+    // The end dialog's figures (distance, top speed, near misses, time) and "NEW BEST" marks.
+    std::array<rv::Handle<rv::ui::Text>, 4> summaryTexts;
+    std::array<rv::Handle<rv::GameObject>, 4> newBestMarks;
+    // The end dialog's three missions: text and progress, written once the run's share is in.
+    std::array<rv::Handle<rv::loc::LocalizedText>, 3> missionTexts;
+    std::array<rv::Handle<rv::ui::Text>, 3> missionProgress;
+    std::vector<std::string> GameplayUTMLink;  // promotion links
 
     // --- Own fields ----------------------------------------------------------------------
     int checkpointTime = 0;  // run clock ticks (one per 0.5 s of game time)
@@ -84,6 +94,12 @@ public:
     void MenuMethod();
     void scoreUpdate();
     void MissionEnd();
+    // The run's figures into the end dialog and the bests of its mode and location.
+    void RecordRun();
+    // The location index the run counts for: the scene's ("Level" + (i + 1)), else the chosen one.
+    static int RunLocation();
+    // The three missions as the run end left them, into the end dialog.
+    void ShowMissions();
     void NonVrGameEndShow();
     void ReviveOption();
     void LifeRewardVideoCall();

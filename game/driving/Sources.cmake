@@ -7,6 +7,7 @@ list(APPEND GAME_SOURCES
   driving/CrashImpact.cpp
   driving/DrivingRig.cpp
   driving/GamePlayManager.cpp
+  driving/GhostRace.cpp
   driving/GoBLinkerCar.cpp
   driving/HudDimmer.cpp
   driving/HudSpeedometer.cpp

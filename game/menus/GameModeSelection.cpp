@@ -5,6 +5,7 @@
 #include "game/core/GamePrefs.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/MenuBackButton.h"
+#include "game/menus/MenuButtons.h"
 #include "game/menus/MenuCardName.h"
 #include "game/menus/Menus.h"
 #include "game/menus/OpenMenuPanel.h"
@@ -16,10 +17,17 @@ void GameModeSelection::Start() {
         if (auto* g = AllGameModes[i].SelecterImage.Get()) g->SetActive(false);
     zombieBool = false;
     ParkingJam = false;
+    ParkingLevelMap = false;
     SelectMode(0);
 }
 
 void GameModeSelection::OnButtonClick(const std::string& sender) {
+    if (sender == MenuButtons::kParkingLevels) {
+        SelectMode(6);
+        ParkingLevelMap = true;
+        LoadLevelSelectionPanel();
+        return;
+    }
     // A card press chooses its mode and goes on at once.
     const int id = MenuCardName::IndexOf(sender, "ModeCard");
     if (id < 0) return;

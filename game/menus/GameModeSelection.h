@@ -1,6 +1,7 @@
 // The mode selection: the modes' cards ("ModeCard" + mode id). A traffic mode is stored under
 // "GameMode" and goes on to the garage; the zombie (5) and parking (6) cards raise their
-// process-wide flag and load their scene at once through the phone loading overlay.
+// process-wide flag and load their scene at once through the phone loading overlay. The
+// LEVELS button under the parking card loads it the same way with its level map open.
 #pragma once
 #include <string>
 #include <vector>
@@ -25,6 +26,9 @@ class GameModeSelection : public Nox {
 public:
     inline static bool zombieBool = false;  // the zombie card was chosen
     inline static bool ParkingJam = false;  // the parking-puzzle card was chosen
+    // One shot: the parking scene opens its level map when it starts (never stored; the scene
+    // clears it as it reads it, so a later plain load starts on the lot).
+    inline static bool ParkingLevelMap = false;
 
     std::vector<GameModes> AllGameModes;  // index = mode id
     int currentID = 0;

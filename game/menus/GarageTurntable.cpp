@@ -85,6 +85,17 @@ void GarageTurntable::Show(int index) {
     }
 }
 
+void GarageTurntable::Repaint(int index, uint32_t paint) {
+    if (index < 0 || index >= static_cast<int>(cars.size())) return;
+    rv::GameObject* car = cars[static_cast<size_t>(index)].Get();
+    rv::Transform* body = car ? car->transform()->Find("Body") : nullptr;
+    auto* r = body ? body->gameObject()->GetComponent<rv::MeshRenderer>() : nullptr;
+    if (!r) return;
+    content::CarModel model =
+        content::CarMeshes::PlayerCar(PlayerCars::Look(index).body, rv::MeshBuilder::Hex(paint));
+    r->mesh = rv::Mesh::Create(std::move(model.body), "Body");
+}
+
 void GarageTurntable::OnEnable() {
     Nox::OnEnable();
     const int count = static_cast<int>(cards.size());

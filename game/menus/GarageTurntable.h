@@ -3,6 +3,7 @@
 // 3D view shows behind the panel). The arrows browse the cars; the shown car's card
 // ("CarCard" + index) is the one the player presses.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,8 @@ public:
     static rv::GameObject* BuildStage(GarageTurntable& t, int carCount);
 
     void Show(int index);
+    // Car `index` on the platform in `paint` (0xRRGGBB): a paint tried on, or the chosen one.
+    void Repaint(int index, uint32_t paint);
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;

@@ -4,9 +4,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 #include "engine/platform/Application.h"
+#include "game/app/DisplayOptions.h"
 #include "game/app/StartScreen.h"
 #include "game/core/GameKeys.h"
 #include "game/core/GameLanguages.h"
+#include "game/core/RewardedVideoSeam.h"
 #include "game/core/events/NoxEvents.h"
 #include "game/menus/MenuButtons.h"
 #include "game/menus/Menus.h"
@@ -26,8 +28,8 @@ bool Up(const MainMenu::Panel& p) { return p.Get() && p.Get()->activeInHierarchy
 }  // namespace
 
 void MainMenu::Awake() {
-    // Vertical sync off, 60 fps: the engine has no vsync switch of its own; the frame rate cap rules.
-    rv::Application::SetTargetFrameRate(60);
+    // The player's frame cap (by default the display's own rate), vsync and text size.
+    DisplayOptions::Apply();
 }
 
 void MainMenu::Start() {
@@ -84,6 +86,7 @@ void MainMenu::OnButtonClick(const std::string& sender) {
         {MenuButtons::kGarage, &MainMenu::OpenGarage},
         {MenuButtons::kSettings, &MainMenu::OpenSettings},
         {MenuButtons::kQuit, &MainMenu::OpenQuitPanel},
+        {MenuButtons::kRecords, &MainMenu::OpenRecords},
         {MenuButtons::kPrivacy, &MainMenu::OpenPrivacy},
         {MenuButtons::kCoinCounter, &MainMenu::cashMethod},
         {MenuButtons::kCoinStore, &MainMenu::cashMethod},
@@ -122,6 +125,13 @@ void MainMenu::OpenQuitPanel() {
     Menus::currentMenu = MenuStates::QuitPanel;
     PlayerSingleShotSound("Scroll");
     OpenMenuPanel(G(QuitPanel_Normal), kQuitTween);
+    CloseMenuPanel(G(MainMenu_Panel));
+}
+
+void MainMenu::OpenRecords() {
+    Menus::Set(MenuStates::RecordsPanel, MenuStates::MainMenu);
+    PlayerSingleShotSound("Scroll");
+    OpenMenuPanel(G(RecordsPanel), kRecordsTween);
     CloseMenuPanel(G(MainMenu_Panel));
 }
 
@@ -209,8 +219,9 @@ void MainMenu::DisableRewardOffer() {
 
 void MainMenu::WatchRewardforCoins() {
     Show(Reward_Offer, false);
-    // The advert networks answer through the hub; with none listening no video can be shown.
-    if (NoxEvents::showVideo.HasListeners()) NoxEvents::showVideo.Raise("freecoins");
+    // The ad manager shows the video and pays the coins, or calls back for the no-video
+    // message; with no ad manager at all there is no video to show.
+    if (RewardedVideoSeam::Available()) RewardedVideoSeam::Show("freecoins");
     else ShowRewardedVideoErrorDialouge();
 }
 

@@ -30,6 +30,7 @@ public:
     Panel CoinStorePanel, SettingPanel, Reward_Offer, ErrorMessageWatchVideoMenu;
     Panel QuitPanel_Normal, PrivacyPanel, MenuPopUpPromotion, backBtnSetting;
     Panel vrTickBtn, nonVrTickBtn;
+    Panel RecordsPanel;  // the bests per mode and location
     // The play set-up panel and its gamepad dialog (the play set-up's own fields, kept here
     // so the coin store can return to them).
     Panel gameModeGo, GamePadDialogue;
@@ -45,6 +46,7 @@ public:
     static constexpr const char* kPrivacyTween = "PrivacyPanel";
     static constexpr const char* kPlaySetupTween = "GameModePanel";
     static constexpr const char* kGamepadTween = "GamePadDialogue";
+    static constexpr const char* kRecordsTween = "RecordsPanel";
 
     // The store page of "RateUS_Btn": an app-details page taking the identifier as "id".
     inline static std::string rateStorePage = "https://play.google.com/store/apps/details";
@@ -75,6 +77,7 @@ private:
     void OpenGarage();
     void OpenSettings();
     void OpenQuitPanel();
+    void OpenRecords();
     void OpenPrivacy();
     void OpenRewardOffer();
     void AnnounceVrModeChange();

@@ -5,6 +5,7 @@
 #include "engine/ui/Scrollbar.h"
 #include "game/app/GDPRManager.h"
 #include "game/core/events/NoxEvents.h"
+#include "game/menus/ControlsDialog.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/MenuButtons.h"
 #include "game/menus/Menus.h"
@@ -39,6 +40,7 @@ bool MenuBackButton::BackKeyAllowed() {
     if (MainMenu::isLevelLoading || MainMenu::IsPopupShow) return false;
     // The consent dialog waits for its answer.
     if (GDPRManager* consent = GDPRManager::Static(); consent && consent->DialogShown()) return false;
+    if (ControlsDialog::open()) return false;  // it closes itself
     MainMenu* m = MainMenu::Static.Get();
     if (!m) return true;
     return !Up(m->PrivacyPanel) && !Up(m->FirstTime_Bouns) && !Up(m->Reward_Offer);
@@ -63,6 +65,7 @@ void MenuBackButton::OnButtonClick(const std::string& sender) {
         {MenuButtons::kBackFromModes, true},     {MenuButtons::kBackFromGarage, true},
         {MenuButtons::kBackFromLocations, true}, {MenuButtons::kBackFromSettings, true},
         {MenuButtons::kBackFromPlaySetup, true}, {MenuButtons::kAcceptPrivacy, true},
+        {MenuButtons::kBackFromRecords, true},
     };
     for (const auto& row : kBackButtons)
         if (sender == row.name) {
@@ -137,6 +140,11 @@ void MenuBackButton::onBackButtonPress(const std::string&) {
             Menus::currentMenu = Menus::previousMenu == MenuStates::SettingPanel ? MenuStates::SettingPanel
                                                                                  : MenuStates::MainMenu;
             close(m->PrivacyPanel);
+            break;
+        case MenuStates::RecordsPanel:
+            Menus::currentMenu = MenuStates::MainMenu;
+            open(m->MainMenu_Panel, MainMenu::kMainMenuTween);
+            close(m->RecordsPanel);
             break;
         case MenuStates::SettingPanel:
             Menus::currentMenu = MenuStates::MainMenu;

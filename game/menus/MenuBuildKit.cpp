@@ -45,13 +45,7 @@ UiButtonParts MenuBuildKit::Button(const std::string& name, rv::Transform* paren
     const std::string caption = key.empty() ? std::string() : rv::loc::Localization::Get(key);
     UiButtonParts p = UiButtons::Button(kit, name, parent, rect, caption, color, {sprite, icon, &MakeNox});
     if (p.caption) {
-        // Long translations shrink to the button instead of spilling over it.
-        p.caption->resizeTextForBestFit = true;
-        p.caption->resizeTextMaxSize = p.caption->fontSize;
-        p.caption->resizeTextMinSize = 14;
-        p.caption->wrap = false;
-        if (!icon)
-            rv::ui::RectTransform::Of(p.caption->gameObject())->sizeDelta = rect.size - glm::vec2(28, 8);
+        // The toolkit fits long translations with their row (UiTextFit).
         Tag(p.caption, key);
         UiIconCaption::Follow(kit, p);  // icon and caption stay one group in every language
     }

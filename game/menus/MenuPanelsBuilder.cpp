@@ -10,25 +10,34 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "game/app/ExitGame.h"
 #include "game/catalog/MenuCatalog.h"
+#include "game/core/GameKeys.h"
 #include "game/core/GameLanguages.h"
+#include "game/core/GamePrefs.h"
 #include "game/core/events/NoxButton.h"
 #include "game/core/events/NoxEvents.h"
 #include "game/menus/CarSelection.h"
+#include "game/menus/ControlsPanelBuilder.h"
 #include "game/menus/GameModeSelection.h"
 #include "game/menus/GamePlayModeSelection.h"
 #include "game/menus/GarageTurntable.h"
+#include "game/menus/GarageUpgrades.h"
+#include "game/menus/GraphicsPanelBuilder.h"
 #include "game/menus/LevelSelection.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/MenuBuildKit.h"
 #include "game/menus/MenuButtons.h"
 #include "game/menus/MenuCardName.h"
 #include "game/menus/MenuLevelManager.h"
+#include "game/menus/RecordsPanel.h"
 #include "game/menus/SettingDialog.h"
 #include "game/menus/blinkingText.h"
 #include "game/ui/UiCards.h"
 #include "game/ui/UiControls.h"
+#include "game/ui/UiHud.h"
+#include "game/ui/UiTextFit.h"
 #include "kits/localization/Localization.h"
 #include "kits/localization/LocalizedText.h"
 
@@ -42,6 +51,46 @@ using rv::Transform;
 namespace {
 const vec4 kWhite{1};
 
+// The stat bars left of the shown car and the upgrade and paint buttons right of it.
+void BuildGarageUpgrades(MenuBuildKit& b, Transform* gb, GarageTurntable& table) {
+    const UiStyle::Colors& c = b.kit.colors();
+    auto* up = gb->gameObject()->AddComponent<GarageUpgrades>();
+    up->turntable = &table;
+    GameObject* stats = b.kit.Fill("GarageStats", gb);
+    up->statsColumn = stats;
+    const char* statKeys[] = {"Garage/Speed", "Garage/Acceleration", "Garage/Brakes", "Garage/Handling"};
+    for (int i = 0; i < 4; ++i) {
+        const float y = 150.0f - 80.0f * static_cast<float>(i);
+        b.Label(std::string("StatLabel") + std::to_string(i), stats->transform(),
+                UiRect::Centered({-530, y + 18}, {220, 30}), statKeys[i], {.size = 22, .color = c.subtitle});
+        up->bars[static_cast<size_t>(i)] =
+            UiHud::Bar(b.kit, "StatBack" + std::to_string(i), "StatBar" + std::to_string(i),
+                       stats->transform(), UiRect::Centered({-530, y - 14}, {200, 16}), 3)
+                .fill;
+    }
+    GameObject* shop = b.kit.Fill("GarageShop", gb);
+    up->shopColumn = shop;
+    // Their captions are written by GarageUpgrades (level, price), so they carry no vocabulary
+    // tag that a language switch would write over.
+    auto shopButton = [&](const char* name, float y, vec4 color, const char* icon) {
+        UiButtonParts p =
+            UiButtons::Button(b.kit, name, shop->transform(), UiRect::Centered({525, y}, {200, 60}), " ",
+                              color, {nullptr, icon, &MenuBuildKit::MakeNox});
+        if (p.caption) p.caption->fontSize = 20;
+        return p;
+    };
+    const char* parts[] = {MenuButtons::kUpgradeEngine, MenuButtons::kUpgradeBrakes,
+                           MenuButtons::kUpgradeHandling, MenuButtons::kUpgradeNitro};
+    for (int i = 0; i < kUpgradePartCount; ++i)
+        up->captions[static_cast<size_t>(i)] =
+            shopButton(parts[i], 170.0f - 72.0f * static_cast<float>(i), c.blue, nullptr).caption;
+    up->paintCaption = shopButton(MenuButtons::kPaintNext, -130, c.green, nullptr).caption;
+    UiButtonParts buy =
+        shopButton(MenuButtons::kPaintBuy, -200, c.gold * vec4(0.8f, 0.6f, 0.2f, 1), "UI_Coin");
+    up->paintBuy = buy.root;
+    up->paintBuyCaption = buy.caption;
+}
+
 UiCardParts Card(MenuBuildKit& b, const std::string& name, Transform* parent, const UiRect& rect,
                  const std::string& key, const char* picture, const std::string& price, vec4 tint,
                  const std::string& arg = "") {
@@ -53,9 +102,6 @@ UiCardParts Card(MenuBuildKit& b, const std::string& name, Transform* parent, co
              .make = &MenuBuildKit::MakeNox};
     UiCardParts p = UiCards::Card(b.kit, name, parent, rect, c);
     b.Tag(p.title, key, arg);
-    if (p.title)
-        p.title->resizeTextForBestFit = true, p.title->resizeTextMaxSize = p.title->fontSize,
-        p.title->resizeTextMinSize = 14, p.title->wrap = false;
     return p;
 }
 
@@ -71,7 +117,7 @@ std::string LocationPicture(const MenuCatalogItem& location, int index) {
 }
 }  // namespace
 
-void MenuPanelsBuilder::MainPanel(MenuBuildKit& b, Transform* root, MainMenu& m) {
+void MenuPanelsBuilder::MainPanel(MenuBuildKit& b, Transform* root, MainMenu& m, FreeCoinsParts& fc) {
     const auto& c = b.kit.colors();
     GameObject* panel = b.kit.Fill("MainMenu_Panel", root);
     m.MainMenu_Panel = panel;
@@ -101,21 +147,44 @@ void MenuPanelsBuilder::MainPanel(MenuBuildKit& b, Transform* root, MainMenu& m)
                                     row[i].key, row[i].color, row[i].icon);
         b.Slide(bp.root, MainMenu::kMainMenuTween, {0, -80}, 0.04f * i);
     }
-    // Free coins: the video offer, its caption blinking for attention.
-    UiButtonParts video =
-        b.Button(MenuButtons::kFreeCoins, p, UiRect::At(UiAnchor::TopLeft, {170, -60}, {300, 72}),
-                 "Menu/Button_FreeCoins", c.gold * vec4(0.8f, 0.6f, 0.2f, 1), "UI_Video");
-    // A "+500" badge on its corner blinks for attention.
-    rv::ui::Text* badge =
-        b.kit.Label("Badge", video.transform(), UiRect::At(UiAnchor::TopRight, {-10, -2}, {110, 40}), "+500",
-                    {.size = 26, .color = c.gold});
+    // Free coins: the video offer. While no video is known to be ready the button is grey
+    // (a press tries again), and during the cool-down a plate with the countdown covers it.
+    const UiRect freeCoins = UiRect::At(UiAnchor::TopLeft, {170, -60}, {300, 72});
+    UiButtonParts video = b.Button(MenuButtons::kFreeCoins, p, freeCoins, "Menu/Button_FreeCoins",
+                                   c.gold * vec4(0.8f, 0.6f, 0.2f, 1), "UI_Video");
+    fc.menuWatch = video.root;
+    // A "+500" badge beside it blinks for attention (clear of the button's edge).
+    rv::ui::Text* badge = b.kit.Label("Badge", p, UiRect::At(UiAnchor::TopLeft, {370, -60}, {80, 40}), "+500",
+                                      {.size = 26, .color = c.gold});
     auto* blink = panel->AddComponent<blinkingText>();
     blink->targettext.push_back(badge);
+    MainMenu* menu = &m;
+    UiButtonParts none = b.Button(MenuButtons::kFreeCoinsNoVideo, p, freeCoins, "Menu/Button_FreeCoins",
+                                  c.grey * vec4(0.7f, 0.7f, 0.7f, 1), "UI_Video");
+    UiButtons::OnClick(none.button, [menu] { menu->WatchRewardforCoins(); });
+    fc.menuNoVideo = none.root;
+    none.root->SetActive(false);
+    rv::ui::Image* delay =
+        b.kit.PanelBox("Btn_Menu_VideoDelay", p, freeCoins, vec4(glm::vec3(c.slot), 1), 36);
+    b.kit.Icon(delay->transform(), UiRect::At(UiAnchor::Left, {36, 0}, {44, 44}), "UI_Video",
+               vec4(1, 1, 1, 0.45f));
+    // The caption shrinks to its room (long in some languages); the countdown keeps its own.
+    rv::ui::Text* next = b.Label("Caption", delay->transform(), UiRect::Centered({-20, 0}, {132, 56}),
+                                 "Reward/NextVideo", {.size = 20, .color = c.subtitle});
+    if (next) next->resizeTextForBestFit = true, next->resizeTextMaxSize = 20, next->resizeTextMinSize = 11;
+    fc.menuCountdown =
+        b.kit.Label("countdownmenu", delay->transform(), UiRect::At(UiAnchor::Right, {-50, 0}, {92, 56}),
+                    "02:00", {.size = 30, .color = c.gold});
+    fc.menuDelay = delay->gameObject();
+    fc.menuDelay->SetActive(false);
     b.Button(MenuButtons::kVrMode, p, UiRect::At(UiAnchor::BottomRight, {-130, 50}, {220, 64}),
              "Menu/Button_VrMode", c.grey);
+    b.Button(MenuButtons::kRecords, p, UiRect::At(UiAnchor::TopLeft, {170, -230}, {300, 64}), "Records/Title",
+             c.grey, "UI_StarsOn");
+    m.RecordsPanel = RecordsPanel::Build(b, root, MainMenu::kRecordsTween);
 }
 
-void MenuPanelsBuilder::ListPanels(MenuBuildKit& b, Transform* root, MainMenu& m) {
+void MenuPanelsBuilder::ListPanels(MenuBuildKit& b, Transform* root, MainMenu& m, FreeCoinsParts& fc) {
     const auto& c = b.kit.colors();
     // Mode selection: one card per mode, named by its mode id (2 and 3 play as 0).
     GameObject* modes = b.Panel("GameModeSelectionPanel", root, "Modes/Title", MenuButtons::kBackFromModes,
@@ -143,6 +212,10 @@ void MenuPanelsBuilder::ListPanels(MenuBuildKit& b, Transform* root, MainMenu& m
         mark->raycastTarget = false;
         modeSel->AllGameModes[static_cast<size_t>(modeIds[i])].SelecterImage = mark->gameObject();
     }
+    // Under the parking card (below its mark): straight to the level map, to replay a cleared
+    // level or go on.
+    b.Button(MenuButtons::kParkingLevels, mb, UiRect::Centered({480, -210}, {200, 60}), "Parking/Levels",
+             c.blue);
 
     // Garage: the shown car turns on its platform behind the panel; its card carries name,
     // price and lock, and the arrows browse.
@@ -182,6 +255,7 @@ void MenuPanelsBuilder::ListPanels(MenuBuildKit& b, Transform* root, MainMenu& m
             {.size = 26, .color = c.subtitle});
     b.Button(MenuButtons::kCoinStore, gb, UiRect::At(UiAnchor::BottomRight, {-150, 60}, {240, 70}),
              "Store/Title", c.gold * vec4(0.8f, 0.6f, 0.2f, 1), "UI_Coin");
+    BuildGarageUpgrades(b, gb, *table);
 
     // Locations: a card with a picture of each, locked ones with their price.
     GameObject* locs = b.Panel("LocationSelectionPanel", root, "Locations/Title",
@@ -207,21 +281,42 @@ void MenuPanelsBuilder::ListPanels(MenuBuildKit& b, Transform* root, MainMenu& m
         levels->LocationTypes.push_back({locList[i].name, locList[i].price, p.lock, p.priceRow});
     }
 
-    // Coin store: packs and the video offer.
+    // Coin store: the free-coins video in one of its three states, and how else coins come.
+    // There is no payment platform, so no coin packs are offered for money.
     GameObject* store =
         b.Panel("CoinStorePanel", root, "Store/Title", MenuButtons::kBackFromStore, MainMenu::kStoreTween);
     m.CoinStorePanel = store;
     Transform* sb = store->transform()->Find("Body");
-    const int packs[] = {1000, 5000, 20000};
-    for (int i = 0; i < 3; ++i)
-        Card(b, "Btn_Pack" + std::to_string(i), sb, UiRect::Centered({-420.0f + 280.0f * i, 10}, {250, 320}),
-             "Store/Pack", "UI_Coin",
-             i == 0   ? "0.99"
-             : i == 1 ? "3.99"
-                      : "9.99",
-             c.panel, std::to_string(packs[i]));
-    Card(b, MenuButtons::kFreeCoins, sb, UiRect::Centered({420, 10}, {250, 320}), "Store/WatchVideo",
-         "UI_Video", "", c.green * vec4(0.6f, 0.6f, 0.6f, 1));
+    const vec2 slotSize{340, 340};
+    const UiRect slot = UiRect::Centered({0, 40}, slotSize), card = UiRect::Centered({0, 0}, slotSize);
+    GameObject* watch = b.kit.Box("Btn_Store_VideoAvailable", sb, slot);
+    fc.storeWatch = watch;
+    fc.storeWatchButton = Card(b, MenuButtons::kStoreWatch, watch->transform(), card, "Store/WatchVideo",
+                               "UI_Video", "", c.green * vec4(0.6f, 0.6f, 0.6f, 1))
+                              .button;
+    // What the video pays, over the card (a press on it still reaches the card).
+    b.kit
+        .Label("Badge", watch->transform(), UiRect::At(UiAnchor::Top, {0, -32}, {200, 50}), "+500",
+               {.size = 40, .color = c.gold})
+        ->raycastTarget = false;
+    GameObject* none = b.kit.Box("Btn_Store_NoAvailable", sb, slot);
+    fc.storeNoVideo = none;
+    fc.storeRetryButton = Card(b, MenuButtons::kStoreWatchRetry, none->transform(), card, "Reward/NoVideo",
+                               "UI_Video", "", c.grey * vec4(0.6f, 0.6f, 0.6f, 1))
+                              .button;
+    none->SetActive(false);
+    GameObject* wait = b.kit.Box("Btn_Store_VideoDelay", sb, slot);
+    fc.storeDelay = wait;
+    b.kit.PanelBox("Background", wait->transform(), UiRect::Fill(), vec4(glm::vec3(c.slot), 1), 24);
+    b.kit.Icon(wait->transform(), UiRect::Centered({0, 80}, {110, 110}), "UI_Video", vec4(1, 1, 1, 0.45f));
+    b.Label("Caption", wait->transform(), UiRect::Centered({0, -20}, {300, 50}), "Reward/NextVideo",
+            {.size = 28, .color = c.subtitle});
+    fc.storeCountdown = b.kit.Label("countdown", wait->transform(), UiRect::Centered({0, -95}, {300, 80}),
+                                    "02:00", {.size = 64, .color = c.gold});
+    wait->SetActive(false);
+    rv::ui::Text* earn = b.Label("Earn", sb, UiRect::Centered({0, -185}, {900, 50}), "Store/Earn",
+                                 {.size = 24, .color = c.subtitle});
+    if (earn) earn->resizeTextForBestFit = true, earn->resizeTextMaxSize = 24, earn->resizeTextMinSize = 14;
 
     // Play set-up: phone screen or VR viewer, with the tick of the last choice.
     GameObject* setup = b.Panel("GameModePanel", root, "PlaySetup/Title", MenuButtons::kBackFromPlaySetup,
@@ -256,6 +351,21 @@ void MenuPanelsBuilder::ListPanels(MenuBuildKit& b, Transform* root, MainMenu& m
     UiButtons::OnClick(vr.button, [play] { play->vrGameModeBtnClick(), play->nextBtnClick(); });
     b.Button(MenuButtons::kCoinStore, pb, UiRect::At(UiAnchor::BottomRight, {-150, 60}, {240, 70}),
              "Store/Title", c.gold * vec4(0.8f, 0.6f, 0.2f, 1), "UI_Coin");
+    // Race the best run's ghost: a stored setting the driving scene reads.
+    UiToggleParts ghost = UiControls::Toggle(b.kit, "Toggle_GhostRace", pb,
+                                             UiRect::At(UiAnchor::BottomLeft, {250, 60}, {420, 60}), "",
+                                             GamePrefs::IsSet(GameKeys::GhostRace));
+    // Its caption shrinks to its box in a long translation rather than running past it.
+    rv::ui::Text* ghostLabel =
+        b.Label("Label", ghost.root->transform(), UiRect::Fill(16, 0, 110, 0), "PlaySetup/Ghost",
+                {.size = 26, .align = rv::ui::TextAnchor::MiddleLeft});
+    ghostLabel->wrap = false;
+    ghostLabel->resizeTextForBestFit = true;
+    ghostLabel->resizeTextMinSize = 12;
+    ghostLabel->resizeTextMaxSize = 26;
+    if (ghost.toggle)
+        ghost.toggle->onValueChanged.AddListener(
+            [](bool on) { GamePrefs::SetFlag(GameKeys::GhostRace, on); });
 }
 
 void MenuPanelsBuilder::Settings(MenuBuildKit& b, Transform* root, MainMenu& m) {
@@ -315,9 +425,12 @@ void MenuPanelsBuilder::Settings(MenuBuildKit& b, Transform* root, MainMenu& m) 
         mark->GetComponent<rv::ui::Image>()->raycastTarget = false;
         b.kit.Icon(lang.transform(), UiRect::Centered({0, 14}, {80, 40}), ("UI_Flag_" + code).c_str(),
                    std::nullopt, "Flag");
-        b.kit
-            .Label("Name", lang.transform(), UiRect::Centered({0, -32}, {94, 30}), kOwnNames[i], {.size = 17})
-            ->resizeTextForBestFit = true;
+        // The names share one size across the row, clear of the tiles' edges.
+        rv::ui::Text* name = b.kit.Label("Name", lang.transform(), UiRect::Centered({0, -32}, {80, 30}),
+                                         kOwnNames[i], {.size = 17});
+        name->resizeTextForBestFit = true, name->resizeTextMaxSize = 17, name->resizeTextMinSize = 10;
+        name->wrap = false;
+        UiTextFit::Join(p->gameObject(), name, {96, 110});
         dialog->languageMarks.push_back(mark);
         dialog->flagList.push_back("UI_Flag_" + code);
         UiButtons::OnClick(lang.button, [dialog, i] { dialog->LanguageChange(i); });
@@ -326,6 +439,8 @@ void MenuPanelsBuilder::Settings(MenuBuildKit& b, Transform* root, MainMenu& m) 
                                    std::nullopt, "flagImgGo");
     b.Button(MenuButtons::kPrivacy, p, UiRect::Centered({0, -235}, {320, 72}), "Settings/Button_Privacy",
              c.grey);
+    GraphicsPanelBuilder::Build(b, root, p);  // display and accessibility, over the settings
+    ControlsPanelBuilder::AddOpenButton(b, p, ControlsPanelBuilder::Build(b, root));
 }
 
 void MenuPanelsBuilder::Dialogs(MenuBuildKit& b, Transform* root, MainMenu& m) {

@@ -18,6 +18,7 @@ struct MenuStates {
         SettingPanel = 12,
         GameMode = 13,        // the play set-up: phone screen or VR viewer
         GameModeStatus = 14,  // the VR set-up's gamepad dialog
+        RecordsPanel = 15,    // the bests per mode and location
     };
 };
 

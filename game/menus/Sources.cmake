@@ -3,6 +3,10 @@ list(APPEND GAME_SOURCES
   menus/GameModeSelection.cpp
   menus/GamePlayModeSelection.cpp
   menus/TotalCurrency.cpp
+  menus/GraphicsDialog.cpp
+  menus/GraphicsPanelBuilder.cpp
+  menus/ControlsDialog.cpp
+  menus/ControlsPanelBuilder.cpp
   menus/OpenMenuPanel.cpp
   menus/MainMenu.cpp
   menus/MenuBackButton.cpp
@@ -10,6 +14,8 @@ list(APPEND GAME_SOURCES
   menus/CarSelection.cpp
   menus/LevelSelection.cpp
   menus/GarageTurntable.cpp
+  menus/GarageUpgrades.cpp
+  menus/RecordsPanel.cpp
   menus/videoUnlockLevel.cpp
   menus/SettingDialog.cpp
   menus/ControllerSelection.cpp

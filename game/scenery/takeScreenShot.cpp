@@ -22,7 +22,10 @@ std::string takeScreenShot::Capture(bool high) {
     const int w = rv::Screen::width(), h = rv::Screen::height();
     lastResolution = std::to_string(w) + "X" + std::to_string(h);
     std::string file = FileName(rv::Application::productName(), high, w, h, counter);
-    std::string path = (std::filesystem::path(rv::Application::persistentDataPath()) / file).string();
+    const std::filesystem::path folder = rv::Application::picturesPath();
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    std::string path = (folder / file).string();
     if (!rv::ScreenCapture::CaptureScreenshot(path, high ? 5 : 1))
         rv::Log::Warn("Screenshot '{}' could not be taken", path);
     GamePrefs::SetScreenshotNumber(counter + 1);

@@ -58,9 +58,13 @@ GameObject* FinishMenu(const UiKit& kit, Transform* parent, KestorDoubleCoin& dc
                          {80, 10});
     dc.GameCompleteEarnScore = values[0];
     dc.GameCompleteTotalScore = values[1];
-    GameObject* top = kit.Label("TopScore", fp, UiRect::At(UiAnchor::TopRight, {-90, -40}, {170, 44}),
-                                "NEW BEST!", {.size = 28, .color = c.gold})
-                          ->gameObject();
+    // In the strip between the title bar and the coin rows (not over the title), shrinking into
+    // it in a longer language.
+    rv::ui::Text* best = kit.Label("TopScore", fp, UiRect::At(UiAnchor::Top, {0, -113}, {560, 44}),
+                                   "NEW BEST!", {.size = 28, .color = c.gold});
+    best->resizeTextForBestFit = true, best->resizeTextMaxSize = 28, best->resizeTextMinSize = 14;
+    best->wrap = false;
+    GameObject* top = best->gameObject();
     top->SetActive(false);
     dc.TopScore = top;
     const auto row = UiDialogs::ButtonRow(

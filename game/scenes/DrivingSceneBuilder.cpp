@@ -15,6 +15,7 @@
 #include "game/driving/MobileButtons.h"
 #include "game/ui/UiKit.h"
 #include "game/ui/UiSkin.h"
+#include "kits/localization/LocalizedText.h"
 #include "kits/vehicle/controls/SteeringWheelWidget.h"
 #include "kits/vehicle/controls/TouchButton.h"
 
@@ -59,6 +60,14 @@ void WireGamePlayManager(const DrivingSceneObjects& o, bool parking) {
     gm.LifeChance = o.revive.LifeChance;
     gm.score1Text = o.end.score1Text;
     gm.score2Text = o.end.score2Text;
+    for (size_t i = 0; i < o.end.summary.size(); ++i) {
+        gm.summaryTexts[i] = o.end.summary[i];
+        gm.newBestMarks[i] = o.end.newBest[i];
+    }
+    for (size_t i = 0; i < o.end.missionTexts.size(); ++i) {
+        gm.missionTexts[i] = o.end.missionTexts[i];
+        gm.missionProgress[i] = o.end.missionProgress[i];
+    }
     gm.score3Text = o.hud.score3Text;
     gm.score4Text = o.vrScores.left;
     gm.score5Text = o.vrScores.right;

@@ -10,6 +10,7 @@
 #include "game/catalog/PlayerCars.h"
 #include "game/core/RunState.h"
 #include "game/driving/GamePlayManager.h"
+#include "game/progress/ProgressDump.h"
 #include "game/scenes/LocationTraffic.h"
 #include "game/traffic/HWY_GameplayHandler.h"
 #include "kits/vehicle/CarController.h"
@@ -55,6 +56,7 @@ nlohmann::json GameStateSection::Make() {
                            {"immobilized", t.immobilized}});
     g["traffic"] = std::move(traffic);
     g["ads"] = AdsDumpSection();
+    g["progress"] = ProgressDump::Make();
     return g;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "game/app/DisplayOptions.h"
 #include "game/driving/HudDimmer.h"
 #include "game/traffic/HWY_MenuHandlerGameplay.h"
 #include "game/traffic/HWY_Viewport.h"
@@ -38,6 +39,17 @@ void BuildFlash(const UiKit& kit, Transform* root, HighwayHud& h) {
     h.viewport = h.viewportGO->AddComponent<HWY_Viewport>();
     h.viewport->text = text;
     h.viewport->anim = anim;
+    // The sound captions, above the points flash; only built while they are switched on.
+    if (DisplayOptions::soundCues()) {
+        GameObject* cue = kit.Box("SoundCue", root, UiRect::Centered({0.0f, 230.0f}, {520.0f, 80.0f}));
+        auto* cueText =
+            kit.AddText(cue, " ", {.size = s.fonts.flash, .color = s.colors.flash, .look = &s.lightLabel});
+        cueText->resizeTextForBestFit = true, cueText->resizeTextMaxSize = s.fonts.flash;
+        cueText->resizeTextMinSize = 16, cueText->wrap = false;
+        cueText->raycastTarget = false;
+        cue->SetActive(false);
+        h.viewport->cueText = cueText;
+    }
 }
 }  // namespace
 

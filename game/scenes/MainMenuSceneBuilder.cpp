@@ -9,7 +9,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "game/ads/CoinPurchase.h"
 #include "game/ads/RewardedVideoTimeManager.h"
+#include "game/ads/WatchVideoManager.h"
 #include "game/catalog/LocationLook.h"
 #include "game/catalog/MenuCatalog.h"
 #include "game/content/art/Icons.h"
@@ -23,12 +25,15 @@
 #include "game/menus/MainMenu.h"
 #include "game/menus/MenuBackButton.h"
 #include "game/menus/MenuBuildKit.h"
+#include "game/menus/MenuButtons.h"
 #include "game/menus/MenuPanelsBuilder.h"
 #include "game/menus/MenuStateSection.h"
 #include "game/menus/MenusTweenHolder.h"
 #include "game/menus/SettingDialog.h"
 #include "game/menus/TotalCurrency.h"
 #include "game/scenes/MenuShellBuilder.h"
+#include "game/scenes/ProgressPanelBuilder.h"
+#include "game/ui/UiMirror.h"
 #include "game/ui/UiSkin.h"
 
 namespace game {
@@ -139,8 +144,10 @@ void MainMenuSceneBuilder::Build() {
     menu->Download_Bouns_Coins = 300;
     menuGo->AddComponent<MenuBackButton>();
 
-    MenuPanelsBuilder::MainPanel(b, root, *menu);
-    MenuPanelsBuilder::ListPanels(b, root, *menu);
+    FreeCoinsParts freeCoins;
+    MenuPanelsBuilder::MainPanel(b, root, *menu, freeCoins);
+    MenuPanelsBuilder::ListPanels(b, root, *menu, freeCoins);
+    ProgressPanelBuilder::Build(b, root, menu->MainMenu_Panel.Get()->transform());
     // The garage's 3D show room replaces the flat backdrop while the garage is up.
     if (auto* table = menu->CarSelectionPanel.Get()->GetComponent<GarageTurntable>())
         for (rv::ui::Image* img : backdrop) table->backdrop.push_back(img->gameObject());
@@ -160,8 +167,24 @@ void MainMenuSceneBuilder::Build() {
     b.kit.Label("Plus", coins->transform(), UiRect::At(UiAnchor::Right, {-36, 0}, {50, 50}), "+",
                 {.size = 44, .color = c.green});
 
-    // The free-coins cool-down counts while the menu runs (and ends here if it ran out away).
+    // The free-coins cool-down counts while the menu runs (and ends here if it ran out away);
+    // the watch-video manager switches the free-coins buttons of the main menu and the store
+    // between watch, no video and the countdown, and the store's entry asks for the video.
     rv::GameObject::Create("RewardedVideoTimeManager")->AddComponent<RewardedVideoTimeManager>();
+    auto* watch = rv::GameObject::Create("WatchVideoManager")->AddComponent<WatchVideoManager>();
+    watch->Btn_Menu_VideoAvialable = freeCoins.menuWatch;
+    watch->Btn_Menu_NoAvaialable = freeCoins.menuNoVideo;
+    watch->Btn_Menu_VideoDelay = freeCoins.menuDelay;
+    watch->countdownmenu = freeCoins.menuCountdown;
+    watch->Btn_Store_VideoAvailable = freeCoins.storeWatch;
+    watch->Btn_Store_NoAvailable = freeCoins.storeNoVideo;
+    watch->Btn_Store_VideoDelay = freeCoins.storeDelay;
+    watch->countdown = freeCoins.storeCountdown;
+    auto* purchase = rv::GameObject::Create("CoinPurchase")->AddComponent<CoinPurchase>();
+    // Both the entry and its greyed twin ask (the greyed one tries again: a video may have
+    // loaded since the buttons were last switched).
+    for (rv::ui::Button* entry : {freeCoins.storeWatchButton, freeCoins.storeRetryButton})
+        UiButtons::OnClick(entry, [purchase] { purchase->GetCoins(MenuButtons::kStoreWatch); });
 
     MenuPanelsBuilder::Settings(b, root, *menu);
     MenuPanelsBuilder::Dialogs(b, root, *menu);
@@ -173,6 +196,8 @@ void MainMenuSceneBuilder::Build() {
     auto* holder = menuGo->AddComponent<MenusTweenHolder>();
     holder->MenuTweens = b.tweens;
     SceneTextTranslator::TagScene();
+    // Right-to-left languages read the menus mirrored (rows, back buttons, arrows).
+    canvas->AddComponent<UiMirror>()->Follow();
 }
 
 }  // namespace game

@@ -67,7 +67,7 @@ rv::ParticleSystem* Burst(const std::string& name, Transform* parent, const glm:
 
 GameObject* PlayerCarBuilder::Build(int index, bool autopilot, HighwayMeshes& m) {
     const bool meshes = m.on;
-    const auto& tuning = rv::vehicle::CarTuningCatalog::Shared().PlayerCar(index);
+    const rv::vehicle::CarTuning tuning = PlayerCars::Tuning(index);
     rv::vehicle::CarBuildOptions o;
     o.tuning = tuning;
     o.name = "PlayerCar";
@@ -199,7 +199,7 @@ GameObject* PlayerCarBuilder::Build(int index, bool autopilot, HighwayMeshes& m)
 }
 
 glm::vec3 PlayerCarBuilder::DriverEye(int index) {
-    const auto& tuning = rv::vehicle::CarTuningCatalog::Shared().PlayerCar(index);
+    const rv::vehicle::CarTuning tuning = PlayerCars::Tuning(index);
     return PlayerCars::Model(index).driverSeat + glm::vec3(0.0f, -tuning.bodyHeight * 0.5f, 0.0f);
 }
 

@@ -1,6 +1,7 @@
 # Sources of game/scenes
 list(APPEND GAME_SOURCES
   scenes/CameraRigs.cpp
+  scenes/ProgressPanelBuilder.cpp
   scenes/CockpitRig.cpp
   scenes/DoubleCoinBuilder.cpp
   scenes/DrivingControlsBuilder.cpp

@@ -7,10 +7,14 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/catalog/PlayerCars.h"
 #include "game/content/sound/GameSounds.h"
 #include "game/core/GameMode.h"
 #include "game/core/GamePrefs.h"
+#include "game/driving/GhostRace.h"
 #include "game/scenery/SnowFollow.h"
 #include "game/scenes/HighwayMeshes.h"
 #include "game/scenes/PlayerCarBuilder.h"
@@ -99,6 +103,21 @@ TrafficSceneObjects TrafficSceneBuilder::Build(const TrafficSceneOptions& opt) {
     const bool autopilot = opt.autopilot || Autopilot::enabledByCommandLine;
     for (int i = 0; i < PlayerCarCount(); ++i)
         h->playerCarsObj.push_back([i, autopilot, m] { return PlayerCarBuilder::Build(i, autopilot, *m); });
+    // The best run's ghost: the garage body in its paint, see-through, drawn only.
+    auto* ghost = GameObject::Create("GhostRace")->AddComponent<GhostRace>();
+    ghost->makeGhostCar = [m](int car) {
+        GameObject* g = GameObject::Create("GhostCar");
+        if (!m->on) return g;
+        const HighwayMeshes::Car& model = m->Player(car);
+        GameObject* body = GameObject::Create("Body", g->transform());
+        body->transform()->SetLocalPosition({0.0f, -PlayerCars::Tuning(car).bodyHeight * 0.5f, 0.0f});
+        auto look =
+            rv::Material::Create(rv::ShaderKind::Transparent, glm::vec4(0.75f, 0.85f, 1.0f, 0.4f), "Ghost");
+        body->AddComponent<rv::MeshRenderer>(model.body, look);
+        GameObject* details = GameObject::Create("Details", body->transform());
+        details->AddComponent<rv::MeshRenderer>(model.details, look);
+        return g;
+    };
     h->rainGo = WeatherPrefab(true);
     h->snowGo = WeatherPrefab(false);
 

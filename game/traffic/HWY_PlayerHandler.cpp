@@ -3,6 +3,7 @@
 // long the two run side by side.
 #include "game/traffic/HWY_PlayerHandler.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
 #include <nlohmann/json.hpp>
@@ -11,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
@@ -19,6 +21,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/core/GamePrefs.h"
 #include "game/core/GameTags.h"
+#include "game/core/RunState.h"
 #include "game/core/RunTuning.h"
 #include "game/driving/GamePlayManager.h"
 #include "game/traffic/HWY_GameplayHandler.h"
@@ -145,6 +148,16 @@ void HWY_PlayerHandler::FixedUpdate() {
         FatalCollision();
         return;
     }
+    // The run's figures for the end summary, counted until the run is over.
+    if (!OneTimeCollision && !RunState::current.isFinished) {
+        RunState& run = RunState::current;
+        const float dt = rv::Time::DeltaTime();
+        run.drivenSeconds += dt;
+        if (const auto* car = gameObject()->GetComponent<rv::vehicle::CarController>()) {
+            run.distanceMetres += std::abs(car->speed()) / 3.6f * dt;
+            run.topSpeedKmh = std::max(run.topSpeedKmh, std::abs(car->speed()));
+        }
+    }
     HWY_GameplayHandler* h = HWY_GameplayHandler::Instance();
     if (!h || !h->gameStarted) return;
     CheckSide(false);
@@ -179,9 +192,11 @@ void HWY_PlayerHandler::CheckSide(bool right) {
 
 void HWY_PlayerHandler::NearMiss() {
     PlayEffect(gameObject(), "NearMissSound", HWY_Properties::Get().nearMissAudioClip, 0.25f);
+    HWY_Viewport::Cue("Game/Cue_NearMiss");
     if (!GamePrefs::VrMode())
         if (HWY_Viewport* v = HWY_Viewport::Instance()) v->ShowPoints(RunTuning::Get().nearMissValue);
     GamePlayManager::totalCoins += RunTuning::Get().nearMissValue;
+    ++RunState::current.nearMisses;
     RefreshScore();
 }
 
@@ -233,6 +248,7 @@ void HWY_PlayerHandler::OnCollisionEnter(const rv::Collision& c) {
     }
     if (rv::ParticleSystem* ps = HitEffect.Get()) ps->Play();
     PlayEffect(gameObject(), "CrashSound", HWY_Properties::Get().CrashSound, 0.25f);
+    HWY_Viewport::Cue("Game/Cue_Crash");
     if (hitCounter <= 0.0f) {
         OneTimeCollision = true;
         FatalCollision();
@@ -285,6 +301,7 @@ rv::Routine HWY_PlayerHandler::DeactivateLater(rv::Handle<rv::GameObject> car) {
 
 void HWY_PlayerHandler::FatalCollision() {
     OneTimeCollision = true;
+    HWY_Viewport::Cue("Game/Cue_Crash");
     gameObject()->SendMessage("DisableController", {}, rv::SendMessageOptions::DontRequireReceiver);
     HideSteeringWheel();
 }

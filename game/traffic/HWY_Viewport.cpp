@@ -7,12 +7,14 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/render/Animation.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/traffic/HWY_MenuHandlerGameplay.h"
 #include "game/traffic/HWY_PlayerHandler.h"
+#include "kits/localization/Localization.h"
 
 namespace game {
 
@@ -43,6 +45,26 @@ void HWY_Viewport::ShowPoints(int points) {
     }
 }
 
+void HWY_Viewport::ShowCue(const std::string& key) {
+    rv::ui::Text* t = cueText.Get();
+    if (!t) return;
+    t->SetText(rv::loc::Localization::Get(key));
+    t->gameObject()->SetActive(true);
+    cueSeconds = kCueSeconds;
+}
+
+void HWY_Viewport::Cue(const std::string& key) {
+    if (HWY_Viewport* v = Instance()) v->ShowCue(key);
+}
+
+// Real time: a crash stops the game's clock while its caption is still up.
+void HWY_Viewport::Update() {
+    if (cueSeconds <= 0) return;
+    cueSeconds -= rv::Time::UnscaledDeltaTime();
+    if (cueSeconds <= 0)
+        if (rv::ui::Text* t = cueText.Get()) t->gameObject()->SetActive(false);
+}
+
 void HWY_Viewport::DisableScoreFlashText() {
     if (rv::ui::Text* t = text.Get()) t->SetText(" ");
     if (rv::Animation* a = anim.Get(); a && a->isPlaying()) a->Stop();
@@ -57,6 +79,7 @@ const rv::MethodTable& HWY_Viewport::Methods() const {
 void HWY_Viewport::Describe(nlohmann::json& out) const {
     out["text"] = text ? text->text : std::string();
     out["playing"] = anim && anim->isPlaying();
+    if (cueText) out["cue"] = cueSeconds > 0 ? cueText->text : std::string();
 }
 
 }  // namespace game

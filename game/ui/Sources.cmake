@@ -7,8 +7,10 @@ list(APPEND GAME_SOURCES
   ui/UiHud.cpp
   ui/UiIconCaption.cpp
   ui/UiKit.cpp
+  ui/UiMirror.cpp
   ui/UiPanelArt.cpp
   ui/UiSkin.cpp
   ui/UiStyle.cpp
   ui/UiStyleLoader.cpp
+  ui/UiTextFit.cpp
 )

@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "game/ui/UiTextFit.h"
 #include "kits/vehicle/controls/TouchButton.h"
 
 namespace game {
@@ -35,11 +36,20 @@ UiButtonParts UiButtons::Button(const UiKit& kit, const std::string& name, Trans
     const float iconSize = (both ? size.y : std::min(size.x, size.y)) * s.button.iconScale;
     if (art.icon) p.icon = kit.Icon(p.transform(), UiRect::Centered({0, 0}, {iconSize, iconSize}), art.icon);
     if (caption.empty()) return p;
-    p.caption =
-        kit.Label("Text", p.transform(), UiRect::Centered({0, 0}, size), caption, {.size = s.fonts.button});
+    p.caption = kit.Label("Text", p.transform(),
+                          UiRect::Centered({0, 0}, size - glm::vec2(s.button.captionPadding, 0)), caption,
+                          {.size = s.fonts.button});
+    // Long translations shrink with their row instead of spilling over the button.
+    p.caption->resizeTextForBestFit = true;
+    p.caption->resizeTextMaxSize = p.caption->fontSize;
+    p.caption->resizeTextMinSize = s.button.captionMinSize;
+    p.caption->wrap = false;
+    UiTextFit::Join(parent ? parent->gameObject() : nullptr, p.caption, size);
     if (both) {
         const float gap = s.button.iconGap, room = size.x - iconSize - gap - s.button.captionPadding;
-        const float textW = std::clamp(p.caption->PreferredSize().x, 1.0f, std::max(1.0f, room));
+        // The caption's box (text and slack) stays inside the room, so no text crosses the padding.
+        const float textW =
+            std::clamp(p.caption->PreferredSize().x, 1.0f, std::max(1.0f, room - s.button.captionSlack));
         const float left = -(iconSize + gap + textW) * 0.5f;
         UiRect::Centered({left + iconSize * 0.5f, 0}, {iconSize, iconSize})
             .ApplyTo(*RectTransform::Of(p.icon->gameObject()));

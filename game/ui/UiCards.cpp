@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/ui/UiTextFit.h"
 
 namespace game {
 
@@ -40,6 +41,10 @@ UiCardParts UiCards::Card(const UiKit& kit, const std::string& name, Transform* 
     p.title = kit.Label("Title", t,
                         UiRect::At(UiAnchor::Bottom, {0, titleY}, {size.x - 2 * k.inset, k.titleHeight}),
                         card.title, {.size = s.fonts.caption});
+    // Cards of one row show their titles at one size (UiTextFit).
+    p.title->resizeTextForBestFit = true, p.title->resizeTextMaxSize = p.title->fontSize;
+    p.title->resizeTextMinSize = std::min(p.title->fontSize, s.button.captionMinSize), p.title->wrap = false;
+    UiTextFit::Join(parent ? parent->gameObject() : nullptr, p.title, size);
     // The lock covers picture and title; the price, made after it, stays readable on top.
     rv::ui::Image* shade =
         kit.PanelBox("Lock", t, UiRect::Centered({0, 0}, size), s.colors.lockShade, k.radius);

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/ui/UiTextFit.h"
 
 namespace game {
 
@@ -85,8 +86,17 @@ std::vector<UiChoiceParts> UiControls::ChoiceRow(const UiKit& kit, Transform* pa
                                  s.colors.white, ch.markSprite);
         part.mark->raycastTarget = false;
         if (ch.icon) kit.Icon(b, UiRect::Centered({0, c.iconY}, glm::vec2(c.iconSize)), ch.icon);
-        kit.Label("Text", b, UiRect::At(UiAnchor::Bottom, {0, c.captionY}, {size.x, c.captionHeight}),
-                  ch.caption, {.size = c.font});
+        // A choice is a small card: half the button padding at its sides, and the row's
+        // captions shrink together (UiTextFit).
+        rv::ui::Text* caption =
+            kit.Label("Text", b,
+                      UiRect::At(UiAnchor::Bottom, {0, c.captionY},
+                                 {size.x - s.button.captionPadding * 0.5f, c.captionHeight}),
+                      ch.caption, {.size = c.font});
+        caption->resizeTextForBestFit = true, caption->resizeTextMaxSize = c.font;
+        caption->resizeTextMinSize = std::min(c.font, s.button.captionMinSize), caption->wrap = false;
+        part.button.caption = caption;
+        UiTextFit::Join(parent->gameObject(), caption, size);
         out.push_back(part);
     }
     return out;

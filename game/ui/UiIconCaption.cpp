@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/ui/UiRect.h"
+#include "kits/localization/Localization.h"
 
 namespace game {
 
@@ -31,19 +32,30 @@ void UiIconCaption::Relayout() {
     if (!i || !t) return;
     laidText_ = t->text;
     laidSize_ = t->fontSize;
+    laidMax_ = t->resizeTextMaxSize;
+    laidRtl_ = rv::loc::Localization::IsRightToLeft();
+    // A right-to-left reader meets the icon first at the right.
+    const float side = laidRtl_ ? -1.0f : 1.0f;
     const float room = std::max(1.0f, size.x - iconSize - gap - padding);
-    // Measured at the caption's own size; a best-fit caption shrinks into the room.
-    const float textW = std::clamp(t->PreferredSize().x, 1.0f, room);
+    // Measured at the size it will show (a row's shared size may be under its own); a
+    // caption too long for the room shrinks into it, slack and all, so no text crosses the
+    // padding.
+    float measured = t->PreferredSize().x;
+    if (t->resizeTextForBestFit && t->resizeTextMaxSize < t->fontSize && t->fontSize > 0)
+        measured *= static_cast<float>(t->resizeTextMaxSize) / static_cast<float>(t->fontSize);
+    const float textW = std::clamp(measured, 1.0f, std::max(1.0f, room - slack));
     const float left = -(iconSize + gap + textW) * 0.5f;
-    UiRect::Centered({left + iconSize * 0.5f, 0}, {iconSize, iconSize})
+    UiRect::Centered({side * (left + iconSize * 0.5f), 0}, {iconSize, iconSize})
         .ApplyTo(*rv::ui::RectTransform::Of(i->gameObject()));
-    UiRect::Centered({left + iconSize + gap + textW * 0.5f, 0}, {textW + slack, size.y})
+    UiRect::Centered({side * (left + iconSize + gap + textW * 0.5f), 0}, {textW + slack, size.y})
         .ApplyTo(*rv::ui::RectTransform::Of(t->gameObject()));
 }
 
 void UiIconCaption::LateUpdate() {
     const rv::ui::Text* t = caption.Get();
-    if (t && (t->text != laidText_ || t->fontSize != laidSize_)) Relayout();
+    if (t && (t->text != laidText_ || t->fontSize != laidSize_ || t->resizeTextMaxSize != laidMax_ ||
+              laidRtl_ != rv::loc::Localization::IsRightToLeft()))
+        Relayout();
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 // Keeps a button's icon and caption centred as one group when the caption changes (a
 // language switch, a new font size): the caption's box follows its text's width up to the
-// room the button has, and the icon sits just before it, as UiButtons::Button placed them.
+// room the button has, and the icon sits just before it in reading order (at its left, at
+// its right in a right-to-left language), as UiButtons::Button placed them.
 // Add it to a toolkit button whose caption changes after it is built (a translated one).
 #pragma once
 #include <glm/glm.hpp>
@@ -24,7 +25,7 @@ public:
     glm::vec2 size{0};   // the button's size, canvas units
     float iconSize = 0;  // canvas units
     float gap = 0;       // between icon and caption
-    float padding = 0;   // kept free at the button's ends, both together
+    float padding = 0;   // kept free at the button's ends, both together (no text crosses it)
     float slack = 0;     // added to the caption's measured width
 
     // Takes the button's parts and the style's spacing; returns null without icon or caption.
@@ -37,6 +38,8 @@ public:
 private:
     std::string laidText_;
     int laidSize_ = -1;
+    int laidMax_ = -1;
+    bool laidRtl_ = false;
 };
 
 }  // namespace game

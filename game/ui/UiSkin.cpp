@@ -5,6 +5,7 @@
 #include "game/ui/UiSkin.h"
 
 #include <functional>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/ui/Sprite.h"
@@ -22,6 +23,15 @@ using content::ArrowDir;
 using content::Icons;
 using content::ModeIcons;
 using content::PromoPosters;
+
+// The picture turned left for right: the back arrow of a right-to-left menu points right.
+rv::Image Mirrored(rv::Image img) {
+    for (int y = 0; y < img.height; ++y)
+        for (int x = 0; x < img.width / 2; ++x)
+            for (int c = 0; c < img.channels; ++c)
+                std::swap(img.At(x, y)[c], img.At(img.width - 1 - x, y)[c]);
+    return img;
+}
 
 struct SkinEntry {
     std::string name;
@@ -50,6 +60,7 @@ std::vector<SkinEntry> MakeTable() {
         {"UI_Retry", [] { return Icons::Retry(); }},
         {"UI_Home", [] { return Icons::Home(); }},
         {"UI_Back", [] { return Icons::Back(); }},
+        {"UI_BackMirrored", [] { return Mirrored(Icons::Back()); }},
         {"UI_Settings", [] { return Icons::Settings(); }},
         {"UI_Video", [] { return Icons::Video(); }},
         {"UI_Lock", [] { return Icons::Lock(); }},

@@ -99,9 +99,11 @@ Sheet MakeTable() {
         .Add("button.iconGap", rv::At(&S::button, &B::iconGap), 0, 200,
              "between icon and caption, canvas units")
         .Add("button.captionPadding", rv::At(&S::button, &B::captionPadding), 0, 200,
-             "room kept free at the button's ends, canvas units")
+             "room kept free at the button's ends (both together) that no caption crosses, canvas units")
         .Add("button.captionSlack", rv::At(&S::button, &B::captionSlack), 0, 200,
-             "added to the caption's measured width, canvas units");
+             "added to the caption's measured width, canvas units")
+        .Add("button.captionMinSize", rv::At(&S::button, &B::captionMinSize), 6, 100,
+             "a caption shrinking with its row goes no smaller, canvas units");
     t.Add("round.size", rv::At(&S::round, &S::Round::size), 1, 1000,
           "the highway's round buttons [w, h], canvas units")
         .Add("round.iconScale", rv::At(&S::round, &S::Round::iconScale), 0, 1,

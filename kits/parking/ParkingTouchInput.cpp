@@ -72,6 +72,7 @@ void ParkingTouchInput::Drag(glm::vec2 p) {
     const glm::vec2 d = pressPoint_ - p;
     if (glm::length(d) <= kSwipePixels) return;
     swiped_ = true;
+    if (beforeSwipe) beforeSwipe(m);
     if (m->TryMove(d.x, d.y) && onSwipe) onSwipe(m);
 }
 

@@ -23,6 +23,9 @@ public:
     inline static bool Enabled = false;
 
     std::function<void()> onLotTap;
+    // A swipe is about to be handed to a car (before its TryMove): the lot as it stands now
+    // is the one an undo goes back to.
+    std::function<void(ParkingMovable*)> beforeSwipe;
     // A swipe was handed to a car (after its TryMove).
     std::function<void(ParkingMovable*)> onSwipe;
 

@@ -1,10 +1,11 @@
 // The save's invariants after the game's journeys (game_journey.sh), for the kill harness:
-//   game_journey_check seed menus DB     the menus journey's start: 5000 coins, once
+//   game_journey_check seed menus|upgrades DB   the journey's start: 5000 coins, once
 //   game_journey_check check KIND DB     exit 0 when the save holds; with
 //                                        ROADVANE_KILL_COMPLETE=1 the journey is also complete
 // menus: balance = 5000 - the prices of the cars and locations owned, every owned item counted
-// once; parking: the parking coins are exactly the pay of the levels passed; first: the
-// welcome bonus is there exactly when its mark is.
+// once; upgrades: balance = 5000 - the prices of the levels and paints owned, only the owned
+// car upgraded and its chosen paint an owned one; parking: the parking coins are exactly the pay of the
+// levels passed; first: the welcome bonus is there exactly when its mark is.
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -14,7 +15,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SettingsStore.h"
+#include "game/catalog/Economy.h"
 #include "game/catalog/MenuCatalog.h"
+#include "game/catalog/PlayerCars.h"
 #include "game/modes/parking/LevelController.h"
 #include "game/modes/parking/LevelDatabase.h"
 
@@ -79,6 +82,41 @@ struct Checker {
             Fail("the car or the location is not bought");
     }
 
+    void Upgrades(bool complete) {
+        if (Int("KillSeed") != 1) return Fail("the seed is missing");
+        const Economy e =
+            Economy::LoadFile(std::string(ROADVANE_SOURCE_DIR) + "/assets/progress/economy.json");
+        const size_t cars = Catalog("menus/garage.json", "cars").size();
+        int spent = 0;
+        for (int car = 0; car < static_cast<int>(cars); ++car) {
+            const bool owned = car == 0 || Int("Car" + std::to_string(car)) == 1;
+            const std::string name = "car " + std::to_string(car);
+            for (int p = 0; p < kUpgradePartCount; ++p) {
+                const int level = Int(PlayerCars::UpgradeKey(car, UpgradePart(p)));
+                if (level < 0 || level > e.maxLevel) Fail(name + ": level " + std::to_string(level));
+                if (level > 0 && !owned) Fail(name + ": upgraded but not owned");
+                for (int l = 0; l < level && l < e.maxLevel; ++l) spent += e.Price(UpgradePart(p), l);
+            }
+            for (int k = 1; k < e.PaintCount(); ++k)
+                if (Int(PlayerCars::PaintOwnedKey(car, k)) == 1) {
+                    if (!owned) Fail(name + ": a paint bought but the car not owned");
+                    spent += e.paints[static_cast<size_t>(k - 1)].price;
+                }
+            const int chosen = Int(PlayerCars::PaintKey(car));
+            if (chosen != 0 && Int(PlayerCars::PaintOwnedKey(car, chosen)) != 1)
+                Fail(name + ": paint " + std::to_string(chosen) + " chosen but not owned");
+        }
+        if (Int("TotalCurrency") != kStart - spent)
+            Fail("balance " + std::to_string(Int("TotalCurrency")) + ", levels and paints owned cost " +
+                 std::to_string(spent));
+        if (Int("TotalCurrency") < 0) Fail("a negative balance");
+        if (complete && (Int(PlayerCars::UpgradeKey(0, UpgradePart::Engine)) < 2 ||
+                         Int(PlayerCars::UpgradeKey(0, UpgradePart::Brakes)) < 1 ||
+                         Int(PlayerCars::UpgradeKey(0, UpgradePart::Nitro)) < 1 ||
+                         Int(PlayerCars::PaintOwnedKey(0, 1)) != 1))
+            Fail("the levels or the paint are not bought");
+    }
+
     void Parking(bool complete) {
         const LevelDatabase db =
             LevelDatabase::LoadFile(std::string(ROADVANE_SOURCE_DIR) + "/assets/parking/levels.json");
@@ -118,7 +156,7 @@ int main(int argc, char** argv) {
     rv::SettingsStore s;
     if (!s.Open(argv[3])) return 2;
     if (verb == "seed") {
-        if (kind != "menus") return 2;
+        if (kind != "menus" && kind != "upgrades") return 2;
         const rv::StoreResult r = s.Apply(rv::StoreTransaction()
                                               .RequireAbsent("KillSeed")
                                               .SetInt("TotalCurrency", kStart)
@@ -136,6 +174,7 @@ int main(int argc, char** argv) {
     const bool complete = c && std::string(c) == "1";
     Checker check{s};
     if (kind == "menus") check.Menus(complete);
+    else if (kind == "upgrades") check.Upgrades(complete);
     else if (kind == "parking") check.Parking(complete);
     else if (kind == "first") check.First(complete);
     else return 2;

@@ -46,6 +46,7 @@ TEST(HelpTuning, ListsEveryTuningFileWithAKnownKeyAndItsRange) {
         {"locations/catalog.json (Location catalogue)", "locations[].land.ground = \"#7aa84e\""},
         {"menus/garage.json (menu catalogue)", "cars[].price = 0"},
         {"locations/catalog.json (menu catalogue)", "locations[].picture = \"\""},
+        {"progress/economy.json (Economy)", "engine.basePrice = 400"},
     };
     for (const Case& c : cases) {
         EXPECT_NE(out.find(c.file), std::string::npos) << c.file;
@@ -63,7 +64,7 @@ TEST(HelpTuning, ListsEveryTuningFileWithAKnownKeyAndItsRange) {
 }
 
 TEST(HelpTuning, EveryKeyHasADescription) {
-    ASSERT_EQ(app::TuningRegistry::All().size(), 12u);
+    ASSERT_EQ(app::TuningRegistry::All().size(), 15u);
     for (const rv::TuningFileBase* file : app::TuningRegistry::All()) {
         const std::string help = file->Help();
         size_t from = help.find('\n') + 1;  // past the file's own line

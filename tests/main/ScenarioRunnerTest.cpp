@@ -57,6 +57,10 @@ TEST_F(Runner, BadScriptsAndArgumentsFailWithAReason) {
         {"[]", "--set K=i:2147483648", "--set K", 2},
         {"[]", "--window big", "--window", 2},
         {"[]", "--window 12x7", "--window", 2},
+        {"[]", "--safe-area 10,20", "--safe-area", 2},
+        {"[]", "--safe-area 10,20,30,40,50", "--safe-area", 2},
+        {"[]", "--safe-area 0,0,-5,0", "--safe-area", 2},
+        {"[]", "--safe-area 0,0,5000,0", "--safe-area", 2},
         {"[]", "--bogus", "unknown argument '--bogus'", 2},
     };
     for (const auto& c : cases) {

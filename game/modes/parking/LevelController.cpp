@@ -2,14 +2,19 @@
 #include "game/modes/parking/LevelController.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/driving/GamePlayManager.h"
+#include "game/modes/parking/LevelSolver.h"
 #include "game/modes/parking/MovableController.h"
 #include "game/modes/parking/ParkingAdSeam.h"
+#include "game/modes/parking/ParkingStars.h"
 #include "game/modes/parking/Placement.h"
+#include "game/progress/Missions.h"
 #include "kits/parking/ParkingCamera.h"
 #include "kits/parking/ParkingEnvironment.h"
 #include "kits/parking/ParkingGameFlow.h"
@@ -72,11 +77,25 @@ const GameConfigurations& LevelController::Configuration() {
     return lc ? lc->Database().configuration : LevelDatabase::Get().configuration;
 }
 
-const Level* LevelController::LevelAt(int index) const {
+const Level* LevelController::LevelAt(int index) {
+    generatedPlaying_ = false;
+    fewest_ = -1;
+    const int count = Database().Count();
+    // Past the hand-drawn levels every level number has its own generated lot.
+    if (index >= count && count > 0) {
+        if (generated_.level.name != "G" + std::to_string(index + 1))
+            generated_ = LevelGenerator::Generate(index);
+        if (generated_.fewest > 0) {
+            generatedPlaying_ = true;
+            fewest_ = generated_.fewest;
+            return &generated_.level;
+        }
+        rv::Log::Warn("Parking level index {} could not be generated; playing level 0", index);
+    }
     const Level* l = Database().Get(index);
-    if (!l && Database().Count() > 0) {
+    if (!l && count > 0) {
         rv::Log::Warn("Parking level index {} is outside the database ({} levels); playing level 0", index,
-                      Database().Count());
+                      count);
         ParkingSettings::SetActualLevelID(0);
         l = Database().Get(0);
     }
@@ -109,6 +128,8 @@ void LevelController::Start() {
     if (auto* b = startButton.Get()) b->SetActive(true);
     rv::Log::Info("Parking level {} (index {}, {}) ready", ParkingSettings::CurrentLevelID() + 1,
                   ParkingSettings::ActualLevelID(), CurrentLevel.name);
+    // Over the waiting lot: a cleared tile replays that level, the next one's tile closes the map.
+    if (mapAtStart) ShowLevelMap(true);
 }
 
 // --- Level set-up ----------------------------------------------------------------------------
@@ -190,6 +211,7 @@ void LevelController::InitLevel(const Level& level) {
     if (auto* env = Environment.Get()) env->Init(level.size, false);
     LevelController* lc = Get();
     if (!lc) return;
+    lc->ClearUndo();
     lc->SpawnLevel(true);
     if (auto* t = lc->tutorial.Get(); t && lc->spawner)
         t->Init(rv::parking::ParkingSettings::ActualLevelID() == kTutorialLevel, *lc->spawner);
@@ -206,6 +228,7 @@ void LevelController::InitLevelWithTransition(const Level& level) {
     if (!lc) return;
     lc->gameOver_ = false;
     lc->won_ = false;
+    lc->ClearUndo();
     lc->SpawnLevel(false);
     lc->StartBounceIn();
     if (auto* h = lc->hud.Get()) h->ShowSkip(true);
@@ -228,6 +251,7 @@ void LevelController::LoadObstaclesAndCars() {
     if (!lc) return;
     lc->gameOver_ = false;
     lc->won_ = false;
+    lc->ClearUndo();
     lc->SpawnLevel(false);
     lc->StartBounceIn();
     Tween::DelayedCall(
@@ -264,6 +288,8 @@ void LevelController::OnLotTap() {
         if (auto* h = hud.Get()) h->ShowSkip(true);
         if (auto* cam = parkingCamera.Get()) cam->SetGameAngle(CurrentLevel.size);
         if (auto* b = startButton.Get()) b->SetActive(false);
+    } else if (f->WinStage && won_ && mapLevel_ >= 0) {
+        ReturnFromMap();  // a level played again from the map pays nothing more
     } else if (f->WinStage && won_) {
         // The level's coins go to the parking puzzle's own balance ("settings_CoinsCountID"),
         // not to the game's "TotalCurrency" that the menus spend; paid with the step to the
@@ -295,9 +321,185 @@ void LevelController::StartButton() {
 }
 
 void LevelController::OnSwipe(rv::parking::ParkingMovable* car) {
+    ++swipes_;
+    std::optional<LotSnapshot> before = std::move(pendingUndo_);
+    pendingUndo_.reset();
+    // The tutorial's own swipes are not taken back: it leads the player car by car.
     if (auto* t = tutorial.Get(); t && t->OnSwipe(car)) return;
+    if (before) undo_.push_back(std::move(*before));
     MoveStep();
     if (auto* h = hud.Get(); h && !won_) h->ShowReplay(true);
+    if (auto* h = hud.Get()) h->ShowUndo(CanUndo());
+}
+
+// --- Undo ---------------------------------------------------------------------------------
+
+LevelController::LotSnapshot LevelController::Snapshot() const {
+    LotSnapshot snap;
+    if (auto* h = hud.Get()) snap.movesAmount = h->movesAmount;
+    auto* sp = spawner.Get();
+    if (!sp) return snap;
+    for (int i = 0; i < sp->MovablesCount(); ++i) {
+        auto* m = dynamic_cast<MovableController*>(sp->GetCar(i));
+        if (!m) continue;
+        // The spawner names each car after its index in the level ("Car3").
+        const std::string& name = m->gameObject()->name();
+        const int index = name.size() > 3 ? std::atoi(name.c_str() + 3) : -1;
+        if (index < 0 || index >= static_cast<int>(CurrentLevel.movableObjects.size())) continue;
+        snap.cars.push_back({index, m->CreateState()});
+    }
+    return snap;
+}
+
+void LevelController::BeforeSwipe() {
+    auto* f = flow.Get();
+    if (won_ || gameOver_ || isReplaying || (f && (f->StartStage || f->WinStage))) return;
+    pendingUndo_ = Snapshot();
+}
+
+bool LevelController::CanUndo() const {
+    auto* f = flow.Get();
+    return !undo_.empty() && !won_ && !gameOver_ && !isReplaying && !(f && f->WinStage);
+}
+
+void LevelController::UndoButton() {
+    if (!CanUndo()) return;
+    LotSnapshot snap = std::move(undo_.back());
+    undo_.pop_back();
+    --swipes_;
+    ++undoCount_;
+    auto* sp = spawner.Get();
+    if (sp) {
+        // Every car stops where it is (a bump, a tilt or an exit under way included) before
+        // the lot is laid out again as the swipe found it.
+        for (int i = 0; i < sp->MovablesCount(); ++i)
+            if (auto* m = dynamic_cast<MovableController*>(sp->GetCar(i))) m->Disable();
+        pools_.ReturnAllCars();
+        const Level level = CurrentLevel;
+        sp->SpawnCars(static_cast<int>(snap.cars.size()), [&](int i) -> rv::parking::ParkingMovable* {
+            const auto& [index, state] = snap.cars[static_cast<size_t>(i)];
+            const MovableObjectData& d = level.movableObjects[static_cast<size_t>(index)];
+            const glm::ivec2 size = d.element.fieldElement.size;
+            rv::GameObject* g = pools_.GetCar(rv::parking::ParkingSkins::PoolKey(d.element.shopIndex, size),
+                                              rv::parking::ParkingSkins::CarModel(d.element.shopIndex, size));
+            auto* m = g ? g->GetComponent<MovableController>() : nullptr;
+            if (!m) return nullptr;
+            g->SetName("Car" + std::to_string(index));
+            m->Init(d, level.size.y);
+            m->Init(state, d);
+            return m;
+        });
+    }
+    if (auto* h = hud.Get()) {
+        // On a boss level the swipe's move comes back with it.
+        if (h->bossLevel) {
+            h->movesAmount = snap.movesAmount;
+            h->ShowMoves();
+        }
+        h->ShowUndo(CanUndo());
+    }
+    ParkingTouchInput::Enabled = true;
+    rv::Log::Info("Parking undo: {} swipes taken back in this level", undoCount_);
+}
+
+void LevelController::ClearUndo() {
+    undo_.clear();
+    pendingUndo_.reset();
+    swipes_ = 0;
+    undoCount_ = 0;
+    stars_ = 0;
+    skipped_ = false;
+    if (auto* h = hud.Get()) h->ShowUndo(false);
+}
+
+// --- Stars --------------------------------------------------------------------------------
+
+int LevelController::PlayedLevelNumber() const {
+    return mapLevel_ >= 0 ? mapLevel_ + 1 : ParkingSettings::CurrentLevelID() + 1;
+}
+
+// --- Level map ----------------------------------------------------------------------------
+
+int LevelController::MapFirstLevel() const {
+    const int next = ParkingSettings::CurrentLevelID() + 1;
+    return next > kMapTiles ? next - kMapTiles + 1 : 1;
+}
+
+void LevelController::ShowLevelMap(bool on) {
+    if (auto* p = mapPanel.Get()) p->SetActive(on);
+    if (!on) return;
+    const int first = MapFirstLevel(), next = ParkingSettings::CurrentLevelID() + 1;
+    for (int i = 0; i < static_cast<int>(mapTiles.size()); ++i) {
+        const int number = first + i;
+        if (auto* g = mapTiles[static_cast<size_t>(i)].root.Get()) g->SetActive(number <= next);
+        if (auto* t = mapTiles[static_cast<size_t>(i)].number.Get()) t->SetText(std::to_string(number));
+        if (auto* st = mapTiles[static_cast<size_t>(i)].stars.Get())
+            st->SetFillAmount(static_cast<float>(ParkingStars::Best(number)) / 5.0f);
+    }
+}
+
+void LevelController::MapTileButton(int tile) {
+    const int number = MapFirstLevel() + tile;
+    ShowLevelMap(false);
+    if (number <= ParkingSettings::CurrentLevelID()) PlayFromMap(number);
+    // The next level's tile just goes back to it.
+}
+
+void LevelController::PlayFromMap(int number) {
+    if (number < 1 || number > ParkingSettings::CurrentLevelID() || isReplaying) return;
+    mapLevel_ = number - 1;
+    const Level* level = LevelAt(mapLevel_);
+    if (!level) {
+        mapLevel_ = -1;
+        return;
+    }
+    if (gameOverDelay_) {
+        StopCoroutine(gameOverDelay_);
+        gameOverDelay_ = {};
+    }
+    ShowEndDialog(false);
+    if (auto* b = startButton.Get()) b->SetActive(false);
+    if (auto* f = flow.Get()) {
+        f->StartStage = false;
+        f->WinStage = false;
+    }
+    pendingCoins_ = 0;
+    InitLevelWithTransition(*level);
+    if (auto* h = hud.Get()) {
+        h->SetLevelNumber(number);
+        h->ShowReplay(false);
+    }
+    BossLevelCheck();
+    rv::Log::Info("Parking level {} played again from the map", number);
+}
+
+void LevelController::ReturnFromMap() {
+    mapLevel_ = -1;
+    pendingCoins_ = 0;
+    const Level* level = LevelAt(ParkingSettings::ActualLevelID());
+    if (!level) return;
+    InitLevelWithTransition(*level);
+    if (auto* h = hud.Get()) {
+        h->SetLevelNumber(ParkingSettings::CurrentLevelID() + 1);
+        h->ShowReplay(false);
+    }
+    if (auto* f = flow.Get()) f->WinStage = false;
+    BossLevelCheck();
+}
+
+void LevelController::AwardStars() {
+    stars_ = 0;
+    if (!skipped_) {
+        int fewest = fewest_;
+        if (fewest < 0) {
+            const SolveResult r = LevelSolver::Solve(CurrentLevel, 200'000);
+            // Unanswered, the stars go by the one bound every lot has: each car leaves once.
+            fewest = r.solved ? r.moves : static_cast<int>(CurrentLevel.movableObjects.size());
+        }
+        stars_ = ParkingStars::For(swipes_, fewest);
+        ParkingStars::Keep(PlayedLevelNumber(), stars_);
+    }
+    if (auto* h = hud.Get()) h->SetWinStars(stars_);
 }
 
 void LevelController::MoveStep() {
@@ -311,7 +513,11 @@ void LevelController::MoveStep() {
 void LevelController::BossLevelCheck() {
     auto* h = hud.Get();
     if (!h) return;
-    const int moves = BossMoves(ParkingSettings::ActualLevelID());
+    const int id = mapLevel_ >= 0 ? mapLevel_ : ParkingSettings::ActualLevelID();
+    // A generated level's budget comes with it (the check may run before the level is laid out).
+    const int moves = id < Database().Count()            ? BossMoves(id)
+                      : LevelAt(id) && generatedPlaying_ ? generated_.bossMoves
+                                                         : 0;
     if (moves > 0) {
         h->movesAmount = moves;
         h->bossLevel = true;
@@ -333,17 +539,10 @@ void LevelController::HintCheck() {
 }
 
 void LevelController::NextLevel(bool withTransition, int coins) {
-    const int count = Database().Count();
     const int paid = ParkingSettings::CurrentLevelID();
+    // Past the hand-drawn levels the level number is also the generated level's index.
     const int next = paid + 1;
-    int actual = ParkingSettings::ActualLevelID();
-    if (next < count) {
-        actual = next;
-    } else if (count > 1) {
-        const int previous = actual;
-        while (actual == previous) actual = rv::Random::Range(0, count);
-    }
-    if (ParkingSettings::PayAndAdvance(paid, coins, actual) == rv::StoreResult::Refused)
+    if (ParkingSettings::PayAndAdvance(paid, coins, next) == rv::StoreResult::Refused)
         // Another game on this save has paid this level and moved on: this one follows the
         // save's level and pays nothing more.
         rv::Log::Info("Parking level {} was already paid on this save: going on at level {}", paid + 1,
@@ -373,6 +572,7 @@ void LevelController::ReplayButton() {
 void LevelController::SkipButton() {
     LevelController* lc = Get();
     if (!lc || lc->won_) return;
+    skipped_ = true;
     if (auto* sp = spawner.Get()) sp->StartCoroutine(sp->HideCars());
     // Cars still on their way out must not finish the level a second time.
     if (auto* sp = spawner.Get())
@@ -391,6 +591,7 @@ void LevelController::MovableFinished(MovableController* car) {
     if (!sp) return;
     sp->RemoveCar(car);
     if (sp->IsMovablesEmpty() && !lc->won_ && !lc->gameOver_) {
+        Missions::ParkingLevelCleared();  // cleared by moves; SKIP finishes the level without this
         if (auto* f = lc->flow.Get()) f->FinishLevel();
         FinishLevel();
     }
@@ -408,10 +609,12 @@ void LevelController::FinishLevel() {
         Coins(static_cast<int>(CurrentLevel.movableObjects.size()), ParkingSettings::CurrentLevelID());
     lc->pendingCoins_ = coins;
     if (env) env->ShowWinPanel(ParkingSettings::CurrentLevelID() + 1, coins);
+    lc->AwardStars();
     if (auto* h = lc->hud.Get()) {
         h->ShowReplay(false);
         h->ShowSkip(false);
         h->ShowMovesPanel(false);
+        h->ShowUndo(false);
     }
     if (auto* cam = lc->parkingCamera.Get()) cam->SetMenuAngle(CurrentLevel.size);
     rv::Log::Info("Parking level {} won: {} coins", ParkingSettings::CurrentLevelID() + 1, coins);
@@ -430,6 +633,7 @@ void LevelController::FinishLevelGameOver() {
     if (auto* h = lc->hud.Get()) {
         h->ShowReplay(false);
         h->ShowSkip(true);
+        h->ShowUndo(false);
     }
     if (auto* cam = lc->parkingCamera.Get()) cam->SetMenuAngle(CurrentLevel.size);
     lc->gameOverDelay_ = lc->StartCoroutine(lc->GameOverDelayRoutine());
@@ -472,6 +676,7 @@ void LevelController::ReplayLevel() {
 rv::Routine LevelController::ReplayRoutine() {
     isReplaying = true;
     ParkingTouchInput::Enabled = false;
+    ClearUndo();
     // A replay after a lost level takes the game over back: the end dialog (or the wait for
     // it) goes, so the lot is in front again and takes the swipes.
     const bool afterGameOver = gameOver_;
@@ -528,7 +733,8 @@ const rv::MethodTable& LevelController::Methods() const {
     static const rv::MethodTable table(
         rv::Behaviour::Methods(),
         {RV_METHOD(LevelController, StartButton), RV_METHOD(LevelController, ReplayButton),
-         RV_METHOD(LevelController, SkipButton), RV_METHOD(LevelController, OnLotTap)});
+         RV_METHOD(LevelController, SkipButton), RV_METHOD(LevelController, OnLotTap),
+         RV_METHOD(LevelController, UndoButton)});
     return table;
 }
 

@@ -1,4 +1,4 @@
-// Breadth-first search over swipes: the fewest swipes that empty a level's lot. A swipe
+// The fewest swipes that empty a level's lot, by an A* search over swipes. A swipe
 // drives a car along its own axis, either way, until it meets a car or an obstacle (it then
 // stops in the last free cell, as the bump settles it) or the lot edge (it leaves). A swipe
 // that meets a hazard loses the level and is never part of a solution.
@@ -46,7 +46,14 @@ public:
     // leave one after another (exits alone), else it is reported as too large, not as unsolvable.
     static constexpr size_t kMaxSearchCars = 60;
     static SolveResult Solve(const Level& level, size_t stateLimit = 2'000'000);
+    // The plain breadth-first search over every swipe, with no bound and no pruning: slow on
+    // large lots, kept as the reference the search above is checked and measured against.
+    static SolveResult SolveBreadthFirst(const Level& level, size_t stateLimit = 2'000'000);
     static Difficulty Rate(const Level& level, size_t stateLimit = 2'000'000);
+    // The cars (indices, in the order they go) that leave when every free car drives out,
+    // round after round, with no slide at all.
+    // `rounds` (when given) gets the number of rounds the cars took.
+    static std::vector<int> ExitOrder(const Level& level, int* rounds = nullptr);
     // One line for a person: "12 moves", "NOT SOLVABLE", "not checked: too large (61 cars)",
     // "gave up after 2000001 states". Only a search that ran to its end says NOT SOLVABLE.
     static std::string Verdict(const SolveResult& r, size_t cars);

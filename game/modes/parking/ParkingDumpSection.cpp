@@ -9,6 +9,7 @@
 #include "game/modes/parking/LevelController.h"
 #include "game/modes/parking/MovableController.h"
 #include "game/modes/parking/ParkingAdSeam.h"
+#include "game/modes/parking/ParkingStars.h"
 #include "game/modes/parking/Placement.h"
 #include "game/scenes/GameStateSection.h"
 #include "kits/parking/ParkingGameFlow.h"
@@ -47,6 +48,27 @@ nlohmann::json ParkingDumpSection::Make() {
     p["touchInput"] = rv::parking::ParkingTouchInput::Enabled;
     p["coins"] = ParkingSettings::CoinsCountID();
     p["interstitials"] = ParkingAdSeam::requests;
+    p["swipes"] = lc ? lc->swipes() : 0;
+    p["undoCount"] = lc ? lc->undoCount() : 0;
+    p["canUndo"] = lc && lc->CanUndo();
+    p["stars"] = lc ? lc->stars() : 0;
+    p["generated"] = lc && lc->generated();
+    p["mapLevel"] = lc && lc->mapLevel() >= 0 ? nlohmann::json(lc->mapLevel() + 1) : nlohmann::json(nullptr);
+    nlohmann::json map = nlohmann::json::array();
+    if (lc && lc->mapPanel.Get() && lc->mapPanel.Get()->activeSelf())
+        for (int i = 0; i < static_cast<int>(lc->mapTiles.size()); ++i) {
+            const int number = lc->MapFirstLevel() + i;
+            if (number > ParkingSettings::CurrentLevelID() + 1) break;
+            map.push_back({{"level", number},
+                           {"stars", ParkingStars::Best(number)},
+                           {"cleared", number <= ParkingSettings::CurrentLevelID()}});
+        }
+    p["map"] = std::move(map);
+    if (lc && lc->generated())
+        p["generatedGrade"] = {{"fewest", lc->generatedLevel().fewest},
+                               {"chainDepth", lc->generatedLevel().chainDepth},
+                               {"candidate", lc->generatedLevel().candidate}};
+    p["bestStars"] = lc ? ParkingStars::Best(lc->PlayedLevelNumber()) : 0;
     nlohmann::json cars = nlohmann::json::array();
     const int h = LevelController::CurrentLevel.size.y;
     if (auto* sp = LevelController::Spawner())

@@ -3,6 +3,8 @@
 // panel under the level plate, replay bottom left, skip bottom right, start bottom centre.
 #include "game/modes/parking/ParkingHudBuilder.h"
 
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -65,6 +67,10 @@ ParkingHudObjects ParkingHudBuilder::Build(LevelController& lc) {
                           "REPLAY", c.blue, UiButtonArt{nullptr, "UI_Retry"});
     UiButtons::OnClick(replay.button, [&lc] { lc.ReplayButton(); });
     o.replayButton = replay.root;
+    UiButtonParts undo = UiButtons::Button(
+        kit, "Btn_Undo", root, UiRect::At(UiAnchor::BottomLeft, {340, 70}, {200, 80}), "UNDO", c.blue);
+    UiButtons::OnClick(undo.button, [&lc] { lc.UndoButton(); });
+    o.undoButton = undo.root;
     UiButtonParts skip = UiButtons::Button(
         kit, "Btn_Skip", root, UiRect::At(UiAnchor::BottomRight, {-120, 70}, {200, 80}), "SKIP", c.grey);
     UiButtons::OnClick(skip.button, [&lc] { lc.SkipButton(); });
@@ -91,19 +97,73 @@ ParkingHudObjects ParkingHudBuilder::Build(LevelController& lc) {
 
     // The win panel lets taps through: a tap anywhere goes on to the next level.
     rv::ui::Image* win =
-        kit.PanelBox("WinPanel", root, UiRect::At(UiAnchor::Center, {0, 20}, {620, 300}), c.panel, 28);
+        kit.PanelBox("WinPanel", root, UiRect::At(UiAnchor::Center, {0, 20}, {620, 360}), c.panel, 28);
     win->raycastTarget = false;
     o.winLevelText =
-        kit.Label("WinLevelText", win->transform(), UiRect::At(UiAnchor::Center, {0, 90}, {580, 70}),
+        kit.Label("WinLevelText", win->transform(), UiRect::At(UiAnchor::Center, {0, 120}, {580, 70}),
                   "LEVEL 1 CLEARED", UiLabel{44, c.white});
-    kit.Icon(win->transform(), UiRect::At(UiAnchor::Center, {-70, 0}, {70, 70}), "UI_Coin", std::nullopt,
+    // Three stars: the five-star art cut to its first three, the gold filled to the stars won.
+    const UiRect stars = UiRect::At(UiAnchor::Center, {60, 50}, {300, 75});
+    rv::ui::Image* starsOff = kit.ImageBox("WinStarsOff", win->transform(), stars, c.white, "UI_StarsOff");
+    starsOff->raycastTarget = false;
+    starsOff->type = rv::ui::Image::Type::Filled;
+    starsOff->fillMethod = rv::ui::Image::FillMethod::Horizontal;
+    starsOff->SetFillAmount(0.6f);
+    o.winStars = kit.ImageBox("WinStars", win->transform(), stars, c.white, "UI_StarsOn");
+    o.winStars->raycastTarget = false;
+    o.winStars->type = rv::ui::Image::Type::Filled;
+    o.winStars->fillMethod = rv::ui::Image::FillMethod::Horizontal;
+    o.winStars->SetFillAmount(0);
+    kit.Icon(win->transform(), UiRect::At(UiAnchor::Center, {-70, -30}, {70, 70}), "UI_Coin", std::nullopt,
              "WinCoinIcon");
-    o.winCoinsText = kit.Label("WinCoinsText", win->transform(),
-                               UiRect::At(UiAnchor::Center, {40, 0}, {200, 80}), "+14", UiLabel{56, c.gold});
-    kit.Label("WinTapText", win->transform(), UiRect::At(UiAnchor::Center, {0, -95}, {580, 50}),
+    o.winCoinsText =
+        kit.Label("WinCoinsText", win->transform(), UiRect::At(UiAnchor::Center, {40, -30}, {200, 80}), "+14",
+                  UiLabel{56, c.gold});
+    kit.Label("WinTapText", win->transform(), UiRect::At(UiAnchor::Center, {0, -125}, {580, 50}),
               "Tap to continue", UiLabel{30, c.subtitle});
     o.winPanel = win->gameObject();
     o.winPanel->SetActive(false);
+
+    // The level map: the cleared levels and the next, five to a row, with their stars; a
+    // cleared one is played again by a tap.
+    UiButtonParts map = UiButtons::Button(
+        kit, "Btn_Map", root, UiRect::At(UiAnchor::TopLeft, {250, -46}, {180, 64}), "LEVELS", c.blue);
+    UiButtons::OnClick(map.button, [&lc] { lc.ShowLevelMap(true); });
+    o.mapButton = map.root;
+    rv::ui::Image* panel =
+        kit.PanelBox("LevelMap", root, UiRect::At(UiAnchor::Center, {0, 0}, {900, 600}), c.panel, 28);
+    kit.Label("MapTitle", panel->transform(), UiRect::At(UiAnchor::Top, {0, -45}, {700, 60}), "LEVEL MAP",
+              UiLabel{44, c.white});
+    UiButtonParts close =
+        UiButtons::Button(kit, "Btn_MapClose", panel->transform(),
+                          UiRect::At(UiAnchor::Bottom, {0, 50}, {220, 70}), "CLOSE", c.grey);
+    UiButtons::OnClick(close.button, [&lc] { lc.ShowLevelMap(false); });
+    for (int i = 0; i < LevelController::kMapTiles; ++i) {
+        const int col = i % 5, row = i / 5;
+        const glm::vec2 at{-320.0f + 160.0f * static_cast<float>(col),
+                           170.0f - 105.0f * static_cast<float>(row)};
+        UiButtonParts tile = UiButtons::Button(kit, "MapTile" + std::to_string(i), panel->transform(),
+                                               UiRect::At(UiAnchor::Center, at, {140, 92}), "", c.blue);
+        UiButtons::OnClick(tile.button, [&lc, i] { lc.MapTileButton(i); });
+        rv::ui::Text* number =
+            kit.Label("Number", tile.transform(), UiRect::At(UiAnchor::Center, {0, 16}, {130, 50}), "1",
+                      UiLabel{36, c.white});
+        // The first three of the five-star art, as on the win panel.
+        const UiRect stars = UiRect::At(UiAnchor::Center, {25, -24}, {125, 32});
+        rv::ui::Image* off = kit.ImageBox("StarsOff", tile.transform(), stars, c.white, "UI_StarsOff");
+        off->raycastTarget = false;
+        off->type = rv::ui::Image::Type::Filled;
+        off->fillMethod = rv::ui::Image::FillMethod::Horizontal;
+        off->SetFillAmount(0.6f);
+        rv::ui::Image* on = kit.ImageBox("Stars", tile.transform(), stars, c.white, "UI_StarsOn");
+        on->raycastTarget = false;
+        on->type = rv::ui::Image::Type::Filled;
+        on->fillMethod = rv::ui::Image::FillMethod::Horizontal;
+        on->SetFillAmount(0);
+        o.mapTiles.push_back({tile.root, number, on});
+    }
+    o.mapPanel = panel->gameObject();
+    o.mapPanel->SetActive(false);
     return o;
 }
 

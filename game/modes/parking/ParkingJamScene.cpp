@@ -2,6 +2,8 @@
 // the menus do ("GameMode" 6 and the ParkingJam flag) and plays the player's current level.
 #include "game/modes/parking/ParkingJamScene.h"
 
+#include <utility>
+
 #include "engine/audio/AudioListener.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -9,6 +11,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdManager.h"
 #include "game/content/sound/GameSounds.h"
@@ -143,12 +146,20 @@ void BuildParkingJamModeScene() {
     rv::parking::ParkingHud& h = *lc->hud;
     h.skipButton = hud.skipButton;
     h.replayButton = hud.replayButton;
+    h.undoButton = hud.undoButton;
+    h.winStars = hud.winStars;
+    h.mapButton = hud.mapButton;
+    lc->mapPanel = hud.mapPanel;
+    // The menu's LEVELS button asks once; a later load of the scene starts on the lot.
+    lc->mapAtStart = std::exchange(GameModeSelection::ParkingLevelMap, false);
+    for (const ParkingMapTile& t : hud.mapTiles) lc->mapTiles.push_back({t.root, t.number, t.stars});
     h.movesPanel = hud.movesPanel;
     h.movesText = hud.movesText;
     h.levelText = hud.levelText;
     h.coinsText = hud.coinsText;
     lc->startButton = hud.startButton;
     hud.replayButton->SetActive(false);
+    hud.undoButton->SetActive(false);
     hud.skipButton->SetActive(false);
     rv::parking::ParkingTutorial& t = *lc->tutorial;
     t.hand = hud.hand;
@@ -165,6 +176,9 @@ void BuildParkingJamModeScene() {
     rv::Handle<LevelController> lch(lc);
     touch->onLotTap = [lch] {
         if (auto* l = lch.Get()) l->OnLotTap();
+    };
+    touch->beforeSwipe = [lch](rv::parking::ParkingMovable*) {
+        if (auto* l = lch.Get()) l->BeforeSwipe();
     };
     touch->onSwipe = [lch](rv::parking::ParkingMovable* m) {
         if (auto* l = lch.Get()) l->OnSwipe(m);

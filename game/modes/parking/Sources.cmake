@@ -3,6 +3,7 @@ list(APPEND GAME_SOURCES
   modes/parking/GameConfigurations.cpp
   modes/parking/LevelController.cpp
   modes/parking/LevelDatabase.cpp
+  modes/parking/LevelGenerator.cpp
   modes/parking/LevelSolver.cpp
   modes/parking/MovableController.cpp
   modes/parking/ParkedCarShadow.cpp
@@ -11,5 +12,6 @@ list(APPEND GAME_SOURCES
   modes/parking/ParkingJamScene.cpp
   modes/parking/ParkingLotLook.cpp
   modes/parking/ParkingModels.cpp
+  modes/parking/ParkingStars.cpp
   modes/parking/Placement.cpp
 )

@@ -5,6 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/core/GameTags.h"
+#include "game/core/RunState.h"
 #include "game/driving/GamePlayManager.h"
 #include "game/modes/zombie/ZombieRunStats.h"
 #include "game/modes/zombie/ZombieSplat.h"
@@ -43,6 +44,7 @@ void ZombieHit::Score() {
     GamePlayManager::totalCoins += kPoints;
     if (GamePlayManager* gm = GamePlayManager::Instance()) gm->scoreUpdate();
     ++ZombieRunStats::hits;
+    ++RunState::current.zombiesHit;
 }
 
 void ZombieHit::PlayDeathSound() {

@@ -114,3 +114,33 @@ TEST_F(InputAxisMapTest, BadOrMissingFileFallsBackWithALogLine) {
 }
 
 }  // namespace
+
+namespace {
+
+// The player's axes.json over the shipped one, key by key.
+TEST(InputAxisMapOverride, MergesByNameAndRejectsABadFile) {
+    const std::string shipped = R"({"axes":[{"name":"Race","positive":["W"],"sensitivity":3},
+                                           {"name":"Brake","positive":["S"]}],
+                                  "buttons":{"A":"joystick button 0","B":"joystick button 1"}})";
+    rv::InputAxisMap m;
+    std::string error;
+    ASSERT_TRUE(rv::InputAxisMap::ParseWithOverride(
+        shipped, R"({"axes":[{"name":"Race","sensitivity":9},{"name":"Look","stick":"RightStickX"}],
+                     "buttons":{"B":"Space"}})",
+        m, error))
+        << error;
+    ASSERT_EQ(m.axes().size(), 3u);
+    EXPECT_EQ(m.axes()[0].positiveKeys, std::vector<std::string>{"W"});  // kept from the shipped entry
+    EXPECT_FLOAT_EQ(m.axes()[0].sensitivity, 9.0f);
+    EXPECT_EQ(m.axes()[2].name, "Look");
+    EXPECT_EQ(m.ButtonKey(rv::ControllerButton::A), "joystick button 0");
+    EXPECT_EQ(m.ButtonKey(rv::ControllerButton::B), "Space");
+
+    for (const char* bad : {"not json", R"({"axes":{}})", R"({"axes":[{"sensitivity":2}]})",
+                            R"({"axes":[{"name":"Race","sensitivity":-1}]})", R"({"buttons":{"Z9":"x"}})"}) {
+        rv::InputAxisMap out;
+        EXPECT_FALSE(rv::InputAxisMap::ParseWithOverride(shipped, bad, out, error)) << bad;
+    }
+}
+
+}  // namespace

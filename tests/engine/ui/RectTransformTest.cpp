@@ -45,7 +45,9 @@ TEST_F(RectTransformTest, AnchorsStretchWithTheScreen) {
 
 TEST_F(RectTransformTest, MatchBlendsWidthAndHeight) {
     Canvas* canvas = MakeCanvas();
-    Canvas::SetScreenSize({2560, 720});  // twice as wide, same height
+    Canvas::SetScreenSize({2560, 720});           // twice as wide, same height
+    EXPECT_NEAR(canvas->ScaleFactor(), 1, 1e-4);  // expand: the reference height fits
+    canvas->screenMatch = Canvas::ScreenMatch::Blend;
     canvas->matchWidthOrHeight = 0;
     EXPECT_NEAR(canvas->ScaleFactor(), 2, 1e-4);
     canvas->matchWidthOrHeight = 0.5f;
@@ -89,6 +91,7 @@ TEST_F(RectTransformTest, CachedLayoutFollowsParentMovesAndScreenResizes) {
     ExpectRect(rt->GetWorldRect(), {610, 310, 20, 20});
     Canvas::SetScreenSize({2560, 1440});  // screen: one unit is now two pixels
     ExpectRect(rt->GetWorldRect(), {1220, 620, 40, 40});
+    canvas->screenMatch = Canvas::ScreenMatch::Blend;
     canvas->matchWidthOrHeight = 0;
     Canvas::SetScreenSize({2560, 720});  // follows the width only
     ExpectRect(rt->GetWorldRect(), {1220, 620, 40, 40});
@@ -130,4 +133,34 @@ TEST_F(RectTransformTest, DrawListFollowsTheHierarchy) {
     EXPECT_EQ(DrawList::Current(), (std::vector<Graphic*>{ia, ib}));
     Frames(1);
     EXPECT_EQ(DrawList::Current(), (std::vector<Graphic*>{ia, ib}));
+}
+
+// Square and very wide screens keep the whole reference layout in view (no edge is cut off),
+// and the safe-area insets move the canvas's edges in (a notch, a system bar).
+TEST_F(RectTransformTest, ExpandKeepsTheReferenceInViewInsideTheSafeArea) {
+    Canvas* canvas = MakeCanvas();
+    rv::GameObject* btn = RectTransform::CreateUiObject("Btn", canvas->transform());
+    btn->GetComponent<RectTransform>()->SetBox({1, 1}, {0, 0}, {100, 50}, {1, 1});  // top-right corner
+    struct Case {
+        glm::vec2 screen;
+        glm::vec4 safe;  // left, bottom, right, top px
+        float scale;
+    } cases[] = {
+        {{700, 700}, {0, 0, 0, 0}, 700.f / 1280},
+        {{1280, 500}, {0, 0, 0, 0}, 500.f / 720},
+        {{2560, 1080}, {0, 0, 0, 0}, 1.5f},
+        {{2560, 1080}, {120, 0, 80, 0}, 1.5f},
+        {{2400, 1080}, {0, 0, 160, 40}, 1040.f / 720},
+    };
+    for (const Case& c : cases) {
+        Canvas::SetScreenSize(c.screen);
+        Canvas::SetSafeInsets(c.safe);
+        const float s = canvas->ScaleFactor();
+        EXPECT_NEAR(s, c.scale, 1e-4) << c.screen.x << "x" << c.screen.y;
+        const glm::vec2 units = (c.screen - glm::vec2(c.safe.x + c.safe.z, c.safe.y + c.safe.w)) / s;
+        EXPECT_GE(units.x, 1280 - 0.01f);
+        EXPECT_GE(units.y, 720 - 0.01f);
+        ExpectRect(btn->GetComponent<RectTransform>()->GetWorldRect(),
+                   {c.screen.x - c.safe.z - 100 * s, c.screen.y - c.safe.w - 50 * s, 100 * s, 50 * s});
+    }
 }

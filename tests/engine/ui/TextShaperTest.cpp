@@ -78,10 +78,11 @@ TEST_F(TextShaperTest, CjkCharactersUseTheFaceOfTheirScriptOrLanguage) {
         const char* text;
         FontFace face;
     } cases[] = {
-        {"en", "東京", FontFace::ChineseSimplified}, {"cn", "东京", FontFace::ChineseSimplified},
-        {"ja", "東京", FontFace::Japanese},          {"ko", "東京", FontFace::Korean},
-        {"en", "ひらがな", FontFace::Japanese},      {"en", "한국어", FontFace::Korean},
+        {"en", "日本語", FontFace::ChineseSimplified}, {"cn", "设置", FontFace::ChineseSimplified},
+        {"ja", "日本語", FontFace::Japanese},          {"ko", "日本語", FontFace::Korean},
+        {"en", "いいえ", FontFace::Japanese},          {"en", "한국어", FontFace::Korean},
     };
+    // Words the game shows: the shipped faces hold only those (others come from the system).
     for (const Case& c : cases) {
         if (!Font::Get(c.face)) GTEST_SKIP() << "CJK fonts are not installed";
         TextShaper::SetLanguage(c.language);
@@ -117,4 +118,36 @@ TEST_F(TextShaperTest, BrokenUtf8ShapesWithoutCrashing) {
     EXPECT_EQ(line.glyphs.size(), 5u);  // a, three replacement characters, b
     EXPECT_TRUE(TextShaper::ShapeLine("", 20).glyphs.empty());
     EXPECT_TRUE(TextShaper::ShapeLine("abc", 0).glyphs.empty());
+}
+
+// A bold label keeps its weight in every script: the Arabic and CJK glyphs come from the
+// bold face of their script, beside the bold Latin ones.
+TEST_F(TextShaperTest, BoldTextUsesTheBoldFaceOfEveryScript) {
+    struct Case {
+        const char* language;
+        const char* text;
+        FontFace bold;
+    } cases[] = {
+        {"ar", "مرحبا", FontFace::ArabicBold},  {"cn", "设置", FontFace::ChineseSimplifiedBold},
+        {"ja", "設定", FontFace::JapaneseBold}, {"ja", "いいえ", FontFace::JapaneseBold},
+        {"ko", "설정", FontFace::KoreanBold},
+    };
+    for (const Case& c : cases) {
+        if (!Font::Get(c.bold)) GTEST_SKIP() << "bold Noto fonts are not installed";
+        TextShaper::SetLanguage(c.language);
+        ShapedLine line = TextShaper::ShapeLine(std::string("Go ") + c.text, 24, true);
+        int scriptGlyphs = 0;
+        for (const ShapedGlyph& g : line.glyphs) {
+            if (g.cluster < 2) {
+                EXPECT_EQ(g.font, FontId(FontFace::LatinBold));
+            }
+            if (g.cluster < 3) continue;
+            EXPECT_EQ(g.font, FontId(c.bold)) << c.text;
+            EXPECT_NE(g.glyph, 0u) << c.text;
+            ++scriptGlyphs;
+        }
+        EXPECT_GT(scriptGlyphs, 0) << c.text;
+        // The regular weight stays for regular text.
+        EXPECT_NE(TextShaper::ShapeLine(c.text, 24).glyphs[0].font, FontId(c.bold));
+    }
 }

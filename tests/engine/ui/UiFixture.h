@@ -22,11 +22,13 @@ protected:
             rv::EngineOptions{.memorySettings = true, .seed = 1, .seeded = true});
         rv::Input::Reset();
         rv::ui::Canvas::SetScreenSize({1280, 720});
+        rv::ui::Canvas::SetSafeInsets({0, 0, 0, 0});
     }
     void TearDown() override {
         engine.reset();
         rv::Input::Reset();
         rv::ui::Canvas::SetScreenSize({1280, 720});
+        rv::ui::Canvas::SetSafeInsets({0, 0, 0, 0});
     }
     void Frames(int n, double dt = 1.0 / 60.0) {
         for (int i = 0; i < n; ++i) engine->Tick(dt);

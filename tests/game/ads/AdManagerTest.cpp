@@ -284,3 +284,29 @@ TEST_F(AdManagerTest, WithTheSdkThreadRunningFreeRewardsAreStillPaidOnTheMainThr
     until([&] { return ads->rewardBasedVideo && ads->rewardBasedVideo->CanShowAd(); });
     EXPECT_TRUE(ads->rewardBasedVideo && ads->rewardBasedVideo->CanShowAd());
 }
+
+// One watched video pays once, whichever network answers and however often: a repeated
+// completion and a completion for a show the network never made find nothing owed.
+TEST_F(AdManagerTest, AWatchedVideoIsPaidOnceWhateverCallsBack) {
+    config.admob.fill = false;
+    Settings::SetInt(GameKeys::TotalCurrency, 100);
+    LoadWithAds();
+    ASSERT_TRUE(AdManager::isSecondNetworkRewardedAvailable);
+    const auto completed = rv::ads::SecondNetworkCompletion::Completed;
+    // A completion with no show of the second network's (AdMob's video, say) pays nothing.
+    ads->OnSecondNetworkShowComplete(ads->_adRewardedUnitId, completed);
+    EXPECT_EQ(Settings::GetInt(GameKeys::TotalCurrency), 100);
+    EXPECT_EQ(Settings::GetString(GameKeys::Time), "");
+
+    ads->showRewardedVideoMediation("freecoins");
+    ASSERT_EQ(ShowingNetwork(), "SecondNetwork");
+    WatchAndClose();
+    EXPECT_EQ(Settings::GetInt(GameKeys::TotalCurrency), 600);
+    EXPECT_FALSE(AdManager::CanWatchedReward);
+    const std::string moment = Settings::GetString(GameKeys::Time);
+    EXPECT_TRUE(RewardedVideoTimeManager::ParseMoment(moment).has_value());
+    // The same completion again: nothing more.
+    ads->OnSecondNetworkShowComplete(ads->_adRewardedUnitId, completed);
+    Frames(2);
+    EXPECT_EQ(Settings::GetInt(GameKeys::TotalCurrency), 600);
+}

@@ -5,4 +5,5 @@ list(APPEND GAME_TEST_SOURCES
   ads/RateUsManagerTest.cpp
   ads/RewardedVideoTimeManagerTest.cpp
   e2e/AdsRunTest.cpp
+  e2e/FreeCoinsRunTest.cpp
 )

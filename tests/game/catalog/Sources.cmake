@@ -1,4 +1,5 @@
 # Tests of game/catalog
 list(APPEND GAME_TEST_SOURCES
+  catalog/EconomyTest.cpp
   catalog/LocationLooksTest.cpp
 )

@@ -14,4 +14,5 @@ list(APPEND GAME_TEST_SOURCES
   menus/ItemPurchaseTest.cpp
   e2e/AddedLocationRunTest.cpp
   e2e/AddedCarRunTest.cpp
+  e2e/LayoutFitRunTest.cpp
 )

@@ -7,7 +7,9 @@ list(APPEND GAME_TEST_SOURCES
   scenes/PlayerCarLooksTest.cpp
   scenes/HudClearanceTest.cpp
   e2e/HighwayRunTest.cpp
+  e2e/ControlsRunTest.cpp
   e2e/HighwayFaultsTest.cpp
+  e2e/DisplayOptionsRunTest.cpp
   e2e/TrafficRunTest.cpp
   e2e/VrHudTest.cpp
   e2e/SpeedometerRunTest.cpp

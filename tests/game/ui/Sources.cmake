@@ -6,4 +6,5 @@ list(APPEND GAME_TEST_SOURCES
   ui/UiMenuWidgetsTest.cpp
   ui/UiSkinTest.cpp
   ui/UiLazyArtTest.cpp
+  e2e/ShippedFontsRunTest.cpp
 )

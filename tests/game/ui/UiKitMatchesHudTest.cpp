@@ -19,6 +19,7 @@
 #include "game/ui/UiDialogs.h"
 #include "game/ui/UiHud.h"
 #include "game/ui/UiSkin.h"
+#include "kits/localization/LocalizedText.h"
 #include "tests/engine/render/RenderTestScene.h"
 #include "tests/game/ui/UiSnapshot.h"
 
@@ -111,13 +112,41 @@ UiDialogParts PauseMenu(const UiKit& kit, Transform* root) {
 
 UiDialogParts EndDialog(const UiKit& kit, Transform* root) {
     const UiStyle::Colors& c = kit.colors();
-    UiDialogParts d = UiDialogs::Dialog(kit, "endDialog", root, {680, 480}, "RUN OVER");
+    UiDialogParts d = UiDialogs::Dialog(kit, "endDialog", root, {680, 800}, "RUN OVER");
     UiHud::ValueRows(kit, d.body(),
                      {{"EarnedRow", "EarnedLabel", "score2Text", "EARNED", "0"},
                       {"TotalRow", "TotalLabel", "score1Text", "TOTAL COINS", "0"}},
-                     {70, 0});
+                     {200, 130});
+    // The run's figures, each with its (hidden) new-best mark.
+    const char* stats[][2] = {{"DistanceRow", "DISTANCE"},
+                              {"TopSpeedRow", "TOP SPEED"},
+                              {"NearMissesRow", "NEAR MISSES"},
+                              {"TimeRow", "TIME"}};
+    for (int i = 0; i < 4; ++i) {
+        GameObject* row = kit.Box(stats[i][0], d.body(), UiRect::Centered({0, 60.0f - 46.0f * i}, {600, 42}));
+        kit.Label("Label", row->transform(), UiRect::Centered({-170, 0}, {260, 40}), stats[i][1],
+                  {.size = 24, .color = c.subtitle, .align = rv::ui::TextAnchor::MiddleLeft});
+        kit.Label("Value", row->transform(), UiRect::Centered({50, 0}, {180, 40}), "0",
+                  {.size = 26, .align = rv::ui::TextAnchor::MiddleRight});
+        kit.Label("NewBest", row->transform(), UiRect::Centered({230, 0}, {170, 40}), "NEW BEST",
+                  {.size = 20, .color = c.gold})
+            ->gameObject()
+            ->SetActive(false);
+    }
+    // The three missions, their texts tagged for the translator and filled at the run end.
+    for (int i = 0; i < 3; ++i) {
+        GameObject* row = kit.Box("MissionRow" + std::to_string(i), d.body(),
+                                  UiRect::Centered({0, -125.0f - 34.0f * i}, {600, 32}));
+        kit.Label("Mission", row->transform(), UiRect::Centered({-90, 0}, {420, 32}), "",
+                  {.size = 20, .color = c.subtitle, .align = rv::ui::TextAnchor::MiddleLeft})
+            ->gameObject()
+            ->AddComponent<rv::loc::LocalizedText>()
+            ->key = "Missions/DriveTwoWay";
+        kit.Label("Progress", row->transform(), UiRect::Centered({210, 0}, {180, 32}), "",
+                  {.size = 20, .align = rv::ui::TextAnchor::MiddleRight});
+    }
     UiDialogs::ButtonRow(
-        kit, d.body(), -140, {260, 84}, 300,
+        kit, d.body(), -260, {260, 84}, 300,
         {{"Btn_Retry", "RETRY", c.green, "UI_Retry"}, {"Btn_Menu", "MENU", c.grey, "UI_Home"}});
     d.root->SetActive(false);
     return d;

@@ -149,7 +149,9 @@ TEST_F(UiKitTest, ButtonsCarryIconAndCaptionAsOneCentredGroup) {
     UiButtonParts textOnly = UiButtons::Button(kit, "Btn_Ok", Root(), UiRect::Centered({0, 0}, {200, 20}),
                                                "OK", style.colors.blue);
     EXPECT_EQ(textOnly.icon, nullptr);
-    EXPECT_EQ(Rect(textOnly.caption->gameObject())->sizeDelta, glm::vec2(200, 20));
+    // A caption alone keeps the padding free at the button's ends.
+    EXPECT_EQ(Rect(textOnly.caption->gameObject())->sizeDelta,
+              glm::vec2(200 - style.button.captionPadding, 20));
     EXPECT_EQ(textOnly.background->sprite->name, "UI_Panel_r10");
 }
 

@@ -26,6 +26,9 @@ inline nlohmann::json Snapshot(rv::GameObject* g) {
     for (const auto& c : g->components()) {
         nlohmann::json d = {{"type", c->TypeName()}};
         c->Describe(d);
+        // Where things land on the screen is the rect fields' business, compared above.
+        d.erase("textRect");
+        if (dynamic_cast<rv::ui::RectTransform*>(c.get())) d.erase("rect");
         if (auto* img = dynamic_cast<rv::ui::Image*>(c.get())) {
             d["color"] = V(img->color);
             d["sprite"] = img->sprite ? img->sprite->name : "";

@@ -131,18 +131,20 @@ TEST_F(LevelControllerTest, WinningPaysTheCoinsOnTheWinTapAndGoesOnToTheNextLeve
     EXPECT_EQ(lc().spawner->MovablesCount(), 3);
 }
 
-TEST_F(LevelControllerTest, PastTheLastLevelTheNextIsDrawnAndDiffersFromThePrevious) {
+TEST_F(LevelControllerTest, PastTheLastLevelEachLevelNumberIsGeneratedForItself) {
     UseLevels(Levels(3));
     Start(2, 2);
     for (int round = 0; round < 5; ++round) {
-        const int before = rv::parking::ParkingSettings::ActualLevelID();
         lc().SkipButton();
         lc().OnLotTap();
-        const int after = rv::parking::ParkingSettings::ActualLevelID();
-        EXPECT_NE(after, before);
-        EXPECT_GE(after, 0);
-        EXPECT_LT(after, 3);
+        const int number = rv::parking::ParkingSettings::CurrentLevelID();
+        EXPECT_EQ(rv::parking::ParkingSettings::ActualLevelID(), number);
+        ASSERT_TRUE(lc().generated());
+        const GeneratedLevel g = LevelGenerator::Generate(number);
+        EXPECT_EQ(LevelController::CurrentLevel.name, g.level.name);
+        EXPECT_EQ(LevelController::CurrentLevel.movableObjects.size(), g.level.movableObjects.size());
         Seconds(1.5);
+        EXPECT_EQ(lc().spawner->MovablesCount(), static_cast<int>(g.level.movableObjects.size()));
     }
     EXPECT_EQ(rv::parking::ParkingSettings::CurrentLevelID(), 7);
 }

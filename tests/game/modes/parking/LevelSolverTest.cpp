@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "game/modes/parking/LevelController.h"
 #include "game/modes/parking/LevelDatabase.h"
+#include "game/modes/parking/LevelGenerator.h"
 #include "game/modes/parking/LevelSolver.h"
 #include "tests/main/GameCommand.h"
 
@@ -38,9 +40,16 @@ std::string BigLots() {
     const std::string lockCones =
         R"([{"at":[4,0],"size":[1,1]},{"at":[0,1],"size":[1,1]},{"at":[6,3],"size":[1,1]},)"
         R"({"at":[1,4],"size":[1,1]}])";
+    // "Lock60": the lock with 56 of those cars (rows 9..15), 60 cars: the search has to find the slide.
+    std::string fewer;
+    for (int x = 8; x < 16; ++x)
+        for (int y = 9; y < 16; ++y)
+            fewer +=
+                ",{\"at\":[" + std::to_string(x) + "," + std::to_string(y) + "],\"angle\":0,\"size\":[1,1]}";
     return R"({"levels":[{"name":"Exits","size":[16,16],"cars":[)" + exits + R"(]},)" +
            R"({"name":"Slide","size":[16,16],"cars":[)" + lockCars + "," + exits + R"(],"obstacles":)" +
-           lockCones + "}]}";
+           lockCones + "}," + R"({"name":"Lock60","size":[16,16],"cars":[)" + lockCars + fewer +
+           R"(],"obstacles":)" + lockCones + "}]}";
 }
 }  // namespace
 
@@ -182,7 +191,7 @@ TEST(LevelSolver, TheSolverToolPassesTheGameFile) {
 TEST(LevelSolver, ALevelItCannotAnswerIsNeverCalledUnsolvable) {
     rv::Log::SetQuiet(true);
     const LevelDatabase big = LevelDatabase::FromText(BigLots());
-    ASSERT_EQ(big.Count(), 2);
+    ASSERT_EQ(big.Count(), 3);
     const LevelDatabase small = LevelDatabase::FromText(R"({"levels":[{"name":"Slide","size":[7,5],"cars":[
       {"at":[1,1],"angle":270,"size":[1,2]},{"at":[1,2],"angle":0,"size":[1,2]},{"at":[4,1],"angle":0,"size":[1,2]},
       {"at":[4,3],"angle":270,"size":[1,2]}],"obstacles":[{"at":[4,0],"size":[1,1]},{"at":[0,1],"size":[1,1]},
@@ -202,6 +211,8 @@ TEST(LevelSolver, ALevelItCannotAnswerIsNeverCalledUnsolvable) {
         // Past 60 cars with a slide needed: the search does not run, and says so.
         {big.levels[1], 2'000'000, false, true, false, false,
          "not checked: too large (68 cars, the search takes at most 60)"},
+        // 60 cars on 16 x 16 with the lock: one slide, then exits; the bounded search finds it.
+        {big.levels[2], 2'000'000, true, false, false, false, "61 moves"},
         // The search stopped at its state limit before an answer.
         {small.levels[0], 1, false, false, true, false, "gave up after 2 states"},
         {small.levels[0], 2'000'000, true, false, false, false, "5 moves"},
@@ -255,9 +266,77 @@ TEST(LevelSolver, TheSolverToolSaysWhatItDidNotCheck) {
     const auto [jsonCode, json] = run("--json");
     EXPECT_EQ(jsonCode, 3);
     const nlohmann::json j = nlohmann::json::parse(json, nullptr, false);
-    ASSERT_TRUE(j.is_array() && j.size() == 2) << json;
+    ASSERT_TRUE(j.is_array() && j.size() == 3) << json;
     EXPECT_EQ(j[1]["verdict"], "not checked: too large (68 cars, the search takes at most 60)");
     EXPECT_EQ(j[1]["tooLarge"], true);
     EXPECT_EQ(j[1]["solved"], false);
+    EXPECT_EQ(j[2]["verdict"], "61 moves");
     std::filesystem::remove_all(dir);
+}
+
+// The bounded, pruned search against the plain breadth-first one on many small random lots
+// (cones, police cars and construction men among the cars): the same verdict and the same
+// fewest swipes every time, and its own path clears the lot in that many swipes.
+TEST(LevelSolver, TheSearchAgreesWithThePlainBreadthFirstSearchOnSmallLots) {
+    rv::Log::SetQuiet(true);
+    int checked = 0, unsolvable = 0, slid = 0;
+    for (uint64_t seed = 1; seed <= 250; ++seed) {
+        LevelRandom rng(seed);
+        Level l;
+        l.name = "R" + std::to_string(seed);
+        l.size = {4 + rng.Below(4), 4 + rng.Below(4)};
+        static constexpr int kAngles[] = {0, 90, 180, 270, -90};
+        for (int i = 0, obstacles = rng.Below(5); i < obstacles; ++i) {
+            const int shop = rng.Below(3);
+            ObstacleData o{{shop, {"", 0, 0, {1, shop == 1 ? 2 : 1}}},
+                           {rng.Below(l.size.x), rng.Below(l.size.y)},
+                           kAngles[rng.Below(5)]};
+            l.obstacles.push_back(o);
+            if (LevelDatabase::Check(
+                    Level{l.name, l.size, l.obstacles, {{{0, {"", 0, 0, {1, 1}}}, {0, 0}, 0}}}))
+                l.obstacles.pop_back();
+        }
+        for (int i = 0, cars = 4 + rng.Below(12);
+             i < cars * 8 && static_cast<int>(l.movableObjects.size()) < cars; ++i) {
+            static constexpr int kLengths[] = {1, 2, 2, 2, 3};
+            MovableObjectData c{{rng.Below(6), {"", 0, 0, {1, kLengths[rng.Below(5)]}}},
+                                {rng.Below(l.size.x), rng.Below(l.size.y)},
+                                kAngles[rng.Below(5)]};
+            l.movableObjects.push_back(c);
+            if (LevelDatabase::Check(l)) l.movableObjects.pop_back();
+        }
+        if (l.movableObjects.empty()) continue;
+        const SolveResult plain = LevelSolver::SolveBreadthFirst(l, 5'000);
+        if (plain.gaveUp) continue;
+        const SolveResult r = LevelSolver::Solve(l);
+        ++checked;
+        ASSERT_EQ(r.solved, plain.solved) << l.name;
+        ASSERT_EQ(r.unsolvable(), plain.unsolvable()) << l.name;
+        if (!r.solved) {
+            ++unsolvable;
+            continue;
+        }
+        ASSERT_EQ(r.moves, plain.moves) << l.name;
+        ASSERT_EQ(static_cast<int>(r.path.size()), r.moves) << l.name;
+        if (r.moves > static_cast<int>(l.movableObjects.size())) ++slid;
+    }
+    // The sample holds all three kinds of lot.
+    EXPECT_GT(checked, 150);
+    EXPECT_GT(unsolvable, 5);
+    // Random lots seldom need a slide; the lock lot and the game's levels are checked too.
+    const LevelDatabase db = LevelDatabase::LoadFile(kFile);
+    std::vector<Level> known(db.levels.begin(), db.levels.begin() + std::min(db.Count(), 5));
+    const LevelDatabase lock = LevelDatabase::FromText(R"({"levels":[{"name":"Slide","size":[7,5],"cars":[
+      {"at":[1,1],"angle":270,"size":[1,2]},{"at":[1,2],"angle":0,"size":[1,2]},{"at":[4,1],"angle":0,"size":[1,2]},
+      {"at":[4,3],"angle":270,"size":[1,2]}],"obstacles":[{"at":[4,0],"size":[1,1]},{"at":[0,1],"size":[1,1]},
+      {"at":[6,3],"size":[1,1]},{"at":[1,4],"size":[1,1]}]}]})");
+    known.push_back(lock.levels.at(0));
+    for (const Level& l : known) {
+        const SolveResult plain = LevelSolver::SolveBreadthFirst(l, 200'000), r = LevelSolver::Solve(l);
+        if (plain.gaveUp) continue;
+        ASSERT_TRUE(plain.solved) << l.name;
+        EXPECT_EQ(r.moves, plain.moves) << l.name;
+        if (r.moves > static_cast<int>(l.movableObjects.size())) ++slid;
+    }
+    EXPECT_GE(slid, 1);
 }

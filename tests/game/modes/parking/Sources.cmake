@@ -2,10 +2,12 @@
 list(APPEND GAME_TEST_SOURCES
   modes/parking/LevelControllerTest.cpp
   modes/parking/LevelDatabaseTest.cpp
+  modes/parking/LevelGeneratorTest.cpp
   modes/parking/LevelSolverTest.cpp
   modes/parking/MovableControllerTest.cpp
   modes/parking/ParkedCarFitTest.cpp
   modes/parking/ParkingLookTest.cpp
+  modes/parking/ParkingStarsTest.cpp
   modes/parking/PlacementTest.cpp
 )
 list(APPEND GAME_TEST_SOURCES
