@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """How long the progression takes: plays autopilot runs of each mode headless and prints the
-income per run and the number of runs it takes to own every car, location, upgrade and paint.
+income per run and the number of runs it takes to own every car, location, upgrade, paint and rim.
 
     tools/economy_report.py [--exe build/main/roadvane] [--seeds 3] [--seconds 180]
                             [--modes 0,1,4,5] [--scene Level1] [--jobs 4]
@@ -43,12 +43,14 @@ def costs():
     top = e.get("maxLevel", 5)
     per_car = {p: sum(level_price(e[p], k) for k in range(top)) for p in PARTS}
     paints = sum(p["price"] for p in e["paints"])
+    rims = sum(r["price"] for r in e.get("rims", []))
     return {
         "cars": sum(c.get("price", 0) for c in cars),
         "locations": sum(c.get("price", 0) for c in locations),
         "upgrades": len(cars) * sum(per_car.values()),
         "paints": len(cars) * paints,
-    }, per_car, paints, len(cars)
+        "rims": len(cars) * rims,
+    }, per_car, paints, rims, len(cars)
 
 
 def play(exe, scene, mode, seed, seconds):
@@ -84,7 +86,7 @@ def main():
     bad = [r for r in runs if "error" in r]
     for r in bad:
         print(f"mode {r['mode']} seed {r['seed']}: {r['error']}", file=sys.stderr)
-    total, per_car, paints, car_count = costs()
+    total, per_car, paints, rims, car_count = costs()
     need = sum(total.values()) - START_COINS
     print(f"Runs of {o.seconds:g} s at most on {o.scene}, seeds 1..{o.seeds}:")
     print(f"{'mode':<10}{'coins/run':>10}{'min':>7}{'max':>7}{'ended':>7}{'runs to own all':>17}")
@@ -101,7 +103,7 @@ def main():
         print(f"{MODE_NAMES.get(m, m):<10}{mean:>10.0f}{min(coins):>7}{max(coins):>7}"
               f"{len(ended):>4}/{len(coins):<2}{runs_needed:>17}" + (f"   (ended at {ends})" if ends else ""))
     print("Prices: " + ", ".join(f"{k} {v}" for k, v in total.items()) +
-          f"; per car {', '.join(f'{p} {v}' for p, v in per_car.items())}, paints {paints} ({car_count} cars)")
+          f"; per car {', '.join(f'{p} {v}' for p, v in per_car.items())}, paints {paints}, rims {rims} ({car_count} cars)")
     if means:
         mix = sum(means) / len(means)
         print(f"To own everything: {need} coins past the {START_COINS} of the first start; "

@@ -1,5 +1,5 @@
-// The progression's prices and effects as one tuning table; the paint list is a custom key
-// with its own reader.
+// The progression's prices and effects as one tuning table; the paint and rim lists are
+// custom keys with their own readers.
 #include "game/catalog/Economy.h"
 
 #include <fmt/format.h>
@@ -71,6 +71,45 @@ bool ReadPaints(const nlohmann::json& v, std::vector<PaintOffer>& out, std::stri
         paints.push_back(offer);
     }
     out = std::move(paints);
+    return true;
+}
+
+bool ReadRims(const nlohmann::json& v, std::vector<RimOffer>& out, std::string& error) {
+    if (!v.is_array() || v.size() > 15) {
+        error = "rims is not a list of at most 15 {\"color\", \"spokes\", \"price\"}";
+        return false;
+    }
+    std::vector<RimOffer> rims;
+    for (size_t i = 0; i < v.size(); ++i) {
+        const nlohmann::json& r = v[i];
+        const std::string where = fmt::format("rims[{}]", i);
+        if (!r.is_object()) {
+            error = where + " is not an object";
+            return false;
+        }
+        RimOffer offer;
+        auto c = r.find("color");
+        if (c == r.end() || !c->is_string() || !ReadHex(c->get<std::string>(), offer.color)) {
+            error = where + ".color is not a colour like \"#RRGGBB\"";
+            return false;
+        }
+        auto spokes = r.find("spokes");
+        if (spokes == r.end() || !spokes->is_number_integer() || spokes->get<long long>() < 3 ||
+            spokes->get<long long>() > 12) {
+            error = where + ".spokes is not a whole number in 3..12";
+            return false;
+        }
+        offer.spokes = spokes->get<int>();
+        auto price = r.find("price");
+        if (price == r.end() || !price->is_number_integer() || price->get<long long>() < 0 ||
+            price->get<long long>() > 1000000) {
+            error = where + ".price is not a whole number in 0..1000000";
+            return false;
+        }
+        offer.price = price->get<int>();
+        rims.push_back(offer);
+    }
+    out = std::move(rims);
     return true;
 }
 
@@ -150,6 +189,14 @@ const rv::TuningFile<Economy>& Economy::Table() {
             [](const Economy& d) { return fmt::format("{} paints", d.paints.size()); },
             "[{\"color\": \"#RRGGBB\", \"price\": 0..1000000}, ...] at most 15",
             "paints on sale for every car besides its own colour (paint 0, free), each bought once per car");
+        t.AddCustom(
+            "rims",
+            [](const nlohmann::json& v, Economy& e, std::string& error) {
+                return ReadRims(v, e.rims, error);
+            },
+            [](const Economy& d) { return fmt::format("{} rims", d.rims.size()); },
+            "[{\"color\": \"#RRGGBB\", \"spokes\": 3..12, \"price\": 0..1000000}, ...] at most 15",
+            "rims on sale for every car besides its stock rim (rim 0, free), each bought once per car");
         return t;
     }();
     return table;

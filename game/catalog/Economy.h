@@ -11,8 +11,10 @@
 //               "handling": { "basePrice": 300, "priceGrowth": 1.5, "steerPerLevel": 0.06,
 //                             "gripPerLevel": 0.05 },
 //               "nitro":    { "basePrice": 350, "priceGrowth": 1.55, "secondsPerLevel": 0.15 },
-//               "paints":   [ { "color": "#RRGGBB", "price": 500 }, ... ] }
+//               "paints":   [ { "color": "#RRGGBB", "price": 500 }, ... ],
+//               "rims":     [ { "color": "#RRGGBB", "spokes": 6, "price": 300 }, ... ] }
 // Paint 0 is always the car's own colour from cars.json, free; "paints" lists the others.
+// Rim 0 is always the car's stock rim, free; "rims" lists the others.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -45,6 +47,12 @@ struct PaintOffer {
     int price = 500;            // coins, bought once per car
 };
 
+struct RimOffer {
+    uint32_t color = 0xC0C0C0;  // sRGB 0xRRGGBB of the rim and its spokes
+    int spokes = 5;             // spokes across the rim's face, 3..12
+    int price = 300;            // coins, bought once per car
+};
+
 struct Economy {
     int maxLevel = 5;  // levels per part, 1..10
     EconomyCurve engine{400, 1.6f};
@@ -59,6 +67,7 @@ struct Economy {
     float nitroSecondsPerLevel = 0.15f;  // share of the boost's length added per level, 0..2
     std::vector<PaintOffer> paints = {{0x1E88E5, 500}, {0x43A047, 500}, {0xFDD835, 800},
                                       {0x212121, 800}, {0xF5F5F5, 800}, {0x8E24AA, 1200}};
+    std::vector<RimOffer> rims = {{0x2B2B2E, 6, 300}, {0xD4AF37, 8, 500}, {0xE8EAED, 10, 800}};
 
     // Coins for the level after `level` of `part` (level 0 -> 1 costs the base price);
     // 0 when `level` is already the top one.
@@ -66,6 +75,7 @@ struct Economy {
     // `tuning` with `levels` applied; a level outside 0..maxLevel counts as the nearest one.
     rv::vehicle::CarTuning Upgraded(const rv::vehicle::CarTuning& tuning, const UpgradeLevels& levels) const;
     int PaintCount() const { return static_cast<int>(paints.size()) + 1; }  // with the car's own
+    int RimCount() const { return static_cast<int>(rims.size()) + 1; }      // with the stock rim
 
     static const char* PartName(UpgradePart part);  // "Engine", "Brakes", "Handling", "Nitro"
 

@@ -35,6 +35,7 @@ PlayerCarLook PlayerCars::Look(int index) {
     const rv::vehicle::CarTuning& tuning = cars.PlayerCar(index);
     PlayerCarLook look;
     look.paint = PaintColor(index, PaintIndex(index));
+    look.rim = RimIndex(index);
     look.body = content::CarMeshes::PlayerBodyNamed(tuning.body);
     if (look.body < 0) {
         if (FirstTime("body " + tuning.body))
@@ -49,7 +50,18 @@ glm::vec4 PlayerCars::Paint(int index) { return rv::MeshBuilder::Hex(Look(index)
 
 content::CarModel PlayerCars::Model(int index) {
     const PlayerCarLook look = Look(index);
-    return content::CarMeshes::PlayerCar(look.body, rv::MeshBuilder::Hex(look.paint));
+    content::CarModel model = content::CarMeshes::PlayerCar(look.body, rv::MeshBuilder::Hex(look.paint));
+    if (look.rim > 0) model.wheel = Wheel(index, look.rim);
+    return model;
+}
+
+rv::MeshData PlayerCars::Wheel(int index, int rim) {
+    const content::CarModel stock = content::CarMeshes::PlayerCar(Look(index).body, glm::vec4(1.0f));
+    const auto& rims = Economy::Get().rims;
+    if (rim < 1 || rim > static_cast<int>(rims.size())) return stock.wheel;
+    const RimOffer& r = rims[static_cast<size_t>(rim - 1)];
+    return content::CarMeshes::Wheel(stock.wheelRadius, stock.wheelWidth, rv::MeshBuilder::Hex(r.color),
+                                     r.spokes);
 }
 
 rv::vehicle::CarTuning PlayerCars::Tuning(int index) {
@@ -85,6 +97,17 @@ int PlayerCars::PaintIndex(int index) {
     return paint;
 }
 
+int PlayerCars::RimIndex(int index) {
+    const int rim = rv::Settings::GetInt(RimKey(index));
+    if (rim < 0 || rim >= Economy::Get().RimCount()) {
+        if (FirstTime("rim " + RimKey(index)))
+            rv::Log::Warn("Player cars: {} = {} is no rim (0..{}); showing the stock rim", RimKey(index), rim,
+                          Economy::Get().RimCount() - 1);
+        return 0;
+    }
+    return rim;
+}
+
 uint32_t PlayerCars::PaintColor(int index, int paint) {
     const auto& paints = Economy::Get().paints;
     if (paint >= 1 && paint <= static_cast<int>(paints.size()))
@@ -98,6 +121,10 @@ std::string PlayerCars::UpgradeKey(int index, UpgradePart part) {
 std::string PlayerCars::PaintKey(int index) { return "Paint_" + std::to_string(index); }
 std::string PlayerCars::PaintOwnedKey(int index, int paint) {
     return "Paint_" + std::to_string(index) + "_" + std::to_string(paint);
+}
+std::string PlayerCars::RimKey(int index) { return "Rim_" + std::to_string(index); }
+std::string PlayerCars::RimOwnedKey(int index, int rim) {
+    return "Rim_" + std::to_string(index) + "_" + std::to_string(rim);
 }
 
 }  // namespace game

@@ -69,6 +69,7 @@ rv::GameObject* GarageTurntable::BuildStage(GarageTurntable& t, int carCount) {
         }
         car->SetActive(false);
         t.cars.push_back(car);
+        t.rimsShown.push_back(PlayerCars::RimIndex(i));
     }
     stage->SetActive(false);
     return stage;
@@ -94,6 +95,23 @@ void GarageTurntable::Repaint(int index, uint32_t paint) {
     content::CarModel model =
         content::CarMeshes::PlayerCar(PlayerCars::Look(index).body, rv::MeshBuilder::Hex(paint));
     r->mesh = rv::Mesh::Create(std::move(model.body), "Body");
+}
+
+void GarageTurntable::Rerim(int index, int rim) {
+    if (index < 0 || index >= static_cast<int>(cars.size())) return;
+    int& now = rimsShown[static_cast<size_t>(index)];
+    rv::GameObject* car = cars[static_cast<size_t>(index)].Get();
+    if (!car || now == rim) return;
+    now = rim;
+    const auto mesh = rv::Mesh::Create(PlayerCars::Wheel(index, rim), "Wheel");
+    for (int w = 0; w < 4; ++w)
+        if (rv::Transform* wheel = car->transform()->Find("Wheel" + std::to_string(w)))
+            if (auto* r = wheel->gameObject()->GetComponent<rv::MeshRenderer>()) r->mesh = mesh;
+}
+
+int GarageTurntable::RimShown(int index) const {
+    return index >= 0 && index < static_cast<int>(rimsShown.size()) ? rimsShown[static_cast<size_t>(index)]
+                                                                    : 0;
 }
 
 void GarageTurntable::OnEnable() {

@@ -24,7 +24,8 @@ public:
     std::vector<rv::Handle<rv::GameObject>> backdrop;  // the menu's flat backdrop, hidden here
     rv::Handle<rv::GameObject> turntable;              // the platform the shown car turns on
     float degreesPerSecond = 30.0f;
-    int shown = 0;  // the car on display
+    int shown = 0;               // the car on display
+    std::vector<int> rimsShown;  // the rim on each car's wheels, index = car index
 
     // Builds the stage (inactive) under no parent: the garage's own camera, a key light, the
     // platform and the five car models.
@@ -33,6 +34,9 @@ public:
     void Show(int index);
     // Car `index` on the platform in `paint` (0xRRGGBB): a paint tried on, or the chosen one.
     void Repaint(int index, uint32_t paint);
+    // Car `index`'s four wheels on rim `rim` (0 the stock one): a rim tried on, or the chosen one.
+    void Rerim(int index, int rim);
+    int RimShown(int index) const;  // the rim on car `index`'s wheels now
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;

@@ -1,4 +1,4 @@
-// The garage's upgrade and paint buttons and the stat bars of the car on display.
+// The garage's upgrade, paint and rim buttons and the stat bars of the car on display.
 #include "game/menus/GarageUpgrades.h"
 
 #include <fmt/format.h>
@@ -43,7 +43,10 @@ void GarageUpgrades::Refresh() {
     GarageTurntable* table = turntable.Get();
     if (!table) return;
     const int car = table->shown;
-    if (car != shownCar) paintTried = PlayerCars::PaintIndex(car);
+    if (car != shownCar) {
+        paintTried = PlayerCars::PaintIndex(car);
+        rimTried = PlayerCars::RimIndex(car);
+    }
     shownCar = car;
     const bool owned = UpgradeShop::OwnsCar(car);
     if (auto* g = shopColumn.Get()) g->SetActive(owned);
@@ -66,7 +69,20 @@ void GarageUpgrades::Refresh() {
     if (auto* t = paintBuyCaption.Get(); t && tryingUnowned)
         t->SetText(
             fmt::format("{} {}", Text("Garage/Buy"), e.paints[static_cast<size_t>(paintTried - 1)].price));
+    if (auto* t = rimCaption.Get())
+        t->SetText(fmt::format("{} {}/{}", Text("Garage/Rims"), rimTried + 1, e.RimCount()));
+    const bool rimUnowned = !UpgradeShop::OwnsRim(car, rimTried);
+    if (auto* g = rimBuy.Get()) g->SetActive(rimUnowned);
+    if (auto* t = rimBuyCaption.Get(); t && rimUnowned)
+        t->SetText(fmt::format("{} {}", Text("Garage/Buy"), e.rims[static_cast<size_t>(rimTried - 1)].price));
     table->Repaint(car, PlayerCars::PaintColor(car, paintTried));
+    table->Rerim(car, rimTried);
+}
+
+void GarageUpgrades::TakeOffTried(GarageTurntable& table) const {
+    if (shownCar < 0) return;
+    table.Repaint(shownCar, PlayerCars::Look(shownCar).paint);
+    table.Rerim(shownCar, PlayerCars::RimIndex(shownCar));
 }
 
 void GarageUpgrades::OnEnable() {
@@ -77,15 +93,14 @@ void GarageUpgrades::OnEnable() {
 
 void GarageUpgrades::OnDisable() {
     Nox::OnDisable();
-    // A paint tried on and not bought comes off again.
-    if (GarageTurntable* table = turntable.Get(); table && shownCar >= 0)
-        table->Repaint(shownCar, PlayerCars::Look(shownCar).paint);
+    // A paint or rim tried on and not bought comes off again.
+    if (GarageTurntable* table = turntable.Get()) TakeOffTried(*table);
 }
 
 void GarageUpgrades::Update() {
     if (GarageTurntable* table = turntable.Get(); table && table->shown != shownCar) {
-        // The paint tried on the car left behind comes off.
-        if (shownCar >= 0) table->Repaint(shownCar, PlayerCars::Look(shownCar).paint);
+        // The paint and rim tried on the car left behind come off.
+        TakeOffTried(*table);
         Refresh();
     }
 }
@@ -114,7 +129,15 @@ void GarageUpgrades::OnButtonClick(const std::string& sender) {
         Refresh();
         return;
     }
-    if (sender == MenuButtons::kPaintBuy) after(UpgradeShop::BuyPaint(shownCar, paintTried));
+    if (sender == MenuButtons::kPaintBuy) return after(UpgradeShop::BuyPaint(shownCar, paintTried));
+    if (sender == MenuButtons::kRimNext) {
+        PlayerSingleShotSound("Click");
+        rimTried = (rimTried + 1) % Economy::Get().RimCount();
+        if (UpgradeShop::OwnsRim(shownCar, rimTried)) UpgradeShop::BuyRim(shownCar, rimTried);
+        Refresh();
+        return;
+    }
+    if (sender == MenuButtons::kRimBuy) after(UpgradeShop::BuyRim(shownCar, rimTried));
 }
 
 }  // namespace game

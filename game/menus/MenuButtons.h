@@ -46,13 +46,15 @@ struct MenuButtons {
     // The garage's arrows (GarageTurntable).
     static constexpr const char* kPreviousCar = "Btn_CarPrev";
     static constexpr const char* kNextCar = "Btn_CarNext";
-    // The garage's upgrades and paint (GarageUpgrades), for the car on display.
+    // The garage's upgrades, paint and rims (GarageUpgrades), for the car on display.
     static constexpr const char* kUpgradeEngine = "Btn_UpgradeEngine";
     static constexpr const char* kUpgradeBrakes = "Btn_UpgradeBrakes";
     static constexpr const char* kUpgradeHandling = "Btn_UpgradeHandling";
     static constexpr const char* kUpgradeNitro = "Btn_UpgradeNitro";
     static constexpr const char* kPaintNext = "Btn_PaintNext";  // tries the next paint on
     static constexpr const char* kPaintBuy = "Btn_PaintBuy";    // buys the paint tried on
+    static constexpr const char* kRimNext = "Btn_RimNext";      // tries the next rim on
+    static constexpr const char* kRimBuy = "Btn_RimBuy";        // buys the rim tried on
 
     // The records panel's location arrows (RecordsPanel).
     static constexpr const char* kPreviousRecords = "Btn_RecordsPrev";

@@ -51,7 +51,7 @@ using rv::Transform;
 namespace {
 const vec4 kWhite{1};
 
-// The stat bars left of the shown car and the upgrade and paint buttons right of it.
+// The stat bars left of the shown car and the upgrade, paint and rim buttons right of it.
 void BuildGarageUpgrades(MenuBuildKit& b, Transform* gb, GarageTurntable& table) {
     const UiStyle::Colors& c = b.kit.colors();
     auto* up = gb->gameObject()->AddComponent<GarageUpgrades>();
@@ -71,24 +71,31 @@ void BuildGarageUpgrades(MenuBuildKit& b, Transform* gb, GarageTurntable& table)
     GameObject* shop = b.kit.Fill("GarageShop", gb);
     up->shopColumn = shop;
     // Their captions are written by GarageUpgrades (level, price), so they carry no vocabulary
-    // tag that a language switch would write over.
-    auto shopButton = [&](const char* name, float y, vec4 color, const char* icon) {
-        UiButtonParts p =
-            UiButtons::Button(b.kit, name, shop->transform(), UiRect::Centered({525, y}, {200, 60}), " ",
-                              color, {nullptr, icon, &MenuBuildKit::MakeNox});
+    // tag that a language switch would write over. Eight rows from under the title bar, the
+    // last clear of the coin store's button below the column.
+    // A buy button's caption box beside its coin is sized at build time: a wide stand-in
+    // gives it the whole room, so the price written later never spills out of it.
+    auto shopButton = [&](const char* name, int row, vec4 color, const char* icon) {
+        const float y = 250.0f - 58.0f * static_cast<float>(row);
+        UiButtonParts p = UiButtons::Button(
+            b.kit, name, shop->transform(), UiRect::Centered({525, y}, {200, 50}),
+            icon ? std::string(16, '0') : std::string(" "), color, {nullptr, icon, &MenuBuildKit::MakeNox});
         if (p.caption) p.caption->fontSize = 20;
         return p;
     };
     const char* parts[] = {MenuButtons::kUpgradeEngine, MenuButtons::kUpgradeBrakes,
                            MenuButtons::kUpgradeHandling, MenuButtons::kUpgradeNitro};
     for (int i = 0; i < kUpgradePartCount; ++i)
-        up->captions[static_cast<size_t>(i)] =
-            shopButton(parts[i], 170.0f - 72.0f * static_cast<float>(i), c.blue, nullptr).caption;
-    up->paintCaption = shopButton(MenuButtons::kPaintNext, -130, c.green, nullptr).caption;
-    UiButtonParts buy =
-        shopButton(MenuButtons::kPaintBuy, -200, c.gold * vec4(0.8f, 0.6f, 0.2f, 1), "UI_Coin");
+        up->captions[static_cast<size_t>(i)] = shopButton(parts[i], i, c.blue, nullptr).caption;
+    const vec4 gold = c.gold * vec4(0.8f, 0.6f, 0.2f, 1);
+    up->paintCaption = shopButton(MenuButtons::kPaintNext, 4, c.green, nullptr).caption;
+    UiButtonParts buy = shopButton(MenuButtons::kPaintBuy, 5, gold, "UI_Coin");
     up->paintBuy = buy.root;
     up->paintBuyCaption = buy.caption;
+    up->rimCaption = shopButton(MenuButtons::kRimNext, 6, c.green, nullptr).caption;
+    UiButtonParts rimBuy = shopButton(MenuButtons::kRimBuy, 7, gold, "UI_Coin");
+    up->rimBuy = rimBuy.root;
+    up->rimBuyCaption = rimBuy.caption;
 }
 
 UiCardParts Card(MenuBuildKit& b, const std::string& name, Transform* parent, const UiRect& rect,

@@ -29,7 +29,9 @@ nlohmann::json MenuStateSection::Make() {
         const PlayerCarLook look = PlayerCars::Look(table->shown);
         garage = {{"shown", table->shown},
                   {"body", content::CarMeshes::PlayerBodyName(look.body)},
-                  {"paint", fmt::format("#{:06X}", look.paint)}};
+                  {"paint", fmt::format("#{:06X}", look.paint)},
+                  {"rim", look.rim},
+                  {"rimShown", table->RimShown(table->shown)}};
     }
     return {{"currentMenu", Menus::currentMenu},
             {"previousMenu", Menus::previousMenu},

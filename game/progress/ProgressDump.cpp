@@ -57,6 +57,7 @@ nlohmann::json ProgressDump::Make() {
                         {"levels", std::move(levels)},
                         {"paint", PlayerCars::PaintIndex(car)},
                         {"paintColor", fmt::format("#{:06X}", PlayerCars::Look(car).paint)},
+                        {"rim", PlayerCars::RimIndex(car)},
                         {"records", std::move(records)},
                         {"lastRun", std::move(last)}};
     const DailyClaim lastClaim = DailyReward::Stored();

@@ -1,4 +1,4 @@
-// Upgrade and paint purchases as single store transactions.
+// Upgrade, paint and rim purchases as single store transactions.
 #include "game/progress/UpgradeShop.h"
 
 #include <string>
@@ -18,9 +18,33 @@ bool KnownCar(int car, const char* what) {
     rv::Log::Warn("UpgradeShop: no car {} to {} (0..{})", car, what, PlayerCars::Count() - 1);
     return false;
 }
+
+// A paint or rim: an owned one is chosen at no cost; another is bought at `price` and chosen
+// in the same transaction.
+rv::StoreResult BuyChoice(int car, bool owned, int price, const std::string& chosenKey,
+                          const std::string& ownedKey, int choice) {
+    rv::StoreTransaction t;
+    if (car != 0) t.RequireEquals(CarKey(car), 1);
+    if (owned) {
+        t.SetInt(chosenKey, choice);
+        return rv::Settings::Apply(t);
+    }
+    t.RequireAtLeast(GameKeys::TotalCurrency, price)
+        .RequireNotEquals(ownedKey, 1)
+        .AddInt(GameKeys::TotalCurrency, -price)
+        .SetInt(ownedKey, 1)
+        .SetInt(chosenKey, choice);
+    const rv::StoreResult r = rv::Settings::Apply(t);
+    rv::Log::Info("UpgradeShop: {} for {} coins: {}", ownedKey, price, rv::StoreResultName(r));
+    return r;
+}
 }  // namespace
 
 bool UpgradeShop::OwnsCar(int car) { return car == 0 || rv::Settings::GetInt(CarKey(car)) == 1; }
+
+bool UpgradeShop::OwnsRim(int car, int rim) {
+    return rim == 0 || rv::Settings::GetInt(PlayerCars::RimOwnedKey(car, rim)) == 1;
+}
 
 bool UpgradeShop::OwnsPaint(int car, int paint) {
     return paint == 0 || rv::Settings::GetInt(PlayerCars::PaintOwnedKey(car, paint)) == 1;
@@ -54,22 +78,21 @@ rv::StoreResult UpgradeShop::BuyPaint(int car, int paint) {
         rv::Log::Warn("UpgradeShop: no paint {} (0..{})", paint, e.PaintCount() - 1);
         return rv::StoreResult::Refused;
     }
-    rv::StoreTransaction t;
-    if (car != 0) t.RequireEquals(CarKey(car), 1);
-    if (OwnsPaint(car, paint)) {
-        t.SetInt(PlayerCars::PaintKey(car), paint);
-        return rv::Settings::Apply(t);
+    const int price = paint == 0 ? 0 : e.paints[static_cast<size_t>(paint - 1)].price;
+    return BuyChoice(car, OwnsPaint(car, paint), price, PlayerCars::PaintKey(car),
+                     PlayerCars::PaintOwnedKey(car, paint), paint);
+}
+
+rv::StoreResult UpgradeShop::BuyRim(int car, int rim) {
+    if (!KnownCar(car, "fit a rim on")) return rv::StoreResult::Refused;
+    const Economy& e = Economy::Get();
+    if (rim < 0 || rim >= e.RimCount()) {
+        rv::Log::Warn("UpgradeShop: no rim {} (0..{})", rim, e.RimCount() - 1);
+        return rv::StoreResult::Refused;
     }
-    const int price = e.paints[static_cast<size_t>(paint - 1)].price;
-    const std::string owned = PlayerCars::PaintOwnedKey(car, paint);
-    t.RequireAtLeast(GameKeys::TotalCurrency, price)
-        .RequireNotEquals(owned, 1)
-        .AddInt(GameKeys::TotalCurrency, -price)
-        .SetInt(owned, 1)
-        .SetInt(PlayerCars::PaintKey(car), paint);
-    const rv::StoreResult r = rv::Settings::Apply(t);
-    rv::Log::Info("UpgradeShop: {} for {} coins: {}", owned, price, rv::StoreResultName(r));
-    return r;
+    const int price = rim == 0 ? 0 : e.rims[static_cast<size_t>(rim - 1)].price;
+    return BuyChoice(car, OwnsRim(car, rim), price, PlayerCars::RimKey(car),
+                     PlayerCars::RimOwnedKey(car, rim), rim);
 }
 
 }  // namespace game

@@ -1,6 +1,6 @@
-// The garage's upgrade and paint purchases. Each purchase is one store transaction: the car
-// owned, the balance at least the price and the level (or the paint) still the one the
-// player saw, then the price taken and the level raised (or the paint owned and chosen),
+// The garage's upgrade, paint and rim purchases. Each purchase is one store transaction: the car
+// owned, the balance at least the price and the level (or the paint or rim) still the one the
+// player saw, then the price taken and the level raised (or the paint or rim owned and chosen),
 // wholly or not at all; two games on one save can never buy the same level twice or spend
 // the same coins twice.
 #pragma once
@@ -17,7 +17,10 @@ public:
     // Paints car `car` in `paint` (0: its own colour): an owned paint is chosen at no cost,
     // another is bought at its price and chosen in the same transaction.
     static rv::StoreResult BuyPaint(int car, int paint);
+    // Puts rim `rim` (0: the stock one) on car `car`, as BuyPaint does with a paint.
+    static rv::StoreResult BuyRim(int car, int rim);
     static bool OwnsPaint(int car, int paint);  // paint 0 always
+    static bool OwnsRim(int car, int rim);      // rim 0 always
     static bool OwnsCar(int car);               // "Car" + car is 1 (car 0 always)
 };
 

@@ -6,6 +6,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/StateDump.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/ads/AdsDumpSection.h"
 #include "game/catalog/PlayerCars.h"
 #include "game/core/RunState.h"
@@ -44,6 +47,11 @@ nlohmann::json GameStateSection::Make() {
             g["player"]["car"] = h->playerCarIndex;
             g["player"]["body"] = content::CarMeshes::PlayerBodyName(look.body);
             g["player"]["paint"] = fmt::format("#{:06X}", look.paint);
+            g["player"]["rim"] = look.rim;
+            // The wheel mesh the road car is drawn with, as built.
+            const rv::Transform* wheel = go->transform()->Find("Wheel_FL");
+            const auto* r = wheel ? wheel->gameObject()->GetComponent<rv::MeshRenderer>() : nullptr;
+            g["player"]["wheelMesh"] = r && r->mesh ? nlohmann::json(r->mesh->name) : nlohmann::json(nullptr);
         }
     } else {
         g["player"] = nullptr;

@@ -66,7 +66,11 @@ const HighwayMeshes::Car& HighwayMeshes::Traffic(content::TrafficBody b) {
 const HighwayMeshes::Car& HighwayMeshes::Player(int i) {
     auto it = player_.find(i);
     if (it != player_.end()) return it->second;
-    return player_.emplace(i, Make(PlayerCars::Model(i))).first->second;
+    Car c = Make(PlayerCars::Model(i));
+    // The rim is in the wheel's name too, so what the road car wears can be read back.
+    if (const int rim = PlayerCars::RimIndex(i); rim > 0 && c.wheel)
+        c.wheel->name += "_Rim" + std::to_string(rim);
+    return player_.emplace(i, std::move(c)).first->second;
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 // unless a paint is passed, so one mesh can be tinted into many cars.
 #include "game/content/meshes/CarMeshes.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/core/Log.h"
@@ -126,6 +127,29 @@ CarModel CarMeshes::PlayerCar(int body, const glm::vec4& paint) {
     }
     const Entry& e = PlayerEntries()[static_cast<size_t>(body)];
     return CarBodyBuilder::Build(e.name, e.shape, PlayerStyle(e.key, paint));
+}
+
+rv::MeshData CarMeshes::Wheel(float radius, float width, const glm::vec4& rim, int spokes) {
+    spokes = std::clamp(spokes, 3, 12);
+    MeshBuilder b;
+    const glm::vec4 tyre = MeshBuilder::Hex(0x1e1e21);
+    const glm::vec4 face = MeshBuilder::Hex(0x141416);
+    const glm::vec4 hub = glm::vec4(glm::vec3(rim) * 0.6f, rim.a);
+    b.AddCylinder({0, 0, 0}, radius, width, 14, rv::Axis::X, tyre, tyre);
+    // Each layer stands a little prouder than the one under it so no faces share a plane:
+    // the rim's ring, the dark face inside it, the spokes and the hub.
+    b.AddCylinder({0, 0, 0}, radius * 0.62f, width + 0.02f, 14, rv::Axis::X, rim, rim);
+    b.AddCylinder({0, 0, 0}, radius * 0.53f, width + 0.03f, 14, rv::Axis::X, face, face);
+    b.AddCylinder({0, 0, 0}, radius * 0.16f, width + 0.06f, 8, rv::Axis::X, hub, hub);
+    const float inset = width * 0.5f + 0.02f;
+    const float thick = radius * std::clamp(0.5f / static_cast<float>(spokes), 0.05f, 0.12f);
+    for (float side : {-1.0f, 1.0f})
+        for (int s = 0; s < spokes; ++s) {
+            const float t = 2.0f * 3.14159265f * static_cast<float>(s) / static_cast<float>(spokes);
+            const glm::vec3 c(side * inset, std::cos(t) * radius * 0.34f, std::sin(t) * radius * 0.34f);
+            b.AddBox(c, {0.01f, radius * 0.40f, thick}, rim, {glm::degrees(t), 0.0f, 0.0f});
+        }
+    return b.ToMeshData();
 }
 
 glm::vec4 CarMeshes::TrafficPaint(int index) {

@@ -44,6 +44,9 @@ public:
     static int PlayerBodyNamed(const std::string& name);  // -1 for a name that is no body
     // Body `body` in `paint` (linear RGBA, baked into the body panels).
     static CarModel PlayerCar(int body, const glm::vec4& paint);
+    // A garage rim on a tyre of `radius` x `width` metres (axle along X, centred): a ring and
+    // `spokes` spokes (3..12) in `rim` (linear RGBA) over a dark face, on both sides.
+    static rv::MeshData Wheel(float radius, float width, const glm::vec4& rim, int spokes);
 
     // A traffic car of the given body type. Body panels are white so a material colour
     // tints them; pass `paint` (alpha > 0) to bake a colour in instead. The taxi keeps

@@ -69,6 +69,20 @@ TEST(EconomyTest, ABadPaintRejectsTheFile) {
     EXPECT_EQ(e.PaintCount(), 2);
 }
 
+TEST(EconomyTest, ABadRimRejectsTheFile) {
+    Economy e;
+    std::string error;
+    EXPECT_FALSE(Economy::Parse(R"({"rims": [{"color": "#101010", "spokes": 2, "price": 5}]})", e, error));
+    EXPECT_EQ(error, "rims[0].spokes is not a whole number in 3..12");
+    EXPECT_FALSE(Economy::Parse(R"({"rims": [{"color": "#101010", "spokes": 6}]})", e, error));
+    ASSERT_TRUE(Economy::Parse(R"({"rims": [{"color": "#102030", "spokes": 7, "price": 9}]})", e, error));
+    ASSERT_EQ(e.rims.size(), 1u);
+    EXPECT_EQ(e.rims[0].color, 0x102030u);
+    EXPECT_EQ(e.rims[0].spokes, 7);
+    EXPECT_EQ(e.rims[0].price, 9);
+    EXPECT_EQ(e.RimCount(), 2);
+}
+
 TEST(EconomyTest, LevelsOutsideTheRangeCountAsTheNearest) {
     const Economy e = Economy::Defaults();
     const rv::vehicle::CarTuning base;

@@ -72,6 +72,17 @@ const std::vector<Walk>& Walks() {
           {"CarCard0", "locations"},
           {"LocationCard0", "playsetup"},
           {"Btn_VrPlay", "gamepad"}}},
+        // The garage with a paint and a rim tried on: both buy buttons show with their prices.
+        {"garageTry",
+         "",
+         1.2,
+         {{"Btn_Next", ""},
+          {"wait:0.7", ""},
+          {"ModeCard0", ""},
+          {"wait:0.7", ""},
+          {"Btn_PaintNext", ""},
+          {"wait:0.2", ""},
+          {"Btn_RimNext", "garageTry"}}},
         {"store", "", 1.2, {{"Btn_CoinBg", "store"}}},
         {"settings", "", 1.2, {{"Btn_Option", "settings"}, {"Btn_Privacy", "privacy"}}},
         {"display", "", 1.2, {{"Btn_Option", "settingsUnder"}, {"Btn_Graphics", "display"}}},
@@ -358,6 +369,14 @@ TEST_P(LayoutFitRun, NothingIsClippedOrOverlapsInAnyLanguage) {
     // The walks reached their panels (a missed click would test the main menu nine times).
     const json garage = Read("de", "garage");
     EXPECT_TRUE(Shown(garage["objects"], "Canvas/CarSelectionPanel"));
+    // Both buy buttons show, the lower one off the coin store's button under the column.
+    const json tried = Read("fr", "garageTry");
+    const std::string body = "Canvas/CarSelectionPanel/Body/";
+    for (const char* buy : {"GarageShop/Btn_PaintBuy", "GarageShop/Btn_RimBuy"})
+        EXPECT_TRUE(Shown(tried["objects"], body + buy)) << buy;
+    const std::string rimBuy = body + "GarageShop/Btn_RimBuy", store = body + "Btn_CoinStore";
+    ASSERT_TRUE(tried["objects"].contains(rimBuy) && tried["objects"].contains(store));
+    EXPECT_EQ(Overlap(RectOf(tried["objects"][rimBuy]), RectOf(tried["objects"][store])), 0.0);
     EXPECT_TRUE(Shown(Read("fr", "quit")["objects"], "Canvas/QuitPanel_Normal"));
     EXPECT_TRUE(Shown(Read("ja", "pause")["objects"], "Canvas/pauseMenu"));
     // The end dialogs' marks in every language; a run that beat nothing would check none.

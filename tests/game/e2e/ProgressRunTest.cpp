@@ -1,5 +1,6 @@
 // The progression through the game's own menus and runs: an engine level bought in the
-// garage (and one refused for want of coins), a paint bought and driven, and a run's figures
+// garage (and one refused for want of coins), a paint bought and driven, a rim bought and
+// driven (and one refused), and a run's figures
 // kept as the bests of its mode and location.
 #include <gtest/gtest.h>
 
@@ -64,6 +65,51 @@ TEST_F(ProgressRun, GarageUpgradeAndPaintAreBoughtOnceAndDriven) {
     EXPECT_EQ(run["game"]["player"]["paint"], "#1E88E5");
     EXPECT_EQ(run["game"]["progress"]["levels"]["Engine"], 1);
     EXPECT_EQ(run["game"]["progress"]["paintColor"], "#1E88E5");
+}
+
+TEST_F(ProgressRun, GarageRimIsBoughtOnceAndDrivenAndOneTooDearIsRefused) {
+    // 100 coins: the first rim (80) is bought; the second (120) is tried on and refused.
+    const std::string script =
+        R"([{"at":1.0,"click":"Btn_ClosePromo"},{"at":1.2,"click":"Btn_Next"},{"at":1.4,"click":"ModeCard0"},)"
+        R"({"at":2.0,"click":"Btn_RimNext"},{"at":2.2,"click":"Btn_RimBuy"},)" +
+        DumpStep(2.4, "bought.json") +
+        R"(,{"at":2.6,"click":"Btn_RimNext"},{"at":2.8,"click":"Btn_RimBuy"},)" +
+        DumpStep(3.0, "refused.json") +
+        R"(,{"at":3.2,"click":"CarCard0"},{"at":4.0,"click":"LocationCard0"},{"at":4.6,"click":"Btn_PhonePlay"},)" +
+        DumpStep(10.5, "run.json") + R"(,{"at":10.6,"quit":true}])";
+    auto r = Run(script, "--seconds 16 --set FirstTime=i:1 --set ONETIMECASH=i:1 --set TotalCurrency=i:100");
+    ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+
+    const json bought = ReadDump("bought.json");
+    ASSERT_TRUE(bought.is_object());
+    EXPECT_EQ(Setting(bought, "TotalCurrency"), 20);
+    EXPECT_EQ(Setting(bought, "Rim_0"), 1);
+    EXPECT_EQ(Setting(bought, "Rim_0_1"), 1);
+    const json& objects = bought["objects"];
+    const std::string shop = "Canvas/CarSelectionPanel/Body/GarageShop/";
+    ASSERT_TRUE(objects.contains(shop + "Btn_RimBuy")) << "no rim buy button";
+    EXPECT_FALSE(objects[shop + "Btn_RimBuy"]["active"].get<bool>()) << "an owned rim shows no price";
+    EXPECT_EQ(bought["game"]["menus"]["garage"]["rimShown"], 1);
+
+    const json refused = ReadDump("refused.json");
+    ASSERT_TRUE(refused.is_object());
+    EXPECT_EQ(Setting(refused, "TotalCurrency"), 20) << "a rim the coins do not reach costs nothing";
+    EXPECT_EQ(Setting(refused, "Rim_0_2"), 0);
+    EXPECT_EQ(Setting(refused, "Rim_0"), 1) << "the rim chosen stays the one bought";
+    EXPECT_EQ(refused["game"]["menus"]["garage"]["rimShown"], 2) << "the dear rim is still tried on";
+    EXPECT_TRUE(refused["objects"][shop + "Btn_RimBuy"]["active"].get<bool>());
+    EXPECT_NE(r.stderrText.find("Rim_0_2 for 120 coins: refused"), std::string::npos) << r.stderrText;
+
+    // The rim tried on comes off with the garage; the run drives the one bought.
+    const json run = ReadDump("run.json");
+    ASSERT_TRUE(run.is_object());
+    EXPECT_TRUE(run["game"]["gameStarted"].get<bool>());
+    EXPECT_EQ(run["game"]["player"]["rim"], 1);
+    EXPECT_EQ(run["game"]["progress"]["rim"], 1);
+    const std::string wheel = run["game"]["player"]["wheelMesh"].is_string()
+                                  ? run["game"]["player"]["wheelMesh"].get<std::string>()
+                                  : std::string();
+    EXPECT_NE(wheel.find("_Rim1"), std::string::npos) << "the road car's wheels: " << wheel;
 }
 
 TEST_F(ProgressRun, ARunSetsTheBestsOfItsModeAndLocationAndTheEndDialogSaysSo) {
