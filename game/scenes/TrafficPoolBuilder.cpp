@@ -2,6 +2,7 @@
 // gets its own paint material so a realign repaints only that car.
 #include "game/scenes/TrafficPoolBuilder.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +42,19 @@ std::vector<glm::vec4> Palette(const TrafficTuning& tune) {
     return p;
 }
 
+// The lamps a braking traffic car shows over its rear: two lamps wider and taller than the
+// tail lights beside the plate and a third, high in the middle, in a bright unlit red, so a
+// braking car changes its shape and not only its tint.
+std::shared_ptr<rv::Mesh> BrakeLightsMesh(const content::CarModel& model) {
+    rv::MeshBuilder b;
+    const glm::vec4 lamp = rv::MeshBuilder::Hex(0xff5a44);
+    const float z = model.rearPlate.z - 0.04f, y = model.rearPlate.y + 0.2f;
+    const float x = std::max(0.3f, model.size.x * 0.5f - 0.28f);
+    for (float side : {-1.0f, 1.0f}) b.AddBox({side * x, y, z}, {0.48f, 0.22f, 0.05f}, lamp);
+    b.AddBox({0, std::min(model.size.y - 0.12f, y + 0.55f), z}, {0.6f, 0.08f, 0.05f}, lamp);
+    return rv::Mesh::Create(b.ToMeshData(), "BrakeLights");
+}
+
 // A traffic car template: root with the body on a child "Body" (the part contacts see, so
 // a crash moves the car root, the collider's parent), wheels, and its own paint.
 rv::Prefab TrafficCarPrefab(const TrafficTuning::Entry& e, bool oneWayController, bool oncoming,
@@ -53,7 +67,10 @@ rv::Prefab TrafficCarPrefab(const TrafficTuning::Entry& e, bool oneWayController
     const float speed = e.speed;
     // Trucks and buses are not knocked away by the shield: they cost a hit point.
     const bool knockable = e.body != TrafficBody::Truck && e.body != TrafficBody::Bus;
-    return [car, meshes, lit, bodyName, speed, knockable, oneWayController, oncoming, palette, serial]() {
+    std::shared_ptr<rv::Mesh> brakeMesh = meshes ? BrakeLightsMesh(car.model) : nullptr;
+    auto brakeLit = rv::Material::Create(rv::ShaderKind::Unlit, glm::vec4(1.0f), "BrakeLights");
+    return [car, meshes, lit, bodyName, speed, knockable, oneWayController, oncoming, palette, serial,
+            brakeMesh, brakeLit]() {
         const int trafficLayer = HWY_Properties::Get().TrafficLayer();
         GameObject* root = GameObject::Create(bodyName + "_" + std::to_string((*serial)++));
         root->transform()->SetPositionAndRotation(
@@ -73,6 +90,12 @@ rv::Prefab TrafficCarPrefab(const TrafficTuning::Entry& e, bool oneWayController
             AddHighwayMesh(body, car.body, paint);
             GameObject* d = GameObject::Create("Details", body->transform());
             AddHighwayMesh(d, car.details, lit);
+        }
+        // Made without meshes too, so a headless run's dump shows when a car brakes.
+        GameObject* brake = GameObject::Create("BrakeLights", body->transform());
+        AddHighwayMesh(brake, brakeMesh, brakeLit);
+        brake->SetActive(false);
+        if (meshes) {
             rv::vehicle::BlobShadow::AddOnFlatGround(root, {car.model.size.x + 0.4f, car.model.size.z + 0.8f},
                                                      0.0f, 0.55f);
         }
@@ -107,6 +130,7 @@ rv::Prefab TrafficCarPrefab(const TrafficTuning::Entry& e, bool oneWayController
         ctrl->carColor = palette;
         ctrl->engineSound = game::GameSounds::Get("EngineLoop");
         ctrl->bodyCollider = box;
+        ctrl->brakeLights = brake;
         // The one-way controller keeps the template's layers, so the template sets them.
         if (trafficLayer >= 0) root->SetLayerRecursively(trafficLayer);
         return root;

@@ -121,9 +121,21 @@ void TrafficCarBase::Start() { InvokeRepeating("SpeedUp", 4.0f, 4.0f); }
 
 void TrafficCarBase::SpeedUp() { distance = kFreeRoad; }
 
+bool TrafficCarBase::braking() const {
+    // Held under the free road's speed by a car nearer than the free road (by more than a
+    // metre, so a car at its cruise never flickers); a realign frees the road at once.
+    return !immobilized && !knockedAway && distance < kFreeRoad - 1.0f;
+}
+
+void TrafficCarBase::ShowBrakeLights() {
+    rv::GameObject* lamps = brakeLights.Get();
+    if (lamps && lamps->activeSelf() != braking()) lamps->SetActive(braking());
+}
+
 void TrafficCarBase::Update() {
     const float dt = rv::Time::DeltaTime();
     spawnProtection += dt;
+    ShowBrakeLights();
     if (!turnsWheels()) return;
     for (auto& w : wheelModels) {
         wheelRotation += desiredSpeed * 20.0f * dt;
@@ -140,6 +152,7 @@ void TrafficCarBase::FixedUpdate() {
     else if (debugThisVal) desiredSpeed += (0.0f - desiredSpeed) * std::clamp(dt, 0.0f, 1.0f);
     rb->SetVelocity(SlerpVector(rb->velocity(), transform()->forward() * desiredSpeed, 3.0f * dt));
     rb->SetAngularVelocity(SlerpVector(rb->angularVelocity(), glm::vec3(0.0f), 10.0f * dt));
+    ShowBrakeLights();  // with the speed just chosen, so lamps and "braking" never disagree
     if (straightensHeading()) {
         const glm::quat q =
             glm::slerp(transform()->rotation(), glm::quat(1, 0, 0, 0), std::clamp(3.0f * dt, 0.0f, 1.0f));
@@ -188,6 +201,7 @@ void TrafficCarBase::Describe(nlohmann::json& out) const {
     out["maximumSpeed"] = maximumSpeed;
     out["desiredSpeed"] = desiredSpeed;
     out["distance"] = distance;
+    out["braking"] = braking();
 }
 
 }  // namespace game

@@ -41,6 +41,12 @@ public:
     rv::Handle<rv::AudioSource> engineAudio;    // the looping "Engine Sound" source
     std::shared_ptr<rv::Material> materialCAr;  // painted with a random carColor on realign
     std::vector<glm::vec4> carColor;
+    // Lit while the car brakes (held under its free-road speed by the car ahead): larger and
+    // brighter than the tail lights with a third lamp above, so braking reads by its shape.
+    rv::Handle<rv::GameObject> brakeLights;
+
+    // Slowing for the car ahead (a hit or thrown car is not braking, it is a wreck).
+    bool braking() const;
 
     // Reset for a new trip: paint, clear the hit, zero velocities, new top speed, free road.
     void ResetForTrip();
@@ -69,6 +75,7 @@ protected:
 
 private:
     void BuildTriggerVolume();
+    void ShowBrakeLights();
 };
 
 }  // namespace game

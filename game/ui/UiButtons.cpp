@@ -36,9 +36,10 @@ UiButtonParts UiButtons::Button(const UiKit& kit, const std::string& name, Trans
     const float iconSize = (both ? size.y : std::min(size.x, size.y)) * s.button.iconScale;
     if (art.icon) p.icon = kit.Icon(p.transform(), UiRect::Centered({0, 0}, {iconSize, iconSize}), art.icon);
     if (caption.empty()) return p;
-    p.caption = kit.Label("Text", p.transform(),
-                          UiRect::Centered({0, 0}, size - glm::vec2(s.button.captionPadding, 0)), caption,
-                          {.size = s.fonts.button});
+    p.caption = kit.Label(
+        "Text", p.transform(),
+        UiRect::Centered({0, 0}, size - glm::vec2(s.button.captionPadding, s.button.captionPaddingY)),
+        caption, {.size = s.fonts.button});
     // Long translations shrink with their row instead of spilling over the button.
     p.caption->resizeTextForBestFit = true;
     p.caption->resizeTextMaxSize = p.caption->fontSize;
@@ -53,7 +54,8 @@ UiButtonParts UiButtons::Button(const UiKit& kit, const std::string& name, Trans
         const float left = -(iconSize + gap + textW) * 0.5f;
         UiRect::Centered({left + iconSize * 0.5f, 0}, {iconSize, iconSize})
             .ApplyTo(*RectTransform::Of(p.icon->gameObject()));
-        UiRect::Centered({left + iconSize + gap + textW * 0.5f, 0}, {textW + s.button.captionSlack, size.y})
+        UiRect::Centered({left + iconSize + gap + textW * 0.5f, 0},
+                         {textW + s.button.captionSlack, size.y - s.button.captionPaddingY})
             .ApplyTo(*RectTransform::Of(p.caption->gameObject()));
     }
     return p;
@@ -97,8 +99,11 @@ UiTouchParts UiButtons::Touch(const UiKit& kit, const std::string& name, Transfo
     p.button->keyName = key ? key : "";
     p.button->altKeyName = altKey ? altKey : "";
     if (!caption.empty())
-        p.caption = kit.Label("Text", p.root->transform(), UiRect::Centered({0, 0}, rect.size), caption,
-                              {.size = s.fonts.touchCaption});
+        // Inside the padding, so a caption grown by the text size gives back what crosses it.
+        p.caption = kit.Label("Text", p.root->transform(),
+                              UiRect::Centered({0, 0}, rect.size - glm::vec2(s.button.captionPadding * 0.5f,
+                                                                             s.button.captionPaddingY)),
+                              caption, {.size = s.fonts.touchCaption});
     return p;
 }
 

@@ -21,6 +21,7 @@ UiIconCaption* UiIconCaption::Follow(const UiKit& kit, const UiButtonParts& butt
     layout->iconSize = rv::ui::RectTransform::Of(button.icon->gameObject())->sizeDelta.x;
     layout->gap = s.button.iconGap;
     layout->padding = s.button.captionPadding;
+    layout->paddingY = s.button.captionPaddingY;
     layout->slack = s.button.captionSlack;
     layout->Relayout();
     return layout;
@@ -47,7 +48,8 @@ void UiIconCaption::Relayout() {
     const float left = -(iconSize + gap + textW) * 0.5f;
     UiRect::Centered({side * (left + iconSize * 0.5f), 0}, {iconSize, iconSize})
         .ApplyTo(*rv::ui::RectTransform::Of(i->gameObject()));
-    UiRect::Centered({side * (left + iconSize + gap + textW * 0.5f), 0}, {textW + slack, size.y})
+    UiRect::Centered({side * (left + iconSize + gap + textW * 0.5f), 0},
+                     {textW + slack, std::max(1.0f, size.y - paddingY)})
         .ApplyTo(*rv::ui::RectTransform::Of(t->gameObject()));
 }
 

@@ -26,6 +26,7 @@ public:
     float iconSize = 0;  // canvas units
     float gap = 0;       // between icon and caption
     float padding = 0;   // kept free at the button's ends, both together (no text crosses it)
+    float paddingY = 0;  // kept free at its top and bottom, both together
     float slack = 0;     // added to the caption's measured width
 
     // Takes the button's parts and the style's spacing; returns null without icon or caption.

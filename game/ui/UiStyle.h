@@ -77,11 +77,12 @@ struct UiStyle {
 
     // A button with an icon and a caption centred as one group.
     struct Button {
-        float iconScale = 0.5f;     // icon side / button height with a caption (else / smaller side)
-        float iconGap = 14;         // canvas units between icon and caption
-        float captionPadding = 40;  // room kept free at the ends, both together (no caption crosses it)
-        float captionSlack = 8;     // added to the caption's measured width
-        int captionMinSize = 14;    // a shrinking caption goes no smaller (canvas units)
+        float iconScale = 0.5f;      // icon side / button height with a caption (else / smaller side)
+        float iconGap = 14;          // canvas units between icon and caption
+        float captionPadding = 40;   // room kept free at the ends, both together (no caption crosses it)
+        float captionPaddingY = 12;  // the same at the top and bottom, both together (large text sizes)
+        float captionSlack = 8;      // added to the caption's measured width
+        int captionMinSize = 14;     // a shrinking caption goes no smaller (canvas units)
     } button;
 
     // The highway's round icon buttons.

@@ -100,6 +100,8 @@ Sheet MakeTable() {
              "between icon and caption, canvas units")
         .Add("button.captionPadding", rv::At(&S::button, &B::captionPadding), 0, 200,
              "room kept free at the button's ends (both together) that no caption crosses, canvas units")
+        .Add("button.captionPaddingY", rv::At(&S::button, &B::captionPaddingY), 0, 200,
+             "room kept free at the button's top and bottom (both together), canvas units")
         .Add("button.captionSlack", rv::At(&S::button, &B::captionSlack), 0, 200,
              "added to the caption's measured width, canvas units")
         .Add("button.captionMinSize", rv::At(&S::button, &B::captionMinSize), 6, 100,

@@ -4,6 +4,7 @@
 #include "game/ui/UiTextFit.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -12,11 +13,26 @@
 
 namespace game {
 
+namespace {
+// A size as the player's text size shows it (the way rv::ui::Text scales it).
+int Shown(int size) {
+    return static_cast<int>(std::lround(static_cast<float>(size) * rv::ui::Text::sizeScale()));
+}
+
+// The largest unscaled size, at most `own`, that shows no larger than `shown`.
+int UnscaledFor(int shown, int own) {
+    int size = std::min(
+        own, static_cast<int>(std::floor(static_cast<float>(shown) / rv::ui::Text::sizeScale())) + 1);
+    while (size > 1 && Shown(size) > shown) --size;
+    return std::max(size, 1);
+}
+}  // namespace
+
 UiTextFit* UiTextFit::Join(rv::GameObject* parent, rv::ui::Text* caption, glm::vec2 button) {
     if (!parent || !caption) return nullptr;
     auto* fit = parent->GetComponent<UiTextFit>();
     if (!fit) fit = parent->AddComponent<UiTextFit>();
-    fit->members.push_back({caption, button});
+    fit->members.push_back({caption, button, caption->resizeTextMinSize});
     fit->laid_.clear();
     return fit;
 }
@@ -24,6 +40,7 @@ UiTextFit* UiTextFit::Join(rv::GameObject* parent, rv::ui::Text* caption, glm::v
 void UiTextFit::Fit() {
     laid_.clear();
     laidScreen_ = rv::ui::Canvas::ScreenSize();
+    laidScale_ = rv::ui::Text::sizeScale();
     std::vector<glm::vec2> rows;
     for (const Member& m : members) {
         if (std::find(rows.begin(), rows.end(), m.button) == rows.end()) rows.push_back(m.button);
@@ -38,14 +55,19 @@ void UiTextFit::Fit() {
             if (m.button != row || !t) continue;
             t->resizeTextForBestFit = true;
             t->resizeTextMaxSize = t->fontSize;
+            t->resizeTextMinSize = m.minSize;
             if (auto* pair = t->gameObject()->GetComponentInParent<UiIconCaption>()) pair->Relayout();
             if (!t->text.empty()) shared = std::min(shared, t->ResolvedFontSize());
         }
-        // ...and the smallest of them for all.
+        // ...and the smallest of them for all. The text size multiplies the largest size (and
+        // its smallest one, when it is the larger), so both go back to unscaled units that show
+        // no larger than the shared size: the whole row shows one size.
         for (const Member& m : members) {
             rv::ui::Text* t = m.caption.Get();
             if (m.button != row || !t) continue;
-            t->resizeTextMaxSize = std::min(t->fontSize, shared);
+            const int max = UnscaledFor(shared, t->fontSize);
+            t->resizeTextMaxSize = max;
+            t->resizeTextMinSize = std::min(m.minSize, max);
             if (auto* pair = t->gameObject()->GetComponentInParent<UiIconCaption>()) pair->Relayout();
         }
     }
@@ -60,7 +82,8 @@ int UiTextFit::SharedSize(glm::vec2 button) const {
 }
 
 void UiTextFit::LateUpdate() {
-    bool changed = laid_.size() != members.size() || laidScreen_ != rv::ui::Canvas::ScreenSize();
+    bool changed = laid_.size() != members.size() || laidScreen_ != rv::ui::Canvas::ScreenSize() ||
+                   laidScale_ != rv::ui::Text::sizeScale();
     for (size_t i = 0; !changed && i < members.size(); ++i) {
         const rv::ui::Text* t = members[i].caption.Get();
         changed = (t ? t->text : std::string()) != laid_[i];

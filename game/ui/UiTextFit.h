@@ -3,7 +3,9 @@
 // caption of the row fits inside its button less the style's padding, so a long German or
 // French word shrinks its whole row rather than itself alone, and no text crosses a padding.
 // A caption's own font size is its size when everything fits. It sits on the buttons'
-// parent and follows the captions: a language switch or a new text fits the row again.
+// parent and follows the captions: a language switch, a new text or the player's text size
+// fits the row again. Sizes shown are after the text size; the row's largest size is set back
+// in unscaled units so that every member lands on the very same shown size.
 #pragma once
 #include <glm/glm.hpp>
 #include <string>
@@ -23,6 +25,7 @@ public:
     struct Member {
         rv::Handle<rv::ui::Text> caption;
         glm::vec2 button{0};  // the button's size, canvas units (members of one size share a font size)
+        int minSize = 0;      // the caption's own smallest size at joining (canvas units, unscaled)
     };
     std::vector<Member> members;
 
@@ -39,6 +42,7 @@ public:
 private:
     std::vector<std::string> laid_;  // the members' texts at the last fit
     glm::vec2 laidScreen_{0};
+    float laidScale_ = 0;  // the player's text size at the last fit
 };
 
 }  // namespace game

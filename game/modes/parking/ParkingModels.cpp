@@ -75,6 +75,41 @@ std::shared_ptr<rv::Mesh> Cached(const char* name, rv::MeshData (*make)()) {
     return m;
 }
 
+// The warning sign over a hazard, lying flat for the lot's camera above: a black triangle,
+// a yellow one inside it and a black "!", so a hazard reads by its shape and not only by its
+// colours (police white and blue, a worker's orange vest). Both faces, apex towards +z.
+rv::MeshData HazardMarkMesh() {
+    rv::MeshBuilder b;
+    auto flat = [&b](glm::vec3 p0, glm::vec3 p1, glm::vec3 p2, glm::vec4 c) {
+        b.AddTriangle(p0, p1, p2, c);
+        b.AddTriangle(p0, p2, p1, c);
+    };
+    auto triangle = [&](float side, float y, glm::vec4 c) {
+        const float h = side * 0.866f;
+        flat({-side * 0.5f, y, -h / 3}, {0, y, h * 2 / 3}, {side * 0.5f, y, -h / 3}, c);
+    };
+    const glm::vec4 black = rv::MeshBuilder::Hex(0x15151a), yellow = rv::MeshBuilder::Hex(0xffd21f);
+    triangle(1.3f, 0.0f, black);
+    triangle(1.0f, 0.01f, yellow);
+    auto bar = [&](float z0, float z1, float w) {
+        flat({-w, 0.02f, z0}, {-w, 0.02f, z1}, {w, 0.02f, z1}, black);
+        flat({-w, 0.02f, z0}, {w, 0.02f, z1}, {w, 0.02f, z0}, black);
+    };
+    bar(-0.05f, 0.38f, 0.05f);  // the stroke of the "!"
+    bar(-0.2f, -0.11f, 0.05f);  // its dot
+    return b.ToMeshData();
+}
+
+// The warning sign `height` metres over a hazard's root (named "HazardMark"), as wide as the
+// narrower side of its footprint so it never hangs over a neighbour.
+void AddHazardMark(GameObject* root, float height, glm::ivec2 footprint) {
+    GameObject* mark = GameObject::Create("HazardMark", root->transform());
+    mark->transform()->SetLocalPosition({0, height, 0});
+    mark->transform()->SetLocalScale(
+        glm::vec3(static_cast<float>(std::max(1, std::min(footprint.x, footprint.y))) / 1.3f));
+    mark->AddComponent<rv::MeshRenderer>(Cached("HazardMark", HazardMarkMesh), Lit("HazardMark"));
+}
+
 rv::MeshData WorkerMesh() {
     // A road worker in an orange vest and a white helmet, 1.7 m, facing +z.
     rv::MeshBuilder b;
@@ -229,6 +264,7 @@ GameObject* ParkingModels::Obstacle(int shopIndex, glm::ivec2 footprint) {
             GameObject* lights = GameObject::Create("lights", visual->transform());
             lights->transform()->SetLocalPosition({0, s.model.size.y + 0.05f, 0});
             lights->AddComponent<rv::MeshRenderer>(Cached("PoliceLights", PoliceLights), Lit("PoliceLights"));
+            AddHazardMark(root, kMaxParkedHeight + 0.5f, footprint);
             break;
         }
         case kObstacleWorker:
@@ -236,6 +272,7 @@ GameObject* ParkingModels::Obstacle(int shopIndex, glm::ivec2 footprint) {
             root->SetTag(MovableController::kHazardTag);
             visual->transform()->SetLocalScale(glm::vec3(0.55f));
             visual->AddComponent<rv::MeshRenderer>(Cached("RoadWorker", WorkerMesh), Lit("RoadWorker"));
+            AddHazardMark(root, 1.4f, footprint);  // over the helmet (1.7 m scaled by 0.55)
             break;
         case kObstacleBarrel:
             root->SetName("Barrel");

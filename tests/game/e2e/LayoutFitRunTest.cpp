@@ -399,9 +399,7 @@ INSTANTIATE_TEST_SUITE_P(Shapes, LayoutFitRun, ::testing::ValuesIn(kShapes),
 // The largest text size: captions shrink to fit their buttons, labels keep off them.
 class LargeTextLayoutRun : public LayoutFitRun {};
 
-// Off until the rows that share one caption size and the tight buttons (progress, VR, the
-// handbrake) shrink with the text size; run it with --gtest_also_run_disabled_tests.
-TEST_P(LargeTextLayoutRun, DISABLED_NothingIsClippedOrOverlapsAtTheLargestTextSize) {
+TEST_P(LargeTextLayoutRun, NothingIsClippedOrOverlapsAtTheLargestTextSize) {
     extraArgs = " --set TextSize=i:2";
     RunAll();
     if (HasFatalFailure()) return;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "engine/physics/Collision.h"
 #include "game/traffic/HWY_Pool.h"
@@ -126,6 +127,38 @@ TEST_F(HWY_TrafficPoolTest, ACar35UnitsBehindAnotherDrivesAtHalfItsTopSpeed) {
     EXPECT_NEAR(c->distance, 35.0f, 0.2f);
     EXPECT_NEAR(c->desiredSpeed, 10.0f, 0.1f);
     EXPECT_FALSE(c->immobilized);
+}
+
+// A car held back by the one ahead lights its brake lamps (the shape a colour-blind driver
+// reads); on a free road, or once hit, they are off again. The dump says "braking".
+TEST_F(HWY_TrafficPoolTest, ACarSlowingForTheOneAheadShowsItsBrakeLightsAndAFreeOneDoesNot) {
+    rv::GameObject *rear = nullptr, *lamps = nullptr;
+    Load("Cars", [&] {
+        rear = rv::GameObject::Instantiate(
+            CarPrefab<HWY_TrafficCarTwoController>("Rear", {0, 0.05f, 0}, 12.0f, 20.0f));
+        lamps = rv::GameObject::Create("BrakeLights", rear->transform());
+        lamps->SetActive(false);
+        rear->GetComponent<HWY_TrafficCarTwoController>()->brakeLights = lamps;
+        rv::GameObject::Instantiate(
+            CarPrefab<HWY_TrafficCarTwoController>("Front", {0, 0.05f, 35}, 12.0f, 0.0f));
+    });
+    auto* c = rear->GetComponent<HWY_TrafficCarTwoController>();
+    Frames(4);
+    EXPECT_TRUE(c->braking());
+    EXPECT_TRUE(lamps->activeSelf());
+    nlohmann::json d;
+    c->Describe(d);
+    EXPECT_EQ(d["braking"], true);
+    // Hit: a wreck, not a braking car.
+    c->immobilized = true;
+    Frames(1);
+    EXPECT_FALSE(c->braking());
+    EXPECT_FALSE(lamps->activeSelf());
+    // Free road at its cruise speed.
+    c->immobilized = false;
+    c->distance = 50.0f;
+    c->desiredSpeed = TrafficCarBase::SpeedFor(c->maximumSpeed, 50.0f);
+    EXPECT_FALSE(c->braking());
 }
 
 TEST_F(HWY_TrafficPoolTest, RealignPicksATopSpeedWithinOneAndAHalfTimesTheBaseAndClearsTheHit) {

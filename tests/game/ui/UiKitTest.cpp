@@ -151,7 +151,7 @@ TEST_F(UiKitTest, ButtonsCarryIconAndCaptionAsOneCentredGroup) {
     EXPECT_EQ(textOnly.icon, nullptr);
     // A caption alone keeps the padding free at the button's ends.
     EXPECT_EQ(Rect(textOnly.caption->gameObject())->sizeDelta,
-              glm::vec2(200 - style.button.captionPadding, 20));
+              glm::vec2(200 - style.button.captionPadding, 20 - style.button.captionPaddingY));
     EXPECT_EQ(textOnly.background->sprite->name, "UI_Panel_r10");
 }
 

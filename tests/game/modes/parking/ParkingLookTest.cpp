@@ -12,7 +12,9 @@
 #include "engine/core/Log.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/render/Image.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
+#include "game/modes/parking/LevelSolver.h"
 #include "game/modes/parking/ParkingAdSeam.h"
 #include "game/modes/parking/ParkingLotLook.h"
 #include "game/modes/parking/ParkingModels.h"
@@ -120,6 +122,27 @@ TEST_F(ParkingCarShadow, ACarOnADeviceWithShadowsDarkensTheLotBesideItWhileItIsS
     ParkingAdSeam::shadowBool = [] { return false; };
     rv::GameObject* plain = rv::GameObject::Instantiate([] { return ParkingModels::Car(1, {1, 2}); });
     EXPECT_FALSE(plain->transform()->Find("shadowGo")->gameObject()->activeSelf());
+}
+
+// A hazard (touching it loses the level) carries a warning sign of its own shape over it, so
+// it does not read by its colours alone; a plain obstacle has none.
+TEST_F(ParkingCarShadow, HazardsCarryAWarningSignAndPlainObstaclesNone) {
+    for (int shop : {ParkingModels::kObstacleCone, ParkingModels::kObstaclePolice,
+                     ParkingModels::kObstacleWorker, ParkingModels::kObstacleBarrel}) {
+        SCOPED_TRACE(shop);
+        rv::GameObject* o = rv::GameObject::Instantiate([shop] {
+            return ParkingModels::Obstacle(shop, {1, 2});
+        });
+        rv::Transform* mark = o->transform()->Find("HazardMark");
+        ASSERT_EQ(mark != nullptr, LevelSolver::IsHazard(shop));
+        if (!mark) continue;
+        auto* r = mark->gameObject()->GetComponent<rv::MeshRenderer>();
+        ASSERT_NE(r, nullptr);
+        EXPECT_GT(r->mesh->vertexCount(), 0u);
+        // Above the hazard and no wider than the narrower side of its footprint.
+        EXPECT_GT(mark->position().y, 0.9f);
+        EXPECT_LE(mark->localScale().x * 1.3f, 1.0f + 1e-4f);
+    }
 }
 
 }  // namespace
