@@ -56,7 +56,7 @@ struct Source {
 
 // Where each face comes from, in FontFace order. The shipped CJK subsets are collections in
 // Debian's order (0 Japanese, 1 Korean, 2 Simplified Chinese), so one index serves both.
-struct FaceSpec {
+struct FaceSource {
     const char* file;    // under <assets>/fonts, and Debian's name in the fallback folders
     int index;           // face in that file
     const char* family;  // fontconfig family asked for
@@ -64,7 +64,7 @@ struct FaceSpec {
     const char* lang;  // fontconfig language the face must serve
     uint32_t sample;   // a letter of the script the face must have
 };
-constexpr FaceSpec kSpecs[kFaces] = {
+constexpr FaceSource kFaceSources[kFaces] = {
     {"NotoSans-Regular.ttf", 0, "Noto Sans", false, "en", 'A'},
     {"NotoSans-Bold.ttf", 0, "Noto Sans", true, "en", 'A'},
     {"NotoSansArabic-Regular.ttf", 0, "Noto Sans Arabic", false, "ar", 0x0628},
@@ -231,28 +231,29 @@ Font* Font::Get(FontFace which) {
     Registry& r = R();
     if (r.fonts[i]) return r.fonts[i].get();
     if (r.failed[i]) return nullptr;
-    const FaceSpec& spec = kSpecs[i];
+    const FaceSource& source = kFaceSources[i];
     std::unique_ptr<Impl> impl;
     std::string tried;
     auto attempt = [&](const Source& src) {
         if (impl) return;
         const char* reason = "";
         impl = r.Open(src, reason);
-        if (impl && !r.overrides[i] && !Covers(*impl, spec.sample)) impl.reset(), reason = "lacks the script";
+        if (impl && !r.overrides[i] && !Covers(*impl, source.sample))
+            impl.reset(), reason = "lacks the script";
         if (!impl) tried += (tried.empty() ? "'" : ", '") + src.path + "' (" + reason + ")";
     };
     if (r.overrides[i]) {
         attempt(*r.overrides[i]);
     } else {
         const std::string shipped =
-            (std::filesystem::path(rv::Application::dataPath()) / "fonts" / spec.file).string();
-        attempt({shipped, spec.index});
+            (std::filesystem::path(rv::Application::dataPath()) / "fonts" / source.file).string();
+        attempt({shipped, source.index});
         if (!impl) {
-            if (auto found = r.Ask(spec.family, spec.bold, spec.lang, spec.sample)) attempt(*found);
+            if (auto found = r.Ask(source.family, source.bold, source.lang, source.sample)) attempt(*found);
             else tried += ", fontconfig (nothing with its letters)";
         }
         for (const std::string& dir : r.fallbackDirs)
-            if (!impl) attempt({(std::filesystem::path(dir) / spec.file).string(), spec.index});
+            if (!impl) attempt({(std::filesystem::path(dir) / source.file).string(), source.index});
         if (impl && impl->path != shipped)
             Log::Warn("Font {}: the game's own face is missing; using '{}' (face {})", i, impl->path,
                       impl->index);
