@@ -51,6 +51,15 @@ protected:
         if (d) r.dump = nlohmann::json::parse(d, nullptr, false);
         return r;
     }
+    // A script step that writes a dump named `name` into the test's folder at `at` seconds.
+    std::string DumpStep(double at, const std::string& name) const {
+        return R"({"at":)" + std::to_string(at) + R"(,"dump":")" + (dir / name).string() + R"("})";
+    }
+    // A dump the script wrote into the test's folder; null when there is none.
+    nlohmann::json ReadDump(const std::string& name) const {
+        std::ifstream in(dir / name);
+        return in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
+    }
     std::filesystem::path dir;
 };
 

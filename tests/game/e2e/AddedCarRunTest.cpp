@@ -44,13 +44,6 @@ protected:
         }
         return "ROADVANE_ASSETS='" + assets.string() + "'";
     }
-    std::string DumpStep(double at, const std::string& name) {
-        return R"({"at":)" + std::to_string(at) + R"(,"dump":")" + (dir / name).string() + R"("})";
-    }
-    json ReadDump(const std::string& name) {
-        std::ifstream in(dir / name);
-        return in ? json::parse(in, nullptr, false) : json();
-    }
 };
 
 TEST_F(AddedCarRun, TheSixthCarIsShownBoughtAndDrivenInItsOwnBodyAndPaint) {

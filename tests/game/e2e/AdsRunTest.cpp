@@ -14,13 +14,6 @@ using nlohmann::json;
 
 class AdsRun : public rvtest::RunnerFixture {
 protected:
-    json ReadDump(const std::string& name) {
-        std::ifstream in(dir / name);
-        return in ? json::parse(in, nullptr, false) : json();
-    }
-    std::string DumpStep(double at, const std::string& name) {
-        return R"({"at":)" + std::to_string(at) + R"(,"dump":")" + (dir / name).string() + R"("})";
-    }
     static bool Shown(const json& dump, const std::string& path) {
         return dump["objects"].contains(path) && dump["objects"][path]["active"] == true;
     }

@@ -10,10 +10,6 @@ namespace {
 
 class BoostRun : public rvtest::RunnerFixture {
 protected:
-    nlohmann::json ReadDump(const std::string& name) {
-        std::ifstream in(dir / name);
-        return in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
-    }
     std::string DumpAt(double at, const std::string& name) {
         return R"({"at":)" + std::to_string(at) + R"(,"dump":")" + (dir / name).string() + R"("})";
     }

@@ -13,13 +13,6 @@ using nlohmann::json;
 
 class DisplayOptionsRun : public rvtest::RunnerFixture {
 protected:
-    std::string DumpStep(double at, const std::string& name) {
-        return R"({"at":)" + std::to_string(at) + R"(,"dump":")" + (dir / name).string() + R"("})";
-    }
-    json ReadDump(const std::string& name) {
-        std::ifstream in(dir / name);
-        return in ? json::parse(in, nullptr, false) : json();
-    }
     // The main menu with the first-start pop-ups already seen.
     static constexpr const char* kMenu = "--set FirstTime=i:1 --set FirsTime=i:1 ";
     static constexpr const char* kClosePromo = R"({"at":1.0,"click":"Btn_ClosePromo"},)";

@@ -18,10 +18,6 @@ class FreeCoinsRun : public rvtest::RunnerFixture {
 protected:
     static constexpr const char* kLaterStart =
         "--set FirstTime=i:1 --set FirsTime=i:1 --set ONETIMECASH=i:1 ";
-    json ReadDump(const std::string& name) {
-        std::ifstream in(dir / name);
-        return in ? json::parse(in, nullptr, false) : json();
-    }
     std::string Dump(double at, const std::string& name) {
         return R"({"at":)" + std::to_string(at) + R"(,"dump":")" + (dir / name).string() + R"("},)";
     }

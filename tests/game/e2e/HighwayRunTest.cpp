@@ -11,10 +11,6 @@ namespace {
 
 class HighwayRun : public rvtest::RunnerFixture {
 protected:
-    nlohmann::json ReadDump(const std::string& name) {
-        std::ifstream in(dir / name);
-        return in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
-    }
     std::string DumpPath(const std::string& name) { return (dir / name).string(); }
     static bool Shown(const nlohmann::json& dump, const std::string& path) {
         return dump["objects"].contains(path) && dump["objects"][path]["active"] == true;

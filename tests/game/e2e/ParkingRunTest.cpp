@@ -183,13 +183,6 @@ namespace {
 
 class ParkingPause : public rvtest::RunnerFixture {
 protected:
-    nlohmann::json ReadDump(const std::string& name) {
-        std::ifstream in(dir / name);
-        return in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
-    }
-    std::string DumpStep(double at, const std::string& name) {
-        return R"({"at":)" + std::to_string(at) + R"(,"dump":")" + (dir / name).string() + R"("})";
-    }
 };
 
 // The puzzle's pause panel is its own: sound, music, resume and menu, drawn over the lot's

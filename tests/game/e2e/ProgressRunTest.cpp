@@ -15,13 +15,6 @@ using nlohmann::json;
 
 class ProgressRun : public rvtest::RunnerFixture {
 protected:
-    std::string DumpStep(double at, const std::string& name) {
-        return R"({"at":)" + std::to_string(at) + R"(,"dump":")" + (dir / name).string() + R"("})";
-    }
-    json ReadDump(const std::string& name) {
-        std::ifstream in(dir / name);
-        return in ? json::parse(in, nullptr, false) : json();
-    }
     static int Setting(const json& dump, const std::string& key) {
         const json& s = dump["settings"];
         return s.contains(key) ? s[key]["value"].get<int>() : 0;

@@ -14,13 +14,6 @@ using nlohmann::json;
 
 class RecordsPanelRun : public rvtest::RunnerFixture {
 protected:
-    std::string DumpStep(double at, const std::string& name) {
-        return R"({"at":)" + std::to_string(at) + R"(,"dump":")" + (dir / name).string() + R"("})";
-    }
-    json ReadDump(const std::string& name) {
-        std::ifstream in(dir / name);
-        return in ? json::parse(in, nullptr, false) : json();
-    }
     static std::string Text(const json& dump, const std::string& path) {
         const json& o = dump["objects"];
         return o.contains(path) && o[path].contains("text") ? o[path]["text"].get<std::string>() : "<none>";

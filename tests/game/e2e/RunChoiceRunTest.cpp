@@ -13,9 +13,6 @@ namespace {
 
 class RunChoiceRun : public rvtest::RunnerFixture {
 protected:
-    std::string DumpStep(double at, const std::string& name) {
-        return R"({"at":)" + std::to_string(at) + R"(,"dump":")" + (dir / name).string() + R"("})";
-    }
     nlohmann::json ReadDump(const std::string& name) {
         std::ifstream in(dir / name);
         return nlohmann::json::parse(in, nullptr, false);

@@ -12,13 +12,6 @@ constexpr float kLaneX[] = {-5.25f, -1.75f, 1.75f, 5.25f};
 
 class TrafficRun : public rvtest::RunnerFixture {
 protected:
-    nlohmann::json ReadDump(const std::string& name) {
-        std::ifstream in(dir / name);
-        return in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
-    }
-    std::string DumpStep(double at, const std::string& name) {
-        return R"({"at":)" + std::to_string(at) + R"(,"dump":")" + (dir / name).string() + R"("})";
-    }
     static int ActiveCars(const nlohmann::json& d) {
         int n = 0;
         for (auto& t : d["game"]["traffic"]) n += t["active"] == true;

@@ -13,13 +13,6 @@ protected:
     static bool Shown(const nlohmann::json& dump, const std::string& path) {
         return dump["objects"].contains(path) && dump["objects"][path]["active"] == true;
     }
-    nlohmann::json ReadDump(const std::string& name) {
-        std::ifstream in(dir / name);
-        return in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
-    }
-    std::string DumpStep(double at, const std::string& name) {
-        return R"({"at":)" + std::to_string(at) + R"(,"dump":")" + (dir / name).string() + R"("})";
-    }
 };
 
 TEST_F(ZombieRun, ADirectStartIsAZombieRunOnCarZeroWhateverCarWasChosen) {

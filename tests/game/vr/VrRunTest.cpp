@@ -14,10 +14,6 @@ constexpr const char* kEye2 = "PlayerCar/cameraParent/cameraPivot/camera2";
 
 class VrRun : public rvtest::RunnerFixture {
 protected:
-    nlohmann::json ReadDump(const std::string& name) {
-        std::ifstream in(dir / name);
-        return in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
-    }
     std::string Dump(double at, const std::string& name) {
         return R"({"at":)" + std::to_string(at) + R"(,"dump":")" + (dir / name).string() + R"("})";
     }
