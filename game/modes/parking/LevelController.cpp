@@ -1,8 +1,8 @@
-// The parking level flow.
+// The parking level flow: start, play, win, game over, replay and the roads. Set-up lives in
+// LevelSetup.cpp, undo in LevelUndo.cpp, stars and the level map in LevelMapFlow.cpp.
 #include "game/modes/parking/LevelController.h"
 
 #include <cmath>
-#include <cstdlib>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -13,29 +13,21 @@
 #include "game/modes/parking/MovableController.h"
 #include "game/modes/parking/ParkingAdSeam.h"
 #include "game/modes/parking/ParkingStars.h"
-#include "game/modes/parking/Placement.h"
 #include "game/progress/Missions.h"
 #include "kits/parking/ParkingCamera.h"
 #include "kits/parking/ParkingEnvironment.h"
 #include "kits/parking/ParkingGameFlow.h"
 #include "kits/parking/ParkingHud.h"
-#include "kits/parking/ParkingObstacle.h"
 #include "kits/parking/ParkingSettings.h"
 #include "kits/parking/ParkingSkins.h"
 #include "kits/parking/ParkingSpawner.h"
 #include "kits/parking/ParkingTouchInput.h"
 #include "kits/parking/ParkingTutorial.h"
-#include "kits/parking/Tween.h"
 
 namespace game {
 
 using rv::parking::ParkingSettings;
 using rv::parking::ParkingTouchInput;
-using rv::parking::Tween;
-
-namespace {
-constexpr int kTutorialLevel = 0;  // the database index that teaches the swipe
-}
 
 // --- Tables -------------------------------------------------------------------------------
 
@@ -132,151 +124,6 @@ void LevelController::Start() {
     if (mapAtStart) ShowLevelMap(true);
 }
 
-// --- Level set-up ----------------------------------------------------------------------------
-
-void LevelController::Init() {
-    LevelController* lc = Get();
-    if (!lc) return;
-    Environment = rv::parking::ParkingSkins::CreateEnvironment(lc->transform());
-    lc->pools_.InitPools(lc->carsParent, lc->obstaclesParent);
-}
-
-void LevelController::SpawnLevel(bool visible) {
-    pools_.ReturnAllObstacles();
-    pools_.ReturnAllCars();
-    auto* sp = spawner.Get();
-    if (!sp) return;
-    const Level level = CurrentLevel;
-    sp->SpawnObstacles(
-        static_cast<int>(level.obstacles.size()),
-        [&](int i) -> rv::GameObject* {
-            const ObstacleData& o = level.obstacles[static_cast<size_t>(i)];
-            const glm::ivec2 size = o.element.fieldElement.size;
-            rv::GameObject* g =
-                pools_.GetObstacle(rv::parking::ParkingSkins::PoolKey(o.element.shopIndex, size),
-                                   rv::parking::ParkingSkins::ObstacleModel(o.element.shopIndex, size));
-            if (!g) return nullptr;
-            const Placement p = Placement::Of(size, o.position, o.angle, level.size.y);
-            g->transform()->SetPosition(p.position);
-            g->transform()->SetEulerAngles({0, static_cast<float>(o.angle), 0});
-            if (auto* po = g->GetComponent<rv::parking::ParkingObstacle>()) po->footprint = size;
-            return g;
-        },
-        visible);
-    SpawnCars(visible);
-}
-
-void LevelController::SpawnCars(bool visible) {
-    auto* sp = spawner.Get();
-    if (!sp) return;
-    const Level level = CurrentLevel;
-    sp->SpawnCars(
-        static_cast<int>(level.movableObjects.size()),
-        [&](int i) -> rv::parking::ParkingMovable* {
-            const MovableObjectData& d = level.movableObjects[static_cast<size_t>(i)];
-            const glm::ivec2 size = d.element.fieldElement.size;
-            rv::GameObject* g = pools_.GetCar(rv::parking::ParkingSkins::PoolKey(d.element.shopIndex, size),
-                                              rv::parking::ParkingSkins::CarModel(d.element.shopIndex, size));
-            auto* m = g ? g->GetComponent<MovableController>() : nullptr;
-            if (!m) return nullptr;
-            g->SetName("Car" + std::to_string(i));
-            m->Init(d, level.size.y);
-            return m;
-        },
-        visible);
-}
-
-void LevelController::StartBounceIn() {
-    if (auto* sp = spawner.Get()) {
-        sp->StartCoroutine(sp->ShowCars());
-        sp->StartCoroutine(sp->ShowObstacles());
-    }
-}
-
-void LevelController::InitLevelWithLogo(const Level& level) {
-    CurrentLevel = level;
-    if (auto* env = Environment.Get()) env->Init(level.size, true);
-    LevelController* lc = Get();
-    if (!lc) return;
-    lc->pools_.ReturnAllObstacles();
-    lc->pools_.ReturnAllCars();
-    if (auto* sp = lc->spawner.Get()) {
-        sp->SpawnCars(0, [](int) { return nullptr; });
-        sp->SpawnObstacles(0, [](int) { return nullptr; });
-    }
-}
-
-void LevelController::InitLevel(const Level& level) {
-    CurrentLevel = level;
-    if (auto* env = Environment.Get()) env->Init(level.size, false);
-    LevelController* lc = Get();
-    if (!lc) return;
-    lc->ClearUndo();
-    lc->SpawnLevel(true);
-    if (auto* t = lc->tutorial.Get(); t && lc->spawner)
-        t->Init(rv::parking::ParkingSettings::ActualLevelID() == kTutorialLevel, *lc->spawner);
-}
-
-void LevelController::InitLevelWithTransition(const Level& level) {
-    ParkingTouchInput::Enabled = false;
-    CurrentLevel = level;
-    LevelController* lc = Get();
-    if (auto* env = Environment.Get()) {
-        env->HideWinPanel();
-        env->NewLevelTransition(level.size);
-    }
-    if (!lc) return;
-    lc->gameOver_ = false;
-    lc->won_ = false;
-    lc->ClearUndo();
-    lc->SpawnLevel(false);
-    lc->StartBounceIn();
-    if (auto* h = lc->hud.Get()) h->ShowSkip(true);
-    if (auto* cam = lc->parkingCamera.Get()) cam->SetGameAngle(level.size);
-    Tween::DelayedCall(
-        1.0f,
-        [] {
-            ParkingTouchInput::Enabled = true;
-            LevelController* c = Get();
-            if (auto* t = c ? c->tutorial.Get() : nullptr; t && c->spawner)
-                t->Init(ParkingSettings::ActualLevelID() == kTutorialLevel, *c->spawner);
-        },
-        lc->gameObject());
-}
-
-void LevelController::LoadObstaclesAndCars() {
-    ParkingTouchInput::Enabled = false;
-    if (auto* env = Environment.Get()) env->FirstTap();
-    LevelController* lc = Get();
-    if (!lc) return;
-    lc->gameOver_ = false;
-    lc->won_ = false;
-    lc->ClearUndo();
-    lc->SpawnLevel(false);
-    lc->StartBounceIn();
-    Tween::DelayedCall(
-        1.0f,
-        [] {
-            ParkingTouchInput::Enabled = true;
-            LevelController* c = Get();
-            if (auto* t = c ? c->tutorial.Get() : nullptr; t && c->spawner)
-                t->Init(ParkingSettings::ActualLevelID() == kTutorialLevel, *c->spawner);
-        },
-        lc->gameObject());
-}
-
-void LevelController::ResetEnvironment() {
-    LevelController* lc = Get();
-    if (!lc) return;
-    rv::parking::ParkingEnvironment* old = Environment.Get();
-    rv::parking::ParkingEnvironment* fresh = rv::parking::ParkingSkins::CreateEnvironment(lc->transform());
-    auto* f = lc->flow.Get();
-    if (old && f && (f->StartStage || f->WinStage)) fresh->InitFrom(*old);
-    else fresh->Init(CurrentLevel.size, false);
-    if (old) rv::GameObject::Destroy(old->gameObject());
-    Environment = fresh;
-}
-
 // --- Play ---------------------------------------------------------------------------------
 
 void LevelController::OnLotTap() {
@@ -330,176 +177,6 @@ void LevelController::OnSwipe(rv::parking::ParkingMovable* car) {
     MoveStep();
     if (auto* h = hud.Get(); h && !won_) h->ShowReplay(true);
     if (auto* h = hud.Get()) h->ShowUndo(CanUndo());
-}
-
-// --- Undo ---------------------------------------------------------------------------------
-
-LevelController::LotSnapshot LevelController::Snapshot() const {
-    LotSnapshot snap;
-    if (auto* h = hud.Get()) snap.movesAmount = h->movesAmount;
-    auto* sp = spawner.Get();
-    if (!sp) return snap;
-    for (int i = 0; i < sp->MovablesCount(); ++i) {
-        auto* m = dynamic_cast<MovableController*>(sp->GetCar(i));
-        if (!m) continue;
-        // The spawner names each car after its index in the level ("Car3").
-        const std::string& name = m->gameObject()->name();
-        const int index = name.size() > 3 ? std::atoi(name.c_str() + 3) : -1;
-        if (index < 0 || index >= static_cast<int>(CurrentLevel.movableObjects.size())) continue;
-        snap.cars.push_back({index, m->CreateState()});
-    }
-    return snap;
-}
-
-void LevelController::BeforeSwipe() {
-    auto* f = flow.Get();
-    if (won_ || gameOver_ || isReplaying || (f && (f->StartStage || f->WinStage))) return;
-    pendingUndo_ = Snapshot();
-}
-
-bool LevelController::CanUndo() const {
-    auto* f = flow.Get();
-    return !undo_.empty() && !won_ && !gameOver_ && !isReplaying && !(f && f->WinStage);
-}
-
-void LevelController::UndoButton() {
-    if (!CanUndo()) return;
-    LotSnapshot snap = std::move(undo_.back());
-    undo_.pop_back();
-    --swipes_;
-    ++undoCount_;
-    auto* sp = spawner.Get();
-    if (sp) {
-        // Every car stops where it is (a bump, a tilt or an exit under way included) before
-        // the lot is laid out again as the swipe found it.
-        for (int i = 0; i < sp->MovablesCount(); ++i)
-            if (auto* m = dynamic_cast<MovableController*>(sp->GetCar(i))) m->Disable();
-        pools_.ReturnAllCars();
-        const Level level = CurrentLevel;
-        sp->SpawnCars(static_cast<int>(snap.cars.size()), [&](int i) -> rv::parking::ParkingMovable* {
-            const auto& [index, state] = snap.cars[static_cast<size_t>(i)];
-            const MovableObjectData& d = level.movableObjects[static_cast<size_t>(index)];
-            const glm::ivec2 size = d.element.fieldElement.size;
-            rv::GameObject* g = pools_.GetCar(rv::parking::ParkingSkins::PoolKey(d.element.shopIndex, size),
-                                              rv::parking::ParkingSkins::CarModel(d.element.shopIndex, size));
-            auto* m = g ? g->GetComponent<MovableController>() : nullptr;
-            if (!m) return nullptr;
-            g->SetName("Car" + std::to_string(index));
-            m->Init(d, level.size.y);
-            m->Init(state, d);
-            return m;
-        });
-    }
-    if (auto* h = hud.Get()) {
-        // On a boss level the swipe's move comes back with it.
-        if (h->bossLevel) {
-            h->movesAmount = snap.movesAmount;
-            h->ShowMoves();
-        }
-        h->ShowUndo(CanUndo());
-    }
-    ParkingTouchInput::Enabled = true;
-    rv::Log::Info("Parking undo: {} swipes taken back in this level", undoCount_);
-}
-
-void LevelController::ClearUndo() {
-    undo_.clear();
-    pendingUndo_.reset();
-    swipes_ = 0;
-    undoCount_ = 0;
-    stars_ = 0;
-    skipped_ = false;
-    if (auto* h = hud.Get()) h->ShowUndo(false);
-}
-
-// --- Stars --------------------------------------------------------------------------------
-
-int LevelController::PlayedLevelNumber() const {
-    return mapLevel_ >= 0 ? mapLevel_ + 1 : ParkingSettings::CurrentLevelID() + 1;
-}
-
-// --- Level map ----------------------------------------------------------------------------
-
-int LevelController::MapFirstLevel() const {
-    const int next = ParkingSettings::CurrentLevelID() + 1;
-    return next > kMapTiles ? next - kMapTiles + 1 : 1;
-}
-
-void LevelController::ShowLevelMap(bool on) {
-    if (auto* p = mapPanel.Get()) p->SetActive(on);
-    if (!on) return;
-    const int first = MapFirstLevel(), next = ParkingSettings::CurrentLevelID() + 1;
-    for (int i = 0; i < static_cast<int>(mapTiles.size()); ++i) {
-        const int number = first + i;
-        if (auto* g = mapTiles[static_cast<size_t>(i)].root.Get()) g->SetActive(number <= next);
-        if (auto* t = mapTiles[static_cast<size_t>(i)].number.Get()) t->SetText(std::to_string(number));
-        if (auto* st = mapTiles[static_cast<size_t>(i)].stars.Get())
-            st->SetFillAmount(static_cast<float>(ParkingStars::Best(number)) / 5.0f);
-    }
-}
-
-void LevelController::MapTileButton(int tile) {
-    const int number = MapFirstLevel() + tile;
-    ShowLevelMap(false);
-    if (number <= ParkingSettings::CurrentLevelID()) PlayFromMap(number);
-    // The next level's tile just goes back to it.
-}
-
-void LevelController::PlayFromMap(int number) {
-    if (number < 1 || number > ParkingSettings::CurrentLevelID() || isReplaying) return;
-    mapLevel_ = number - 1;
-    const Level* level = LevelAt(mapLevel_);
-    if (!level) {
-        mapLevel_ = -1;
-        return;
-    }
-    if (gameOverDelay_) {
-        StopCoroutine(gameOverDelay_);
-        gameOverDelay_ = {};
-    }
-    ShowEndDialog(false);
-    if (auto* b = startButton.Get()) b->SetActive(false);
-    if (auto* f = flow.Get()) {
-        f->StartStage = false;
-        f->WinStage = false;
-    }
-    pendingCoins_ = 0;
-    InitLevelWithTransition(*level);
-    if (auto* h = hud.Get()) {
-        h->SetLevelNumber(number);
-        h->ShowReplay(false);
-    }
-    BossLevelCheck();
-    rv::Log::Info("Parking level {} played again from the map", number);
-}
-
-void LevelController::ReturnFromMap() {
-    mapLevel_ = -1;
-    pendingCoins_ = 0;
-    const Level* level = LevelAt(ParkingSettings::ActualLevelID());
-    if (!level) return;
-    InitLevelWithTransition(*level);
-    if (auto* h = hud.Get()) {
-        h->SetLevelNumber(ParkingSettings::CurrentLevelID() + 1);
-        h->ShowReplay(false);
-    }
-    if (auto* f = flow.Get()) f->WinStage = false;
-    BossLevelCheck();
-}
-
-void LevelController::AwardStars() {
-    stars_ = 0;
-    if (!skipped_) {
-        int fewest = fewest_;
-        if (fewest < 0) {
-            const SolveResult r = LevelSolver::Solve(CurrentLevel, 200'000);
-            // Unanswered, the stars go by the one bound every lot has: each car leaves once.
-            fewest = r.solved ? r.moves : static_cast<int>(CurrentLevel.movableObjects.size());
-        }
-        stars_ = ParkingStars::For(swipes_, fewest);
-        ParkingStars::Keep(PlayedLevelNumber(), stars_);
-    }
-    if (auto* h = hud.Get()) h->SetWinStars(stars_);
 }
 
 void LevelController::MoveStep() {

@@ -136,6 +136,7 @@ private:
     void SpawnLevel(bool visible);
     void SpawnCars(bool visible);
     void StartBounceIn();
+    void TouchBackAfterBounceIn();  // touch on again (and the tutorial) 1 s after the bounce-in
     rv::Routine ReplayRoutine();
     rv::Routine GameOverDelayRoutine();
     void ShowEndDialog(bool on);

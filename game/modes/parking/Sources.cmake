@@ -4,7 +4,10 @@ list(APPEND GAME_SOURCES
   modes/parking/LevelController.cpp
   modes/parking/LevelDatabase.cpp
   modes/parking/LevelGenerator.cpp
+  modes/parking/LevelMapFlow.cpp
+  modes/parking/LevelSetup.cpp
   modes/parking/LevelSolver.cpp
+  modes/parking/LevelUndo.cpp
   modes/parking/MovableController.cpp
   modes/parking/ParkedCarShadow.cpp
   modes/parking/ParkingDumpSection.cpp
