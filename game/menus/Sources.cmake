@@ -15,6 +15,7 @@ list(APPEND GAME_SOURCES
   menus/LevelSelection.cpp
   menus/GarageTurntable.cpp
   menus/GarageUpgrades.cpp
+  menus/GarageShopBuilder.cpp
   menus/RecordsPanel.cpp
   menus/videoUnlockLevel.cpp
   menus/SettingDialog.cpp
