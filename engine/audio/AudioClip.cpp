@@ -7,10 +7,12 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #define STB_VORBIS_HEADER_ONLY
 #include <stb_vorbis.h>
 
+#include "engine/core/AssetFiles.h"
 #include "engine/core/Log.h"
 
 namespace rv {
@@ -127,12 +129,12 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
 }
 
 std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    if (!f) {
-        Log::Warn("Audio file '{}' could not be opened", path);
+    std::vector<uint8_t> bytes;
+    std::string error;
+    if (!AssetFiles::Read(path, bytes, error)) {
+        Log::Warn("Audio file '{}' could not be read ({})", path, error);
         return nullptr;
     }
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
     auto bad = [&](const char* why) {
         Log::Warn("Audio file '{}' is not a readable .wav ({}); not loaded", path, why);
         return std::shared_ptr<AudioClip>();
@@ -184,9 +186,18 @@ std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::string& path) {
 }
 
 std::shared_ptr<AudioClip> AudioClip::LoadOgg(const std::string& path) {
+    std::vector<uint8_t> bytes;
+    std::string error;
+    if (!AssetFiles::Read(path, bytes, error)) {
+        Log::Warn("Audio file '{}' could not be read ({})", path, error);
+        return nullptr;
+    }
     int channels = 0, rate = 0;
     short* pcm = nullptr;
-    int frames = stb_vorbis_decode_filename(path.c_str(), &channels, &rate, &pcm);
+    const int frames =
+        bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max())
+            ? -1
+            : stb_vorbis_decode_memory(bytes.data(), static_cast<int>(bytes.size()), &channels, &rate, &pcm);
     if (frames < 0 || !pcm || channels < 1 || rate <= 0) {
         std::free(pcm);
         Log::Warn("Audio file '{}' is not a readable .ogg; not loaded", path);

@@ -32,6 +32,7 @@ public:
     static int16_t ToPcm16(float sample);
     // Loads a .wav (PCM 8/16/24/32-bit or float 32) or .ogg (Vorbis) file by its extension;
     // null and a log line when the file is missing or damaged. The clip is named after the file.
+    // The file is read whole through AssetFiles, so a shipped sound inside the APK loads too.
     static std::shared_ptr<AudioClip> Load(const std::string& path);
     static std::shared_ptr<AudioClip> LoadWav(const std::string& path);
     static std::shared_ptr<AudioClip> LoadOgg(const std::string& path);

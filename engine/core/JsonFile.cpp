@@ -2,30 +2,17 @@
 #include "engine/core/JsonFile.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
-#include <cstring>
-#include <fstream>
 #include <glm/gtc/type_ptr.hpp>
 #include <limits>
-#include <sstream>
+
+#include "engine/core/AssetFiles.h"
 
 namespace rv {
 
+// Shipped data files may sit inside a package (the APK on Android): the asset layer opens them.
 bool JsonFile::ReadText(const std::string& path, std::string& text, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = errno == ENOENT || errno == 0 ? "not found" : std::strerror(errno);
-        return false;
-    }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) {
-        error = "read error";
-        return false;
-    }
-    text = ss.str();
-    return true;
+    return AssetFiles::ReadText(path, text, error);
 }
 
 std::optional<nlohmann::json> JsonFile::Parse(std::string_view text, std::string& error) {

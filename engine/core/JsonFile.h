@@ -15,7 +15,8 @@ namespace rv {
 
 class JsonFile {
 public:
-    // The whole file as text; false (with the reason in `error`) if it cannot be read.
+    // The whole file as text; false (with the reason in `error`) if it cannot be read. Read
+    // through AssetFiles, so a shipped file inside a package (the APK) reads like any other.
     static bool ReadText(const std::string& path, std::string& text, std::string& error);
     // Parses without throwing; nullopt (with the parser's reason in `error`) on bad JSON.
     static std::optional<nlohmann::json> Parse(std::string_view text, std::string& error);

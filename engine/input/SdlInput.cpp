@@ -6,9 +6,10 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <filesystem>
+#include <vector>
 
 #include "engine/core/AppEvents.h"
+#include "engine/core/AssetFiles.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
@@ -43,9 +44,13 @@ bool gMatchByLetter = false;
 std::string gUserConfigDir;
 
 void AddMappings(const std::string& db) {
-    std::error_code ec;
-    if (!std::filesystem::exists(db, ec)) return;
-    const int n = SDL_GameControllerAddMappingsFromFile(db.c_str());
+    // The shipped database may sit inside a package (the APK): read through the asset layer,
+    // handed to SDL from memory.
+    if (!AssetFiles::Exists(db)) return;
+    const std::vector<uint8_t> bytes = AssetFiles::ReadOrEmpty(db, "Input: controller database");
+    if (bytes.empty()) return;
+    const int n = SDL_GameControllerAddMappingsFromRW(
+        SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
     if (n < 0) Log::Warn("Input: controller database '{}' unreadable ({})", db, SDL_GetError());
     else Log::Info("Input: {} controller mappings from '{}'", n, db);
 }

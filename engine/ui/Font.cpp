@@ -21,6 +21,7 @@
 #include <optional>
 #include <set>
 
+#include "engine/core/AssetFiles.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 
@@ -95,9 +96,16 @@ std::vector<std::string> DefaultFallbackDirs() {
     return {"/usr/share/fonts/truetype/noto", "/usr/share/fonts/opentype/noto"};
 }
 
-bool IsFile(const std::string& path) {
-    std::error_code ec;
-    return !path.empty() && std::filesystem::is_regular_file(path, ec);
+bool IsFile(const std::string& path) { return AssetFiles::Exists(path); }
+
+// The whole file as a blob: a plain file is mapped; a shipped face inside a package (the APK)
+// is read into memory that the blob owns, so FreeType and HarfBuzz can keep reading it.
+hb_blob_t* OpenBlob(const std::string& path) {
+    if (!AssetFiles::InPackage(path)) return hb_blob_create_from_file(path.c_str());
+    auto* bytes = new std::vector<uint8_t>(AssetFiles::ReadOrEmpty(path, "Font"));
+    return hb_blob_create(reinterpret_cast<const char*>(bytes->data()), static_cast<unsigned>(bytes->size()),
+                          HB_MEMORY_MODE_READONLY, bytes,
+                          [](void* p) { delete static_cast<std::vector<uint8_t>*>(p); });
 }
 
 struct Registry {
@@ -124,7 +132,7 @@ struct Registry {
     hb_blob_t* File(const std::string& path) {
         auto it = files.find(path);
         if (it == files.end()) {
-            hb_blob_t* blob = hb_blob_create_from_file(path.c_str());
+            hb_blob_t* blob = OpenBlob(path);
             if (hb_blob_get_length(blob) == 0) {
                 hb_blob_destroy(blob);
                 return nullptr;
