@@ -39,6 +39,7 @@
 #include "engine/platform/QuitSignal.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/UserFolders.h"
+#include "engine/platform/WindowPolicy.h"
 #include "engine/platform/WindowShortcuts.h"
 #include "engine/platform/WindowState.h"
 #include "engine/render/RenderSystem.h"
@@ -124,7 +125,7 @@ private:
     int framesInScene_ = 0;
 };
 
-// The XDG folders, or everything under --data-dir.
+// The XDG folders (a phone's app folder), or everything under --data-dir.
 rv::UserFolders Folders(const app::CommandLine& cl) { return rv::UserFolders::For(cl.dataDir); }
 
 // --help and --version print and end the run; any other command line runs the game.
@@ -166,6 +167,8 @@ std::optional<int> OpenWindow(const app::CommandLine& cl, const std::string& sta
     // --window wins over the size remembered from the last session.
     wo.width = cl.windowSet ? cl.windowWidth : remembered.width;
     wo.height = cl.windowSet ? cl.windowHeight : remembered.height;
+    // A phone's window: full screen in landscape (the hints must be in place before it opens).
+    if (rv::WindowPolicy::ApplyBeforeWindow().fullscreen) wo.fullscreen = true;
     std::string error;
     window = rv::Window::Open(wo, error);
     if (!window) {
@@ -186,7 +189,7 @@ std::optional<int> OpenWindow(const app::CommandLine& cl, const std::string& sta
 rv::EngineOptions EngineOptionsFor(const app::CommandLine& cl) {
     rv::EngineOptions opts;
     opts.headless = cl.headless;
-    opts.dataDir = cl.dataDir;
+    opts.dataDir = Folders(cl).data;  // on a phone its app folder, which the engine cannot know
     opts.seeded = cl.seed.has_value();
     opts.seed = cl.seed.value_or(0);
     return opts;
@@ -334,6 +337,10 @@ void RunFrames(const app::CommandLine& cl, rv::Engine& engine, const Systems& sy
     int trimKey = 0;
     rv::SceneManager::sceneLoaded.Subscribe(&trimKey,
                                             [&trimInFrames](const rv::Scene&) { trimInFrames = 90; });
+#if defined(__GLIBC__)
+    // Short of memory: what the caches just let go goes back to the system at once.
+    rv::AppEvents::OnLowMemory().Subscribe(&trimKey, [] { malloc_trim(0); });
+#endif
     while (!RunIsOver(cl, engine, *systems.runner, frame, elapsed)) {
         rv::PacedFrame paced{dt, true};
         if (!cl.headless)
@@ -348,6 +355,7 @@ void RunFrames(const app::CommandLine& cl, rv::Engine& engine, const Systems& sy
         trace.Frame(frame, tickStart);
     }
     rv::SceneManager::sceneLoaded.Unsubscribe(&trimKey);
+    rv::AppEvents::OnLowMemory().UnsubscribeAll(&trimKey);
 }
 
 // The window's size and full-screen choice for the next start, written only when changed.

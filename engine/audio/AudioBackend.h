@@ -35,6 +35,15 @@ public:
     // server stopped), or when another device became the system's default since this one
     // opened; the system then reopens the default device.
     virtual bool StillCurrent() { return true; }
+    // The app went to the background (true) or came back (false). A device that can stop
+    // mixing altogether does so and says true; the system pauses every voice either way.
+    virtual bool PauseDevice(bool paused) {
+        (void)paused;
+        return false;
+    }
+    // The system is short of memory: let go of what can be made again (the device's copies
+    // of sounds no voice is playing; they are handed over again when next played).
+    virtual void Trim() {}
 };
 
 }  // namespace rv

@@ -7,6 +7,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/audio/OpenALBackend.h"
+#include "engine/core/AppEvents.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/StateDump.h"
@@ -56,9 +57,13 @@ void AudioSystem::Init() {
     AudioListener::pause = false;
     AudioSource::ReleasedVoices().clear();
     StateDump::SetSection("masterVolume", [] { return nlohmann::json(AudioListener::volume); });
+    AppEvents::OnAppEvent().Subscribe(this, [this](const AppEvent& e) { OnAppEvent(e); });
+    AppEvents::OnLowMemory().Subscribe(this, [this] { backend_->Trim(); });
 }
 
 AudioSystem::~AudioSystem() {
+    AppEvents::OnAppEvent().UnsubscribeAll(this);
+    AppEvents::OnLowMemory().UnsubscribeAll(this);
     StateDump::RemoveSection("masterVolume");
     // Sources that outlive the system must not hand their stale voice ids to the next one.
     for (AudioSource* s : AudioSource::Enabled())
@@ -66,10 +71,35 @@ AudioSystem::~AudioSystem() {
     AudioSource::ReleasedVoices().clear();
 }
 
+// A foreground after a lifecycle background may come as a window event (reports are only
+// passed on when they change the state), so any foreground ends the suspension.
+void AudioSystem::OnAppEvent(const AppEvent& e) {
+    if (e.kind == AppEventKind::EnteredBackground && e.appLifecycle) Suspend();
+    else if (e.kind == AppEventKind::EnteredForeground) Resume();
+}
+
+void AudioSystem::Suspend() {
+    if (suspended_) return;
+    suspended_ = true;
+    // The voices pause now, not at the next frame: a phone's loop may not run again until the
+    // app is back, and a device that cannot stop would play on meanwhile.
+    HandOverVoices();
+    const bool device = backend_->PauseDevice(true);
+    Log::Info("Sound paused in the background{}", device ? " (device stopped)" : "");
+}
+
+void AudioSystem::Resume() {
+    if (!suspended_) return;
+    suspended_ = false;
+    backend_->PauseDevice(false);
+    Log::Info("Sound resumed");
+    // The next Render hands every voice its own pause state again.
+}
+
 // A device unplugged or a new default one: the voices move to a freshly opened device, each
 // from where it has got to. With none to open, the game plays on silently and tries again.
 void AudioSystem::WatchDevice() {
-    if (!opener_) return;
+    if (!opener_ || suspended_) return;
     untilCheck_ -= Time::UnscaledDeltaTime();
     if (untilCheck_ > 0) return;
     untilCheck_ = kCheckSeconds;
@@ -103,10 +133,16 @@ void AudioSystem::Render() {
     const std::vector<AudioSource*> sources = AudioSource::Enabled();
     std::vector<int> ended;
     const float dt = Time::DeltaTime();
-    for (AudioSource* s : sources) s->Advance(dt, ended);
+    // Sent away, every sound holds where it is (a phone's loop may still run for a moment).
+    if (!suspended_)
+        for (AudioSource* s : sources) s->Advance(dt, ended);
     for (int id : ended) backend_->Stop(id);
+    HandOverVoices();
+}
 
-    // Then what is heard: the listener's view of every voice, the cap by priority and
+void AudioSystem::HandOverVoices() {
+    const std::vector<AudioSource*> sources = AudioSource::Enabled();
+    // What is heard: the listener's view of every voice, the cap by priority and
     // loudness (a voice already heard keeps a small edge, so voices near the cap do not flicker).
     struct Candidate {
         AudioSource* source;
@@ -150,8 +186,8 @@ void AudioSystem::Render() {
         const float pitch = std::isfinite(c.source->pitch) ? std::clamp(c.source->pitch, 0.0f, 3.0f) : 1.0f;
         p.pitch = std::max(0.01f, pitch);
         p.loop = !v->oneShot && c.source->loop;
-        p.paused =
-            c.source->paused() || pitch <= 0 || (AudioListener::pause && !c.source->ignoreListenerPause);
+        p.paused = suspended_ || c.source->paused() || pitch <= 0 ||
+                   (AudioListener::pause && !c.source->ignoreListenerPause);
         const float blend =
             std::isfinite(c.source->spatialBlend) ? std::clamp(c.source->spatialBlend, 0.0f, 1.0f) : 0.0f;
         if (blend > 0 && c.source->gameObject())

@@ -3,6 +3,10 @@
 // Back ends: OpenAL Soft (the default device) or, headless or when no device opens, a null
 // back end; without a device the game plays silently and says so once in the log.
 // Also puts the master volume into the runner's dump ("masterVolume").
+// When the system sends the app away (a phone's home button, a call) every voice pauses and
+// the device stops mixing; they go on where they were when the app comes back. A desktop
+// window minimised by the player keeps playing. Short of memory, the device lets go of the
+// sounds no voice is playing.
 #pragma once
 #include <functional>
 #include <memory>
@@ -46,14 +50,24 @@ public:
 
     int reopens() const { return reopens_; }  // devices opened again after a loss or change
 
+    // Every voice paused (and the device stopped where it can be) until Resume. Both are
+    // called by the app events above; calling them again changes nothing.
+    void Suspend();
+    void Resume();
+    bool suspended() const { return suspended_; }
+
 private:
     void Init();
+    void OnAppEvent(const struct AppEvent& e);
+    // The listener's view of every voice, capped, handed to the back end.
+    void HandOverVoices();
     void WatchDevice();
     void Reopen();
     DeviceOpener opener_;
     bool silent_ = false;    // the opener found no device: the null back end stands in
     double untilCheck_ = 0;  // real seconds until the next look at the device
     int reopens_ = 0;
+    bool suspended_ = false;  // the app is in the background
     std::unique_ptr<AudioBackend> backend_;
     int maxVoices_ = 32;
     int audibleVoices_ = 0;

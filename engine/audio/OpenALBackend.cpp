@@ -2,6 +2,7 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/alext.h>
 
 #include <algorithm>
 #include <cmath>
@@ -44,6 +45,7 @@ bool OpenALBackend::Open(const std::string& deviceName, int maxVoices) {
     ALCdevice* dev = alcOpenDevice(deviceName.empty() ? nullptr : deviceName.c_str());
     if (!dev) return false;
     canAskConnected_ = alcIsExtensionPresent(dev, "ALC_EXT_disconnect");
+    canPauseDevice_ = alcIsExtensionPresent(dev, "ALC_SOFT_pause_device");
     ALCcontext* ctx = alcCreateContext(dev, nullptr);
     if (!ctx || !alcMakeContextCurrent(ctx)) {
         if (ctx) alcDestroyContext(ctx);
@@ -163,18 +165,46 @@ void OpenALBackend::Stop(int v) {
     held_[v] = nullptr;
 }
 
-void OpenALBackend::EndFrame() {
-    alGetError();  // errors were handled where they matter; keep the flag clear for the next frame
-    // Buffers of clips nobody holds any more are freed now and then.
-    if (++frame_ % 120 != 0) return;
+// A paused device stops its mixing thread: a phone in the background spends nothing on
+// sound. Without the extension the voices are only paused (the system does that anyway).
+bool OpenALBackend::PauseDevice(bool paused) {
+    if (!device_ || !canPauseDevice_) return false;
+    const char* name = paused ? "alcDevicePauseSOFT" : "alcDeviceResumeSOFT";
+    auto fn = reinterpret_cast<LPALCDEVICEPAUSESOFT>(alcGetProcAddress(Dev(device_), name));
+    if (!fn) return false;
+    fn(Dev(device_));
+    return true;
+}
+
+void OpenALBackend::FreeBuffers(bool alsoLiveClips) {
     for (auto it = buffers_.begin(); it != buffers_.end();) {
-        if (it->second.clip.expired()) {
+        const auto clip = it->second.clip.lock();
+        const bool playing = clip && std::find(held_.begin(), held_.end(), clip) != held_.end();
+        if (!clip || (alsoLiveClips && !playing)) {
             alDeleteBuffers(1, &it->second.id);
             it = buffers_.erase(it);
         } else {
             ++it;
         }
     }
+}
+
+// Buffers no voice plays go; their clips hand their samples over again when next played
+// (a cached sound reads its file again).
+void OpenALBackend::Trim() {
+    if (!context_) return;
+    alcMakeContextCurrent(Ctx(context_));
+    const size_t before = buffers_.size();
+    FreeBuffers(true);
+    alGetError();
+    Log::Info("Sound: low memory, {} of {} sound buffers let go", before - buffers_.size(), before);
+}
+
+void OpenALBackend::EndFrame() {
+    alGetError();  // errors were handled where they matter; keep the flag clear for the next frame
+    // Buffers of clips nobody holds any more are freed now and then.
+    if (++frame_ % 120 != 0) return;
+    FreeBuffers(false);
 }
 
 }  // namespace rv

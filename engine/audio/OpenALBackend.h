@@ -27,6 +27,8 @@ public:
     void EndFrame() override;
     int MaxVoices() const override { return static_cast<int>(sources_.size()); }
     bool StillCurrent() override;
+    bool PauseDevice(bool paused) override;
+    void Trim() override;
 
 private:
     struct Buffer {
@@ -34,6 +36,7 @@ private:
         unsigned int id = 0;
     };
     unsigned int BufferFor(const std::shared_ptr<AudioClip>& clip);
+    void FreeBuffers(bool alsoLiveClips);
     void Apply(unsigned int source, const VoiceParams& p);
 
     void* device_ = nullptr;   // ALCdevice*
@@ -42,6 +45,7 @@ private:
     std::string defaultAtOpen_;     // the system's default device when this one opened ("" unknown)
     bool followDefault_ = false;    // opened as the default device
     bool canAskConnected_ = false;  // ALC_EXT_disconnect
+    bool canPauseDevice_ = false;   // ALC_SOFT_pause_device
     std::vector<unsigned int> sources_;
     std::vector<bool> busy_;
     std::vector<bool> paused_;

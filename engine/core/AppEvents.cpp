@@ -22,6 +22,11 @@ Event<const AppEvent&>& AppEvents::OnAppEvent() {
     return e;
 }
 
+Event<>& AppEvents::OnLowMemory() {
+    static Event<> e;
+    return e;
+}
+
 const char* AppEvents::KindName(AppEventKind k) {
     switch (k) {
         case AppEventKind::FocusLost: return "focus lost";
@@ -30,6 +35,7 @@ const char* AppEvents::KindName(AppEventKind k) {
         case AppEventKind::EnteredForeground: return "foreground";
         case AppEventKind::DeviceAdded: return "device added";
         case AppEventKind::DeviceRemoved: return "device removed";
+        case AppEventKind::LowMemory: return "low memory";
     }
     return "?";
 }
@@ -58,6 +64,7 @@ void AppEvents::Report(const AppEvent& e) {
     EventLog::Record("app", text);
     Log::Info("app: {}", text);
     OnAppEvent().Raise(e);
+    if (e.kind == AppEventKind::LowMemory) OnLowMemory().Raise();
 }
 
 bool AppEvents::focused() { return S().focused; }

@@ -1,9 +1,10 @@
 // What happens to the application from outside the game: the window losing or gaining the
 // keyboard focus, the app going to the background (minimised, or a phone's home button)
-// and coming back, input devices plugged in or pulled out. The platform pump (or the
-// scenario runner, in a headless run) reports them here; the game listens through the one
-// static event. The last reported state is kept for anyone asking later (the frame pacer
-// sleeps while the app is in the background).
+// and coming back, input devices plugged in or pulled out, and the system running short of
+// memory. The platform pump (or the scenario runner, in a headless run) reports them here;
+// the game listens through the one static event, and caches that can give memory back
+// listen to OnLowMemory. The last reported state is kept for anyone asking later (the frame
+// pacer sleeps while the app is in the background).
 #pragma once
 #include <string>
 
@@ -17,7 +18,8 @@ enum class AppEventKind {
     EnteredBackground,
     EnteredForeground,
     DeviceAdded,
-    DeviceRemoved
+    DeviceRemoved,
+    LowMemory
 };
 
 struct AppEvent {
@@ -25,6 +27,10 @@ struct AppEvent {
     std::string device;    // device events: the device's name
     bool gamepad = false;  // device events: the device is a gamepad (not a plain joystick)
     int gamepadsLeft = 0;  // device events: gamepads connected after the change
+    // Background and foreground: the system sent the app away or brought it back (a phone's
+    // home button, a call; every background on a phone), not a desktop window minimised by
+    // the player. The sound stops only for these.
+    bool appLifecycle = false;
 };
 
 class AppEvents {
@@ -33,7 +39,12 @@ public:
     static Event<const AppEvent&>& OnAppEvent();
     // Records the state, logs an "app" event ("focus lost", "device removed: Pad 1", ...)
     // and raises OnAppEvent. A focus or background report that changes nothing is dropped.
+    // A low-memory report then calls every OnLowMemory listener as well.
     static void Report(const AppEvent& event);
+    // The system is short of memory (a phone about to end background apps): caches drop what
+    // they can make again. Listeners subscribe with their own address as the owner and
+    // unsubscribe before they go; they run on the main thread, at the start of a frame.
+    static Event<>& OnLowMemory();
 
     static bool focused();       // true until a focus loss is reported
     static bool inBackground();  // minimised / hidden / phone app in the background

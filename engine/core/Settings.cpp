@@ -11,8 +11,14 @@ SettingsStore& Settings::Store() {
 }
 
 std::string Settings::DefaultDataDir() {
-    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::string(x) + "/roadvane";
-    if (const char* h = std::getenv("HOME"); h && *h) return std::string(h) + "/.local/share/roadvane";
+    const char* x = std::getenv("XDG_DATA_HOME");
+    const char* h = std::getenv("HOME");
+    return DesktopDataDir(x ? x : "", h ? h : "");
+}
+
+std::string Settings::DesktopDataDir(const std::string& xdgDataHome, const std::string& home) {
+    if (!xdgDataHome.empty()) return xdgDataHome + "/roadvane";
+    if (!home.empty()) return home + "/.local/share/roadvane";
     return "./roadvane-data";
 }
 

@@ -24,8 +24,11 @@ public:
     static StoreResult Apply(const StoreTransaction& t) { return Store().Apply(t); }
     static bool HasKey(const std::string& key) { return Store().HasKey(key); }
     static void DeleteAll() { Store().DeleteAll(); }
-    // Default folder: $XDG_DATA_HOME/roadvane, else ~/.local/share/roadvane.
+    // The desktop's folder: $XDG_DATA_HOME/roadvane, else ~/.local/share/roadvane (a phone's
+    // is chosen by UserFolders, which hands it to the engine).
     static std::string DefaultDataDir();
+    // The same rule from the two variables' values ("" unset), else ./roadvane-data.
+    static std::string DesktopDataDir(const std::string& xdgDataHome, const std::string& home);
 };
 
 }  // namespace rv

@@ -168,10 +168,14 @@ int SdlInput::controllerCount() const {
 }
 bool SdlInput::hasAccelerometer() const { return devices_->accel != nullptr; }
 
-void SdlInput::Rumble(int ms) {
+int SdlInput::Rumble(int ms) {
+    int took = 0;
     for (auto& s : devices_->slots)
-        if (s.connected && s.pad)
-            SDL_GameControllerRumble(s.pad, 0xFFFF, 0xFFFF, static_cast<Uint32>(std::clamp(ms, 0, 5000)));
+        if (s.connected && s.pad &&
+            SDL_GameControllerRumble(s.pad, 0xFFFF, 0xFFFF, static_cast<Uint32>(std::clamp(ms, 0, 5000))) ==
+                0)
+            ++took;
+    return took;
 }
 
 void SdlInput::PublishNames() {

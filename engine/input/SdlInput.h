@@ -40,7 +40,7 @@ public:
     DeviceInput& device() { return device_; }
     int controllerCount() const;
     bool hasAccelerometer() const;
-    void Rumble(int milliseconds);
+    int Rumble(int milliseconds);  // returns the pads that took it
 
     // SDL key name to ours ("Escape", "LeftShift", "A", "0", "F12"); empty when not mapped.
     static std::string KeyName(int sdlKeycode);

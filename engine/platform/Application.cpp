@@ -12,7 +12,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/EventLog.h"
 #include "engine/core/Log.h"
-#include "engine/core/Settings.h"
 #include "engine/platform/NetworkProbe.h"
 #include "engine/platform/UrlPolicy.h"
 #include "engine/platform/UserFolders.h"
@@ -147,7 +146,7 @@ void Application::Quit() {
 
 std::string Application::persistentDataPath() {
     if (const Engine* e = Engine::Current()) return e->dataDir();
-    return Settings::DefaultDataDir();
+    return UserFolders::AppDataDir();
 }
 
 std::string Application::picturesPath() { return UserFolders::For(persistentDataPath()).pictures; }

@@ -7,16 +7,32 @@
 #include "engine/core/AppEvents.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Settings.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/SdlInput.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/Vibration.h"
 
 namespace rv {
 
 PlatformSystem::PlatformSystem() : input_(std::make_unique<SdlInput>()) {}
 
-PlatformSystem::~PlatformSystem() { input_->Close(); }
+PlatformSystem::~PlatformSystem() {
+    Vibration::Close();
+    input_->Close();
+}
+
+// A phone may end an app in the background without a word: whatever the disk refused so far
+// gets its try now. Every other write is committed already.
+void PlatformSystem::EnterBackground(bool appLifecycle) {
+    input_->device().ReleaseAll();
+    AppEvent e{AppEventKind::EnteredBackground};
+    e.appLifecycle = appLifecycle;
+    AppEvents::Report(e);
+    if (appLifecycle) Settings::Store().Flush();
+}
 
 void PlatformSystem::InitDevices() {
     input_->Open();
@@ -59,8 +75,8 @@ void PlatformSystem::HandleWindowEvent(int event) {
         case SDL_WINDOWEVENT_FOCUS_GAINED: AppEvents::Report({AppEventKind::FocusGained}); break;
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN:
-            input_->device().ReleaseAll();
-            AppEvents::Report({AppEventKind::EnteredBackground});
+            // On a phone a hidden window is the app sent away, whichever event comes first.
+            EnterBackground(Application::isMobilePlatform());
             break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SHOWN:
@@ -93,17 +109,25 @@ void PlatformSystem::BeginFrame() {
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
             case SDL_QUIT:
+                if (Engine* engine = Engine::Current()) engine->RequestQuit();
+                break;
             case SDL_APP_TERMINATING:
+                // The system ends the app: the process may be gone before the loop ends.
+                if (!Settings::Store().Flush())
+                    Log::Warn("app: ending with {} settings change(s) not saved",
+                              Settings::Store().pendingWrites());
                 if (Engine* engine = Engine::Current()) engine->RequestQuit();
                 break;
             case SDL_APP_WILLENTERBACKGROUND:
-                input_->device().ReleaseAll();
-                AppEvents::Report({AppEventKind::EnteredBackground});
-                break;
-            case SDL_APP_DIDENTERFOREGROUND:
-                AppEvents::Report({AppEventKind::EnteredForeground});
+            case SDL_APP_DIDENTERBACKGROUND: EnterBackground(true); break;
+            case SDL_APP_DIDENTERFOREGROUND: {
+                AppEvent fg{AppEventKind::EnteredForeground};
+                fg.appLifecycle = true;
+                AppEvents::Report(fg);
                 activity_ = true;
                 break;
+            }
+            case SDL_APP_LOWMEMORY: AppEvents::Report({AppEventKind::LowMemory}); break;
             case SDL_WINDOWEVENT: HandleWindowEvent(e.window.event); break;
             case SDL_MOUSEMOTION:
                 // Moving the mouse over a still picture changes nothing; dragging may.

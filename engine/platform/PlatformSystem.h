@@ -1,7 +1,9 @@
 // The SDL event pump: each frame starts the input frame, then drains SDL's queue into the
 // input state, the screen, the engine (quit) and the app events (focus, background,
-// devices). Without SDL video it only starts the input
-// frame, so it is safe in any host; the headless host need not add it at all.
+// devices, low memory). A phone's app lifecycle arrives here too: sent to the background,
+// the settings' refused writes get a last try; ended by the system, they are flushed before
+// the quit. Without SDL video it only starts the input frame, so it is safe in any host;
+// the headless host need not add it at all.
 #pragma once
 #include <memory>
 
@@ -29,6 +31,7 @@ private:
     void InitDevices();
     void RefreshScreen();
     void HandleWindowEvent(int event);
+    void EnterBackground(bool appLifecycle);
 
     std::unique_ptr<SdlInput> input_;
     bool videoReady_ = false;

@@ -7,6 +7,10 @@
 #include <iterator>
 #include <system_error>
 #include <vector>
+#if defined(__ANDROID__)
+#include <SDL.h>
+#include <SDL_system.h>
+#endif
 
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
@@ -45,10 +49,52 @@ std::vector<fs::path> FilesIn(const fs::path& dir, Keep keep) {
 
 }  // namespace
 
+std::string UserFolders::ChooseDataDir(const Facts& facts) {
+    if (!facts.phone) return Settings::DesktopDataDir(facts.xdgDataHome, facts.home);
+    for (std::string dir : {facts.internalStorage, facts.prefPath}) {
+        while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+        if (!dir.empty()) return dir;
+    }
+    return "./roadvane-data";
+}
+
+UserFolders::Facts UserFolders::PlatformFacts() {
+    Facts f;
+#if defined(__ANDROID__)
+    f.phone = true;
+    if (const char* internal = SDL_AndroidGetInternalStoragePath()) f.internalStorage = internal;
+    if (char* pref = SDL_GetPrefPath("Roadvane", "roadvane")) {
+        f.prefPath = pref;
+        SDL_free(pref);
+    }
+#else
+    if (const char* x = std::getenv("XDG_DATA_HOME")) f.xdgDataHome = x;
+    if (const char* h = std::getenv("HOME")) f.home = h;
+#endif
+    return f;
+}
+
+namespace {
+std::string DataDirOf(const UserFolders::Facts& facts) {
+    if (facts.phone && facts.internalStorage.empty() && facts.prefPath.empty()) {
+        static bool told = false;
+        if (!told)
+            Log::Warn("folders: the system gives the app no folder; progress is kept for this run only");
+        told = true;
+    }
+    return UserFolders::ChooseDataDir(facts);
+}
+}  // namespace
+
+std::string UserFolders::AppDataDir() { return DataDirOf(PlatformFacts()); }
+
 UserFolders UserFolders::For(const std::string& dataDir) {
     UserFolders f;
-    f.data = dataDir.empty() ? Settings::DefaultDataDir() : dataDir;
-    f.separate = f.data == Settings::DefaultDataDir();
+    const Facts facts = PlatformFacts();
+    const std::string appDir = DataDirOf(facts);
+    f.data = dataDir.empty() ? appDir : dataDir;
+    // A phone's folder holds everything, as a folder given by hand does.
+    f.separate = f.data == appDir && !facts.phone;
     if (f.separate) {
         f.config = BaseDir("XDG_CONFIG_HOME", ".config") + "/roadvane";
         f.cache = BaseDir("XDG_CACHE_HOME", ".cache") + "/roadvane";

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 
+#include "engine/core/AppEvents.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -54,6 +55,13 @@ void CarVisuals::AddBody(GameObject* body, const CarTuning& t) {
 
 void CarVisuals::AddWheel(GameObject* wheel, const CarTuning& t) {
     static std::map<std::pair<float, float>, std::shared_ptr<Mesh>> cache;
+    // Short of memory: wheel sizes no car shows any more go (made again when asked for).
+    static const bool listening =
+        (AppEvents::OnLowMemory().Subscribe(
+             &cache,
+             [] { std::erase_if(cache, [](const auto& entry) { return entry.second.use_count() == 1; }); }),
+         true);
+    (void)listening;
     const std::pair<float, float> key{t.wheelRadius, t.wheelRadius * 0.65f};
     auto& mesh = cache[key];
     if (!mesh) {

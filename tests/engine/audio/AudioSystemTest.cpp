@@ -12,6 +12,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/OpenALBackend.h"
 #include "engine/core/EventLog.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/StateDump.h"
@@ -190,4 +191,35 @@ TEST_F(AudioSystem, PositionalSourceIsQuieterBeyondItsMaxDistance) {
     EXPECT_LT(far, 0.25f * near);
     EXPECT_GT(far, 0.0f);
     EXPECT_LT(muted, 1e-4f);
+}
+
+// Short of memory the device lets go of the sounds no voice plays (read again when next
+// played); a playing sound keeps its copy. The device stops and starts again on request.
+TEST(OpenALDevice, LowMemoryLetsGoOfSoundsNoVoicePlays) {
+    rv::Log::SetQuiet(true);
+    rv::OpenALBackend al;
+    if (!al.Open("", 4)) GTEST_SKIP() << "no OpenAL device (ALSOFT_DRIVERS=null gives one)";
+    int hornReads = 0, coinReads = 0;
+    const auto lazy = [](const char* name, int& reads) {
+        return rv::AudioClip::CreateLazy(name, 1, 22050, 2205, [&reads] {
+            ++reads;
+            return std::vector<int16_t>(2205, 1000);
+        });
+    };
+    const auto horn = lazy("Horn", hornReads), coin = lazy("Coin", coinReads);
+    ASSERT_GE(al.Start(horn, 0, {}), 0);
+    const int shot = al.Start(coin, 0, {});
+    ASSERT_GE(shot, 0);
+    al.Stop(shot);
+    ASSERT_EQ(hornReads, 1);
+    ASSERT_EQ(coinReads, 1);
+    al.Trim();
+    ASSERT_GE(al.Start(horn, 0, {}), 0);
+    ASSERT_GE(al.Start(coin, 0, {}), 0);
+    EXPECT_EQ(hornReads, 1);  // still playing: kept
+    EXPECT_EQ(coinReads, 2);  // let go, handed over again
+    // OpenAL Soft (1.16 on) can stop its mixing altogether.
+    EXPECT_TRUE(al.PauseDevice(true));
+    EXPECT_TRUE(al.PauseDevice(false));
+    EXPECT_GE(al.Start(coin, 0, {}), 0);
 }

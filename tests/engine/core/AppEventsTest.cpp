@@ -30,4 +30,24 @@ TEST(AppEvents, OnlyChangesOfFocusAndBackgroundArePassedOnAndLogged) {
     EXPECT_EQ(logged, 2);
 }
 
+// Low memory is passed on every time, to the app event's listeners and to the caches'.
+TEST(AppEvents, LowMemoryIsNeverDroppedAndReachesTheCaches) {
+    rv::AppEvents::Reset();
+    rv::EventLog::Clear();
+    int events = 0, trims = 0, owner = 0;
+    rv::AppEvents::OnAppEvent().Subscribe(
+        &owner, [&](const rv::AppEvent& e) { events += e.kind == rv::AppEventKind::LowMemory; });
+    rv::AppEvents::OnLowMemory().Subscribe(&owner, [&] { ++trims; });
+    rv::AppEvents::Report({rv::AppEventKind::LowMemory});
+    rv::AppEvents::Report({rv::AppEventKind::EnteredBackground});
+    rv::AppEvents::Report({rv::AppEventKind::LowMemory});
+    rv::AppEvents::OnAppEvent().UnsubscribeAll(&owner);
+    rv::AppEvents::OnLowMemory().UnsubscribeAll(&owner);
+    rv::AppEvents::Report({rv::AppEventKind::LowMemory});
+    rv::AppEvents::Reset();
+    EXPECT_EQ(events, 2);
+    EXPECT_EQ(trims, 2);
+    EXPECT_EQ(rv::EventLog::Count("app", "low memory"), 3);
+}
+
 }  // namespace

@@ -1,6 +1,8 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "engine/platform/PlatformSystem.h"
+#include "engine/platform/WindowPolicy.h"
 #include "tests/engine/platform/PlatformFixture.h"
 
 namespace {
@@ -63,6 +65,22 @@ TEST_F(ScreenTest, PumpWithoutVideoOnlyStartsTheInputFrame) {
     EXPECT_FALSE(rv::Input::GetKeyDown("Space"));
     EXPECT_TRUE(rv::Input::GetKey("Space"));
     EXPECT_FALSE(engine->QuitRequested());
+}
+
+// A phone's window opens full screen in either landscape; a desktop's is left to the player
+// (and SDL's orientation hint untouched).
+TEST(WindowPolicy, APhoneIsFullScreenLandscapeAndADesktopUnchanged) {
+    const rv::WindowPolicy phone = rv::WindowPolicy::For(true);
+    EXPECT_EQ(phone.orientations, "LandscapeLeft LandscapeRight");
+    EXPECT_TRUE(phone.fullscreen);
+    const rv::WindowPolicy desktop = rv::WindowPolicy::For(false);
+    EXPECT_EQ(desktop.orientations, "");
+    EXPECT_FALSE(desktop.fullscreen);
+    const char* before = SDL_GetHint(SDL_HINT_ORIENTATIONS);
+    const std::string was = before ? before : "";
+    EXPECT_FALSE(rv::WindowPolicy::ApplyBeforeWindow().fullscreen);
+    const char* after = SDL_GetHint(SDL_HINT_ORIENTATIONS);
+    EXPECT_EQ(after ? after : "", was);
 }
 
 }  // namespace

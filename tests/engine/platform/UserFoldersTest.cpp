@@ -10,6 +10,7 @@
 #include <optional>
 #include <sstream>
 
+#include "engine/core/Settings.h"
 #include "engine/platform/UserFolders.h"
 
 namespace {
@@ -128,6 +129,36 @@ TEST_F(UserFoldersTest, ACopiedMoveKeepsTheBytesAndAFailedOneTheOriginal) {
             rv::UserFolders::MoveFile((home / "b.txt").string(), (home / "blocked/b.txt").string(), rename));
         EXPECT_EQ(Read(home / "b.txt"), "keep me");
     }
+}
+
+// The save's folder for what a platform answers: a phone's app folder, a desktop's folder of
+// every earlier version (a save there must never be left behind).
+TEST(UserFolders, TheDataFolderFollowsThePlatformsAnswers) {
+    using F = rv::UserFolders::Facts;
+    const std::string files = "/data/user/0/com.roadvane.game/files";
+    struct Case {
+        F facts;
+        std::string want;
+    };
+    const Case cases[] = {
+        {{.xdgDataHome = "/x/data", .home = "/home/p"}, "/x/data/roadvane"},
+        {{.home = "/home/p"}, "/home/p/.local/share/roadvane"},
+        {{}, "./roadvane-data"},
+        {{.phone = true, .internalStorage = files, .prefPath = files + "/", .home = "/home/p"}, files},
+        {{.phone = true, .prefPath = files + "/"}, files},
+        {{.phone = true, .xdgDataHome = "/x/data"}, "./roadvane-data"},  // a phone ignores XDG
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(rv::UserFolders::ChooseDataDir(c.facts), c.want)
+            << c.facts.phone << " '" << c.facts.internalStorage << "' '" << c.facts.prefPath << "'";
+}
+
+TEST_F(UserFoldersTest, TheDesktopKeepsItsFolderExactly) {
+    EXPECT_EQ(rv::UserFolders::AppDataDir(), rv::Settings::DefaultDataDir());
+    setenv("XDG_DATA_HOME", (home / "xdata").c_str(), 1);
+    EXPECT_EQ(rv::UserFolders::AppDataDir(), home.string() + "/xdata/roadvane");
+    EXPECT_EQ(rv::UserFolders::AppDataDir(), rv::Settings::DefaultDataDir());
+    EXPECT_TRUE(rv::UserFolders::For("").separate);
 }
 
 }  // namespace

@@ -10,4 +10,5 @@ list(APPEND KITS_TEST_SOURCES
   vehicle/CarControllerTest.cpp
   vehicle/DeterminismTest.cpp
 )
-list(APPEND KITS_TEST_SOURCES vehicle/BlobShadowTest.cpp vehicle/WheelModelPoseTest.cpp vehicle/CameraShakeTest.cpp vehicle/SteeringWheelModelTest.cpp)
+list(APPEND KITS_TEST_SOURCES vehicle/BlobShadowTest.cpp vehicle/WheelModelPoseTest.cpp vehicle/CameraShakeTest.cpp vehicle/SteeringWheelModelTest.cpp
+  vehicle/TrackVisualsTest.cpp)
