@@ -1,6 +1,7 @@
 // UI costs: shaping a mixed-script line, and collecting a menu-sized canvas's quads
 // (layout, hit-free draw pass, cached text) as the UI system does every frame, a hit test,
-// and a whole headless frame with a driving HUD.
+// a whole headless frame with a driving HUD, and a headless menu frame of big text on a
+// small and an 8K screen.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -15,6 +16,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/FontAtlas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -137,5 +139,46 @@ void BM_HeadlessFrameHud30NoRenderer(benchmark::State& state) {
     rv::Draw2DStore::Get().DropPending();
 }
 BENCHMARK(BM_HeadlessFrameHud30NoRenderer)->Unit(benchmark::kMicrosecond);
+
+// A headless frame of a menu's text: 60 labels at the main menu's sizes (a 110-unit title
+// down to 26-unit buttons) on a canvas scaled from 1280x720, on a screen of the width given
+// (16:9; 7680 is 8K, where the title is 660 px), one label (the coins) changing every frame.
+// The counters show the glyph pages held.
+void BM_HeadlessMenuTextFrame(benchmark::State& state) {
+    rv::Log::SetQuiet(true);
+    const int width = static_cast<int>(state.range(0));
+    rv::Engine engine(rv::EngineOptions{.memorySettings = true});
+    engine.AddSystem(std::make_unique<rv::ui::UiSystem>());
+    auto* render = static_cast<rv::RenderSystem*>(engine.AddSystem(std::make_unique<rv::RenderSystem>()));
+    render->SetHeadlessSize({width, width * 9 / 16});
+    rv::GameObject* root = rv::ui::RectTransform::CreateUiObject("MainMenu");
+    root->AddComponent<rv::ui::Canvas>()->scaleWithScreenSize = true;
+    const int sizes[] = {110, 90, 90, 64, 48, 46, 46, 46, 42, 42, 42, 42, 36, 32, 30, 30, 30, 28, 28, 28};
+    const char* words[] = {"ROADVANE", "PLAY",        "GARAGE",  "Settings", "Free coins", "Watch a video",
+                           "Highway",  "Zombie mode", "Parking", "Desert",   "Snow",       "Forest"};
+    rv::ui::Text* coins = nullptr;
+    for (int i = 0; i < 60; ++i) {
+        rv::GameObject* t =
+            rv::ui::RectTransform::CreateUiObject("Label" + std::to_string(i), root->transform());
+        const int size = i < 20 ? sizes[i] : (i % 2 ? 26 : 24);
+        t->GetComponent<rv::ui::RectTransform>()->SetBox({0, 0}, {20.f + (i % 4) * 310, 20.f + (i / 4) * 46},
+                                                         {300, static_cast<float>(size) * 1.4f});
+        auto* text = t->AddComponent<rv::ui::Text>();
+        text->fontSize = size;
+        text->text = words[i % 12];
+        if (i == 4) text->fontStyle = rv::ui::FontStyle::Bold, coins = text;
+    }
+    int frame = 0;
+    engine.Tick(1.0 / 60);
+    for (auto _ : state) {
+        coins->text = std::to_string(1000 + (++frame % 100));
+        engine.Tick(1.0 / 60);
+    }
+    rv::ui::FontAtlas& atlas = rv::ui::FontAtlas::Get();
+    state.counters["atlasPages"] = atlas.PageCount();
+    state.counters["atlasKiB"] = static_cast<double>(atlas.MemoryBytes() >> 10);
+    rv::Draw2DStore::Get().DropPending();
+}
+BENCHMARK(BM_HeadlessMenuTextFrame)->Arg(1280)->Arg(7680)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

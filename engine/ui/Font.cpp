@@ -364,7 +364,7 @@ void* Font::hbFont() const { return impl_->font; }
 
 GlyphBitmap Font::Rasterize(uint32_t glyph, int pixelSize) const {
     GlyphBitmap out;
-    pixelSize = std::clamp(pixelSize, 1, 512);
+    pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
     if (impl_->rasterSize != pixelSize) {
         if (FT_Set_Pixel_Sizes(impl_->ft, 0, static_cast<FT_UInt>(pixelSize)) != 0) return out;
         impl_->rasterSize = pixelSize;
@@ -378,9 +378,10 @@ GlyphBitmap Font::Rasterize(uint32_t glyph, int pixelSize) const {
     out.width = static_cast<int>(bm.width);
     out.height = static_cast<int>(bm.rows);
     out.alpha.resize(static_cast<size_t>(out.width) * out.height);
+    // Rows are copied whole: a big glyph is hundreds of thousands of bytes.
     for (int y = 0; y < out.height; ++y)
-        for (int x = 0; x < out.width; ++x)
-            out.alpha[static_cast<size_t>(y) * out.width + x] = bm.buffer[y * bm.pitch + x];
+        std::copy_n(bm.buffer + static_cast<ptrdiff_t>(y) * bm.pitch, out.width,
+                    out.alpha.begin() + static_cast<ptrdiff_t>(y) * out.width);
     return out;
 }
 

@@ -74,7 +74,10 @@ public:
     void* hbFont() const;
     // Start of the mapped font file this face reads (faces of one file share it).
     const void* fileData() const;
-    // Coverage bitmap of `glyph` at `pixelSize` (px per em).
+    // Largest size rasterised (px per em): the glyph atlas draws bigger text from it scaled
+    // (no menu comes near: its largest title on an 8K screen is 660 px).
+    static constexpr int kMaxPixelSize = 1024;
+    // Coverage bitmap of `glyph` at `pixelSize` (px per em, 1..kMaxPixelSize).
     GlyphBitmap Rasterize(uint32_t glyph, int pixelSize) const;
 
     struct Impl;  // the FreeType and HarfBuzz objects (Font.cpp)

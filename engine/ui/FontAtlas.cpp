@@ -1,9 +1,15 @@
-// Shelf packing: glyphs go left to right in rows as tall as the tallest glyph so far.
-// The page stores coverage only; the 2D pass samples it as white with that alpha, so a
-// text's colour is the quad's tint. A one-pixel gap keeps smooth sampling from bleeding between glyphs.
+// Shelf packing: glyphs go left to right in rows as tall as the tallest glyph so far, on the
+// first page with room. The pages store coverage only; the 2D pass samples them as white
+// with that alpha, so a text's colour is the quad's tint. A one-pixel gap keeps smooth
+// sampling from bleeding between glyphs.
+// Pages are reused whole, never glyph by glyph, and only when idle for a full frame: a
+// menu whose glyphs need more than the cap grows past it instead of rasterising its text
+// again every frame (a big screen's menu would otherwise spend its frames in FreeType).
 #include "engine/ui/FontAtlas.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 
 #include "engine/core/Log.h"
 #include "engine/ui/Font.h"
@@ -15,73 +21,205 @@ FontAtlas& FontAtlas::Get() {
     return atlas;
 }
 
-FontAtlas::FontAtlas(int pageSize)
-    : page_(std::make_shared<rv::Image>(std::max(64, pageSize), std::max(64, pageSize), 1)) {
+FontAtlas::FontAtlas(int pageSize, size_t memoryCap)
+    : pageSize_(std::max(64, pageSize)), memoryCap_(memoryCap) {
     Clear();
 }
 
 FontAtlas::~FontAtlas() = default;
 
 void FontAtlas::Clear() {
-    std::fill(page_->rgba.begin(), page_->rgba.end(), uint8_t{0});
+    for (int i = 0; i < static_cast<int>(pages_.size()); ++i) FreePage(i);
     glyphs_.clear();
-    penX_ = penY_ = 1;
-    rowHeight_ = 0;
-    dirty_ = true;
     ++generation_;
+    // A first page is always there to draw on (and to show, for a page that is asked for).
+    NewPage(pageSize_, pageSize_, false);
+}
+
+void FontAtlas::BeginFrame() { ++frame_; }
+
+void FontAtlas::SetMemoryCap(size_t bytes) { memoryCap_ = bytes; }
+
+int FontAtlas::PageCount() const {
+    return static_cast<int>(
+        std::count_if(pages_.begin(), pages_.end(), [](const Page& p) { return p.image; }));
+}
+
+size_t FontAtlas::MemoryBytes() const {
+    size_t bytes = 0;
+    for (const Page& p : pages_)
+        if (p.image) bytes += p.image->ByteSize();
+    return bytes;
+}
+
+const rv::Image& FontAtlas::page(int index) const {
+    static const rv::Image kNone;
+    if (index < 0 || index >= static_cast<int>(pages_.size()) || !pages_[index].image) return kNone;
+    return *pages_[index].image;
+}
+
+int FontAtlas::pageGeneration(int page) const {
+    return page >= 0 && page < static_cast<int>(pages_.size()) ? pages_[page].generation : -1;
+}
+
+bool FontAtlas::Touch(int page, int pageGeneration) {
+    if (page < 0 || page >= static_cast<int>(pages_.size())) return false;
+    Page& p = pages_[page];
+    if (!p.image || p.generation != pageGeneration) return false;
+    p.lastUsed = frame_;
+    return true;
+}
+
+TextureId FontAtlas::PageTexture(int page) const {
+    return page >= 0 && page < static_cast<int>(pages_.size()) ? pages_[page].texture : 0;
+}
+
+void FontAtlas::FreePage(int index) {
+    Page& p = pages_[index];
+    if (!p.image) return;
+    for (uint64_t key : p.keys) glyphs_.erase(key);
+    p.keys.clear();
+    p.keys.shrink_to_fit();
+    p.image.reset();
+    if (p.texture) Draw2D::ReleaseTexture(p.texture);
+    p.texture = 0;
+    p.dirty = false;
+    ++p.generation;  // texts that placed glyphs on it place them again
+}
+
+int FontAtlas::NewPage(int width, int height, bool single) {
+    int index = -1;
+    for (int i = 0; i < static_cast<int>(pages_.size()) && index < 0; ++i)
+        if (!pages_[i].image) index = i;
+    if (index < 0) {
+        if (static_cast<int>(pages_.size()) >= kMaxFontAtlasPages) return -1;
+        pages_.emplace_back();
+        index = static_cast<int>(pages_.size()) - 1;
+    }
+    Page& p = pages_[index];
+    p.image = std::make_shared<rv::Image>(width, height, 1);
+    p.penX = p.penY = 1;
+    p.rowHeight = 0;
+    p.single = single;
+    p.dirty = true;
+    p.lastUsed = frame_;
+    return index;
+}
+
+bool FontAtlas::ReclaimFor(size_t bytes) {
+    size_t used = MemoryBytes();
+    while (used + bytes > memoryCap_) {
+        // The page idle the longest, if one has been idle for a whole frame: a page the last
+        // frame drew from is likely drawn from again.
+        int oldest = -1;
+        for (int i = 0; i < static_cast<int>(pages_.size()); ++i) {
+            const Page& p = pages_[i];
+            if (p.image && p.lastUsed + 1 < frame_ && (oldest < 0 || p.lastUsed < pages_[oldest].lastUsed))
+                oldest = i;
+        }
+        if (oldest < 0) return false;
+        used -= pages_[oldest].image->ByteSize();
+        FreePage(oldest);
+    }
+    return true;
+}
+
+int FontAtlas::Place(int w, int h, glm::ivec2& at) {
+    for (int i = 0; i < static_cast<int>(pages_.size()); ++i) {
+        Page& p = pages_[i];
+        if (!p.image || p.single) continue;
+        int x = p.penX, y = p.penY, row = p.rowHeight;
+        if (x + w + 1 > p.image->width) x = 1, y += row + 1, row = 0;
+        if (x + w + 1 > p.image->width || y + h + 1 > p.image->height) continue;
+        at = {x, y};
+        p.penX = x + w + 1, p.penY = y, p.rowHeight = std::max(row, h);
+        return i;
+    }
+    // A glyph larger than a shared page has one to itself, just its size.
+    const bool single = w + 2 > pageSize_ || h + 2 > pageSize_;
+    const int pw = single ? w + 2 : pageSize_, ph = single ? h + 2 : pageSize_;
+    if (!ReclaimFor(static_cast<size_t>(pw) * ph) && (warnedFrame_ == 0 || warnedFrame_ + 600 < frame_)) {
+        warnedFrame_ = frame_;
+        Log::Info("FontAtlas: the glyphs drawn now need more than {} KiB; going over", memoryCap_ >> 10);
+    }
+    const int index = NewPage(pw, ph, single);
+    if (index < 0) return -1;
+    Page& p = pages_[index];
+    at = {1, 1};
+    p.penX = 1 + w + 1, p.rowHeight = h;
+    return index;
 }
 
 const AtlasGlyph* FontAtlas::Find(int fontId, uint32_t glyph, int pixelSize) {
-    pixelSize = std::clamp(pixelSize, 1, 512);
+    pixelSize = std::clamp(pixelSize, 1, 0xFFFF);
     const uint64_t key =
         (static_cast<uint64_t>(fontId & 0xFF) << 48) | (static_cast<uint64_t>(pixelSize) << 32) | glyph;
-    if (auto it = glyphs_.find(key); it != glyphs_.end()) return &it->second;
+    if (auto it = glyphs_.find(key); it != glyphs_.end()) {
+        if (it->second.page >= 0) pages_[it->second.page].lastUsed = frame_;
+        return &it->second;
+    }
     Font* font = Font::ById(fontId);
     if (!font) return nullptr;
-    GlyphBitmap bm = font->Rasterize(glyph, pixelSize);
+    const int raster = std::min(pixelSize, Font::kMaxPixelSize);
+    GlyphBitmap bm = font->Rasterize(glyph, raster);
     const int w = bm.width, h = bm.height;
-    if (w + 2 > page_->width || h + 2 > page_->height) {
-        Log::Warn("FontAtlas: glyph {} at {} px does not fit a {} px page", glyph, pixelSize, page_->width);
-        return &(glyphs_[key] = AtlasGlyph{});
-    }
-    if (penX_ + w + 1 > page_->width) {
-        penX_ = 1;
-        penY_ += rowHeight_ + 1;
-        rowHeight_ = 0;
-    }
-    if (penY_ + h + 1 > page_->height) {
-        // Full: start over; what is drawn from now on fills it again.
-        Log::Info("FontAtlas: page full ({} glyphs), clearing", glyphs_.size());
-        Clear();
-    }
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            page_->At(penX_ + x, penY_ + y)[0] = bm.alpha[static_cast<size_t>(y) * w + x];
     AtlasGlyph g;
-    g.size = {w, h};
-    g.bearing = {bm.left, bm.top};
-    const float pw = static_cast<float>(page_->width), ph = static_cast<float>(page_->height);
-    g.uv = {penX_ / pw, penY_ / ph, (penX_ + w) / pw, (penY_ + h) / ph};
-    penX_ += w + 1;
-    rowHeight_ = std::max(rowHeight_, h);
-    if (w > 0 && h > 0) dirty_ = true;
+    // Above the largest raster the glyph is drawn scaled up from it.
+    const float grow = static_cast<float>(pixelSize) / static_cast<float>(raster);
+    auto scaled = [grow](int v) { return static_cast<int>(std::lround(static_cast<float>(v) * grow)); };
+    g.size = {scaled(w), scaled(h)};
+    g.bearing = {scaled(bm.left), scaled(bm.top)};
+    if (w <= 0 || h <= 0) return &(glyphs_[key] = g);  // a space: nothing to store
+    glm::ivec2 at{0};
+    int index = Place(w, h, at);
+    if (index < 0) {
+        // Every page slot holds glyphs of this frame: start over; the UI system builds the
+        // frame again on the fresh pages.
+        Log::Info("FontAtlas: all {} pages in use ({} glyphs), clearing", kMaxFontAtlasPages, glyphs_.size());
+        Clear();
+        index = Place(w, h, at);
+        if (index < 0) return &(glyphs_[key] = AtlasGlyph{});
+    }
+    Page& p = pages_[index];
+    rv::Image& img = *p.image;
+    for (int y = 0; y < h; ++y)
+        std::memcpy(img.At(at.x, at.y + y), &bm.alpha[static_cast<size_t>(y) * w], static_cast<size_t>(w));
+    const float pw = static_cast<float>(img.width), ph = static_cast<float>(img.height);
+    g.uv = {at.x / pw, at.y / ph, (at.x + w) / pw, (at.y + h) / ph};
+    g.page = index;
+    p.keys.push_back(key);
+    p.dirty = true;
+    p.lastUsed = frame_;
     return &(glyphs_[key] = g);
 }
 
-TextureId FontAtlas::Upload() {
-    if (!dirty_) return texture_;
-    if (!hasTexture_) {
-        std::weak_ptr<rv::Image> page = page_;
-        texture_ = Draw2D::CreateLazyTexture({page_->width, page_->height}, [page] {
-            const std::shared_ptr<rv::Image> p = page.lock();
-            return p ? *p : rv::Image();
-        });
-        hasTexture_ = true;
-    } else {
-        Draw2D::RepaintTexture(texture_);
+size_t FontAtlas::Trim() {
+    size_t freed = 0;
+    for (int i = 0; i < static_cast<int>(pages_.size()); ++i) {
+        Page& p = pages_[i];
+        if (!p.image || p.lastUsed >= frame_) continue;
+        freed += p.image->ByteSize();
+        FreePage(i);
     }
-    dirty_ = false;
-    return texture_;
+    if (freed) Log::Info("FontAtlas: trimmed {} KiB of glyphs not drawn this frame", freed >> 10);
+    return freed;
+}
+
+TextureId FontAtlas::Upload() {
+    for (Page& p : pages_) {
+        if (!p.image || !p.dirty) continue;
+        if (!p.texture) {
+            std::weak_ptr<rv::Image> page = p.image;
+            p.texture = Draw2D::CreateLazyTexture({p.image->width, p.image->height}, [page] {
+                const std::shared_ptr<rv::Image> img = page.lock();
+                return img ? *img : rv::Image();
+            });
+        } else {
+            Draw2D::RepaintTexture(p.texture);
+        }
+        p.dirty = false;
+    }
+    return PageTexture(0);
 }
 
 }  // namespace rv::ui

@@ -108,11 +108,16 @@ void Text::Populate(UiMesh& out) const {
     const int col = a % 3, row = a / 3;  // 0 left/upper, 1 centre/middle, 2 right/lower
     FontAtlas& atlas = FontAtlas::Get();
     Glyphs& gc = glyphs_;
-    if (gc.stamp != cache_.stamp || gc.rect != rect || gc.alignment != a ||
-        gc.generation != atlas.generation()) {
+    bool placed = gc.stamp == cache_.stamp && gc.rect == rect && gc.alignment == a;
+    // The pages drawn from stay in the atlas while this text shows; one emptied since (an
+    // idle page reused, a trim) means placing the glyphs again.
+    for (size_t i = 0; placed && i < gc.pages.size(); ++i)
+        placed = atlas.Touch(gc.pages[i].page, gc.pages[i].generation);
+    if (!placed) {
         // Placing glyphs asks the atlas for each one; that is done again only when the
-        // layout, rect, alignment or atlas page changed.
+        // layout, rect, alignment or atlas pages changed.
         gc.boxes.clear();
+        gc.pages.clear();
         const float blockH = s.Height();
         float top = rect.y + rect.w;
         if (row == 1) top = rect.y + rect.w * 0.5f + blockH * 0.5f;
@@ -128,11 +133,15 @@ void Text::Populate(UiMesh& out) const {
                 gc.boxes.push_back({{x + g.x + static_cast<float>(ag->bearing.x),
                                      baseline + g.y + static_cast<float>(ag->bearing.y - ag->size.y)},
                                     glm::vec2(ag->size),
-                                    ag->uv});
+                                    ag->uv,
+                                    ag->page});
+                if (std::none_of(gc.pages.begin(), gc.pages.end(),
+                                 [&](const PageUse& u) { return u.page == ag->page; }))
+                    gc.pages.push_back({ag->page, atlas.pageGeneration(ag->page)});
             }
             baseline -= s.lineHeight;
         }
-        gc.stamp = cache_.stamp, gc.rect = rect, gc.alignment = a, gc.generation = atlas.generation();
+        gc.stamp = cache_.stamp, gc.rect = rect, gc.alignment = a;
     }
 
     const glm::vec4 main = FinalColor();
@@ -159,7 +168,7 @@ void Text::Populate(UiMesh& out) const {
                             b.size.x, b.size.y},
                            b.uv,
                            pass.color,
-                           kFontAtlasTexture,
+                           FontAtlasPageTexture(b.page),
                            0});
     }
 }

@@ -73,17 +73,22 @@ private:
         uint64_t stamp = 0;  // bumped on every new layout
     };
     // Glyph boxes of the layout placed in the rect (before any shadow or outline offset),
-    // for the layout stamp, rect, alignment and atlas page they were made for.
+    // for the layout stamp, rect, alignment and atlas pages they were made for.
     struct GlyphBox {
         glm::vec2 pos{0};  // px, not yet rounded
         glm::vec2 size{0};
         glm::vec4 uv{0};
+        int page = 0;  // atlas page
+    };
+    struct PageUse {
+        int page = 0, generation = 0;  // what the atlas page held when the boxes were made
     };
     struct Glyphs {
         uint64_t stamp = 0;
         glm::vec4 rect{-1};
-        int alignment = -1, generation = -1;
+        int alignment = -1;
         std::vector<GlyphBox> boxes;
+        std::vector<PageUse> pages;
     };
     mutable Cache cache_;
     mutable Glyphs glyphs_;

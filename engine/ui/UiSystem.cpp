@@ -56,15 +56,17 @@ void UiSystem::EndFixedSteps(float) {
 
 void UiSystem::Render() {
     FontAtlas& atlas = FontAtlas::Get();
+    atlas.BeginFrame();
     const int generation = atlas.generation();
     UiMesh& mesh = mesh_;  // kept between frames so its storage is reused
     Collect(mesh);
     // A page that filled up and was cleared part-way leaves early glyphs pointing at the old
     // page: build the frame once more on the fresh page.
     if (atlas.generation() != generation) Collect(mesh);
-    const TextureId atlasTexture = atlas.Upload();
+    atlas.Upload();
     for (const UiQuad& q : mesh) {
-        const TextureId tex = q.texture == kFontAtlasTexture ? atlasTexture : q.texture;
+        const TextureId tex =
+            IsFontAtlasTexture(q.texture) ? atlas.PageTexture(FontAtlasPageOf(q.texture)) : q.texture;
         if (q.rotation != 0) Draw2D::RotatedQuad(q.rect, q.rotation, q.uv, q.color, tex);
         else Draw2D::Quad(q.rect, q.uv, q.color, tex);
     }
