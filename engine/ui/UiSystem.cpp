@@ -5,6 +5,7 @@
 // checks them.
 #include "engine/ui/UiSystem.h"
 
+#include "engine/core/AppEvents.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/FontAtlas.h"
@@ -13,8 +14,11 @@
 
 namespace rv::ui {
 
-UiSystem::UiSystem() : events_(std::make_unique<EventSystem>()) {}
-UiSystem::~UiSystem() = default;
+UiSystem::UiSystem() : events_(std::make_unique<EventSystem>()) {
+    // Short of memory: glyph pages nothing drew this frame go; what is on screen stays.
+    AppEvents::OnLowMemory().Subscribe(this, [] { FontAtlas::Get().Trim(); });
+}
+UiSystem::~UiSystem() { AppEvents::OnLowMemory().UnsubscribeAll(this); }
 
 std::vector<Graphic*> UiSystem::GraphicsInDrawOrder() { return DrawList::Current(); }
 

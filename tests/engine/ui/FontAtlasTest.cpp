@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/AppEvents.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/FontAtlas.h"
 #include "engine/ui/Text.h"
@@ -162,3 +163,14 @@ TEST_F(FontAtlasTest, ATextWhosePageWasTrimmedPlacesItsGlyphsAgain) {
     EXPECT_EQ(glyphQuads(), shown);
 }
 }  // namespace
+
+TEST_F(FontAtlasTest, LowMemoryTrimsTheSharedAtlasWhileTheUiRuns) {
+    UiSystem ui;
+    FontAtlas& atlas = FontAtlas::Get();
+    atlas.BeginFrame();
+    ASSERT_NE(atlas.Find(latin->id(), Glyphs("Q")[0], 90), nullptr);
+    atlas.BeginFrame();  // a frame that draws nothing: every page is idle
+    ASSERT_GT(atlas.MemoryBytes(), 0u);
+    rv::AppEvents::OnLowMemory().Raise();
+    EXPECT_EQ(atlas.MemoryBytes(), 0u);
+}
