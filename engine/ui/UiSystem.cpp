@@ -5,6 +5,8 @@
 // checks them.
 #include "engine/ui/UiSystem.h"
 
+#include <cstdlib>
+
 #include "engine/ui/Canvas.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/FontAtlas.h"
@@ -13,7 +15,10 @@
 
 namespace rv::ui {
 
-UiSystem::UiSystem() : events_(std::make_unique<EventSystem>()) {}
+// ROADVANE_NO_UI=1 leaves the 2D layer out of the picture (the UI still runs and takes
+// input): the frame-time runs measure what the HUD costs with it.
+UiSystem::UiSystem()
+    : events_(std::make_unique<EventSystem>()), hidden_(std::getenv("ROADVANE_NO_UI") != nullptr) {}
 UiSystem::~UiSystem() = default;
 
 std::vector<Graphic*> UiSystem::GraphicsInDrawOrder() { return DrawList::Current(); }
@@ -55,6 +60,10 @@ void UiSystem::EndFixedSteps(float) {
 }
 
 void UiSystem::Render() {
+    if (hidden_) {
+        lastQuads_ = 0;
+        return;
+    }
     FontAtlas& atlas = FontAtlas::Get();
     const int generation = atlas.generation();
     UiMesh& mesh = mesh_;  // kept between frames so its storage is reused
