@@ -56,6 +56,7 @@ Environment:
   ALSOFT_DRIVERS    OpenAL Soft's output (null: silent)
   ROADVANE_GL_EGL   1: make the window's OpenGL ES context through EGL instead of GLX (X11)
   ROADVANE_TRACE_STARTUP  set: print when each start-up frame and scene build ends (stderr)
+  ROADVANE_NO_UI    set: draw no 2D layer (HUD, menus); for measuring what it costs
 
 Tuning files: --help tuning lists every one with its keys, defaults and ranges.
 

@@ -11,12 +11,15 @@
 #   REPEAT=1           rounds of every measurement (the table shows medians and ranges)
 #   RUN_SECONDS=10     length of each frame-rate run
 #   SCENES="Level1 Level2 Level3 Level4 ZombieMode"   scenes of the frame-rate runs
-#   ONLY="fps rss startup"                             which groups to measure
+#   ONLY="fps rss startup"                             which groups to measure (add "hud"
+#                      for the HUD's cost)
 #   QUALITY=4          the quality level every run is pinned to ("auto": the game chooses)
 #   OUT=DIR            keep every dump, log and the results there (default: a temporary
 #                      folder, removed at the end unless KEEP=1)
 # Figures:
 #   fps <scene> phone|vr   windowed frames / real seconds, autopilot, traffic, --max-fps 0
+#   hud Level1 on/off      Level1 phone frame ms with the 2D layer drawn and with
+#                          ROADVANE_NO_UI=1, and their difference: what the HUD costs
 #   rss after 10 s         VmRSS (and VmHWM, the peak) of Level1 phone play, 10 s after launch,
 #                          and the first round's resident memory by mapping (perf_smaps.py)
 #   first frame            launch to the end of the splash's first frame (warm: a run before
@@ -126,6 +129,24 @@ for round in $(seq "$REPEAT"); do
             record "$l" "fps $s $mode" "$($REPORT fps "$WORK/$n.json")"
         done
       done
+    done
+  fi
+  if [[ " $ONLY " == *" hud "* ]]; then
+    for i in "${!LABELS[@]}"; do
+      l=${LABELS[$i]}
+      for hud in on off; do
+        n="hud-$l-$hud-$round"
+        if [ $hud = off ]; then export ROADVANE_NO_UI=1; else unset ROADVANE_NO_UI; fi
+        run "$l" "${EXES[$i]}" "$n" --scene Level1 --set VrMode=i:0 --seconds "$RUN_SECONDS" --autopilot \
+          --max-fps 0 --dump "$WORK/$n.json" &&
+          ms=$(awk -v f="$($REPORT fps "$WORK/$n.json")" 'BEGIN {printf "%.2f", 1000 / f}') &&
+          record "$l" "hud Level1 phone frame, HUD $hud (ms)" "$ms" &&
+          if [ $hud = on ]; then ms_on=$ms; else ms_off=$ms; fi
+      done
+      unset ROADVANE_NO_UI
+      [ -n "${ms_on:-}" ] && [ -n "${ms_off:-}" ] &&
+        record "$l" "hud Level1 phone, HUD cost (ms)" "$(awk "BEGIN {printf \"%.2f\", $ms_on - $ms_off}")"
+      unset ms_on ms_off
     done
   fi
   if [[ " $ONLY " == *" rss "* ]]; then

@@ -2,6 +2,8 @@
 // with a log line and draw as plain white, so bad generated art cannot crash the upload.
 #include "engine/render/Draw2DStore.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 
 namespace rv {
@@ -102,6 +104,36 @@ const Image* Draw2DStore::Pixels(Texture& t) {
 
 void Draw2DStore::Uploaded(Texture& t) {
     if (t.paint) t.image = Image();
+}
+
+Draw2DStore::Texture::Hull Draw2DStore::HullOf(const Image& img) {
+    Texture::Hull h;
+    if (img.channels != 4 || img.width <= 0 || img.height <= 0) return h;
+    // A filtered sample mixes the texels around it, so each visible texel widens by one
+    // texel on every side; whatever lies outside all of them samples as exactly clear.
+    int x0 = img.width, y0 = img.height, x1 = -1, y1 = -1;
+    float sMin = 3, sMax = -3, dMin = 3, dMax = -3;
+    const float iw = 1.0f / static_cast<float>(img.width), ih = 1.0f / static_cast<float>(img.height);
+    for (int y = 0; y < img.height; ++y) {
+        const uint8_t* row = img.rgba.data() + static_cast<size_t>(y) * img.width * 4;
+        for (int x = 0; x < img.width; ++x) {
+            if (row[x * 4 + 3] == 0) continue;
+            x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+            const float ua = static_cast<float>(x - 1) * iw, ub = static_cast<float>(x + 2) * iw;
+            const float va = static_cast<float>(y - 1) * ih, vb = static_cast<float>(y + 2) * ih;
+            sMin = std::min(sMin, ua + va), sMax = std::max(sMax, ub + vb);
+            dMin = std::min(dMin, ua - vb), dMax = std::max(dMax, ub - va);
+        }
+    }
+    if (x1 < 0) {
+        h.clear = true;
+        return h;
+    }
+    h.box = {std::max(0.0f, static_cast<float>(x0 - 1) * iw), std::max(0.0f, static_cast<float>(y0 - 1) * ih),
+             std::min(1.0f, static_cast<float>(x1 + 2) * iw),
+             std::min(1.0f, static_cast<float>(y1 + 2) * ih)};
+    h.diagonals = {sMin, sMax, dMin, dMax};
+    return h;
 }
 
 size_t Draw2DStore::CpuBytes() const {

@@ -36,7 +36,20 @@ public:
         uint64_t generation = 0;  // context generation of glName
         bool dirty = true;
         int paints = 0;  // times the painter ran (a plain texture counts 1)
+        // Where a sample can be anything but clear, in uv (v0 = top), worked out at upload
+        // from the pixels: a box and four 45-degree corner cuts (u+v and u-v ranges). Quads
+        // are drawn clipped to it, so round art pays no blending for its clear corners.
+        // Unset for coverage pages (their quads are cut tight already) and white fallbacks.
+        struct Hull {
+            glm::vec4 box{0, 0, 1, 1};         // u0, v0, u1, v1
+            glm::vec4 diagonals{0, 2, -1, 1};  // min, max of u+v; min, max of u-v
+            bool clear = false;                // no texel can show: nothing to draw
+        };
+        bool hasHull = false;
+        Hull hull;
     };
+    // The hull of an RGBA picture (see Texture::Hull), allowing for bilinear filtering.
+    static Texture::Hull HullOf(const Image& rgba);
 
     static Draw2DStore& Get();
 

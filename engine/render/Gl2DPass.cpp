@@ -89,9 +89,56 @@ uint32_t Gl2DPass::Texture(TextureId id) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         t->dirty = false;
+        t->hasHull = px && px->channels == 4;
+        if (t->hasHull) t->hull = Draw2DStore::HullOf(*px);
         Draw2DStore::Uploaded(*t);
     }
     return t->glName;
+}
+
+bool Gl2DPass::Clip(Item& it, const glm::vec4& uv, const Draw2DStore::Texture::Hull& hull) {
+    if (hull.clear) return false;
+    // The quad in uv, cut by the hull's box and diagonals (Sutherland-Hodgman, convex in,
+    // convex out); then every corner mapped back to the screen by the quad's own affine map.
+    const float du = uv.z - uv.x, dv = uv.w - uv.y;
+    if (std::abs(du) < 1e-6f || std::abs(dv) < 1e-6f) return true;
+    const glm::vec2 lo = glm::min(glm::vec2(uv.x, uv.y), glm::vec2(uv.z, uv.w));
+    const glm::vec2 hi = glm::max(glm::vec2(uv.x, uv.y), glm::vec2(uv.z, uv.w));
+    const glm::vec4 b = hull.box;
+    const glm::vec4 d = hull.diagonals;
+    // Nothing to cut: the quad lies inside the hull's box and clear of every diagonal.
+    if (lo.x >= b.x && lo.y >= b.y && hi.x <= b.z && hi.y <= b.w && lo.x + lo.y >= d.x &&
+        hi.x + hi.y <= d.y && lo.x - hi.y >= d.z && hi.x - lo.y <= d.w)
+        return true;
+    // Half-planes a.u + b.v <= c.
+    const glm::vec3 planes[8] = {{-1, 0, -b.x},  {1, 0, b.z}, {0, -1, -b.y}, {0, 1, b.w},
+                                 {-1, -1, -d.x}, {1, 1, d.y}, {-1, 1, -d.z}, {1, -1, d.w}};
+    glm::vec2 poly[kMaxCorners + 8], next[kMaxCorners + 8];
+    int n = 4;
+    poly[0] = {uv.x, uv.w}, poly[1] = {uv.z, uv.w}, poly[2] = {uv.z, uv.y}, poly[3] = {uv.x, uv.y};
+    for (const glm::vec3& pl : planes) {
+        int m = 0;
+        for (int i = 0; i < n; ++i) {
+            const glm::vec2 a = poly[i], c = poly[(i + 1) % n];
+            const float fa = pl.x * a.x + pl.y * a.y - pl.z, fc = pl.x * c.x + pl.y * c.y - pl.z;
+            if (fa <= 0) next[m++] = a;
+            if ((fa < 0 && fc > 0) || (fa > 0 && fc < 0)) next[m++] = a + (c - a) * (fa / (fa - fc));
+        }
+        n = m;
+        if (n < 3) return false;
+        std::copy(next, next + n, poly);
+    }
+    // Eight half-planes cut a rectangle into at most eight corners.
+    if (n > kMaxCorners) return true;
+    const glm::vec2 origin = it.p[0], ex = it.p[1] - it.p[0],
+                    ey = it.p[3] - it.p[0];  // u right, v up the screen
+    for (int i = 0; i < n; ++i) {
+        const float s = (poly[i].x - uv.x) / du, t = (uv.w - poly[i].y) / dv;
+        it.p[i] = origin + ex * s + ey * t;
+        it.uv[i] = poly[i];
+    }
+    it.corners = n;
+    return true;
 }
 
 void Gl2DPass::Layer(std::vector<Item>& items) {
@@ -138,9 +185,12 @@ int Gl2DPass::Draw(const std::vector<Draw2DCommand>& commands, glm::ivec2 target
             if (steps.empty() || steps.back().kind != Step::Kind::Draw || steps.back().texture != it.texture)
                 steps.push_back(
                     {Step::Kind::Draw, glm::vec4(0), it.texture, static_cast<int>(verts.size()), 0});
-            const int order[6] = {0, 1, 2, 0, 2, 3};
-            for (int i : order) verts.push_back({it.p[i], it.uv[i], it.color});
-            steps.back().count += 6;
+            for (int i = 1; i + 1 < it.corners; ++i) {
+                verts.push_back({it.p[0], it.uv[0], it.color});
+                verts.push_back({it.p[i], it.uv[i], it.color});
+                verts.push_back({it.p[i + 1], it.uv[i + 1], it.color});
+            }
+            steps.back().count += 3 * (it.corners - 2);
         }
         quads += static_cast<int>(items.size());
         items.clear();
@@ -176,8 +226,14 @@ int Gl2DPass::Draw(const std::vector<Draw2DCommand>& commands, glm::ivec2 target
                 q = centre + glm::vec2(d.x * cs - d.y * sn, d.x * sn + d.y * cs);
             }
         }
-        it.lo = glm::min(glm::min(it.p[0], it.p[1]), glm::min(it.p[2], it.p[3]));
-        it.hi = glm::max(glm::max(it.p[0], it.p[1]), glm::max(it.p[2], it.p[3]));
+        // Clear parts of the picture (round buttons' corners, a pedal's sides) cost blending
+        // on every pixel and add nothing: the quad shrinks to where its texture can show.
+        if (const Draw2DStore::Texture* tex = c.texture ? Draw2DStore::Get().Find(c.texture) : nullptr;
+            tex && tex->hasHull && !Clip(it, c.uv, tex->hull))
+            continue;
+        it.lo = it.hi = it.p[0];
+        for (int i = 1; i < it.corners; ++i)
+            it.lo = glm::min(it.lo, it.p[i]), it.hi = glm::max(it.hi, it.p[i]);
         items.push_back(it);
     }
     flush();

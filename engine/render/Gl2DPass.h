@@ -35,9 +35,12 @@ private:
         uint32_t texture;  // GL name (draws)
         int first, count;  // vertices (draws)
     };
-    // One quad of a run between clip and viewport changes, before batching.
+    // One quad of a run between clip and viewport changes, before batching: its corners,
+    // or fewer pixels when the texture's hull cuts it (a convex polygon, drawn as a fan).
+    static constexpr int kMaxCorners = 8;
     struct Item {
-        glm::vec2 p[4], uv[4];
+        glm::vec2 p[kMaxCorners], uv[kMaxCorners];
+        int corners = 4;
         glm::vec4 color;
         glm::vec2 lo, hi;  // screen bounds (px)
         uint32_t texture;  // GL name
@@ -48,6 +51,8 @@ private:
     // together; past this many quads the run keeps its order (the test is quadratic).
     static constexpr size_t kMaxReordered = 1024;
     static void Layer(std::vector<Item>& items);
+    // Cuts `it` (a quad of uv rect `uv`) to the texture's hull; false: nothing of it shows.
+    static bool Clip(Item& it, const glm::vec4& uv, const Draw2DStore::Texture::Hull& hull);
     std::vector<Vertex> verts_;  // kept between frames so their storage is reused
     std::vector<Step> steps_;
     std::vector<Item> items_;

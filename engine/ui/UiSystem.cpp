@@ -5,6 +5,8 @@
 // checks them.
 #include "engine/ui/UiSystem.h"
 
+#include <cstdlib>
+
 #include "engine/core/AppEvents.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/DrawList.h"
@@ -14,7 +16,10 @@
 
 namespace rv::ui {
 
-UiSystem::UiSystem() : events_(std::make_unique<EventSystem>()) {
+// ROADVANE_NO_UI=1 leaves the 2D layer out of the picture (the UI still runs and takes
+// input): the frame-time runs measure what the HUD costs with it.
+UiSystem::UiSystem()
+    : events_(std::make_unique<EventSystem>()), hidden_(std::getenv("ROADVANE_NO_UI") != nullptr) {
     // Short of memory: glyph pages nothing drew this frame go; what is on screen stays.
     AppEvents::OnLowMemory().Subscribe(this, [] { FontAtlas::Get().Trim(); });
 }
@@ -59,6 +64,10 @@ void UiSystem::EndFixedSteps(float) {
 }
 
 void UiSystem::Render() {
+    if (hidden_) {
+        lastQuads_ = 0;
+        return;
+    }
     FontAtlas& atlas = FontAtlas::Get();
     atlas.BeginFrame();
     const int generation = atlas.generation();

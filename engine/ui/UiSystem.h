@@ -36,6 +36,7 @@ public:
 private:
     std::unique_ptr<EventSystem> events_;
     size_t lastQuads_ = 0;
+    bool hidden_ = false;  // ROADVANE_NO_UI: nothing submitted (frame-time measuring)
     UiMesh mesh_;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Draw2D.h"
+#include "engine/render/Draw2DStore.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/FontAtlas.h"
@@ -93,6 +94,50 @@ TEST(FontFiles, EachFileIsMappedOnceForAllItsFacesAndSizes) {
     }
 }
 
+// An RGBA picture of `size` whose texels inside `visible` (x0, y0, x1, y1, texels, rows from
+// the top) are opaque green and clear elsewhere.
+rv::Image GreenIn(glm::ivec2 size, glm::ivec4 visible) {
+    rv::Image img(size.x, size.y);
+    for (int y = visible.y; y < visible.w; ++y)
+        for (int x = visible.x; x < visible.z; ++x) img.At(x, y)[1] = 255, img.At(x, y)[3] = 255;
+    return img;
+}
+
+TEST(Draw2DHull, CoversEveryTexelAFilteredSampleCanSee) {
+    struct Case {
+        const char* what;
+        glm::ivec4 visible;
+        bool clear;
+        glm::vec4 box;
+    };
+    const Case cases[] = {
+        {"all clear", {0, 0, 0, 0}, true, {0, 0, 1, 1}},
+        {"one texel, widened one texel each way",
+         {4, 2, 5, 3},
+         false,
+         {3 / 16.f, 1 / 8.f, 6 / 16.f, 4 / 8.f}},
+        {"the right half", {8, 0, 16, 8}, false, {7 / 16.f, 0, 1, 1}},
+        {"all of it", {0, 0, 16, 8}, false, {0, 0, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto h = rv::Draw2DStore::HullOf(GreenIn({16, 8}, c.visible));
+        EXPECT_EQ(h.clear, c.clear);
+        if (c.clear) continue;
+        for (int i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(h.box[i], c.box[i]) << i;
+    }
+    // A disc: its corners fall outside the diagonals, its middle inside.
+    rv::Image disc(32, 32);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            if ((x - 15.5f) * (x - 15.5f) + (y - 15.5f) * (y - 15.5f) <= 15.5f * 15.5f)
+                disc.At(x, y)[3] = 255;
+    const auto d = rv::Draw2DStore::HullOf(disc);
+    EXPECT_GT(d.diagonals.x, 0.2f);  // u+v near 0: the top-left corner is cut
+    EXPECT_LT(d.diagonals.y, 1.8f);
+    EXPECT_LT(d.diagonals.x, 1.0f - 0.7071f + 0.1f);  // never into the disc
+}
+
 class Draw2DGlTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -170,6 +215,33 @@ TEST_F(Draw2DGlTest, QuadsThatOverlapNothingBetweenThemShareADrawAndOverlapsKeep
     EXPECT_EQ(px(45, 45), glm::ivec3(0, 0, 255));
     EXPECT_EQ(px(45, 5), glm::ivec3(0, 255, 0));
     rv::Draw2D::ReleaseTexture(g);
+}
+
+TEST_F(Draw2DGlTest, ClearPartsOfAPictureLeaveThePixelsUnderThemAsTheyWere) {
+    const rv::TextureId half = rv::Draw2D::CreateTexture(GreenIn({16, 16}, {8, 0, 16, 16}), true);
+    const rv::TextureId clear = rv::Draw2D::CreateTexture(GreenIn({16, 16}, {0, 0, 0, 0}), true);
+    const glm::vec4 grey{0.5f, 0.25f, 0.75f, 1};
+    rv::Draw2D::Quad({0, 0, 64, 64}, {0, 0, 1, 1}, grey);
+    rv::Draw2D::Quad({0, 0, 64, 32}, {0, 0, 1, 1}, glm::vec4(1), half);                  // green on the right
+    rv::Draw2D::RotatedQuad({0, 32, 64, 32}, 180.0f, {0, 0, 1, 1}, glm::vec4(1), half);  // green on the left
+    rv::Draw2D::Quad({0, 0, 64, 64}, {0, 0, 1, 1}, glm::vec4(1), clear);                 // nothing
+    rv::Image img = Frame();
+    ASSERT_FALSE(img.Empty());
+    EXPECT_EQ(rs->stats().quads2D, 3);  // the clear picture costs no pixels
+    auto px = [&](int x, int yFromBottom) {
+        const uint8_t* p = img.At(x, img.height - 1 - yFromBottom);
+        return glm::ivec3(p[0], p[1], p[2]);
+    };
+    const glm::ivec3 under = px(2, 2);  // the grey, nothing over it
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(under[i], glm::vec3(grey)[i] * 255.0f, 1.0f);
+    for (glm::ivec2 p : {glm::ivec2{20, 16}, {44, 48}, {62, 62}, {24, 50}, {40, 14}, {2, 62}}) {
+        const bool green = (p.y < 32) == (p.x >= 32);
+        SCOPED_TRACE(testing::Message() << p.x << "," << p.y);
+        if (green) EXPECT_EQ(px(p.x, p.y), glm::ivec3(0, 255, 0));
+        else EXPECT_EQ(px(p.x, p.y), under);
+    }
+    rv::Draw2D::ReleaseTexture(half);
+    rv::Draw2D::ReleaseTexture(clear);
 }
 
 }  // namespace
