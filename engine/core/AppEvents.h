@@ -6,6 +6,7 @@
 // listen to OnLowMemory. The last reported state is kept for anyone asking later (the frame
 // pacer sleeps while the app is in the background).
 #pragma once
+#include <set>
 #include <string>
 
 #include "engine/core/Event.h"
@@ -45,6 +46,17 @@ public:
     // they can make again. Listeners subscribe with their own address as the owner and
     // unsubscribe before they go; they run on the main thread, at the start of a frame.
     static Event<>& OnLowMemory();
+    // For a static cache of shared pointers that lives as long as the program: on a
+    // low-memory report the entries nobody else holds go (made again when next asked for).
+    // Call on every use; it subscribes once per cache.
+    template <class Map>
+    static void DropUnusedOnLowMemory(Map& cache) {
+        static std::set<const Map*> listening;  // per cache, not per cache type
+        if (!listening.insert(&cache).second) return;
+        OnLowMemory().Subscribe(&cache, [&cache] {
+            std::erase_if(cache, [](const auto& entry) { return entry.second.use_count() == 1; });
+        });
+    }
 
     static bool focused();       // true until a focus loss is reported
     static bool inBackground();  // minimised / hidden / phone app in the background

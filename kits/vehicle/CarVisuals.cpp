@@ -55,13 +55,8 @@ void CarVisuals::AddBody(GameObject* body, const CarTuning& t) {
 
 void CarVisuals::AddWheel(GameObject* wheel, const CarTuning& t) {
     static std::map<std::pair<float, float>, std::shared_ptr<Mesh>> cache;
-    // Short of memory: wheel sizes no car shows any more go (made again when asked for).
-    static const bool listening =
-        (AppEvents::OnLowMemory().Subscribe(
-             &cache,
-             [] { std::erase_if(cache, [](const auto& entry) { return entry.second.use_count() == 1; }); }),
-         true);
-    (void)listening;
+    // Short of memory: sizes nothing shows any more go.
+    AppEvents::DropUnusedOnLowMemory(cache);
     const std::pair<float, float> key{t.wheelRadius, t.wheelRadius * 0.65f};
     auto& mesh = cache[key];
     if (!mesh) {

@@ -24,13 +24,8 @@ using Key = std::tuple<int, float, float, float>;
 
 std::shared_ptr<Mesh>& Cached(const Key& k) {
     static std::map<Key, std::shared_ptr<Mesh>> cache;
-    // Short of memory: sizes no object shows any more go (they are made again when asked for).
-    static const bool listening =
-        (AppEvents::OnLowMemory().Subscribe(
-             &cache,
-             [] { std::erase_if(cache, [](const auto& entry) { return entry.second.use_count() == 1; }); }),
-         true);
-    (void)listening;
+    // Short of memory: sizes nothing shows any more go.
+    AppEvents::DropUnusedOnLowMemory(cache);
     return cache[k];
 }
 
