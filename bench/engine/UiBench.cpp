@@ -1,7 +1,8 @@
 // UI costs: shaping a mixed-script line, and collecting a menu-sized canvas's quads
 // (layout, hit-free draw pass, cached text) as the UI system does every frame, a hit test,
-// a whole headless frame with a driving HUD, and a headless menu frame of big text on a
-// small and an 8K screen.
+// a whole headless frame with a driving HUD, a headless menu frame of big text on a
+// small and an 8K screen, and baking a glyph's outline (what an outlined label pays once
+// per glyph, size and offset, to draw one outline quad instead of four).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -16,6 +17,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/FontAtlas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -180,5 +182,22 @@ void BM_HeadlessMenuTextFrame(benchmark::State& state) {
     rv::Draw2DStore::Get().DropPending();
 }
 BENCHMARK(BM_HeadlessMenuTextFrame)->Arg(1280)->Arg(7680)->Unit(benchmark::kMicrosecond);
+
+// The usual (1, -1) outline of a "W" at the pixel size given (a HUD label, a menu title).
+void BM_BakeGlyphOutline(benchmark::State& state) {
+    rv::ui::Font* font = rv::ui::Font::Get(rv::ui::FontFace::Latin);
+    if (!font) {
+        state.SkipWithError("no Latin font");
+        return;
+    }
+    const uint32_t glyph = rv::ui::TextShaper::ShapeLine("W", 20).glyphs.at(0).glyph;
+    const rv::ui::GlyphBitmap bm = font->Rasterize(glyph, static_cast<int>(state.range(0)));
+    const rv::ui::GlyphOutline outline;
+    int w = 0, h = 0, left = 0, top = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            rv::ui::FontAtlas::BakeOutline(bm.alpha.data(), bm.width, bm.height, outline, w, h, left, top));
+}
+BENCHMARK(BM_BakeGlyphOutline)->Arg(40)->Arg(160)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -77,7 +77,7 @@ TextureId FontAtlas::PageTexture(int page) const {
 void FontAtlas::FreePage(int index) {
     Page& p = pages_[index];
     if (!p.image) return;
-    for (uint64_t key : p.keys) glyphs_.erase(key);
+    for (const Key& key : p.keys) glyphs_.erase(key);
     p.keys.clear();
     p.keys.shrink_to_fit();
     p.image.reset();
@@ -152,8 +152,8 @@ int FontAtlas::Place(int w, int h, glm::ivec2& at) {
 
 const AtlasGlyph* FontAtlas::Find(int fontId, uint32_t glyph, int pixelSize) {
     pixelSize = std::clamp(pixelSize, 1, 0xFFFF);
-    const uint64_t key =
-        (static_cast<uint64_t>(fontId & 0xFF) << 48) | (static_cast<uint64_t>(pixelSize) << 32) | glyph;
+    const Key key{
+        (static_cast<uint64_t>(fontId & 0xFF) << 48) | (static_cast<uint64_t>(pixelSize) << 32) | glyph, 0};
     if (auto it = glyphs_.find(key); it != glyphs_.end()) {
         if (it->second.page >= 0) pages_[it->second.page].lastUsed = frame_;
         return &it->second;
@@ -169,6 +169,10 @@ const AtlasGlyph* FontAtlas::Find(int fontId, uint32_t glyph, int pixelSize) {
     auto scaled = [grow](int v) { return static_cast<int>(std::lround(static_cast<float>(v) * grow)); };
     g.size = {scaled(w), scaled(h)};
     g.bearing = {scaled(bm.left), scaled(bm.top)};
+    return Store(key, g, bm.alpha.data(), w, h);
+}
+
+const AtlasGlyph* FontAtlas::Store(const Key& key, AtlasGlyph g, const uint8_t* coverage, int w, int h) {
     if (w <= 0 || h <= 0) return &(glyphs_[key] = g);  // a space: nothing to store
     glm::ivec2 at{0};
     int index = Place(w, h, at);
@@ -183,7 +187,7 @@ const AtlasGlyph* FontAtlas::Find(int fontId, uint32_t glyph, int pixelSize) {
     Page& p = pages_[index];
     rv::Image& img = *p.image;
     for (int y = 0; y < h; ++y)
-        std::memcpy(img.At(at.x, at.y + y), &bm.alpha[static_cast<size_t>(y) * w], static_cast<size_t>(w));
+        std::memcpy(img.At(at.x, at.y + y), coverage + static_cast<size_t>(y) * w, static_cast<size_t>(w));
     const float pw = static_cast<float>(img.width), ph = static_cast<float>(img.height);
     g.uv = {at.x / pw, at.y / ph, (at.x + w) / pw, (at.y + h) / ph};
     g.page = index;
@@ -191,6 +195,73 @@ const AtlasGlyph* FontAtlas::Find(int fontId, uint32_t glyph, int pixelSize) {
     p.dirty = true;
     p.lastUsed = frame_;
     return &(glyphs_[key] = g);
+}
+
+std::vector<uint8_t> FontAtlas::BakeOutline(const uint8_t* coverage, int w, int h, const GlyphOutline& o,
+                                            int& outW, int& outH, int& left, int& top) {
+    const int x0 = std::min(o.right, o.left), x1 = std::max(o.right, o.left);
+    const int y0 = std::min(o.up, o.down), y1 = std::max(o.up, o.down);
+    outW = w + x1 - x0, outH = h + y1 - y0, left = x0, top = y1;
+    // Each copy blends a * c over what the ones before left: the four leave the background
+    // showing through prod(1 - a * c), so one copy at full alpha must cover 1 minus that.
+    const float a = std::clamp(o.alpha, 0.f, 1.f) / 255.f;
+    std::vector<float> clear(static_cast<size_t>(outW) * outH, 1.f);
+    const int xs[2] = {o.right, o.left}, ys[2] = {o.up, o.down};
+    for (int cy : ys)
+        for (int cx : xs) {
+            // The copy's row 0 lands y1 - cy rows down the box (rows run down, offsets up).
+            const int dx = cx - x0, dy = y1 - cy;
+            for (int y = 0; y < h; ++y) {
+                const uint8_t* src = coverage + static_cast<size_t>(y) * w;
+                float* dst = &clear[static_cast<size_t>(y + dy) * outW + dx];
+                for (int x = 0; x < w; ++x) dst[x] *= 1.f - a * static_cast<float>(src[x]);
+            }
+        }
+    std::vector<uint8_t> out(clear.size());
+    for (size_t i = 0; i < clear.size(); ++i)
+        out[i] = static_cast<uint8_t>(std::lround(std::clamp(1.f - clear[i], 0.f, 1.f) * 255.f));
+    return out;
+}
+
+const AtlasGlyph* FontAtlas::FindOutline(int fontId, uint32_t glyph, int pixelSize, const GlyphOutline& o) {
+    pixelSize = std::clamp(pixelSize, 1, 0xFFFF);
+    // A glyph scaled up from the largest raster is not drawn texel for pixel: its copies
+    // stay apart. So do offsets too far to key.
+    const int m = GlyphOutline::kMaxOffset;
+    if (pixelSize > Font::kMaxPixelSize || std::abs(o.right) > m || std::abs(o.left) > m ||
+        std::abs(o.up) > m || std::abs(o.down) > m)
+        return nullptr;
+    const int alpha = static_cast<int>(
+        std::lround(std::clamp(o.alpha, 0.f, 1.f) * static_cast<float>(GlyphOutline::kAlphaSteps)));
+    auto byte = [](int v) { return static_cast<uint64_t>(static_cast<uint8_t>(static_cast<int8_t>(v))); };
+    const uint64_t glyphKey =
+        (static_cast<uint64_t>(fontId & 0xFF) << 48) | (static_cast<uint64_t>(pixelSize) << 32) | glyph;
+    const Key key{glyphKey, (uint64_t{1} << 48) | (static_cast<uint64_t>(alpha) << 32) |
+                                (byte(o.right) << 24) | (byte(o.left) << 16) | (byte(o.up) << 8) |
+                                byte(o.down)};
+    if (auto it = glyphs_.find(key); it != glyphs_.end()) {
+        if (it->second.page >= 0) pages_[it->second.page].lastUsed = frame_;
+        return &it->second;
+    }
+    const AtlasGlyph* base = Find(fontId, glyph, pixelSize);
+    if (!base) return nullptr;
+    if (base->page < 0 || base->size.x <= 0 || base->size.y <= 0) return &(glyphs_[key] = AtlasGlyph{});
+    // The glyph's coverage, copied out: placing the outline may move or empty pages.
+    const int w = base->size.x, h = base->size.y;
+    const rv::Image& img = *pages_[base->page].image;
+    const int u = static_cast<int>(std::lround(base->uv.x * static_cast<float>(img.width)));
+    const int v = static_cast<int>(std::lround(base->uv.y * static_cast<float>(img.height)));
+    std::vector<uint8_t> coverage(static_cast<size_t>(w) * h);
+    for (int y = 0; y < h; ++y)
+        std::memcpy(&coverage[static_cast<size_t>(y) * w], img.At(u, v + y), static_cast<size_t>(w));
+    GlyphOutline q = o;
+    q.alpha = static_cast<float>(alpha) / static_cast<float>(GlyphOutline::kAlphaSteps);
+    AtlasGlyph g;
+    int bw = 0, bh = 0, left = 0, top = 0;
+    const std::vector<uint8_t> baked = BakeOutline(coverage.data(), w, h, q, bw, bh, left, top);
+    g.size = {bw, bh};
+    g.bearing = {base->bearing.x + left, base->bearing.y + top};
+    return Store(key, g, baked.data(), bw, bh);
 }
 
 size_t FontAtlas::Trim() {

@@ -108,7 +108,13 @@ void Text::Populate(UiMesh& out) const {
     const int col = a % 3, row = a / 3;  // 0 left/upper, 1 centre/middle, 2 right/lower
     FontAtlas& atlas = FontAtlas::Get();
     Glyphs& gc = glyphs_;
-    bool placed = gc.stamp == cache_.stamp && gc.rect == rect && gc.alignment == a;
+    // An outline is baked for its offsets and alpha; an invisible one is not drawn at all.
+    const float outlineAlpha = std::clamp(outlineColor.a, 0.f, 1.f);
+    const bool outlined = outline && outlineAlpha > 0.f;
+    const glm::vec2 od = outlined ? glm::abs(outlineDistance) * scale : glm::vec2(0);
+    bool placed = gc.stamp == cache_.stamp && gc.rect == rect && gc.alignment == a &&
+                  gc.outlined == outlined && gc.outlineOffset == od &&
+                  gc.outlineAlpha == (outlined ? outlineAlpha : -1.f);
     // The pages drawn from stay in the atlas while this text shows; one emptied since (an
     // idle page reused, a trim) means placing the glyphs again.
     for (size_t i = 0; placed && i < gc.pages.size(); ++i)
@@ -123,6 +129,11 @@ void Text::Populate(UiMesh& out) const {
         if (row == 1) top = rect.y + rect.w * 0.5f + blockH * 0.5f;
         if (row == 2) top = rect.y + blockH;
         float baseline = top - s.ascent;
+        auto usePage = [&](int page) {
+            if (std::none_of(gc.pages.begin(), gc.pages.end(),
+                             [&](const PageUse& u) { return u.page == page; }))
+                gc.pages.push_back({page, atlas.pageGeneration(page)});
+        };
         for (const ShapedLine& line : s.lines) {
             float x = rect.x;
             if (col == 1) x = rect.x + (rect.z - line.width) * 0.5f;
@@ -130,47 +141,71 @@ void Text::Populate(UiMesh& out) const {
             for (const ShapedGlyph& g : line.glyphs) {
                 const AtlasGlyph* ag = atlas.Find(g.font, g.glyph, px);
                 if (!ag || ag->size.x <= 0 || ag->size.y <= 0) continue;
-                gc.boxes.push_back({{x + g.x + static_cast<float>(ag->bearing.x),
-                                     baseline + g.y + static_cast<float>(ag->bearing.y - ag->size.y)},
-                                    glm::vec2(ag->size),
-                                    ag->uv,
-                                    ag->page});
-                if (std::none_of(gc.pages.begin(), gc.pages.end(),
-                                 [&](const PageUse& u) { return u.page == ag->page; }))
-                    gc.pages.push_back({ag->page, atlas.pageGeneration(ag->page)});
+                GlyphBox box{{x + g.x + static_cast<float>(ag->bearing.x),
+                              baseline + g.y + static_cast<float>(ag->bearing.y - ag->size.y)},
+                             glm::vec2(ag->size),
+                             ag->uv,
+                             ag->page};
+                usePage(ag->page);
+                if (outlined) {
+                    // The four copies land where their rounded positions put them, which for
+                    // a fractional offset is not the same for every glyph.
+                    const glm::vec2 at = glm::round(box.pos);
+                    GlyphOutline o;
+                    o.right = static_cast<int>(std::round(box.pos.x + od.x) - at.x);
+                    o.left = static_cast<int>(std::round(box.pos.x - od.x) - at.x);
+                    o.up = static_cast<int>(std::round(box.pos.y + od.y) - at.y);
+                    o.down = static_cast<int>(std::round(box.pos.y - od.y) - at.y);
+                    o.alpha = outlineAlpha;
+                    if (const AtlasGlyph* og = atlas.FindOutline(g.font, g.glyph, px, o);
+                        og && og->page >= 0) {
+                        box.outlinePos = at + glm::vec2(static_cast<float>(std::min(o.right, o.left)),
+                                                        static_cast<float>(std::min(o.up, o.down)));
+                        box.outlineSize = glm::vec2(og->size);
+                        box.outlineUv = og->uv;
+                        box.outlinePage = og->page;
+                        usePage(og->page);
+                    }
+                }
+                gc.boxes.push_back(box);
             }
             baseline -= s.lineHeight;
         }
         gc.stamp = cache_.stamp, gc.rect = rect, gc.alignment = a;
+        gc.outlined = outlined, gc.outlineOffset = od, gc.outlineAlpha = outlined ? outlineAlpha : -1.f;
     }
 
     const glm::vec4 main = FinalColor();
-    struct Pass {
-        glm::vec2 offset;
-        glm::vec4 color;
+    auto quad = [&out](glm::vec2 pos, glm::vec2 size, const glm::vec4& uv, const glm::vec4& color, int page) {
+        out.push_back({{pos.x, pos.y, size.x, size.y}, uv, color, FontAtlasPageTexture(page), 0});
     };
-    Pass passes[6];  // shadow, four outline offsets, the text itself
-    int passCount = 0;
-    if (shadow) passes[passCount++] = {shadowDistance * scale, shadowColor * glm::vec4(1, 1, 1, main.a)};
-    if (outline) {
-        const glm::vec2 d = glm::abs(outlineDistance) * scale;
+    auto copies = [&](glm::vec2 offset, const glm::vec4& color) {
+        for (const GlyphBox& b : gc.boxes) quad(glm::round(b.pos + offset), b.size, b.uv, color, b.page);
+    };
+    out.reserve(out.size() + gc.boxes.size() * (2 + (shadow ? 1 : 0)));
+    // Shadow, outline, then the text itself, each over every glyph, so no glyph's outline
+    // covers its neighbour.
+    if (shadow) copies(shadowDistance * scale, shadowColor * glm::vec4(1, 1, 1, main.a));
+    if (outlined) {
         const glm::vec4 oc = outlineColor * glm::vec4(1, 1, 1, main.a);
-        for (glm::vec2 o : {glm::vec2{d.x, d.y}, {-d.x, d.y}, {d.x, -d.y}, {-d.x, -d.y}})
-            passes[passCount++] = {o, oc};
+        // One baked quad per glyph stands for the four copies blended in the outline's alpha;
+        // a fading text blends them in less than that, so it draws the four as they are
+        // (and so does a glyph with no baked outline).
+        const bool baked = main.a >= 1.f;
+        const glm::vec2 offsets[4] = {{od.x, od.y}, {-od.x, od.y}, {od.x, -od.y}, {-od.x, -od.y}};
+        if (baked) {
+            for (const GlyphBox& b : gc.boxes) {
+                if (b.outlinePage >= 0) {
+                    quad(b.outlinePos, b.outlineSize, b.outlineUv, {oc.r, oc.g, oc.b, 1.f}, b.outlinePage);
+                } else {
+                    for (glm::vec2 o : offsets) quad(glm::round(b.pos + o), b.size, b.uv, oc, b.page);
+                }
+            }
+        } else {
+            for (glm::vec2 o : offsets) copies(o, oc);
+        }
     }
-    passes[passCount++] = {{0, 0}, main};
-
-    out.reserve(out.size() + gc.boxes.size() * static_cast<size_t>(passCount));
-    for (int p = 0; p < passCount; ++p) {
-        const Pass& pass = passes[p];
-        for (const GlyphBox& b : gc.boxes)
-            out.push_back({{std::round(b.pos.x + pass.offset.x), std::round(b.pos.y + pass.offset.y),
-                            b.size.x, b.size.y},
-                           b.uv,
-                           pass.color,
-                           FontAtlasPageTexture(b.page),
-                           0});
-    }
+    for (const GlyphBox& b : gc.boxes) quad(glm::round(b.pos), b.size, b.uv, main, b.page);
 }
 
 void Text::Describe(nlohmann::json& out) const {

@@ -79,6 +79,11 @@ private:
         glm::vec2 size{0};
         glm::vec4 uv{0};
         int page = 0;  // atlas page
+        // The outline baked in one quad (pos rounded already); page -1 when the glyph keeps
+        // four copies.
+        glm::vec2 outlinePos{0}, outlineSize{0};
+        glm::vec4 outlineUv{0};
+        int outlinePage = -1;
     };
     struct PageUse {
         int page = 0, generation = 0;  // what the atlas page held when the boxes were made
@@ -87,6 +92,10 @@ private:
         uint64_t stamp = 0;
         glm::vec4 rect{-1};
         int alignment = -1;
+        // The outline the boxes were baked for (offsets px, alpha); none when not outlined.
+        bool outlined = false;
+        glm::vec2 outlineOffset{0};
+        float outlineAlpha = -1;
         std::vector<GlyphBox> boxes;
         std::vector<PageUse> pages;
     };
