@@ -114,6 +114,10 @@ void GlRenderer::DrawFrame(glm::ivec2 size, glm::ivec2 screen, const std::vector
     look.renderScale = std::clamp(look.renderScale, 0.25f, 1.0f);
     look.msaaSamples = look.msaaSamples > 1 ? std::min(look.msaaSamples, MaxSamples()) : 0;
     if (look.msaaSamples < 2) look.msaaSamples = 0;
+    // A window frame without anti-aliasing lets the multisampled target go: at 1280x720 with
+    // 4 samples it holds ~30 MB, and the start-up screens draw at the highest level before
+    // the player's level is known, so a menu would otherwise carry it for good.
+    if (toWindow && look.msaaSamples == 0 && msaa_.fbo) FreeTarget(msaa_);
     if (toWindow && (look.renderScale < 0.999f || look.msaaSamples > 1))
         return DrawLookedFrame(size, screen, commands, stats, look);
     // Straight into the window's back buffer when it can: a full-screen copy per frame is
