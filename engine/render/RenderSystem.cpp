@@ -223,6 +223,7 @@ void RenderSystem::Render() {
             const bool flat = stats_.visibleRenderers == 0 && stats_.particles == 0;
             if ((flat || idle) && !redrawRequested_ && signature == lastSignature_) {
                 ++stats_.skippedFrames;
+                ++stillFrames_;
                 chained_ = false;
                 return;
             }
@@ -237,6 +238,7 @@ void RenderSystem::Render() {
         }
     }
     redrawRequested_ = false;
+    stillFrames_ = 0;
     DrawFrame(size, window_ != nullptr);
     if (window_) {
         lastCommands_ = Draw2DStore::Get().last();

@@ -102,6 +102,8 @@ public:
                                                 const std::vector<Draw2DCommand>& now, glm::ivec2 screen);
     // Window frames drawn only where they changed (see ChangedRect), since the start.
     long long partialFrames() const { return partialFrames_; }
+    // Window frames skipped in a row since the last drawn one (a still screen).
+    int stillFrames() const { return stillFrames_; }
 
 private:
     void DrawFrame(glm::ivec2 size, bool present);
@@ -122,6 +124,7 @@ private:
     uint64_t lastSceneSignature_ = 0;          // the same without the 2D commands
     std::vector<Draw2DCommand> lastCommands_;  // the 2D of the last drawn window frame
     long long partialFrames_ = 0;
+    int stillFrames_ = 0;
     struct Capture {
         std::string path;
         int superSize = 1;
