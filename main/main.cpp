@@ -80,6 +80,11 @@ int Fail(int code, const std::string& reason) {
 // Below this time scale the game counts as paused: the pacer idles (the pause panel sets
 // a time scale of 1e-5, not 0, so routines waiting on game time stay parked).
 constexpr float kIdleTimeScale = 0.01f;
+// A screen that has not changed for 10 frames (a still menu) ticks at most this often:
+// its logic was most of its CPU, and what next changes it (a blink, a picture moving on) is
+// drawn at most 1/30 s later. Input wakes the wait at once, and a drawn frame ends it.
+constexpr double kStillFps = 30;
+constexpr int kStillFramesBeforeSlowing = 10;
 
 // ROADVANE_TRACE_STARTUP=1: lines on stderr for the first 40 frames, each scene's first five
 // and any frame over 20 ms, until a driving scene has run five: when the frame ended, in ms
@@ -299,6 +304,7 @@ rv::PacedFrame PaceWindowFrame(const app::CommandLine& cl, rv::FramePacer& pacer
     double fps = target > 0 ? target : rv::Screen::currentResolution().refreshRate;
     // --max-fps 0: no wait between frames (a rate no frame reaches).
     if (cl.maxFps) fps = *cl.maxFps > 0 ? *cl.maxFps : 100000.0;
+    else if (render.stillFrames() >= kStillFramesBeforeSlowing) fps = std::min(fps, kStillFps);
     // A scene load moves on once a frame: its frames (a still loading screen) follow
     // one another without waiting for the display, so the next scene comes sooner.
     if (rv::SceneManager::LoadAdvancing()) fps = 100000.0;

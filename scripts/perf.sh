@@ -11,8 +11,8 @@
 #   REPEAT=1           rounds of every measurement (the table shows medians and ranges)
 #   RUN_SECONDS=10     length of each frame-rate run
 #   SCENES="Level1 Level2 Level3 Level4 ZombieMode"   scenes of the frame-rate runs
-#   ONLY="fps rss startup"                             which groups to measure (add "hud"
-#                      for the HUD's cost)
+#   ONLY="fps hud rss startup menu"                   which groups to measure
+#   MENU_SECONDS=30    length of the still-menu CPU sample (group "menu")
 #   QUALITY=4          the quality level every run is pinned to ("auto": the game chooses)
 #   OUT=DIR            keep every dump, log and the results there (default: a temporary
 #                      folder, removed at the end unless KEEP=1)
@@ -30,6 +30,12 @@
 #                          menus: the driving scene's build starts, its first frame starts,
 #                          that frame is drawn, and the first 0.25 s sample with the car moving
 #                          (after the 3-2-1-GO! countdown)
+#   menu idle CPU      (group "menu") the still main menu: launch, the promotion pop-up
+#                      closed at 1 s, then no input; the game's CPU (all its threads,
+#                      /proc/PID/stat utime + stime) from 8 s for MENU_SECONDS, as a share
+#                      of one core; with the menu's resident memory at the end: VmRSS,
+#                      RssAnon (anonymous pages, the heap included) and the anonymous maps
+#                      outside the heap (perf_smaps.py's "[anon]"), and the split by mapping
 # Sound is left as the environment has it: on a machine without a sound device the game plays
 # silently (ALSOFT_DRIVERS=null, a null sound device, adds OpenAL Soft's ~10 MB).
 # A wall time is when the game wrote a dump (its file's modification time); the dumps'
@@ -45,7 +51,7 @@ CORES=${CORES:-8,9}
 REPEAT=${REPEAT:-1}
 RUN_SECONDS=${RUN_SECONDS:-10}
 SCENES=${SCENES:-"Level1 Level2 Level3 Level4 ZombieMode"}
-ONLY=${ONLY:-"fps rss startup"}
+ONLY=${ONLY:-"fps hud rss startup menu"}
 REPORT="python3 $(pwd)/scripts/perf_report.py"
 
 for exe in "$A" ${B:+"$B"}; do
@@ -210,7 +216,41 @@ EOF
         record "$l" "play -> car moves (0.25 s steps) (s)" "$moves"
     done
   fi
+  if [[ " $ONLY " == *" menu "* ]]; then
+    menu_seconds=${MENU_SECONDS:-30}
+    echo '[{"at": 1.0, "click": "Btn_ClosePromo"}]' >"$WORK/menu-idle.json"
+    for i in "${!LABELS[@]}"; do
+      l=${LABELS[$i]}
+      n="menuidle-$l-$round"
+      RUN_BG=1 run "$l" "${EXES[$i]}" "$n" --script "$WORK/menu-idle.json" \
+        --seconds "$(awk "BEGIN {print $menu_seconds + 12}")"
+      # 8 s in: the menu is up, its start-up tweens are over and the scene's memory trimmed.
+      sleep "$(python3 -c "import time; print(max(0.0, $LAUNCH + 8.0 - time.time()))")"
+      t0=$(awk '{print $14 + $15}' "/proc/$PID/stat" 2>/dev/null); w0=$(date +%s.%N)
+      sleep "$menu_seconds"
+      t1=$(awk '{print $14 + $15}' "/proc/$PID/stat" 2>/dev/null); w1=$(date +%s.%N)
+      rss=$(awk '/^VmRSS:/ {print $2}' "/proc/$PID/status" 2>/dev/null)
+      anon=$(awk '/^RssAnon:/ {print $2}' "/proc/$PID/status" 2>/dev/null)
+      [ -n "$rss" ] && cp "/proc/$PID/smaps" "$WORK/$n.smaps" 2>/dev/null
+      if wait "$PID" && [ -n "$t0" ] && [ -n "$t1" ] && [ -n "$rss" ]; then
+        record "$l" "menu idle CPU (% of a core)" "$($REPORT cpu "$t0" "$w0" "$t1" "$w1")"
+        record "$l" "menu rss (MiB)" "$(awk "BEGIN {printf \"%.1f\", $rss / 1024}")"
+        record "$l" "menu anon, heap included (MiB)" "$(awk "BEGIN {printf \"%.1f\", $anon / 1024}")"
+        record "$l" "menu anon maps, no heap (MiB)" "$(python3 scripts/perf_smaps.py "$WORK/$n.smaps" --group '[anon]')"
+      else
+        echo "perf.sh: menu run $n failed" >&2; tail -5 "$WORK/$n.log" >&2; FAILED=1
+      fi
+    done
+  fi
 done
+if [[ " $ONLY " == *" menu "* ]]; then
+  for l in "${LABELS[@]}"; do
+    if [ -f "$WORK/menuidle-$l-1.smaps" ]; then
+      echo "Resident memory of $l in the still main menu, by mapping:"
+      python3 scripts/perf_smaps.py "$WORK/menuidle-$l-1.smaps" 8 | sed 's/^/  /'
+    fi
+  done
+fi
 if [[ " $ONLY " == *" rss "* ]]; then
   for l in "${LABELS[@]}"; do
     if [ -f "$WORK/rss-$l-1.smaps" ]; then

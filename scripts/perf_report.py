@@ -8,6 +8,9 @@
 #                                frame of "MainMenu" (scenes activate at the end of a frame)
 #   since LAUNCH DUMP            seconds from LAUNCH (epoch seconds) to the dump's writing
 #   play DIR                     the play-to-driving figures of a scripted menu run (below)
+#   cpu T0 W0 T1 W1              share of one core (%) between two samples of a process:
+#                                T = utime + stime of /proc/PID/stat (clock ticks, all its
+#                                threads), W = wall clock (epoch seconds)
 #   table RESULTS [A B]          the summary table of a results file (label, metric, value)
 # The play run leaves DIR/press.json (written on the frame of the press, before the click
 # is handled), DIR/at-*.json (every 0.25 s after it) and DIR/end.json.
@@ -118,6 +121,13 @@ def play(folder):
     return " ".join([fmt(t_act - w_press), fmt(t_first - w_press if t_first else None), fmt(drawn), moving])
 
 
+def cpu(t0, w0, t1, w1):
+    wall = float(w1) - float(w0)
+    if wall <= 0:
+        return "-"
+    return f"{100.0 * (int(t1) - int(t0)) / os.sysconf('SC_CLK_TCK') / wall:.2f}"
+
+
 def table(results, labels):
     rows = {}
     order = []
@@ -155,7 +165,7 @@ def table(results, labels):
         if len(labels) == 2 and meds[0] is not None and meds[1]:
             line += f"   {meds[0] / meds[1]:.2f}"
         print(line)
-    print("(medians; the range of the runs in brackets; times in seconds, memory in MiB)")
+    print("(medians; the range of the runs in brackets; times in seconds, memory in MiB, CPU in % of one core)")
 
 
 def main(argv):
@@ -173,6 +183,8 @@ def main(argv):
         print(since(args[0], args[1]))
     elif cmd == "play":
         print(play(args[0]))
+    elif cmd == "cpu":
+        print(cpu(*args[:4]))
     elif cmd == "table":
         table(args[0], args[1:])
     else:

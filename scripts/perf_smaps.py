@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 # Resident memory of a process by mapping, from /proc/PID/smaps (or a saved copy):
 #   python3 scripts/perf_smaps.py PID|FILE [TOP]
+#   python3 scripts/perf_smaps.py PID|FILE --group NAME    one line: NAME's resident MiB
 # Lines: resident MiB, then what holds it: a library or file by name, "[heap]" (malloc's
 # main arena: the game's own objects, Mesa's small allocations), "[anon]" (anonymous maps:
 # large malloc blocks, other threads' arenas, llvmpipe's buffers and JIT code), "[stack]".
@@ -36,6 +37,9 @@ def main(argv):
         print("usage: perf_smaps.py PID|FILE [TOP]", file=sys.stderr)
         return 2
     groups = read(argv[1])
+    if len(argv) > 3 and argv[2] == "--group":
+        print(f"{groups.get(argv[3], 0) / 1024:.1f}")
+        return 0
     top = int(argv[2]) if len(argv) > 2 else 15
     total = sum(groups.values())
     print(f"{total / 1024:8.1f} MiB resident in all")

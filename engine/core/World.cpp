@@ -150,6 +150,7 @@ void World::Sleep(GameObject* g) {
 }
 
 void World::OnComponentAdded(GameObject* g, Component* c) {
+    ++componentsAdded_;
     if (g->building_ || g->destroyPending_) return;
     if (g->activeInHierarchy()) EnableComponent(c);
 }

@@ -1,6 +1,7 @@
 // The set of live scene objects and the engine side of their lifecycle: who is awake,
 // enabled and started, the per-frame call lists, deferred destruction and scene membership.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -18,6 +19,9 @@ public:
     // Root objects in hierarchy order: the active scene's, then the keep-alive ones.
     std::vector<GameObject*> Roots() const;
     size_t ObjectCount() const { return objects_.size(); }
+    // Components added so far (never goes down): lets a pass over some kind of component keep
+    // its list between frames and look again only when something new may have come.
+    uint64_t componentsAdded() const { return componentsAdded_; }
 
     // Scene builds and Instantiate defer Awake/OnEnable until the new hierarchy is complete.
     void BeginBuild();
@@ -75,6 +79,7 @@ private:
     };
     std::vector<Delayed> delayed_;
     int buildDepth_ = 0;
+    uint64_t componentsAdded_ = 0;
     std::vector<Handle<GameObject>> built_;
     int activeSceneId_ = 1;
     int nextSceneId_ = 2;

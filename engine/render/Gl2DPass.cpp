@@ -251,19 +251,18 @@ int Gl2DPass::Draw(const std::vector<Draw2DCommand>& commands, glm::ivec2 target
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glDisable(GL_SCISSOR_TEST);
+    Scissor(glm::ivec4(0));
     glViewport(0, 0, target.x, target.y);
     glActiveTexture(GL_TEXTURE0);
     for (const Step& st : steps) {
         if (st.kind == Step::Kind::Clip) {
             if (st.rect.z <= 0 || st.rect.w <= 0) {
-                glDisable(GL_SCISSOR_TEST);
+                Scissor(glm::ivec4(0));
             } else {
-                glEnable(GL_SCISSOR_TEST);
-                glScissor(static_cast<GLint>(std::floor(st.rect.x * scale.x)),
-                          static_cast<GLint>(std::floor(st.rect.y * scale.y)),
-                          static_cast<GLsizei>(std::ceil(st.rect.z * scale.x)),
-                          static_cast<GLsizei>(std::ceil(st.rect.w * scale.y)));
+                Scissor({static_cast<int>(std::floor(st.rect.x * scale.x)),
+                         static_cast<int>(std::floor(st.rect.y * scale.y)),
+                         std::max(1, static_cast<int>(std::ceil(st.rect.z * scale.x))),
+                         std::max(1, static_cast<int>(std::ceil(st.rect.w * scale.y)))});
             }
         } else if (st.kind == Step::Kind::Viewport) {
             if (st.rect.z <= 0 || st.rect.w <= 0) glViewport(0, 0, target.x, target.y);
@@ -281,6 +280,24 @@ int Gl2DPass::Draw(const std::vector<Draw2DCommand>& commands, glm::ivec2 target
     glViewport(0, 0, target.x, target.y);
     glBindVertexArray(0);
     return calls;
+}
+
+void Gl2DPass::Scissor(glm::ivec4 r) const {
+    if (bound_.z <= 0) {
+        if (r.z <= 0) {
+            glDisable(GL_SCISSOR_TEST);
+        } else {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(r.x, r.y, r.z, r.w);
+        }
+        return;
+    }
+    if (r.z <= 0) r = bound_;
+    const glm::ivec2 lo = glm::max(glm::ivec2(r.x, r.y), glm::ivec2(bound_.x, bound_.y));
+    const glm::ivec2 hi =
+        glm::min(glm::ivec2(r.x + r.z, r.y + r.w), glm::ivec2(bound_.x + bound_.z, bound_.y + bound_.w));
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(lo.x, lo.y, std::max(0, hi.x - lo.x), std::max(0, hi.y - lo.y));
 }
 
 }  // namespace rv

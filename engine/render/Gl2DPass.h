@@ -20,6 +20,11 @@ public:
     // GL name of a Draw2D texture, uploaded on first use (0 = the white texture).
     uint32_t Texture(TextureId id);
     uint32_t white() const { return white_; }
+    // Limits the next draws to `bound` (target pixels, x, y, width, height, bottom-left
+    // origin): a frame redrawn only where it changed. Width 0 lifts the limit.
+    void SetBound(glm::ivec4 bound) { bound_ = bound; }
+    // Scissor to `r` within the bound (r's width 0: the bound alone, or no scissor).
+    void Scissor(glm::ivec4 r) const;
 
 private:
     struct Vertex {
@@ -57,6 +62,7 @@ private:
     std::vector<Step> steps_;
     std::vector<Item> items_;
 
+    glm::ivec4 bound_{0};
     GlProgram program_;
     uint32_t vao_ = 0, vbo_ = 0, white_ = 0;
 };

@@ -114,11 +114,21 @@ void GlRenderer::DrawFrame(glm::ivec2 size, glm::ivec2 screen, const std::vector
     look.renderScale = std::clamp(look.renderScale, 0.25f, 1.0f);
     look.msaaSamples = look.msaaSamples > 1 ? std::min(look.msaaSamples, MaxSamples()) : 0;
     if (look.msaaSamples < 2) look.msaaSamples = 0;
-    if (toWindow && (look.renderScale < 0.999f || look.msaaSamples > 1))
+    // A window frame without anti-aliasing lets the multisampled target go: at 1280x720 with
+    // 4 samples it holds ~30 MB, and the start-up screens draw at the highest level before
+    // the player's level is known, so a menu would otherwise carry it for good.
+    if (toWindow && look.msaaSamples == 0 && msaa_.fbo) FreeTarget(msaa_);
+    const glm::vec4 limit = limitNext_;
+    limitNext_ = glm::vec4(0);
+    lastPartial_ = false;
+    if (toWindow && (look.renderScale < 0.999f || look.msaaSamples > 1)) {
+        frameKept_ = false;
         return DrawLookedFrame(size, screen, commands, stats, look);
+    }
     // Straight into the window's back buffer when it can: a full-screen copy per frame is
     // a large share of a frame on software GL. Captures at another size, and headless
     // runs, use the offscreen target.
+    bool kept = false;
     if (toWindow && WindowHasDepth()) {
         windowTarget_.size = size;
         out_ = &windowTarget_;
@@ -126,12 +136,28 @@ void GlRenderer::DrawFrame(glm::ivec2 size, glm::ivec2 screen, const std::vector
         presented_ = false;
     } else {
         if (toWindow) drewToWindow_ = false;
+        kept = toWindow && frameKept_ && frame_.fbo && frame_.size == size;
         EnsureTarget(frame_, size);
         out_ = &frame_;
     }
+    // Only the changed part of a still screen (a blinking label) is drawn again over the
+    // kept picture; software GL pays for every pixel a frame covers.
+    bound_ = glm::ivec4(0);
+    if (kept && limit.z > 0 && limit.w > 0) {
+        const glm::vec2 scale = glm::vec2(size) / glm::vec2(glm::max(screen, glm::ivec2(1)));
+        const glm::ivec2 lo =
+            glm::max(glm::ivec2(glm::floor(glm::vec2(limit.x, limit.y) * scale)), glm::ivec2(0));
+        const glm::ivec2 hi =
+            glm::min(glm::ivec2(glm::ceil(glm::vec2(limit.x + limit.z, limit.y + limit.w) * scale)), size);
+        if (hi.x > lo.x && hi.y > lo.y) {
+            bound_ = {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+            lastPartial_ = true;
+        }
+    }
+    pass2D_.SetBound(bound_);
     glBindFramebuffer(GL_FRAMEBUFFER, out_->fbo);
     glViewport(0, 0, size.x, size.y);
-    glDisable(GL_SCISSOR_TEST);
+    Scissor(glm::ivec4(0));
     glDepthMask(GL_TRUE);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -140,6 +166,28 @@ void GlRenderer::DrawFrame(glm::ivec2 size, glm::ivec2 screen, const std::vector
     int quads = 0;
     stats.drawCalls += pass2D_.Draw(commands, size, screen, quads);
     stats.quads2D = quads;
+    bound_ = glm::ivec4(0);
+    pass2D_.SetBound(bound_);
+    glDisable(GL_SCISSOR_TEST);
+    frameKept_ = toWindow && out_ == &frame_;
+}
+
+void GlRenderer::Scissor(glm::ivec4 r) {
+    if (bound_.z <= 0) {
+        if (r.z <= 0) {
+            glDisable(GL_SCISSOR_TEST);
+        } else {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(r.x, r.y, r.z, r.w);
+        }
+        return;
+    }
+    if (r.z <= 0) r = bound_;
+    const glm::ivec2 lo = glm::max(glm::ivec2(r.x, r.y), glm::ivec2(bound_.x, bound_.y));
+    const glm::ivec2 hi =
+        glm::min(glm::ivec2(r.x + r.z, r.y + r.w), glm::ivec2(bound_.x + bound_.z, bound_.y + bound_.w));
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(lo.x, lo.y, std::max(0, hi.x - lo.x), std::max(0, hi.y - lo.y));
 }
 
 void GlRenderer::DrawLookedFrame(glm::ivec2 size, glm::ivec2 screen,
@@ -247,8 +295,7 @@ void GlRenderer::DrawView(const Eye* eyes, int count, RenderStats& stats) {
         Camera& cam = *eye.cam;
         const glm::ivec4 pr = eye.rect;
         glViewport(pr.x, pr.y, pr.z, pr.w);
-        glScissor(pr.x, pr.y, pr.z, pr.w);
-        glEnable(GL_SCISSOR_TEST);
+        Scissor(pr);
         glDepthMask(GL_TRUE);
         glBindBufferRange(GL_UNIFORM_BUFFER, kFrameBinding, frameUbo_, static_cast<GLintptr>(eye.block),
                           sizeof(FrameBlock));
@@ -278,7 +325,7 @@ void GlRenderer::DrawView(const Eye* eyes, int count, RenderStats& stats) {
             stats.particles += particles;
         }
         if (eye.lens) DrawLensMask(stats);
-        glDisable(GL_SCISSOR_TEST);
+        Scissor(glm::ivec4(0));
     }
 }
 

@@ -43,6 +43,13 @@ public:
     // `look` applies to window frames only; captures and headless frames are drawn plain.
     void DrawFrame(glm::ivec2 size, glm::ivec2 screen, const std::vector<Draw2DCommand>& commands,
                    RenderStats& stats, bool toWindow = false, FrameLook look = {});
+    // The next window frame may redraw only `rect` of the screen (x, y, width, height in
+    // the 2D commands' pixels, bottom-left origin; the caller vouches that nothing else
+    // changed). Taken when that frame goes, whole size, into the kept offscreen target that
+    // holds the last window frame; otherwise the frame is drawn whole.
+    void LimitNextFrameTo(glm::vec4 rect) { limitNext_ = rect; }
+    // Whether the last frame was drawn only in part (a limited one).
+    bool lastFramePartial() const { return lastPartial_; }
     // Samples the driver allows for a multisampled frame target (0 when none).
     int MaxSamples();
     // Copies the offscreen frame target to the default framebuffer of `windowSize` (no-op
@@ -122,6 +129,13 @@ private:
     Target* out_ = nullptr;     // where the current / last frame is drawn
     int windowDepthBits_ = -1;  // -1: not asked yet
     bool releaseMeshData_ = false;
+    // Scissor to `r` (pixels) within the frame's bound, or to the bound alone / none at all
+    // when r's width is 0; every scissor of a frame goes through here.
+    void Scissor(glm::ivec4 r);
+    glm::vec4 limitNext_{0};  // LimitNextFrameTo's rect (width 0: none)
+    glm::ivec4 bound_{0};     // this frame's redrawn part (width 0: all of it)
+    bool frameKept_ = false;  // frame_ holds the last window frame, whole
+    bool lastPartial_ = false;
     bool drewToWindow_ = false;  // the last window frame went straight into the back buffer
     bool presented_ = false;     // ... and has been presented since
     uint32_t frameUbo_ = 0, instanceVbo_ = 0, particleVao_ = 0, particleVbo_ = 0, emptyVao_ = 0;

@@ -103,29 +103,27 @@ glm::ivec2 GameSize(glm::ivec2 drawable) {
 
 // A fingerprint of what a frame without 3D content shows: the 2D commands, the texture
 // versions, the cameras' clears and matrices, the sky and the target size. Two equal
-// fingerprints draw the same picture (FNV-1a over the values, not the padded structs).
-static uint64_t FrameSignature(glm::ivec2 size) {
+// fingerprints draw the same picture (FNV-1a style over the values, a 64-bit word at a
+// time: each step is a bijection of the hash, so one changed value always changes it; a
+// still menu takes this every frame, over a thousand 2D commands).
+static uint64_t FrameSignature(glm::ivec2 size, bool withCommands = true) {
     uint64_t h = 1469598103934665603ull;
-    auto mix = [&h](const void* p, size_t n) {
-        const auto* b = static_cast<const unsigned char*>(p);
-        for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
-    };
+    auto i = [&h](int64_t v) { h = (h ^ static_cast<uint64_t>(v)) * 1099511628211ull; };
     // Values are compared to 1/1024 (of a pixel, a colour step, a matrix entry): a camera
     // easing at the pause time scale moves by far less and must not count as a change.
     auto f = [&](float v) {
-        const int64_t q =
-            std::isfinite(v) ? static_cast<int64_t>(std::llround(static_cast<double>(v) * 1024.0)) : 0;
-        mix(&q, sizeof q);
+        i(std::isfinite(v) ? static_cast<int64_t>(std::llround(static_cast<double>(v) * 1024.0)) : 0);
     };
     auto v3 = [&](const glm::vec3& v) { f(v.x), f(v.y), f(v.z); };
     auto v4 = [&](const glm::vec4& v) { f(v.x), f(v.y), f(v.z), f(v.w); };
-    auto i = [&](int64_t v) { mix(&v, sizeof v); };
     i(size.x), i(size.y);
     const Draw2DStore& store = Draw2DStore::Get();
     i(static_cast<int64_t>(store.version));
-    for (const Draw2DCommand& c : store.last()) {
-        i(static_cast<int64_t>(c.kind)), i(c.texture);
-        v4(c.rect), v4(c.uv), v4(c.color), f(c.degrees);
+    if (withCommands) {
+        for (const Draw2DCommand& c : store.last()) {
+            i(static_cast<int64_t>(c.kind)), i(c.texture);
+            v4(c.rect), v4(c.uv), v4(c.color), f(c.degrees);
+        }
     }
     for (Camera* cam : Camera::AllEnabled()) {
         i(static_cast<int64_t>(cam->clearFlags));
@@ -225,14 +223,67 @@ void RenderSystem::Render() {
             const bool flat = stats_.visibleRenderers == 0 && stats_.particles == 0;
             if ((flat || idle) && !redrawRequested_ && signature == lastSignature_) {
                 ++stats_.skippedFrames;
+                ++stillFrames_;
                 chained_ = false;
                 return;
             }
             lastSignature_ = signature;
+            // A flat picture whose cameras, sky, textures and size stand still changed only
+            // in its 2D: the renderer draws just that part again when it kept the last frame.
+            const uint64_t scene = FrameSignature(size, false);
+            if (flat && !redrawRequested_ && scene == lastSceneSignature_)
+                if (const auto rect = ChangedRect(lastCommands_, Draw2DStore::Get().last(), size))
+                    gl_->LimitNextFrameTo(*rect);
+            lastSceneSignature_ = scene;
         }
     }
     redrawRequested_ = false;
+    stillFrames_ = 0;
     DrawFrame(size, window_ != nullptr);
+    if (window_) {
+        lastCommands_ = Draw2DStore::Get().last();
+        if (gl_->lastFramePartial()) ++partialFrames_;
+    }
+}
+
+std::optional<glm::vec4> RenderSystem::ChangedRect(const std::vector<Draw2DCommand>& before,
+                                                   const std::vector<Draw2DCommand>& now, glm::ivec2 screen) {
+    auto same = [](const Draw2DCommand& a, const Draw2DCommand& b) {
+        return a.kind == b.kind && a.texture == b.texture && a.rect == b.rect && a.uv == b.uv &&
+               a.color == b.color && a.degrees == b.degrees;
+    };
+    // A viewport moves the quads after it into another frame of pixels.
+    for (const auto* list : {&before, &now})
+        for (const Draw2DCommand& c : *list)
+            if (c.kind == Draw2DCommand::Kind::Viewport) return std::nullopt;
+    const size_t n = std::min(before.size(), now.size());
+    size_t head = 0, tail = 0;
+    while (head < n && same(before[head], now[head])) ++head;
+    while (tail < n - head && same(before[before.size() - 1 - tail], now[now.size() - 1 - tail])) ++tail;
+    if (head == before.size() && head == now.size()) return std::nullopt;  // the change is elsewhere
+    glm::vec2 lo{1e30f}, hi{-1e30f};
+    for (const auto* list : {&before, &now}) {
+        for (size_t k = head; k < list->size() - tail; ++k) {
+            const Draw2DCommand& c = (*list)[k];
+            if (c.kind != Draw2DCommand::Kind::Quad) return std::nullopt;  // a clip changed
+            glm::vec2 a{c.rect.x, c.rect.y}, b{c.rect.x + c.rect.z, c.rect.y + c.rect.w};
+            if (c.degrees != 0.0f) {  // turned about its centre: the circle it sweeps
+                const glm::vec2 centre = (a + b) * 0.5f;
+                const float r = glm::length(glm::vec2(c.rect.z, c.rect.w)) * 0.5f;
+                a = centre - glm::vec2(r), b = centre + glm::vec2(r);
+            }
+            lo = glm::min(lo, glm::min(a, b)), hi = glm::max(hi, glm::max(a, b));
+        }
+    }
+    // Two pixels of room for filtering at the edges; off-screen parts cost nothing.
+    lo = glm::max(glm::floor(lo) - 2.0f, glm::vec2(0));
+    hi = glm::min(glm::ceil(hi) + 2.0f, glm::vec2(screen));
+    if (hi.x <= lo.x || hi.y <= lo.y) return std::nullopt;
+    const glm::vec2 extent = hi - lo;
+    // Past a third of the screen a whole frame costs about the same.
+    if (extent.x * extent.y > static_cast<float>(screen.x) * static_cast<float>(screen.y) / 3.0f)
+        return std::nullopt;
+    return glm::vec4(lo, extent);
 }
 
 void RenderSystem::DrawFrame(glm::ivec2 size, bool present) {

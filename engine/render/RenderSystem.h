@@ -11,12 +11,14 @@
 #include <functional>
 #include <glm/glm.hpp>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/System.h"
 #include "engine/platform/QualitySettings.h"
 #include "engine/platform/QualityTuner.h"
+#include "engine/render/Draw2DStore.h"
 #include "engine/render/Image.h"
 
 namespace rv {
@@ -93,6 +95,15 @@ public:
     // The next Render() draws even an unchanged flat picture (the window was exposed).
     void RequestRedraw() { redrawRequested_ = true; }
     static RenderSystem* Current();  // the engine's render system, or null
+    // Where `now` draws other pixels than `before` (x, y, width, height in the commands'
+    // pixels, bottom-left origin, a little padded), when that is a small part of `screen`
+    // and only quads changed; empty when the whole picture should be drawn again.
+    static std::optional<glm::vec4> ChangedRect(const std::vector<Draw2DCommand>& before,
+                                                const std::vector<Draw2DCommand>& now, glm::ivec2 screen);
+    // Window frames drawn only where they changed (see ChangedRect), since the start.
+    long long partialFrames() const { return partialFrames_; }
+    // Window frames skipped in a row since the last drawn one (a still screen).
+    int stillFrames() const { return stillFrames_; }
 
 private:
     void DrawFrame(glm::ivec2 size, bool present);
@@ -110,6 +121,10 @@ private:
     bool triedOffscreen_ = false;
     bool redrawRequested_ = true;
     uint64_t lastSignature_ = 0;
+    uint64_t lastSceneSignature_ = 0;          // the same without the 2D commands
+    std::vector<Draw2DCommand> lastCommands_;  // the 2D of the last drawn window frame
+    long long partialFrames_ = 0;
+    int stillFrames_ = 0;
     struct Capture {
         std::string path;
         int superSize = 1;

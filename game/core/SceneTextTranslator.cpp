@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameLanguages.h"
@@ -39,12 +40,31 @@ SceneTextTranslator* SceneTextTranslator::TagScene() {
 
 void SceneTextTranslator::LateUpdate() { TranslateAll(); }
 
-void SceneTextTranslator::TranslateAll() {
-    const std::string& lang = Localization::Language();
-    int translated = 0;
+void SceneTextTranslator::CollectTexts() {
+    rv::World& world = rv::World::Get();
+    if (world.componentsAdded() == collectedAt_ && world.activeSceneId() == collectedScene_) return;
+    collectedAt_ = world.componentsAdded();
+    collectedScene_ = world.activeSceneId();
+    texts_.clear();
+    std::unordered_map<const rv::ui::Text*, Entry> kept;
     for (rv::ui::Text* t : rv::GameObject::FindObjectsOfType<rv::ui::Text>(true)) {
         if (t->gameObject()->GetComponent<rv::loc::LocalizedText>()) continue;  // tagged by key
+        texts_.emplace_back(t);
+        // Gone texts' entries are dropped (a new text at the same address makes its own).
+        if (auto it = entries_.find(t); it != entries_.end()) kept.emplace(t, std::move(it->second));
+    }
+    entries_ = std::move(kept);
+}
+
+void SceneTextTranslator::TranslateAll() {
+    CollectTexts();
+    const std::string& lang = Localization::Language();
+    int translated = 0;
+    for (const rv::Handle<rv::ui::Text>& h : texts_) {
+        rv::ui::Text* t = h.Get();
+        if (!t) continue;
         Entry& e = entries_[t];
+        if (e.life != t->Life()) e = Entry{.life = t->Life()};
         if (t->text == e.shown && !e.key.empty() && e.language != lang) {
             t->SetText(Localization::Get(e.key));  // a language switch since the last pass
             if (e.oneLine) KeepOneLine(*t);

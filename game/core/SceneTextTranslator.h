@@ -4,10 +4,13 @@
 // current language instead, and follows later language switches. Texts with no such
 // English text (numbers, times, names) are left as they are.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Handle.h"
 
 namespace rv::ui {
 class Text;
@@ -33,7 +36,14 @@ private:
         std::string shown;     // what this translator last saw or wrote
         std::string language;  // language of `shown`
         bool oneLine = false;  // the English text fitted its rect on one line
+        rv::LifeToken life;    // the text's own: a new text at a gone one's address starts afresh
     };
+    // The scene's untagged texts, looked for again only when components were added or the
+    // active scene changed: walking every object each frame was most of a still menu's time.
+    void CollectTexts();
+    std::vector<rv::Handle<rv::ui::Text>> texts_;
+    uint64_t collectedAt_ = UINT64_MAX;  // World::componentsAdded() when texts_ was made
+    int collectedScene_ = -1;
     std::unordered_map<const rv::ui::Text*, Entry> entries_;
     int translated_ = 0;  // texts currently shown translated through a key
 };

@@ -96,6 +96,71 @@ TEST(RenderSystemHeadless, FrameTimesGiveTheMeanAndThe95thPercentile) {
     EXPECT_FALSE(rs->qualityTuning());
 }
 
+TEST(RenderSystemHeadless, ChangedRectCoversWhatChangedOrAsksForTheWholeFrame) {
+    using Cmd = rv::Draw2DCommand;
+    auto quad = [](float x, float y, float w, float h, float degrees = 0) {
+        Cmd c;
+        c.rect = {x, y, w, h};
+        c.degrees = degrees;
+        return c;
+    };
+    auto clip = [](float x, float y, float w, float h) {
+        Cmd c;
+        c.kind = Cmd::Kind::Clip;
+        c.rect = {x, y, w, h};
+        return c;
+    };
+    Cmd viewport;
+    viewport.kind = Cmd::Kind::Viewport;
+    const Cmd background = quad(0, 0, 1280, 720), badge = quad(370, 640, 80, 40);
+    Cmd badgeDim = badge;
+    badgeDim.color = {1, 1, 1, 0.5f};
+    const glm::ivec2 screen{1280, 720};
+    struct Case {
+        const char* what;
+        std::vector<Cmd> before, now;
+        std::optional<glm::vec4> rect;
+    };
+    const Case cases[] = {
+        {"a label shown",
+         {background, quad(10, 10, 50, 50)},
+         {background, badge, quad(10, 10, 50, 50)},
+         glm::vec4(368, 638, 84, 44)},
+        {"a label hidden",
+         {background, badge, quad(10, 10, 50, 50)},
+         {background, quad(10, 10, 50, 50)},
+         glm::vec4(368, 638, 84, 44)},
+        {"a colour changed", {background, badge}, {background, badgeDim}, glm::vec4(368, 638, 84, 44)},
+        {"a picture moved: old and new places",
+         {background, quad(0, 0, 10, 10)},
+         {background, quad(20, 0, 10, 10)},
+         glm::vec4(0, 0, 32, 12)},
+        {"turned: the circle it sweeps",
+         {background, quad(100, 100, 60, 80)},
+         {background, quad(100, 100, 60, 80, 30)},
+         glm::vec4(78, 88, 104, 104)},
+        {"clamped to the screen",
+         {background},
+         {background, quad(1270, 710, 40, 40)},
+         glm::vec4(1268, 708, 12, 12)},
+        {"a clip changed",
+         {background, clip(0, 0, 100, 100), badge},
+         {background, clip(0, 0, 90, 100), badge},
+         std::nullopt},
+        {"a viewport anywhere", {viewport, background, badge}, {viewport, background}, std::nullopt},
+        {"most of the screen", {background}, {background, quad(0, 0, 1000, 600)}, std::nullopt},
+        {"nothing changed", {background, badge}, {background, badge}, std::nullopt},
+        {"only off the screen", {background}, {background, quad(-100, -100, 20, 20)}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const std::optional<glm::vec4> got = rv::RenderSystem::ChangedRect(c.before, c.now, screen);
+        ASSERT_EQ(got.has_value(), c.rect.has_value()) << c.what;
+        if (got) {
+            EXPECT_EQ(*got, *c.rect) << c.what;
+        }
+    }
+}
+
 TEST_F(RenderSystemTest, TwoEyeCamerasEachDrawIntoTheirHalf) {
     rv::Camera* left = rvtest::AddCamera("Left", {0, 0, -5}, {0, 0, 0.5f, 1});
     rv::Camera* right = rvtest::AddCamera("Right", {0, 0, -5}, {0.5f, 0, 0.5f, 1});

@@ -87,6 +87,19 @@ TEST_F(MenuTextsTest, TheCitysTextsFollowTheStoredLanguageAndALaterSwitch) {
     title->SetText("RESUME");
     Frames(1);
     EXPECT_EQ(title->text, "再開");
+    // A text made after the scene was built is found on the next pass, and one made where a
+    // gone one lived starts afresh.
+    rv::GameObject* made = rv::GameObject::Create("Made", pause->transform());
+    auto* later = made->AddComponent<rv::ui::Text>();
+    later->SetText("RESUME");
+    Frames(1);
+    EXPECT_EQ(later->text, "再開");
+    rv::GameObject::Destroy(made);
+    Frames(1);
+    auto* again = rv::GameObject::Create("Again", pause->transform())->AddComponent<rv::ui::Text>();
+    again->SetText("RESUME");
+    Frames(1);
+    EXPECT_EQ(again->text, "再開");
 }
 
 TEST_F(MenuTextsTest, TheFirstStartOnAGermanDeviceIsGermanAndADutchOneEnglish) {
