@@ -11,7 +11,8 @@
 #   REPEAT=1           rounds of every measurement (the table shows medians and ranges)
 #   RUN_SECONDS=10     length of each frame-rate run
 #   SCENES="Level1 Level2 Level3 Level4 ZombieMode"   scenes of the frame-rate runs
-#   ONLY="fps hud rss startup menu"                   which groups to measure
+#   ONLY="fps hud rss startup menu text"              which groups to measure
+#   (group "text": the headless main menu at 7680x4320, CPU a frame)
 #   MENU_SECONDS=30    length of the still-menu CPU sample (group "menu")
 #   QUALITY=4          the quality level every run is pinned to ("auto": the game chooses)
 #   OUT=DIR            keep every dump, log and the results there (default: a temporary
@@ -51,7 +52,7 @@ CORES=${CORES:-8,9}
 REPEAT=${REPEAT:-1}
 RUN_SECONDS=${RUN_SECONDS:-10}
 SCENES=${SCENES:-"Level1 Level2 Level3 Level4 ZombieMode"}
-ONLY=${ONLY:-"fps hud rss startup menu"}
+ONLY=${ONLY:-"fps hud rss startup menu text"}
 REPORT="python3 $(pwd)/scripts/perf_report.py"
 
 for exe in "$A" ${B:+"$B"}; do
@@ -214,6 +215,27 @@ EOF
         record "$l" "play -> its first frame starts (s)" "$first" &&
         record "$l" "play -> first driving frame drawn (s)" "$drawn" &&
         record "$l" "play -> car moves (0.25 s steps) (s)" "$moves"
+    done
+  fi
+  if [[ " $ONLY " == *" text "* ]]; then
+    for i in "${!LABELS[@]}"; do
+      l=${LABELS[$i]}
+      # Text at a huge size: the headless main menu at 7680x4320 (the canvas scaled 6x), the
+      # CPU of 3000 frames after the first 60 (start-up and the first rasterizing left out).
+      ms=$(python3 - "${EXES[$i]}" "$WORK/data-$l" "$CORES" <<'EOF'
+import resource, subprocess, sys
+exe, data, cores = sys.argv[1:4]
+def cpu(frames):
+    before = resource.getrusage(resource.RUSAGE_CHILDREN)
+    subprocess.run(["taskset", "-c", cores, exe, "--headless", "--data-dir", data, "--scene", "MainMenu",
+                    "--window", "7680x4320", "--frames", str(frames)],
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
+    after = resource.getrusage(resource.RUSAGE_CHILDREN)
+    return (after.ru_utime - before.ru_utime) + (after.ru_stime - before.ru_stime)
+print(f"{max(0.0, cpu(3060) - cpu(60)) / 3000 * 1000:.3f}")
+EOF
+      ) && record "$l" "text MainMenu 7680x4320 headless, CPU a frame (ms)" "$ms" ||
+        { echo "perf.sh: the 7680x4320 menu run of ${EXES[$i]} failed" >&2; FAILED=1; }
     done
   fi
   if [[ " $ONLY " == *" menu "* ]]; then
