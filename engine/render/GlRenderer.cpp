@@ -188,6 +188,7 @@ void GlRenderer::DrawFrame(glm::ivec2 size, glm::ivec2 screen, const std::vector
     glDepthMask(GL_TRUE);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    drawnRects_.clear();
     DrawCameras(size, stats);
     glBindFramebuffer(GL_FRAMEBUFFER, out_->fbo);
     int quads = 0;
@@ -212,6 +213,7 @@ void GlRenderer::DrawLookedFrame(glm::ivec2 size, glm::ivec2 screen,
     glDepthMask(GL_TRUE);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    drawnRects_.clear();
     DrawCameras(scene, stats);
     // Multisampled pixels are resolved at their own size (GL ES cannot stretch while it
     // resolves); a smaller picture is then stretched into the window.
@@ -305,9 +307,17 @@ void GlRenderer::DrawView(const Eye* eyes, int count, RenderStats& stats) {
         glDepthMask(GL_TRUE);
         glBindBufferRange(GL_UNIFORM_BUFFER, kFrameBinding, frameUbo_, static_cast<GLintptr>(eye.block),
                           sizeof(FrameBlock));
+        // The frame's depth was cleared as it began: a camera whose viewport no camera
+        // before it drew into skips its own depth clear, which for a part of the frame (a
+        // VR eye) software GL would do as a drawn rectangle.
+        const bool depthClean =
+            std::none_of(drawnRects_.begin(), drawnRects_.end(), [&](const glm::ivec4& r) {
+                return pr.x < r.x + r.z && r.x < pr.x + pr.z && pr.y < r.y + r.w && r.y < pr.y + pr.w;
+            });
+        drawnRects_.push_back(pr);
         switch (cam.clearFlags) {
             case CameraClearFlags::Skybox:
-                glClear(GL_DEPTH_BUFFER_BIT);
+                if (!depthClean) glClear(GL_DEPTH_BUFFER_BIT);
                 if (!rs.sky) {
                     glClearColor(rs.fogColor.r, rs.fogColor.g, rs.fogColor.b, 1.0f);
                     glClear(GL_COLOR_BUFFER_BIT);
@@ -318,19 +328,22 @@ void GlRenderer::DrawView(const Eye* eyes, int count, RenderStats& stats) {
                              cam.backgroundColor.a);
                 glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
                 break;
-            case CameraClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
+            case CameraClearFlags::Depth:
+                if (!depthClean) glClear(GL_DEPTH_BUFFER_BIT);
+                break;
             case CameraClearFlags::Nothing: break;
         }
         // The sky goes after the opaque meshes (drawn at the far plane, depth-tested) so only
         // the pixels they leave open pay for it; transparent meshes and particles follow.
+        // A bent eye's black ring goes first, on the near plane: nothing behind it is shaded.
         const bool sky = cam.clearFlags == CameraClearFlags::Skybox && rs.sky;
+        if (eye.lens) DrawLensMask(stats);
         DrawEye(eye, e, sky, e == 0, stats);
         if (particles > 0) {
             DrawParticleVerts();
             ++stats.drawCalls;
             stats.particles += particles;
         }
-        if (eye.lens) DrawLensMask(stats);
         glDisable(GL_SCISSOR_TEST);
     }
 }
@@ -610,14 +623,16 @@ void GlRenderer::DrawLensMask(RenderStats& stats) {
     if (!Ready(lensMask_)) return;
     lensMask_.Use();
     glUniform1i(lensMask_.Uniform("u_cells"), kLensMaskCells);
-    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_ALWAYS);
+    glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glBindVertexArray(emptyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 4 * kLensMaskCells * 6);
     glBindVertexArray(0);
     ++stats.drawCalls;
-    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
 }
 
 }  // namespace rv

@@ -141,6 +141,7 @@ private:
     bool skyCaptured_ = false;
     size_t blockStride_ = 0;  // bytes between Frame blocks (the driver's offset alignment)
     std::vector<Eye> eyes_;
+    std::vector<glm::ivec4> drawnRects_;  // viewports drawn into since the frame was cleared
     std::vector<unsigned char> blocks_;
     std::vector<Instance> instances_;
     // One opaque batch: a mesh drawn with one program state, instances nearest first. In a

@@ -330,7 +330,8 @@ void main() { o_color = v_color; }
 // The black around a bent eye: the ring between the viewport's edge and the edge's bent
 // image, where the lens-free picture has nothing to show (what a lens pass sampling from
 // outside its picture showed). u_cells segments per side, drawn from the vertex id; only
-// the ring's pixels are touched.
+// the ring's pixels are touched. It is drawn before the eye's scene, on the near plane
+// (depth 0), so the depth test keeps the scene's pixels under it from being shaded.
 const char* const GlShaderSources::kLensMaskVertex = R"(
 uniform int u_cells;  // segments per side of the viewport (>= 1)
 vec2 Border(int i) {  // i = 0 .. 4 * u_cells around the viewport, in NDC
@@ -345,7 +346,7 @@ void main() {
     const ivec2 corners[6] = ivec2[6](ivec2(0, 0), ivec2(1, 0), ivec2(1, 1), ivec2(0, 0), ivec2(1, 1), ivec2(0, 1));
     ivec2 c = corners[gl_VertexID % 6];
     vec2 edge = Border(gl_VertexID / 6 + c.x);
-    vec4 p = vec4(edge, 0.0, 1.0);
+    vec4 p = vec4(edge, -1.0, 1.0);
     gl_Position = c.y == 1 ? LensBend(p) : p;
 }
 )";
