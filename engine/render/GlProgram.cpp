@@ -32,9 +32,11 @@ GlProgram::~GlProgram() {
     if (program_) glDeleteProgram(program_);
 }
 
-bool GlProgram::Build(const char* prelude, const char* vertex, const char* fragment, std::string& error) {
+bool GlProgram::Build(const char* prelude, const char* vertex, const char* fragment, std::string& error,
+                      const std::vector<const char*>& feedback) {
     const std::string head = std::string("#version 300 es\nprecision highp float;\nprecision highp int;\n") +
                              (prelude ? prelude : "") + "\n";
+    failed_ = true;  // until it links
     GLuint vs = Compile(GL_VERTEX_SHADER, head + vertex, error);
     if (!vs) return false;
     GLuint fs = Compile(GL_FRAGMENT_SHADER, head + fragment, error);
@@ -45,6 +47,9 @@ bool GlProgram::Build(const char* prelude, const char* vertex, const char* fragm
     program_ = glCreateProgram();
     glAttachShader(program_, vs);
     glAttachShader(program_, fs);
+    if (!feedback.empty())
+        glTransformFeedbackVaryings(program_, static_cast<GLsizei>(feedback.size()), feedback.data(),
+                                    GL_INTERLEAVED_ATTRIBS);
     glLinkProgram(program_);
     glDeleteShader(vs);
     glDeleteShader(fs);
@@ -58,6 +63,7 @@ bool GlProgram::Build(const char* prelude, const char* vertex, const char* fragm
         error = std::string("link: ") + log.data();
         return false;
     }
+    failed_ = false;
     return true;
 }
 

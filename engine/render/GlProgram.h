@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace rv {
 
@@ -15,14 +16,19 @@ public:
 
     // Builds from sources (the "#version 300 es" line and precision are added, then
     // `prelude`); false with the compiler's log in `error`.
-    bool Build(const char* prelude, const char* vertex, const char* fragment, std::string& error);
+    // `feedback`: vertex outputs captured (interleaved) by transform feedback.
+    bool Build(const char* prelude, const char* vertex, const char* fragment, std::string& error,
+               const std::vector<const char*>& feedback = {});
     void Use() const;
     int Uniform(const char* name);
     void BindBlock(const char* blockName, uint32_t binding);
     uint32_t name() const { return program_; }
+    bool built() const { return program_ != 0 && !failed_; }
+    bool failed() const { return failed_; }  // a Build said no; it is not tried again
 
 private:
     uint32_t program_ = 0;
+    bool failed_ = false;
     std::unordered_map<std::string, int> locations_;
 };
 

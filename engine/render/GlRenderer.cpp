@@ -36,6 +36,12 @@ constexpr GLuint kFrameBinding = 0;
 // Segments per side of the black ring around a bent eye: its inner edge is a polyline
 // through the bent border, a fraction of a pixel inside the true curve at this count.
 constexpr int kLensMaskCells = 16;
+// Vertex counts of the sky shader's parts (kSkyVertex): the dome (32 segments, 13 bands),
+// the sun disc with its glow, and one cloud of four puffs; the buffer holds the most clouds.
+constexpr GLsizei kSkyDomeVerts = 32 * 13 * 6, kSkyDiscVerts = 12 * 9, kSkyCloudVerts = 4 * kSkyDiscVerts;
+constexpr int kSkyMaxClouds = 32;
+constexpr GLsizei kSkyVerts = kSkyDomeVerts + kSkyDiscVerts + kSkyMaxClouds * kSkyCloudVerts;
+constexpr GLsizei kSkyVertexBytes = 7 * sizeof(float);  // colour (rgba), direction (xyz)
 
 void* Offset(size_t bytes) { return reinterpret_cast<void*>(bytes); }
 }  // namespace
@@ -61,30 +67,20 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(std::string& error) {
 GlRenderer::~GlRenderer() {
     FreeTarget(frame_);
     FreeTarget(msaa_);
-    GLuint buffers[] = {frameUbo_, instanceVbo_, particleVbo_};
-    glDeleteBuffers(3, buffers);
-    GLuint vaos[] = {particleVao_, emptyVao_};
-    glDeleteVertexArrays(2, vaos);
+    GLuint buffers[] = {frameUbo_, instanceVbo_, particleVbo_, skyVbo_};
+    glDeleteBuffers(4, buffers);
+    GLuint vaos[] = {particleVao_, emptyVao_, skyVao_};
+    glDeleteVertexArrays(3, vaos);
     // Meshes still holding names of this context will see the generation change and
     // upload again under the next one; their old names die with the context.
     gLiveGeneration = 0;
 }
 
 bool GlRenderer::Init(std::string& error) {
-    const char* block = GlShaderSources::kFrameBlock;
-    if (!lit_.Build(block, GlShaderSources::kLitVertex, GlShaderSources::kLitFragment, error) ||
-        !litPlain_.Build(block, GlShaderSources::kPlainVertex, GlShaderSources::kPlainFragment, error) ||
-        !particle_.Build(block, GlShaderSources::kParticleVertex, GlShaderSources::kParticleFragment,
-                         error) ||
-        !sky_.Build(block, GlShaderSources::kSkyVertex, GlShaderSources::kSkyFragment, error) ||
-        !lensMask_.Build(block, GlShaderSources::kLensMaskVertex, GlShaderSources::kLensMaskFragment,
-                         error) ||
-        !pass2D_.Init(error))
-        return false;
-    for (GlProgram* p : {&lit_, &litPlain_, &particle_, &sky_, &lensMask_})
-        p->BindBlock("Frame", kFrameBinding);
-    lit_.Use();
-    glUniform1i(lit_.Uniform("u_tex"), 0);
+    // Only the 2D pass is built here: the splash's first frame needs nothing else. The 3D
+    // programs follow one per frame from the second frame on (or when first used), so
+    // with an empty shader cache their compiles do not hold up the first picture.
+    if (!pass2D_.Init(error)) return false;
     GLint align = 0;
     glGetIntegerv(GL_UNIFORM_BUFFER_OFFSET_ALIGNMENT, &align);
     align = std::max(align, 16);
@@ -104,13 +100,70 @@ bool GlRenderer::Init(std::string& error) {
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, Offset(3 * sizeof(float)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, Offset(6 * sizeof(float)));
+    glGenVertexArrays(1, &skyVao_);
+    glGenBuffers(1, &skyVbo_);
+    glBindVertexArray(skyVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, skyVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(kSkyVerts) * kSkyVertexBytes, nullptr,
+                 GL_DYNAMIC_COPY);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, kSkyVertexBytes, Offset(0));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, kSkyVertexBytes, Offset(4 * sizeof(float)));
     glBindVertexArray(0);
     return true;
+}
+
+bool GlRenderer::Ready(GlProgram& p) {
+    if (p.built()) return true;
+    if (p.failed()) return false;
+    struct Source {
+        GlProgram* program;
+        const char *name, *vertex, *fragment;
+    };
+    using S = GlShaderSources;
+    const Source sources[] = {
+        {&litPlain_, "plain", S::kPlainVertex, S::kPlainFragment},
+        {&skyDraw_, "sky", S::kSkyDrawVertex, S::kSkyFragment},
+        {&sky_, "sky capture", S::kSkyVertex, S::kSkyFragment},
+        {&particle_, "particle", S::kParticleVertex, S::kParticleFragment},
+        {&lensMask_, "lens mask", S::kLensMaskVertex, S::kLensMaskFragment},
+        {&lit_, "textured", S::kLitVertex, S::kLitFragment},
+    };
+    for (const Source& s : sources) {
+        if (s.program != &p) continue;
+        std::string error;
+        std::vector<const char*> feedback;
+        if (&p == &sky_) feedback = {"v_color", "v_dir"};
+        if (!p.Build(S::kFrameBlock, s.vertex, s.fragment, error, feedback)) {
+            Log::Error("render: the {} shader does not build, what needs it is not drawn: {}", s.name, error);
+            return false;
+        }
+        p.BindBlock("Frame", kFrameBinding);
+        if (&p == &lit_) {
+            lit_.Use();
+            glUniform1i(lit_.Uniform("u_tex"), 0);
+        }
+        return true;
+    }
+    return false;
+}
+
+void GlRenderer::PrebuildNextProgram() {
+    // In the order a driving scene first needs them; the textured program waits for a
+    // textured mesh (the game draws none today).
+    GlProgram* const order[] = {&litPlain_, &skyDraw_, &sky_, &particle_, &lensMask_};
+    for (GlProgram* p : order) {
+        if (p->built() || p->failed()) continue;
+        Ready(*p);
+        return;
+    }
 }
 
 void GlRenderer::DrawFrame(glm::ivec2 size, glm::ivec2 screen, const std::vector<Draw2DCommand>& commands,
                            RenderStats& stats, bool toWindow, FrameLook look) {
     stats = {};
+    if (framesDrawn_++ > 0) PrebuildNextProgram();
     look.renderScale = std::clamp(look.renderScale, 0.25f, 1.0f);
     look.msaaSamples = look.msaaSamples > 1 ? std::min(look.msaaSamples, MaxSamples()) : 0;
     if (look.msaaSamples < 2) look.msaaSamples = 0;
@@ -161,6 +214,7 @@ void GlRenderer::DrawFrame(glm::ivec2 size, glm::ivec2 screen, const std::vector
     glDepthMask(GL_TRUE);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    drawnRects_.clear();
     DrawCameras(size, stats);
     glBindFramebuffer(GL_FRAMEBUFFER, out_->fbo);
     int quads = 0;
@@ -207,6 +261,7 @@ void GlRenderer::DrawLookedFrame(glm::ivec2 size, glm::ivec2 screen,
     glDepthMask(GL_TRUE);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    drawnRects_.clear();
     DrawCameras(scene, stats);
     // Multisampled pixels are resolved at their own size (GL ES cannot stretch while it
     // resolves); a smaller picture is then stretched into the window.
@@ -299,9 +354,17 @@ void GlRenderer::DrawView(const Eye* eyes, int count, RenderStats& stats) {
         glDepthMask(GL_TRUE);
         glBindBufferRange(GL_UNIFORM_BUFFER, kFrameBinding, frameUbo_, static_cast<GLintptr>(eye.block),
                           sizeof(FrameBlock));
+        // The frame's depth was cleared as it began: a camera whose viewport no camera
+        // before it drew into skips its own depth clear, which for a part of the frame (a
+        // VR eye) software GL would do as a drawn rectangle.
+        const bool depthClean =
+            std::none_of(drawnRects_.begin(), drawnRects_.end(), [&](const glm::ivec4& r) {
+                return pr.x < r.x + r.z && r.x < pr.x + pr.z && pr.y < r.y + r.w && r.y < pr.y + pr.w;
+            });
+        drawnRects_.push_back(pr);
         switch (cam.clearFlags) {
             case CameraClearFlags::Skybox:
-                glClear(GL_DEPTH_BUFFER_BIT);
+                if (!depthClean) glClear(GL_DEPTH_BUFFER_BIT);
                 if (!rs.sky) {
                     glClearColor(rs.fogColor.r, rs.fogColor.g, rs.fogColor.b, 1.0f);
                     glClear(GL_COLOR_BUFFER_BIT);
@@ -312,59 +375,78 @@ void GlRenderer::DrawView(const Eye* eyes, int count, RenderStats& stats) {
                              cam.backgroundColor.a);
                 glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
                 break;
-            case CameraClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
+            case CameraClearFlags::Depth:
+                if (!depthClean) glClear(GL_DEPTH_BUFFER_BIT);
+                break;
             case CameraClearFlags::Nothing: break;
         }
         // The sky goes after the opaque meshes (drawn at the far plane, depth-tested) so only
         // the pixels they leave open pay for it; transparent meshes and particles follow.
+        // A bent eye's black ring goes first, on the near plane: nothing behind it is shaded.
         const bool sky = cam.clearFlags == CameraClearFlags::Skybox && rs.sky;
+        if (eye.lens) DrawLensMask(stats);
         DrawEye(eye, e, sky, e == 0, stats);
         if (particles > 0) {
             DrawParticleVerts();
             ++stats.drawCalls;
             stats.particles += particles;
         }
-        if (eye.lens) DrawLensMask(stats);
         Scissor(glm::ivec4(0));
     }
 }
 
-void GlRenderer::DrawSky(const glm::mat4& viewProj, bool uniforms) {
-    // Vertex counts of the sky shader's parts (kSkyVertex): the dome (32 segments, 13
-    // bands), the sun disc with its glow, and one cloud of four puffs.
-    constexpr GLsizei kDomeVerts = 32 * 13 * 6, kDiscVerts = 12 * 9, kCloudVerts = 4 * kDiscVerts;
-    constexpr int kMaxClouds = 32;
+void GlRenderer::CaptureSky() {
     const RenderSettings& rs = RenderSettings::Get();
+    glm::vec3 toSun =
+        glm::length(rs.sunDirection) > 1e-6f ? -glm::normalize(rs.sunDirection) : glm::vec3(0, 1, 0);
+    if (Light* l = Light::Main()) toSun = -glm::normalize(l->direction());
+    const glm::vec3 sunColor = rs.sunColor * std::min(rs.sunIntensity, 1.0f);
+    const SkyKey key{rs.skyTop.r,     rs.skyTop.g,     rs.skyTop.b,     rs.skyHorizon.r, rs.skyHorizon.g,
+                     rs.skyHorizon.b, rs.skyBottom.r,  rs.skyBottom.g,  rs.skyBottom.b,  toSun.x,
+                     toSun.y,         toSun.z,         sunColor.r,      sunColor.g,      sunColor.b,
+                     rs.sunSize,      rs.cloudColor.r, rs.cloudColor.g, rs.cloudColor.b, rs.cloudSeed};
+    if (skyCaptured_ && key == skyKey_) return;
     sky_.Use();
-    glUniformMatrix4fv(sky_.Uniform("u_skyViewProj"), 1, GL_FALSE, &viewProj[0][0]);
-    // The colours and the sun stay with the program: the second eye of a pair keeps them.
-    if (uniforms) {
-        glUniform3fv(sky_.Uniform("u_top"), 1, &rs.skyTop[0]);
-        glUniform3fv(sky_.Uniform("u_horizon"), 1, &rs.skyHorizon[0]);
-        glUniform3fv(sky_.Uniform("u_bottom"), 1, &rs.skyBottom[0]);
-        glm::vec3 toSun =
-            glm::length(rs.sunDirection) > 1e-6f ? -glm::normalize(rs.sunDirection) : glm::vec3(0, 1, 0);
-        if (Light* l = Light::Main()) toSun = -glm::normalize(l->direction());
-        glUniform3fv(sky_.Uniform("u_sunDir"), 1, &toSun[0]);
-        glm::vec3 sunColor = rs.sunColor * std::min(rs.sunIntensity, 1.0f);
-        glUniform3fv(sky_.Uniform("u_sunColor"), 1, &sunColor[0]);
-        glUniform1f(sky_.Uniform("u_sunSize"), rs.sunSize);
-        glUniform3fv(sky_.Uniform("u_cloudColor"), 1, &rs.cloudColor[0]);
-        glUniform1f(sky_.Uniform("u_cloudSeed"), rs.cloudSeed);
-    }
+    glUniform3fv(sky_.Uniform("u_top"), 1, &rs.skyTop[0]);
+    glUniform3fv(sky_.Uniform("u_horizon"), 1, &rs.skyHorizon[0]);
+    glUniform3fv(sky_.Uniform("u_bottom"), 1, &rs.skyBottom[0]);
+    glUniform3fv(sky_.Uniform("u_sunDir"), 1, &toSun[0]);
+    glUniform3fv(sky_.Uniform("u_sunColor"), 1, &sunColor[0]);
+    glUniform1f(sky_.Uniform("u_sunSize"), rs.sunSize);
+    glUniform3fv(sky_.Uniform("u_cloudColor"), 1, &rs.cloudColor[0]);
+    glUniform1f(sky_.Uniform("u_cloudSeed"), rs.cloudSeed);
+    glBindVertexArray(emptyVao_);
+    glBindBufferBase(GL_TRANSFORM_FEEDBACK_BUFFER, 0, skyVbo_);
+    glEnable(GL_RASTERIZER_DISCARD);
+    glBeginTransformFeedback(GL_TRIANGLES);
+    glDrawArrays(GL_TRIANGLES, 0, kSkyVerts);
+    glEndTransformFeedback();
+    glDisable(GL_RASTERIZER_DISCARD);
+    glBindBufferBase(GL_TRANSFORM_FEEDBACK_BUFFER, 0, 0);
+    skyKey_ = key;
+    skyCaptured_ = true;
+}
+
+void GlRenderer::DrawSky(const glm::mat4& viewProj, bool refresh) {
+    const RenderSettings& rs = RenderSettings::Get();
+    if (!Ready(sky_) || !Ready(skyDraw_)) return;
+    // The second eye of a pair draws what the first one's frame captured.
+    if (refresh) CaptureSky();
+    skyDraw_.Use();
+    glUniformMatrix4fv(skyDraw_.Uniform("u_skyViewProj"), 1, GL_FALSE, &viewProj[0][0]);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
-    glBindVertexArray(emptyVao_);
-    glDrawArrays(GL_TRIANGLES, 0, kDomeVerts + (rs.sunSize > 0.0f ? kDiscVerts : 0));
-    const int clouds = static_cast<int>(std::clamp(rs.cloudCover, 0.0f, 1.0f) * kMaxClouds + 0.5f);
+    glBindVertexArray(skyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, kSkyDomeVerts + (rs.sunSize > 0.0f ? kSkyDiscVerts : 0));
+    const int clouds = static_cast<int>(std::clamp(rs.cloudCover, 0.0f, 1.0f) * kSkyMaxClouds + 0.5f);
     if (clouds > 0) {
         // Soft puffs: their rims fade out, so they blend over the dome and each other.
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-        glDrawArrays(GL_TRIANGLES, kDomeVerts + kDiscVerts, clouds * kCloudVerts);
+        glDrawArrays(GL_TRIANGLES, kSkyDomeVerts + kSkyDiscVerts, clouds * kSkyCloudVerts);
         glDisable(GL_BLEND);
     }
     glDepthMask(GL_TRUE);
@@ -465,8 +547,8 @@ void GlRenderer::DrawEye(const Eye& view, int eye, bool sky, bool skyUniforms, R
     for (Group& g : groups_) {
         if (g.count[eye] == 0) continue;
         auto [mesh, lit, texture, doubleSided] = g.key;
+        if (!UseLit(state, lit, texture, doubleSided)) continue;
         Upload(*mesh);
-        UseLit(state, lit, texture, doubleSided);
         DrawInstances(*mesh, g.first[eye], g.count[eye], stats);
     }
     glDisable(GL_CULL_FACE);
@@ -483,8 +565,8 @@ void GlRenderer::DrawEye(const Eye& view, int eye, bool sky, bool skyUniforms, R
             glDepthMask(GL_FALSE);
             blending = true;
         }
+        if (!UseLit(state, b.lit, b.texture, b.doubleSided)) continue;
         Upload(*b.mesh);
-        UseLit(state, b.lit, b.texture, b.doubleSided);
         DrawInstances(*b.mesh, blendedFirst_ + i, 1, stats);
     }
     if (blending) {
@@ -495,18 +577,24 @@ void GlRenderer::DrawEye(const Eye& view, int eye, bool sky, bool skyUniforms, R
     glBindVertexArray(0);
 }
 
-void GlRenderer::UseLit(LitState& state, bool lit, TextureId texture, bool doubleSided) {
+bool GlRenderer::UseLit(LitState& state, bool lit, TextureId texture, bool doubleSided) {
     // Untextured surfaces (most of the game) take the program without a texture fetch.
     GlProgram& prog = texture == 0 ? litPlain_ : lit_;
     if (state.program != &prog) {
+        if (!Ready(prog)) return false;
         prog.Use();
         state.program = &prog;
         state.lit = -1;
+        state.sides = -1;
     }
     if (state.cull != (doubleSided ? 0 : 1)) {
         if (doubleSided) glDisable(GL_CULL_FACE);
         else glEnable(GL_CULL_FACE);
         state.cull = doubleSided ? 0 : 1;
+    }
+    if (&prog == &litPlain_ && state.sides != (doubleSided ? 1 : 0)) {
+        glUniform1f(prog.Uniform("u_twoSided"), doubleSided ? 1.0f : 0.0f);
+        state.sides = doubleSided ? 1 : 0;
     }
     if (state.lit != (lit ? 1 : 0)) {
         glUniform1f(prog.Uniform("u_lit"), lit ? 1.0f : 0.0f);
@@ -516,6 +604,7 @@ void GlRenderer::UseLit(LitState& state, bool lit, TextureId texture, bool doubl
         glBindTexture(GL_TEXTURE_2D, pass2D_.Texture(texture));
         state.texture = texture;
     }
+    return true;
 }
 
 int GlRenderer::BuildParticles(Camera& cam) {
@@ -563,6 +652,7 @@ int GlRenderer::BuildParticles(Camera& cam) {
 }
 
 void GlRenderer::DrawParticleVerts() {
+    if (!Ready(particle_)) return;
     particle_.Use();
     glBindVertexArray(particleVao_);
     glEnable(GL_DEPTH_TEST);
@@ -577,16 +667,19 @@ void GlRenderer::DrawParticleVerts() {
 }
 
 void GlRenderer::DrawLensMask(RenderStats& stats) {
+    if (!Ready(lensMask_)) return;
     lensMask_.Use();
     glUniform1i(lensMask_.Uniform("u_cells"), kLensMaskCells);
-    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_ALWAYS);
+    glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glBindVertexArray(emptyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 4 * kLensMaskCells * 6);
     glBindVertexArray(0);
     ++stats.drawCalls;
-    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
 }
 
 }  // namespace rv

@@ -1,6 +1,7 @@
 // The GL ES 3 back end of the render system: frame targets, the built-in programs and the
 // per-camera passes. Exists only while a context is current. Internal to engine/render.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <memory>
@@ -105,20 +106,27 @@ private:
     void DrawView(const Eye* eyes, int count, RenderStats& stats);
     void Collect(const Eye* eyes, int count, RenderStats& stats);
     void DrawEye(const Eye& view, int eye, bool sky, bool skyUniforms, RenderStats& stats);
-    void DrawSky(const glm::mat4& viewProj, bool uniforms);
+    // `refresh`: the sky's look may have changed since the last capture (first eye of a frame).
+    void DrawSky(const glm::mat4& viewProj, bool refresh);
+    void CaptureSky();                // runs the sky shader into skyVbo_ when its look changed
     int BuildParticles(Camera& cam);  // particles made into particleVbo_; their count
     void DrawParticleVerts();
     struct LitState {
         const GlProgram* program = nullptr;
-        int cull = -1, lit = -1;  // -1: not set yet
+        int cull = -1, lit = -1, sides = -1;  // -1: not set yet
         TextureId texture = ~TextureId(0);
     };
-    void UseLit(LitState& state, bool lit, TextureId texture, bool doubleSided);
+    // False when the program the surface needs does not build (it is then not drawn).
+    bool UseLit(LitState& state, bool lit, TextureId texture, bool doubleSided);
+    // Builds one of the 3D programs the first time it is needed; false (logged once) when
+    // it does not build.
+    bool Ready(GlProgram& p);
+    void PrebuildNextProgram();  // the next 3D program not built yet, if any
     void DrawInstances(Mesh& mesh, size_t first, size_t count, RenderStats& stats);
     void Upload(Mesh& mesh);
     void DrawLensMask(RenderStats& stats);
 
-    GlProgram lit_, litPlain_, particle_, sky_, lensMask_;
+    GlProgram lit_, litPlain_, particle_, sky_, skyDraw_, lensMask_;
     Gl2DPass pass2D_;
     bool WindowHasDepth();
     Target frame_;
@@ -136,11 +144,18 @@ private:
     glm::ivec4 bound_{0};     // this frame's redrawn part (width 0: all of it)
     bool frameKept_ = false;  // frame_ holds the last window frame, whole
     bool lastPartial_ = false;
+    long long framesDrawn_ = 0;
     bool drewToWindow_ = false;  // the last window frame went straight into the back buffer
     bool presented_ = false;     // ... and has been presented since
     uint32_t frameUbo_ = 0, instanceVbo_ = 0, particleVao_ = 0, particleVbo_ = 0, emptyVao_ = 0;
+    // The sky's vertices as kSkyVertex made them, for the look in skyKey_ (colours, sun, clouds).
+    uint32_t skyVao_ = 0, skyVbo_ = 0;
+    using SkyKey = std::array<float, 20>;
+    SkyKey skyKey_{};
+    bool skyCaptured_ = false;
     size_t blockStride_ = 0;  // bytes between Frame blocks (the driver's offset alignment)
     std::vector<Eye> eyes_;
+    std::vector<glm::ivec4> drawnRects_;  // viewports drawn into since the frame was cleared
     std::vector<unsigned char> blocks_;
     std::vector<Instance> instances_;
     // One opaque batch: a mesh drawn with one program state, instances nearest first. In a

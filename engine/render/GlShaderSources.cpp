@@ -108,9 +108,13 @@ void main() {
 // The untextured variant most of the game draws with. The meshes are flat-shaded, so
 // the light is the same over a face and is worked out per vertex; the fog's linear
 // factor is interpolated too (a few percent off on the longest ground triangles, where
-// the fog changes slowly). The pixel shader is left with a mix and the gamma.
+// the fog changes slowly). Which side of a double-sided face the eye sees is known per
+// vertex as well: on a flat face every corner is on the same side of the eye's plane test.
+// The pixel shader is left with two inputs (five numbers to interpolate), a mix and the
+// gamma: on software GL every input is paid for in each triangle's setup and each pixel.
 const char* const GlShaderSources::kPlainVertex = R"(
-uniform float u_lit;  // 1 lit, 0 unlit
+uniform float u_lit;       // 1 lit, 0 unlit
+uniform float u_twoSided;  // 1 faces drawn from both sides (no culling), 0 front only
 layout(location = 0) in vec3 a_pos;
 layout(location = 1) in vec3 a_normal;
 layout(location = 2) in vec4 a_color;
@@ -121,8 +125,7 @@ layout(location = 7) in vec4 i_model3;
 layout(location = 8) in vec4 i_color;
 layout(location = 9) in vec4 i_albedo;
 layout(location = 10) in vec4 i_params;  // grayscale, emission
-out vec4 v_front;  // rgb colour lit from the front, a alpha
-out vec3 v_back;   // rgb colour lit from behind (double-sided faces)
+out vec4 v_color;  // rgb colour of the side seen, lit; a alpha
 out float v_fog;   // 1 = clear, 0 = fully fogged (unclamped)
 void main() {
     mat4 model = mat4(i_model0, i_model1, i_model2, i_model3);
@@ -131,16 +134,15 @@ void main() {
     vec3 c = base.rgb;
     float grey = dot(c, vec3(0.2126, 0.7152, 0.0722));
     c = mix(c, vec3(grey), i_params.x);
-    vec3 front = c, back = c;
     if (u_lit > 0.5) {
         vec3 n = mat3(model) * a_normal;
         float len = length(n);
         float d = len > 0.0 ? dot(n / len, -u_lightDir.xyz) : 0.0;
-        front = mix(c * (u_ambient.rgb + u_lightColor.rgb * max(d, 0.0)), c, i_params.y);
-        back = mix(c * (u_ambient.rgb + u_lightColor.rgb * max(-d, 0.0)), c, i_params.y);
+        // Seen from behind: lit as the back of the face (the light on the other side).
+        if (u_twoSided > 0.5 && dot(n, u_camPos.xyz - world.xyz) < 0.0) d = -d;
+        c = mix(c * (u_ambient.rgb + u_lightColor.rgb * max(d, 0.0)), c, i_params.y);
     }
-    v_front = vec4(front + i_albedo.rgb, base.a);
-    v_back = back + i_albedo.rgb;
+    v_color = vec4(c + i_albedo.rgb, base.a);
     float dist = distance(world.xyz, u_camPos.xyz);
     v_fog = u_fogParams.z < 0.5 ? 1.0 : (u_fogParams.y - dist) / max(u_fogParams.y - u_fogParams.x, 0.001);
     gl_Position = LensBend(u_viewProj * world);
@@ -148,13 +150,11 @@ void main() {
 )";
 
 const char* const GlShaderSources::kPlainFragment = R"(
-in vec4 v_front;
-in vec3 v_back;
+in vec4 v_color;
 in float v_fog;
 out vec4 o_color;
 void main() {
-    vec3 c = gl_FrontFacing ? v_front.rgb : v_back;
-    o_color = vec4(ToDisplay(mix(u_fogColor.rgb, c, clamp(v_fog, 0.0, 1.0))), v_front.a);
+    o_color = vec4(ToDisplay(mix(u_fogColor.rgb, v_color.rgb, clamp(v_fog, 0.0, 1.0))), v_color.a);
 }
 )";
 
@@ -194,8 +194,11 @@ void main() {
 // only take the interpolated colour, which is what software GL can afford. Draw it after
 // the opaque scene (depth test, no depth writes) so only the uncovered pixels are shaded.
 // Vertex order: dome, sun, then kSkyCloudVerts per cloud (see GlRenderer::DrawSky).
+// None of it depends on the camera, so this shader runs only when the sky's colours, sun
+// or clouds change: transform feedback keeps each vertex's colour and direction in a
+// buffer, and every eye's frame draws that buffer with kSkyDrawVertex (a matrix and the
+// lens bend per vertex instead of the gradient, glow and cloud shapes).
 const char* const GlShaderSources::kSkyVertex = R"(
-uniform mat4 u_skyViewProj;
 uniform vec3 u_top;
 uniform vec3 u_horizon;
 uniform vec3 u_bottom;
@@ -205,6 +208,7 @@ uniform float u_sunSize;   // radians
 uniform vec3 u_cloudColor;
 uniform float u_cloudSeed;
 out vec4 v_color;
+out vec3 v_dir;  // unit direction from the eye
 
 const int kSegments = 32;
 const int kBands = 13;
@@ -299,8 +303,20 @@ void main() {
         color = vec4(u_cloudColor * shade + SkyAt(dir) * 0.08, alpha);
     }
     v_color = vec4(ToDisplay(color.rgb), color.a);
+    v_dir = dir;
+    gl_Position = vec4(dir, 1.0);  // only captured, never rasterized
+}
+)";
+
+const char* const GlShaderSources::kSkyDrawVertex = R"(
+uniform mat4 u_skyViewProj;
+layout(location = 0) in vec4 a_color;
+layout(location = 1) in vec3 a_dir;
+out vec4 v_color;
+void main() {
+    v_color = a_color;
     // Bent like the scene in a VR eye, so the sun and the clouds sit where the lens puts them.
-    gl_Position = LensBend(u_skyViewProj * vec4(u_camPos.xyz + dir * 10.0, 1.0));
+    gl_Position = LensBend(u_skyViewProj * vec4(u_camPos.xyz + a_dir * 10.0, 1.0));
     gl_Position.z = gl_Position.w * 0.9999;  // at the far end of the depth range
 }
 )";
@@ -314,7 +330,8 @@ void main() { o_color = v_color; }
 // The black around a bent eye: the ring between the viewport's edge and the edge's bent
 // image, where the lens-free picture has nothing to show (what a lens pass sampling from
 // outside its picture showed). u_cells segments per side, drawn from the vertex id; only
-// the ring's pixels are touched.
+// the ring's pixels are touched. It is drawn before the eye's scene, on the near plane
+// (depth 0), so the depth test keeps the scene's pixels under it from being shaded.
 const char* const GlShaderSources::kLensMaskVertex = R"(
 uniform int u_cells;  // segments per side of the viewport (>= 1)
 vec2 Border(int i) {  // i = 0 .. 4 * u_cells around the viewport, in NDC
@@ -329,7 +346,7 @@ void main() {
     const ivec2 corners[6] = ivec2[6](ivec2(0, 0), ivec2(1, 0), ivec2(1, 1), ivec2(0, 0), ivec2(1, 1), ivec2(0, 1));
     ivec2 c = corners[gl_VertexID % 6];
     vec2 edge = Border(gl_VertexID / 6 + c.x);
-    vec4 p = vec4(edge, 0.0, 1.0);
+    vec4 p = vec4(edge, -1.0, 1.0);
     gl_Position = c.y == 1 ? LensBend(p) : p;
 }
 )";

@@ -12,6 +12,7 @@ struct GlShaderSources {
     static const char* const kParticleVertex;
     static const char* const kParticleFragment;
     static const char* const kSkyVertex;
+    static const char* const kSkyDrawVertex;  // draws what kSkyVertex captured
     static const char* const kSkyFragment;
     static const char* const kLensMaskVertex;  // black ring around a bent VR eye, from the vertex id
     static const char* const kLensMaskFragment;
