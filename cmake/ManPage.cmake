@@ -1,9 +1,11 @@
-# cmake -DEXE=roadvane -DOUT=roadvane.6 -DVERSION=x -DASSETS=/usr/share/roadvane/assets -P ManPage.cmake
+# cmake -DEXE=roadvane [-DEMULATOR="qemu-aarch64-static -L /"] -DOUT=roadvane.6 -DVERSION=x
+#       -DASSETS=/usr/share/roadvane/assets -P ManPage.cmake
 # The man page is roadvane --help as groff: the help text is the one description of the
 # options, keys and folders, so the page cannot drift from it. It is made with a neutral home
 # ("~") and the installed assets folder, so no builder's path ends up in it.
+separate_arguments(emulator UNIX_COMMAND "${EMULATOR}")
 execute_process(COMMAND ${CMAKE_COMMAND} -E env HOME=~ --unset=XDG_DATA_HOME --unset=XDG_CONFIG_HOME
-                        --unset=XDG_CACHE_HOME ROADVANE_ASSETS=${ASSETS} ${EXE} --help
+                        --unset=XDG_CACHE_HOME ROADVANE_ASSETS=${ASSETS} ${emulator} ${EXE} --help
                 OUTPUT_VARIABLE help RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "roadvane --help failed (${rc})")

@@ -42,7 +42,7 @@ export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$SUPP/
 build-tsan/tests/engine/engine_tests --gtest_filter="$(cat scripts/sanitizers/threaded-tests.txt)"
 # The simulated ad networks answer from their own threads.
 build-tsan/tests/kits/kits_tests --gtest_filter="$(cat scripts/sanitizers/threaded-kit-tests.txt)" --gtest_repeat=5
-# The phones' CPU: a cross-build for arm64, its engine tests run under qemu-user.
-echo "== 5 arm64 cross-build and tests under qemu-user"
+# The phones' CPU: a cross-build for arm64, the whole suite run under qemu-user.
+echo "== 5 arm64 cross-build and the suite under qemu-user"
 bash scripts/arm64.sh
 echo "== all passed"

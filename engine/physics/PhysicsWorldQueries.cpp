@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/ExactRayTest.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -69,7 +70,7 @@ bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, 
     glm::vec3 dir = glm::normalize(direction);
     float len = std::min(maxDistance, kLongestRay);
     QueryRay cb(origin, dir, len, layerMask, hitTriggers, false);
-    world_->rayTest(ToBt(origin), ToBt(origin + dir * len), cb);
+    ExactRayTest(*world_, ToBt(origin), ToBt(origin + dir * len), cb);
     if (cb.hits.empty()) return false;
     if (hit) *hit = cb.hits[0];
     return true;
@@ -81,7 +82,7 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const glm::vec3& origin, const 
     glm::vec3 dir = glm::normalize(direction);
     float len = std::min(maxDistance, kLongestRay);
     QueryRay cb(origin, dir, len, layerMask, hitTriggers, true);
-    world_->rayTest(ToBt(origin), ToBt(origin + dir * len), cb);
+    ExactRayTest(*world_, ToBt(origin), ToBt(origin + dir * len), cb);
     std::stable_sort(cb.hits.begin(), cb.hits.end(),
                      [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
     return cb.hits;

@@ -10,6 +10,7 @@ list(APPEND ENGINE_SOURCES
   physics/PhysicsWorld.cpp
   physics/PhysicsWorldStep.cpp
   physics/PhysicsWorldQueries.cpp
+  physics/ExactRayTest.cpp
   physics/ContactTracker.cpp
   physics/WheelVehicle.cpp
   physics/VehicleDriver.cpp

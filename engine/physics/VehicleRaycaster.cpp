@@ -1,9 +1,8 @@
 // Wheel rays with the game's filtering rules.
 #include "engine/physics/VehicleRaycaster.h"
 
-#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
-
 #include "engine/physics/Collider.h"
+#include "engine/physics/ExactRayTest.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsObject.h"
 
@@ -11,11 +10,10 @@ namespace rv::detail {
 namespace {
 
 struct WheelRay : btCollisionWorld::ClosestRayResultCallback {
-    WheelRay(const btVector3& from, const btVector3& to, const btCollisionObject* chassis, bool gjk)
+    WheelRay(const btVector3& from, const btVector3& to, const btCollisionObject* chassis)
         : ClosestRayResultCallback(from, to), chassis(chassis) {
         auto* co = static_cast<const PhysicsObject*>(chassis->getUserPointer());
         chassisLayer = co ? co->layer : 0;
-        if (gjk) m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
     }
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject);
@@ -40,14 +38,10 @@ struct WheelRay : btCollisionWorld::ClosestRayResultCallback {
 
 void* VehicleRaycaster::castRay(const btVector3& from, const btVector3& to,
                                 btVehicleRaycasterResult& result) {
-    // Bullet's default ray-versus-box test is exact but misses short wheel rays on very large
-    // boxes (a 10 km ground); only then does the GJK cast, whose normals are slightly rougher
-    // (enough to pull a car out of its lane over a long run), get a second try.
-    WheelRay exact(from, to, chassis_, false);
-    world_.rayTest(from, to, exact);
-    WheelRay rough(from, to, chassis_, true);
-    if (!exact.hasHit()) world_.rayTest(from, to, rough);
-    const WheelRay& ray = exact.hasHit() ? exact : rough;
+    // Solved in closed form (ExactRayTest): Bullet's iterative cast lands wheel rays up to half
+    // a metre above a very large ground box, or misses it.
+    WheelRay ray(from, to, chassis_);
+    ExactRayTest(world_, from, to, ray);
     if (!ray.hasHit()) {
         hits_.push_back(nullptr);
         return nullptr;

@@ -11,8 +11,10 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/platform/CrashHandler.h"
+#include "tests/main/GameCommand.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -26,8 +28,13 @@ int RunGame(const fs::path& data, const std::string& crash, const fs::path& log)
         if (crash.empty()) unsetenv("ROADVANE_CRASH_TEST");
         else setenv("ROADVANE_CRASH_TEST", crash.c_str(), 1);
         setenv("ALSOFT_DRIVERS", "null", 1);
-        execl(ROADVANE_EXE, ROADVANE_EXE, "--headless", "--frames", "1", "--data-dir", data.c_str(),
-              static_cast<char*>(nullptr));
+        std::vector<std::string> words = rvtest::GameArgv();
+        for (const char* w : {"--headless", "--frames", "1", "--data-dir"}) words.push_back(w);
+        words.push_back(data.string());
+        std::vector<char*> argv;
+        for (std::string& w : words) argv.push_back(w.data());
+        argv.push_back(nullptr);
+        execvp(argv[0], argv.data());
         _exit(127);
     }
     int status = 0;

@@ -36,7 +36,8 @@ TEST(StopSignal, AStoppedHeadlessRunSavesDumpsAndSaysWhichSignal) {
             _exit(127);
         }
         // Once the save exists the run has passed its set-up and is in its frames.
-        for (int i = 0; i < 600 && !std::filesystem::exists(dir / "data" / "settings.db"); ++i)
+        const int tries = 600 * rvtest::WaitScale();
+        for (int i = 0; i < tries && !std::filesystem::exists(dir / "data" / "settings.db"); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         kill(pid, sig);

@@ -1,4 +1,6 @@
 // Ray casts and overlap tests: triggers, layer masks, starting inside, nearest first.
+#include <cmath>
+
 #include "PhysicsFixture.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
@@ -41,6 +43,49 @@ TEST_F(PhysicsFixture, PhysicsRaycastFromInsideAColliderSkipsIt) {
     rv::RaycastHit hit;
     ASSERT_TRUE(rv::Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
     EXPECT_EQ(hit.collider->gameObject()->name(), "Other");
+}
+
+// Rays land on the surface to a rounding, whatever the size of the box: the iterative cast of
+// the physics library stopped half a metre above a 10 km ground, or missed it, and how far
+// off it was differed between x86-64 and arm64.
+TEST_F(PhysicsFixture, PhysicsRaycastLandsOnTheSurfaceOfBoxesOfAnySize) {
+    struct Case {
+        float size;      // ground side (m), top face at y = 0
+        float yaw;       // ground turned about y (degrees)
+        glm::vec3 from;  // straight down from here
+    } cases[] = {{1, 0, {0.2f, 5, -0.3f}},      {40, 0, {1.2f, 5, 1.2f}},    {40, 30, {15, 3, -7}},
+                 {10000, 0, {30, 5, 30}},       {10000, 0, {1.2f, 5, 1.2f}}, {10000, 0, {-4321, 0.7f, 2500}},
+                 {10000, 17, {3000, 5, -1200}}, {10000, 45, {0, 2, 7000}}};
+    for (const Case& c : cases) {
+        auto* ground = Box("Ground", {0, -0.5f, 0}, {c.size, 1, c.size});
+        ground->transform()->SetEulerAngles({0, c.yaw, 0});
+        rv::RaycastHit hit;
+        ASSERT_TRUE(rv::Physics::Raycast(c.from, {0, -1, 0}, hit, 10)) << c.size << " " << c.from.x;
+        EXPECT_NEAR(hit.point.y, 0.0f, 1e-4f) << c.size << " " << c.yaw << " " << c.from.x;
+        EXPECT_NEAR(hit.point.x, c.from.x, 1e-4f);
+        EXPECT_NEAR(hit.distance, c.from.y, 1e-4f);
+        EXPECT_NEAR(hit.normal.y, 1.0f, 1e-5f) << c.size << " " << c.yaw << " " << c.from.x;
+        ground->SetActive(false);  // out of the next case's way
+    }
+}
+
+TEST_F(PhysicsFixture, PhysicsRaycastEntersASphereWhereTheCircleSays) {
+    auto* ball = rv::GameObject::Create("Ball");
+    ball->transform()->SetPosition({5, 0, 0});
+    ball->AddComponent<rv::SphereCollider>()->SetRadius(1);
+    struct Case {
+        float offset;  // ray height above the centre (m)
+        bool hits;
+    } cases[] = {{0, true}, {0.5f, true}, {0.99f, true}, {1.01f, false}};
+    for (const Case& c : cases) {
+        rv::RaycastHit hit;
+        ASSERT_EQ(rv::Physics::Raycast({0, c.offset, 0}, {1, 0, 0}, hit, 10), c.hits) << c.offset;
+        if (!c.hits) continue;
+        float x = 5 - std::sqrt(1 - c.offset * c.offset);
+        EXPECT_NEAR(hit.point.x, x, 1e-4f) << c.offset;
+        EXPECT_NEAR(hit.normal.x, x - 5, 1e-4f) << c.offset;
+        EXPECT_NEAR(hit.normal.y, c.offset, 1e-4f) << c.offset;
+    }
 }
 
 TEST_F(PhysicsFixture, PhysicsRaycastReportsTheBodyOfACompoundPart) {

@@ -23,6 +23,8 @@
 #include <tuple>
 #include <vector>
 
+#include "tests/main/GameCommand.h"
+
 namespace {
 
 using nlohmann::json;
@@ -202,7 +204,7 @@ protected:
         script += R"({"at":)" + std::to_string(at) + R"(,"quit":true}])";
         std::ofstream(run / "s.json") << script;
         std::string cmd =
-            std::string(ROADVANE_EXE) + " --headless --seed 1 --data-dir '" + (run / "data").string() +
+            rvtest::GameCommand() + " --headless --seed 1 --data-dir '" + (run / "data").string() +
             "' --script '" + (run / "s.json").string() + "' --window " + std::to_string(s.width) + "x" +
             std::to_string(s.height) +
             " --set FirstTime=i:1 --set FirsTime=i:1 --set TotalCurrency=i:1250 --set LanguageNumber=i:" +

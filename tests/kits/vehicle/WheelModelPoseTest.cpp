@@ -92,7 +92,8 @@ TEST_F(WheelModels, ModelsSitAtTheirAnchorsTurnWithTheSteerAndRollForwardWithThe
     };
     drive({.throttle = 0.3f}, 30);
     const float before = spinOf(2);
-    drive({.throttle = 0.3f}, 1);
+    // Frames are 60 a second and physics steps 50: one frame in six has no step, so a few.
+    drive({.throttle = 0.3f}, 3);
     float moved = spinOf(2) - before;
     if (moved < -glm::pi<float>()) moved += 2 * glm::pi<float>();
     EXPECT_GT(moved, 0.0f) << "rear wheel rolls forward";
