@@ -40,6 +40,7 @@ void HighwayMeshes::MakeRoad(const content::LocationStyle& loc) {
         tunnelInside[k] = rv::Mesh::Create(RoadMeshes::TunnelInside(k == 1, loc), "TunnelInside");
     lamplit = rv::Material::Create(rv::ShaderKind::Unlit, glm::vec4(1.0f), "TunnelLamplit");
     coin = rv::Mesh::Create(content::PropMeshes::Coin(), "Coin");
+    coinFar = rv::Mesh::Create(content::PropMeshes::Coin(content::Detail::Far), "CoinFar");
     magnet = rv::Mesh::Create(content::PropMeshes::Magnet(), "Magnet");
     cone = rv::Mesh::Create(content::PropMeshes::TrafficCone(), "TrafficCone");
     barrel = rv::Mesh::Create(content::PropMeshes::Barrel(), "Barrel");
@@ -60,7 +61,14 @@ const HighwayMeshes::Car& HighwayMeshes::Traffic(content::TrafficBody b) {
     const int key = static_cast<int>(b);
     auto it = traffic_.find(key);
     if (it != traffic_.end()) return it->second;
-    return traffic_.emplace(key, Make(CarMeshes::TrafficCar(b))).first->second;
+    Car c = Make(CarMeshes::TrafficCar(b));
+    if (on) {
+        const content::CarModel far = CarMeshes::TrafficCar(b, glm::vec4(0.0f), content::Detail::Far);
+        c.farBody = rv::Mesh::Create(far.body, far.name + "_FarBody");
+        c.farDetails = rv::Mesh::Create(far.details, far.name + "_FarDetails");
+        c.farWheel = rv::Mesh::Create(far.wheel, far.name + "_FarWheel");
+    }
+    return traffic_.emplace(key, std::move(c)).first->second;
 }
 
 const HighwayMeshes::Car& HighwayMeshes::Player(int i) {

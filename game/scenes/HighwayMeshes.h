@@ -29,11 +29,13 @@ struct HighwayMeshes {
     std::shared_ptr<rv::Material> lit = HighwayLit();
     std::map<int, std::shared_ptr<rv::Mesh>> road;  // 0 one-way, 1 two-way
     std::shared_ptr<rv::Mesh> barrierL, barrierR, tunnel, coin, magnet, cone, barrel;
+    std::shared_ptr<rv::Mesh> coinFar;          // drawn from kCoinFarFrom on (see MeshLod)
     std::shared_ptr<rv::Mesh> tunnelInside[2];  // one-way, two-way markings; drawn with `lamplit`
     std::shared_ptr<rv::Material> lamplit;
     struct Car {
         content::CarModel model;
         std::shared_ptr<rv::Mesh> body, details, wheel;
+        std::shared_ptr<rv::Mesh> farBody, farDetails, farWheel;  // traffic only; null for others
     };
 
     // The road, barrier, tunnel and prop meshes in a location's style (when on).

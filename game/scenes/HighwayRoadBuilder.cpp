@@ -6,9 +6,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/core/GameTags.h"
 #include "game/driving/CoinsMovment.h"
 #include "game/driving/TriggerEnterCar.h"
+#include "game/scenery/MeshLod.h"
 #include "game/scenes/HighwayMeshes.h"
 #include "game/traffic/HWY_RoadPooling.h"
 #include "game/traffic/TrafficTuning.h"
@@ -76,6 +78,11 @@ GameObject* BuildRoadPiece(int index, bool twoWay, bool tunnel, const TrafficTun
             Pickup(("Coin_" + std::to_string(c)).c_str(), GameTags::coin, p->transform(),
                    {laneX, kCoinHeight, 12.0f + static_cast<float>(c) * 5.0f}, m.coin, m, 0.6f);
         coin->AddComponent<CoinsMovment>();
+        if (m.on) {
+            auto* lod = coin->AddComponent<MeshLod>();
+            lod->lod = MeshLod::ForCoins();
+            lod->Add(coin->GetComponent<rv::MeshRenderer>(), m.coinFar);
+        }
         tec->coinMove.push_back(coin);
     }
     if (tune.magnetEvery > 0 && index % tune.magnetEvery == tune.magnetEvery - 1) {

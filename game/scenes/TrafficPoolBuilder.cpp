@@ -13,8 +13,10 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/content/sound/GameSounds.h"
 #include "game/core/GameTags.h"
+#include "game/scenery/MeshLod.h"
 #include "game/scenes/HighwayMeshes.h"
 #include "game/traffic/HWY_Pool.h"
 #include "game/traffic/HWY_Properties.h"
@@ -86,10 +88,15 @@ rv::Prefab TrafficCarPrefab(const TrafficTuning::Entry& e, bool oneWayController
         box->SetCenter(car.model.colliderCenter);
         auto paint = rv::Material::Create(rv::ShaderKind::Lit, palette.empty() ? glm::vec4(1.0f) : palette[0],
                                           "TrafficPaint");
+        MeshLod* lod = nullptr;
         if (meshes) {
             AddHighwayMesh(body, car.body, paint);
             GameObject* d = GameObject::Create("Details", body->transform());
             AddHighwayMesh(d, car.details, lit);
+            lod = root->AddComponent<MeshLod>();
+            lod->lod = MeshLod::ForTrafficCars();
+            lod->Add(body->GetComponent<rv::MeshRenderer>(), car.farBody);
+            lod->Add(d->GetComponent<rv::MeshRenderer>(), car.farDetails);
         }
         // Made without meshes too, so a headless run's dump shows when a car brakes.
         GameObject* brake = GameObject::Create("BrakeLights", body->transform());
@@ -103,7 +110,10 @@ rv::Prefab TrafficCarPrefab(const TrafficTuning::Entry& e, bool oneWayController
         for (int w = 0; w < 4; ++w) {
             GameObject* wheel = GameObject::Create("Wheel_" + std::to_string(w), root->transform());
             wheel->transform()->SetLocalPosition(car.model.wheelPositions[static_cast<size_t>(w)]);
-            if (meshes) AddHighwayMesh(wheel, car.wheel, lit);
+            if (meshes) {
+                AddHighwayMesh(wheel, car.wheel, lit);
+                lod->Add(wheel->GetComponent<rv::MeshRenderer>(), car.farWheel);
+            }
             wheels.push_back(wheel);
         }
         TrafficCarBase* ctrl = nullptr;

@@ -158,6 +158,12 @@ CarModel CarBodyBuilder::Build(const std::string& name, const CarShape& s, const
     CarModel model;
     model.name = name;
     MeshBuilder body, det;
+    // Bevels are a few centimetres: from afar a plain box draws the same pixels.
+    auto bevelBox = [&st](MeshBuilder& b, const glm::vec3& c, const glm::vec3& size, float bevel,
+                          const glm::vec4& color, const glm::vec3& euler = glm::vec3(0.0f)) {
+        if (st.far) b.AddBox(c, size, color, euler);
+        else b.AddBevelBox(c, size, bevel, color, euler);
+    };
     const float zr = -s.length * 0.5f, zf = s.length * 0.5f, hw = s.width * 0.5f;
 
     body.AddProfileX(BodyProfile(s), {0, 0, 0}, s.width, st.paint);
@@ -181,26 +187,27 @@ CarModel CarBodyBuilder::Build(const std::string& name, const CarShape& s, const
 
     // Front: bumper, grille, headlights, indicators.
     const float bumperH = std::min(0.22f, (s.noseY - s.clearance) * 0.45f);
-    det.AddBevelBox({0, s.clearance + bumperH * 0.5f + 0.04f, zf - 0.05f}, {s.width + 0.04f, bumperH, 0.2f},
-                    0.04f, st.trim);
+    bevelBox(det, {0, s.clearance + bumperH * 0.5f + 0.04f, zf - 0.05f}, {s.width + 0.04f, bumperH, 0.2f},
+             0.04f, st.trim);
     const float lightY = s.noseY - 0.1f;
     det.AddBox({0, (s.clearance + bumperH + 0.04f + lightY) * 0.5f, zf + 0.005f},
                {s.width * 0.42f, std::max(0.06f, lightY - s.clearance - bumperH - 0.08f), 0.04f}, st.trim);
     for (float side : {-1.0f, 1.0f}) {
-        det.AddBevelBox({side * (hw - 0.28f), lightY, zf - 0.01f}, {0.36f, 0.11f, 0.06f}, 0.02f, kHeadlight);
+        bevelBox(det, {side * (hw - 0.28f), lightY, zf - 0.01f}, {0.36f, 0.11f, 0.06f}, 0.02f, kHeadlight);
         det.AddBox({side * (hw - 0.06f), lightY, zf - 0.06f}, {0.08f, 0.08f, 0.08f}, kIndicator);
         // Rear lights.
-        det.AddBevelBox({side * (hw - 0.24f), s.tailY - 0.14f, zr + 0.01f}, {0.34f, 0.12f, 0.06f}, 0.02f,
-                        kTaillight);
+        bevelBox(det, {side * (hw - 0.24f), s.tailY - 0.14f, zr + 0.01f}, {0.34f, 0.12f, 0.06f}, 0.02f,
+                 kTaillight);
         // Mirrors.
         // Mirrors stand out at most 8 cm past the body side.
-        body.AddBevelBox(
+        bevelBox(
+            body,
             {side * std::min(cabin.halfBottom + 0.07f, hw + 0.02f), s.bonnetY + 0.1f, s.windscreenZ - 0.12f},
             {0.12f, 0.1f, 0.1f}, 0.02f, st.paint);
     }
     // Rear: bumper, number plate, exhaust.
-    det.AddBevelBox({0, s.clearance + RearLift(s) + bumperH * 0.5f + 0.04f, zr + 0.05f},
-                    {s.width + 0.04f, bumperH, 0.2f}, 0.04f, st.trim);
+    bevelBox(det, {0, s.clearance + RearLift(s) + bumperH * 0.5f + 0.04f, zr + 0.05f},
+             {s.width + 0.04f, bumperH, 0.2f}, 0.04f, st.trim);
     model.rearPlate = {0, s.tailY - 0.32f, zr - 0.005f};
     det.AddBox(model.rearPlate, {0.5f, 0.12f, 0.02f}, kPlate);
     for (float side : st.twinExhaust ? std::vector<float>{-1.0f, 1.0f} : std::vector<float>{-1.0f}) {
@@ -228,8 +235,8 @@ CarModel CarBodyBuilder::Build(const std::string& name, const CarShape& s, const
         body.AddWedge({0, s.deckY + 0.05f, zr + 0.22f}, {s.width * 0.86f, 0.1f, 0.3f}, st.paint, {0, 180, 0});
     }
     if (st.wing) {
-        det.AddBevelBox({0, s.deckY + 0.32f, zr + 0.25f}, {s.width * 0.92f, 0.05f, 0.34f}, 0.015f, st.trim,
-                        {-6, 0, 0});
+        bevelBox(det, {0, s.deckY + 0.32f, zr + 0.25f}, {s.width * 0.92f, 0.05f, 0.34f}, 0.015f, st.trim,
+                 {-6, 0, 0});
         for (float side : {-1.0f, 1.0f})
             det.AddBox({side * s.width * 0.3f, s.deckY + 0.16f, zr + 0.26f}, {0.05f, 0.3f, 0.16f}, st.trim);
     }
@@ -276,7 +283,17 @@ CarModel CarBodyBuilder::Build(const std::string& name, const CarShape& s, const
 
     // Wheels: one mesh, axle along X, centred.
     MeshBuilder wheel;
-    wheel.AddWheel({0, 0, 0}, s.wheelRadius, s.wheelWidth, 14, MeshBuilder::Hex(0x1e1e21), st.rim);
+    if (st.far) {
+        // The tyre, the rim and the hub as AddWheel lays them, with fewer sides and no slots.
+        const glm::vec4 tyre = MeshBuilder::Hex(0x1e1e21);
+        const glm::vec4 hub = glm::vec4(glm::vec3(st.rim) * 0.55f, st.rim.a);
+        wheel.AddCylinder({0, 0, 0}, s.wheelRadius, s.wheelWidth, 10, rv::Axis::X, tyre, tyre);
+        wheel.AddCylinder({0, 0, 0}, s.wheelRadius * 0.62f, s.wheelWidth + 0.02f, 10, rv::Axis::X, st.rim,
+                          st.rim);
+        wheel.AddCylinder({0, 0, 0}, s.wheelRadius * 0.22f, s.wheelWidth + 0.05f, 6, rv::Axis::X, hub, hub);
+    } else {
+        wheel.AddWheel({0, 0, 0}, s.wheelRadius, s.wheelWidth, 14, MeshBuilder::Hex(0x1e1e21), st.rim);
+    }
     model.wheelPositions[FrontLeft] = {-wx, s.wheelRadius, s.wheelbase * 0.5f};
     model.wheelPositions[FrontRight] = {wx, s.wheelRadius, s.wheelbase * 0.5f};
     model.wheelPositions[RearLeft] = {-wx, s.wheelRadius, -s.wheelbase * 0.5f};

@@ -43,6 +43,9 @@ struct CarStyle {
     bool taxiSign = false;
     bool sideIntakes = false;
     bool twinExhaust = false;
+    // The version drawn from afar: plain boxes for the bevelled ones and wheels with fewer
+    // sides and no spoke slots (what it leaves out is under a pixel where it is drawn).
+    bool far = false;
 };
 
 class CarBodyBuilder {

@@ -159,9 +159,10 @@ glm::vec4 CarMeshes::TrafficPaint(int index) {
 
 int CarMeshes::TrafficPaintCount() { return static_cast<int>(kTrafficPaints.size()); }
 
-CarModel CarMeshes::TrafficCar(TrafficBody type, const glm::vec4& paint) {
+CarModel CarMeshes::TrafficCar(TrafficBody type, const glm::vec4& paint, Detail detail) {
     const bool baked = paint.a > 0.0f;
     CarStyle st;
+    st.far = detail == Detail::Far;
     st.paint = baked ? paint : glm::vec4(1.0f);
     switch (type) {
         case TrafficBody::Sedan:
@@ -187,7 +188,8 @@ CarModel CarMeshes::TrafficCar(TrafficBody type, const glm::vec4& paint) {
             // Cargo box behind the cab, part of the tinted body.
             MeshBuilder body;
             body.Append(m.body);
-            body.AddBevelBox({0, 2.35f, -0.95f}, {2.46f, 1.9f, 5.5f}, 0.05f, st.paint);
+            if (st.far) body.AddBox({0, 2.35f, -0.95f}, {2.46f, 1.9f, 5.5f}, st.paint);
+            else body.AddBevelBox({0, 2.35f, -0.95f}, {2.46f, 1.9f, 5.5f}, 0.05f, st.paint);
             MeshBuilder det;
             det.Append(m.details);
             det.AddBox({0, 2.35f, -3.71f}, {2.3f, 1.7f, 0.02f}, MeshBuilder::Hex(0x9aa0a8));  // rear doors
@@ -227,7 +229,7 @@ CarModel CarMeshes::TrafficCar(TrafficBody type, const glm::vec4& paint) {
         }
     }
     rv::Log::Warn("CarMeshes: unknown traffic body {}, using a sedan", static_cast<int>(type));
-    return TrafficCar(TrafficBody::Sedan, paint);
+    return TrafficCar(TrafficBody::Sedan, paint, detail);
 }
 
 }  // namespace content

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/render/MeshData.h"
+#include "game/content/meshes/SceneryMeshes.h"
 
 namespace game {
 
@@ -50,8 +51,10 @@ public:
 
     // A traffic car of the given body type. Body panels are white so a material colour
     // tints them; pass `paint` (alpha > 0) to bake a colour in instead. The taxi keeps
-    // its yellow paint and roof sign when no paint is given.
-    static CarModel TrafficCar(TrafficBody type, const glm::vec4& paint = glm::vec4(0.0f));
+    // its yellow paint and roof sign when no paint is given. Detail::Far gives the version
+    // drawn from afar: the same shape and colours, plain boxes and simpler wheels.
+    static CarModel TrafficCar(TrafficBody type, const glm::vec4& paint = glm::vec4(0.0f),
+                               Detail detail = Detail::Near);
     static int TrafficBodyCount() { return 6; }
     // A pleasant paint palette for tinting traffic (linear RGBA), index wraps.
     static glm::vec4 TrafficPaint(int index);

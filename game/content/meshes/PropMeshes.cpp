@@ -28,10 +28,30 @@ std::vector<glm::vec2> Star(float outer, float inner, int points) {
 
 }  // namespace
 
-rv::MeshData PropMeshes::Coin() {
+rv::MeshData PropMeshes::Coin(Detail detail) {
     MeshBuilder b;
     const glm::vec4 gold = MeshBuilder::Hex(0xffc21f), rim = MeshBuilder::Hex(0xe09a10),
                     face = MeshBuilder::Hex(0xffd95a);
+    if (detail == Detail::Far) {
+        b.AddCylinder({0, 0, 0}, 0.4f, 0.09f, 10, rv::Axis::Z, rim, gold);
+        // The face and the star as flat polygons where the near coin's raised parts end.
+        const std::vector<glm::vec2> star = Star(0.2f, 0.085f, 5);
+        for (float side : {-1.0f, 1.0f}) {
+            std::vector<glm::vec3> disc;
+            for (int i = 0; i < 10; ++i) {
+                const float t = 2.0f * kPi * static_cast<float>(i) / 10.0f;
+                disc.emplace_back(std::cos(t) * 0.3f, std::sin(t) * 0.3f, side * 0.055f);
+            }
+            b.AddConvexFace(disc, face, {0, 0, 0});
+            // Star-shaped about its centre: a fan of convex triangles.
+            const glm::vec3 c(0.0f, 0.0f, side * 0.07f);
+            for (size_t i = 0; i < star.size(); ++i) {
+                const glm::vec2 p = star[i], q = star[(i + 1) % star.size()];
+                b.AddConvexFace({c, {p, c.z}, {q, c.z}}, gold, {0, 0, 0});
+            }
+        }
+        return b.ToMeshData();
+    }
     b.AddCylinder({0, 0, 0}, 0.4f, 0.09f, 20, rv::Axis::Z, rim, gold);
     b.AddCylinder({0, 0, 0}, 0.3f, 0.11f, 20, rv::Axis::Z, rim, face);
     b.AddExtrusion(Star(0.2f, 0.085f, 5), {0, 0, 0}, 0.14f, rim, gold);

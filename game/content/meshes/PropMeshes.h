@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/render/MeshData.h"
+#include "game/content/meshes/SceneryMeshes.h"
 
 namespace game {
 
@@ -26,7 +27,9 @@ struct ZombieModel {
 
 class PropMeshes {
 public:
-    static rv::MeshData Coin();         // 0.8 m across, centred at y = 0 (lift it in the scene)
+    // 0.8 m across, centred at y = 0 (lift it in the scene). Detail::Far: the same discs with
+    // half the sides, the face and the star flat on the rim's faces (no edges a few mm deep).
+    static rv::MeshData Coin(Detail detail = Detail::Near);
     static rv::MeshData Magnet();       // 1 m tall U, centred at y = 0
     static rv::MeshData TrafficCone();  // 0.75 m
     static rv::MeshData Barrel();       // 1.0 m, orange and white bands

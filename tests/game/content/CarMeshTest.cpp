@@ -115,6 +115,42 @@ TEST(CarMeshes, TrafficBodiesAreTintableAndSized) {
               content::CarMeshes::TrafficPaint(content::CarMeshes::TrafficPaintCount() - 1));
 }
 
+// A far version stands where the near one does (its box within the few centimetres a plain
+// box or fewer sides move an edge) with clearly fewer faces.
+void ExpectFarVersion(const rv::MeshData& nearMesh, const rv::MeshData& farMesh, float maxShare) {
+    ExpectValidMesh(farMesh);
+    EXPECT_LT(static_cast<float>(farMesh.TriangleCount()),
+              static_cast<float>(nearMesh.TriangleCount()) * maxShare);
+    const rv::MeshBounds n = BoundsOf(nearMesh), f = BoundsOf(farMesh);
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_NEAR(f.max[k], n.max[k], 0.025f) << k;
+        EXPECT_NEAR(f.min[k], n.min[k], 0.025f) << k;
+    }
+}
+
+TEST(CarMeshes, FarTrafficCarsAndCoinAreTheSameShapeWithFewerFaces) {
+    using content::Detail;
+    for (int t = 0; t < content::CarMeshes::TrafficBodyCount(); ++t) {
+        const auto type = static_cast<content::TrafficBody>(t);
+        const content::CarModel n = content::CarMeshes::TrafficCar(type);
+        const content::CarModel f = content::CarMeshes::TrafficCar(type, glm::vec4(0.0f), Detail::Far);
+        SCOPED_TRACE(n.name);
+        EXPECT_EQ(f.name, n.name);
+        ExpectFarVersion(n.body, f.body, 1.0f);
+        ExpectFarVersion(n.details, f.details, 0.7f);
+        ExpectFarVersion(n.wheel, f.wheel, 0.4f);
+        for (size_t w = 0; w < 4; ++w) EXPECT_EQ(f.wheelPositions[w], n.wheelPositions[w]);
+        // The same colours: a far car is not tinted or lit differently.
+        const std::set<std::vector<float>> nearColours = [&] {
+            std::set<std::vector<float>> c;
+            for (const auto& v : n.details.colors) c.insert({v.r, v.g, v.b});
+            return c;
+        }();
+        for (const auto& v : f.details.colors) EXPECT_TRUE(nearColours.count({v.r, v.g, v.b}));
+    }
+    ExpectFarVersion(content::PropMeshes::Coin(), content::PropMeshes::Coin(Detail::Far), 0.5f);
+}
+
 TEST(CarMeshes, UnknownCarFallsBackToTheFirst) {
     rv::Log::SetQuiet(true);
     const glm::vec4 paint(1.0f);

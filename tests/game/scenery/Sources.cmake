@@ -1,1 +1,2 @@
-list(APPEND GAME_TEST_SOURCES scenery/SceneryTest.cpp scenery/RoadsideLodTest.cpp)
+list(APPEND GAME_TEST_SOURCES scenery/SceneryTest.cpp scenery/RoadsideLodTest.cpp
+  scenery/MeshLodTest.cpp)
