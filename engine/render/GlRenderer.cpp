@@ -65,6 +65,7 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(std::string& error) {
 }
 
 GlRenderer::~GlRenderer() {
+    ReportOverdraw();
     FreeTarget(frame_);
     FreeTarget(msaa_);
     GLuint buffers[] = {frameUbo_, instanceVbo_, particleVbo_, skyVbo_};
@@ -81,6 +82,7 @@ bool GlRenderer::Init(std::string& error) {
     // programs follow one per frame from the second frame on (or when first used), so
     // with an empty shader cache their compiles do not hold up the first picture.
     if (!pass2D_.Init(error)) return false;
+    InitOverdraw();
     GLint align = 0;
     glGetIntegerv(GL_UNIFORM_BUFFER_OFFSET_ALIGNMENT, &align);
     align = std::max(align, 16);
@@ -212,10 +214,12 @@ void GlRenderer::DrawFrame(glm::ivec2 size, glm::ivec2 screen, const std::vector
     glViewport(0, 0, size.x, size.y);
     Scissor(glm::ivec4(0));
     glDepthMask(GL_TRUE);
-    glClearColor(0, 0, 0, 1);
+    glClearColor(0, 0, 0, overdraw_ ? 0.0f : 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     drawnRects_.clear();
     DrawCameras(size, stats);
+    CountOverdraw(size);
+    glDisable(GL_BLEND);
     glBindFramebuffer(GL_FRAMEBUFFER, out_->fbo);
     int quads = 0;
     stats.drawCalls += pass2D_.Draw(commands, size, screen, quads);
@@ -366,13 +370,13 @@ void GlRenderer::DrawView(const Eye* eyes, int count, RenderStats& stats) {
             case CameraClearFlags::Skybox:
                 if (!depthClean) glClear(GL_DEPTH_BUFFER_BIT);
                 if (!rs.sky) {
-                    glClearColor(rs.fogColor.r, rs.fogColor.g, rs.fogColor.b, 1.0f);
+                    glClearColor(rs.fogColor.r, rs.fogColor.g, rs.fogColor.b, overdraw_ ? 0.0f : 1.0f);
                     glClear(GL_COLOR_BUFFER_BIT);
                 }
                 break;
             case CameraClearFlags::SolidColor:
                 glClearColor(cam.backgroundColor.r, cam.backgroundColor.g, cam.backgroundColor.b,
-                             cam.backgroundColor.a);
+                             overdraw_ ? 0.0f : cam.backgroundColor.a);
                 glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
                 break;
             case CameraClearFlags::Depth:
@@ -437,17 +441,31 @@ void GlRenderer::DrawSky(const glm::mat4& viewProj, bool refresh) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
-    glDisable(GL_BLEND);
+    NoBlend();
     glDisable(GL_CULL_FACE);
     glBindVertexArray(skyVao_);
-    glDrawArrays(GL_TRIANGLES, 0, kSkyDomeVerts + (rs.sunSize > 0.0f ? kSkyDiscVerts : 0));
+    // The sun's disc covers a good share of the screen when one looks towards it: it goes
+    // first and writes its depth a few steps nearer than the dome's, so the dome is not
+    // shaded under it. The picture is the same as the disc drawn over the dome.
+    if (rs.sunSize > 0.0f) {
+        glDepthMask(GL_TRUE);
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(0.0f, -4.0f);
+        glDrawArrays(GL_TRIANGLES, kSkyDomeVerts, kSkyDiscVerts);
+        glDisable(GL_POLYGON_OFFSET_FILL);
+        glDepthMask(GL_FALSE);
+    }
+    glDrawArrays(GL_TRIANGLES, 0, kSkyDomeVerts);
     const int clouds = static_cast<int>(std::clamp(rs.cloudCover, 0.0f, 1.0f) * kSkyMaxClouds + 0.5f);
     if (clouds > 0) {
         // Soft puffs: their rims fade out, so they blend over the dome and each other.
-        glEnable(GL_BLEND);
-        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+        Blend(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+        // Nearer still than the sun's disc, so they pass over it as over the dome.
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(0.0f, -8.0f);
         glDrawArrays(GL_TRIANGLES, kSkyDomeVerts + kSkyDiscVerts, clouds * kSkyCloudVerts);
-        glDisable(GL_BLEND);
+        glDisable(GL_POLYGON_OFFSET_FILL);
+        NoBlend();
     }
     glDepthMask(GL_TRUE);
 }
@@ -539,7 +557,7 @@ void GlRenderer::DrawEye(const Eye& view, int eye, bool sky, bool skyUniforms, R
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
+    NoBlend();
     glFrontFace(GL_CW);  // our meshes wind clockwise seen from the front
     glCullFace(GL_BACK);
     // Redundant state is skipped: llvmpipe revalidates its pipeline on every change.
@@ -560,8 +578,7 @@ void GlRenderer::DrawEye(const Eye& view, int eye, bool sky, bool skyUniforms, R
         const Blended& b = blended_[i];
         if (!(b.eyes & bit)) continue;
         if (!blending) {
-            glEnable(GL_BLEND);
-            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            Blend(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
             glDepthMask(GL_FALSE);
             blending = true;
         }
@@ -571,7 +588,7 @@ void GlRenderer::DrawEye(const Eye& view, int eye, bool sky, bool skyUniforms, R
     }
     if (blending) {
         glDepthMask(GL_TRUE);
-        glDisable(GL_BLEND);
+        NoBlend();
     }
     glDisable(GL_CULL_FACE);
     glBindVertexArray(0);
@@ -658,10 +675,9 @@ void GlRenderer::DrawParticleVerts() {
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    Blend(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(particleVerts_.size() / 10));
-    glDisable(GL_BLEND);
+    NoBlend();
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
 }
@@ -673,7 +689,7 @@ void GlRenderer::DrawLensMask(RenderStats& stats) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_ALWAYS);
     glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
+    NoBlend();
     glDisable(GL_CULL_FACE);
     glBindVertexArray(emptyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 4 * kLensMaskCells * 6);

@@ -125,6 +125,17 @@ private:
     void DrawInstances(Mesh& mesh, size_t first, size_t count, RenderStats& stats);
     void Upload(Mesh& mesh);
     void DrawLensMask(RenderStats& stats);
+    // The overdraw count (GlRendererOverdraw.cpp): off unless ROADVANE_OVERDRAW is set.
+    void InitOverdraw();
+    // Blending on with these factors; while counting, the alpha adds one count instead.
+    void Blend(unsigned src, unsigned dst, unsigned srcAlpha, unsigned dstAlpha);
+    void NoBlend();                       // blending off (while counting: colours replaced)
+    void CountOverdraw(glm::ivec2 size);  // the frame's counts into the histogram
+    void ReportOverdraw();                // logs the histogram since the last report
+    glm::ivec2 overdrawSize_{0};          // pixels of the last counted frame
+    bool overdraw_ = false;
+    std::array<long long, 5> overdrawHist_{};  // pixels shaded 0, 1, 2, 3, 4+ times
+    long long overdrawShaded_ = 0, overdrawPixels_ = 0, overdrawFrames_ = 0;
 
     GlProgram lit_, litPlain_, particle_, sky_, skyDraw_, lensMask_;
     Gl2DPass pass2D_;
@@ -168,7 +179,7 @@ private:
     };
     struct Group {
         std::tuple<Mesh*, bool, TextureId, bool> key;  // mesh, lit, texture, double-sided
-        float nearest2;
+        float order2;  // squared metres to the nearest instance's farthest bounds corner (draw order)
         std::vector<Sorted> list;
         size_t first[2] = {0, 0}, count[2] = {0, 0};  // each eye's range in instances_
     };

@@ -46,7 +46,10 @@ void GlRenderer::Collect(const Eye* eyes, int count, RenderStats& stats) {
     const int layers = eyes[0].cam->cullingMask;
     // Opaque groups: (mesh, lit, texture, double-sided) -> instances, nearest first, and
     // the groups drawn nearest first too, so the depth test rejects hidden pixels before
-    // they are shaded (software GL pays for every shaded pixel). Transparent ones are
+    // they are shaded (software GL pays for every shaded pixel). A group goes by its
+    // bounds' farthest corner: a roadside or road piece the eye stands over is near at
+    // its nearest point but lies under most of what is drawn, so it goes after the
+    // cockpit, the cars and the barriers on it. Transparent ones are
     // sorted far to near and drawn one by one. Each eye of a pair is culled on its own, so
     // neither pays vertices for what only the other sees; the material work, the sort and
     // the upload are done once for both.
@@ -59,7 +62,7 @@ void GlRenderer::Collect(const Eye* eyes, int count, RenderStats& stats) {
         const glm::mat4& model = r->gameObject()->transform()->localToWorldMatrix();
         const RenderBounds wb = r->mesh->bounds().Transformed(model);
         unsigned seen = 0;
-        float near2 = 0.0f;
+        float near2 = 0.0f, far2 = 0.0f;
         for (int e = 0; e < count; ++e) {
             const glm::vec3 toClosest = glm::clamp(eyes[e].pos, wb.min, wb.max) - eyes[e].pos;
             const float d2 = glm::dot(toClosest, toClosest);
@@ -68,7 +71,12 @@ void GlRenderer::Collect(const Eye* eyes, int count, RenderStats& stats) {
                 continue;
             }
             ++stats.visibleRenderers;
+            // The corner of the bounds farthest from the eye.
+            const glm::vec3 toFarthest =
+                glm::max(glm::abs(wb.min - eyes[e].pos), glm::abs(wb.max - eyes[e].pos));
+            const float f2 = glm::dot(toFarthest, toFarthest);
             near2 = seen ? std::min(near2, d2) : d2;
+            far2 = seen ? std::min(far2, f2) : f2;
             seen |= 1u << e;
         }
         if (!seen) continue;
@@ -84,15 +92,15 @@ void GlRenderer::Collect(const Eye* eyes, int count, RenderStats& stats) {
         }
         const Key key{r->mesh.get(), lit, m.mainTexture, m.doubleSided};
         auto [it, fresh] = groupOf.try_emplace(key, groups_.size());
-        if (fresh) groups_.push_back({key, near2, {}});
+        if (fresh) groups_.push_back({key, far2, {}});
         Group& g = groups_[it->second];
-        g.nearest2 = std::min(g.nearest2, near2);
+        g.order2 = std::min(g.order2, far2);
         g.list.push_back({near2, seen == 1u ? 0 : (seen == 3u ? 1 : 2), inst});
     }
     std::stable_sort(blended_.begin(), blended_.end(),
                      [](const Blended& a, const Blended& b) { return a.distance > b.distance; });
     std::sort(groups_.begin(), groups_.end(),
-              [](const Group& a, const Group& b) { return a.nearest2 < b.nearest2; });
+              [](const Group& a, const Group& b) { return a.order2 < b.order2; });
 
     instances_.clear();
     for (Group& g : groups_) {
