@@ -44,7 +44,7 @@ private:
     // or fewer pixels when the texture's hull cuts it (a convex polygon, drawn as a fan).
     static constexpr int kMaxCorners = 8;
     struct Item {
-        glm::vec2 p[kMaxCorners], uv[kMaxCorners];
+        glm::vec2 p[kMaxCorners]{}, uv[kMaxCorners]{};  // corners past `corners` stay zero
         int corners = 4;
         glm::vec4 color;
         glm::vec2 lo, hi;  // screen bounds (px)
