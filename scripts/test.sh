@@ -21,9 +21,13 @@ cmake --build build -j"$JOBS"
 (cd build && ctest --output-on-failure -j"$JOBS")
 
 # clang's warnings differ from gcc's; the gcc build above is the warnings gate.
+# The sanitizer builds are optimised less and keep only line tables: reports still name
+# file and line, and the builds cost less CPU (the test command's budget is two cores).
+SAN_FLAGS=(-DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only -DNDEBUG"
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only -DNDEBUG")
 echo "== 2/4 build and test under ASan+UBSan (clang)"
 CC=clang CXX=clang++ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DROADVANE_TESTS=ON \
-  -DROADVANE_ASAN=ON -DROADVANE_FUZZ=ON -DROADVANE_WARNINGS_AS_ERRORS=OFF
+  -DROADVANE_ASAN=ON -DROADVANE_FUZZ=ON -DROADVANE_WARNINGS_AS_ERRORS=OFF "${SAN_FLAGS[@]}"
 cmake --build build-asan -j"$JOBS"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
 export LSAN_OPTIONS="suppressions=$SUPP/lsan.supp:print_suppressions=0"
@@ -36,7 +40,7 @@ bash scripts/fuzz.sh "${FUZZ_SECONDS:-5}" build-asan
 echo "== 4/4 threaded tests under TSan (clang)"
 unset ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS
 CC=clang CXX=clang++ cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DROADVANE_TESTS=ON \
-  -DROADVANE_TSAN=ON -DROADVANE_WARNINGS_AS_ERRORS=OFF
+  -DROADVANE_TSAN=ON -DROADVANE_WARNINGS_AS_ERRORS=OFF "${SAN_FLAGS[@]}"
 cmake --build build-tsan -j"$JOBS" --target engine_tests kits_tests
 export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$SUPP/tsan.supp"
 build-tsan/tests/engine/engine_tests --gtest_filter="$(cat scripts/sanitizers/threaded-tests.txt)"
