@@ -38,39 +38,32 @@ CockpitModel CockpitMeshes::Build(const CarModel& car, const glm::vec4& accent) 
     const glm::vec4 needle = MeshBuilder::Hex(0xE53935);
     const glm::vec4 pillar = MeshBuilder::Hex(0x1F1F22);
 
+    // The layers go nearest the eye first (needles, dials, the hood, the pillars, then the
+    // slab they stand on), so the depth test spares what each covers.
     MeshBuilder d;
-    // Dashboard slab: top 0.30 m under the eye, from 0.25 m to 0.85 m ahead of it.
-    d.AddBox({0.0f, eye.y - 0.45f, eye.z + 0.55f}, {W - 0.12f, 0.3f, 0.6f}, dash);
     // Instrument hood in front of the driver, its back face carrying two dials.
-    d.AddBevelBox({eye.x, eye.y - 0.25f, eye.z + 0.62f}, {0.46f, 0.12f, 0.18f}, 0.02f, hood);
     for (float side : {-1.0f, 1.0f}) {
         const glm::vec3 c{eye.x + side * 0.1f, eye.y - 0.25f, eye.z + 0.527f};
-        d.AddCylinder(c, 0.04f, 0.01f, 12, rv::Axis::Z, dial);
         d.AddBox(c + glm::vec3(side * 0.012f, 0.012f, -0.007f), {0.006f, 0.04f, 0.004f}, needle,
                  {0.0f, 0.0f, side * 40.0f});
     }
+    for (float side : {-1.0f, 1.0f})
+        d.AddCylinder({eye.x + side * 0.1f, eye.y - 0.25f, eye.z + 0.527f}, 0.04f, 0.01f, 12, rv::Axis::Z,
+                      dial);
+    d.AddBevelBox({eye.x, eye.y - 0.25f, eye.z + 0.62f}, {0.46f, 0.12f, 0.18f}, 0.02f, hood);
     // Windscreen pillars, from the dashboard's corners up and back towards the roof.
     for (float side : {-1.0f, 1.0f}) {
         AddPillar(d, {side * (W * 0.5f - 0.03f), eye.y - 0.3f, eye.z + 0.9f},
                   {side * (W * 0.5f - 0.07f), eye.y + 0.3f, eye.z + 0.45f}, pillar);
     }
+    // Dashboard slab: top 0.30 m under the eye, from 0.25 m to 0.85 m ahead of it.
+    d.AddBox({0.0f, eye.y - 0.45f, eye.z + 0.55f}, {W - 0.12f, 0.3f, 0.6f}, dash);
     m.dashboard = d.ToMeshData();
 
-    // Steering wheel in its own frame: rim in the xy plane, column along +z.
+    // Steering wheel in its own frame: rim in the xy plane, column along +z, the driver on
+    // the -z side. Nearest the driver first: hands, hub badge, hub, rim, then the spokes
+    // behind them, so the depth test spares what each covers.
     MeshBuilder w;
-    const glm::vec4 rim = MeshBuilder::Hex(0x18181A), spoke = MeshBuilder::Hex(0x3A3A40);
-    const float seg = 2.0f * rv::kPi * kWheelRadius / kRimSegments * 1.08f;
-    for (int i = 0; i < kRimSegments; ++i) {
-        const float a = 2.0f * rv::kPi * (static_cast<float>(i) + 0.5f) / kRimSegments;
-        w.AddBox({kWheelRadius * std::cos(a), kWheelRadius * std::sin(a), 0.0f}, {0.032f, seg, 0.036f}, rim,
-                 {0.0f, 0.0f, glm::degrees(a)});
-    }
-    w.AddBox({-kWheelRadius * 0.5f, -0.01f, 0.012f}, {kWheelRadius, 0.045f, 0.02f}, spoke);
-    w.AddBox({kWheelRadius * 0.5f, -0.01f, 0.012f}, {kWheelRadius, 0.045f, 0.02f}, spoke);
-    w.AddBox({0.0f, -kWheelRadius * 0.5f, 0.012f}, {0.05f, kWheelRadius, 0.02f}, spoke);
-    w.AddCylinder({0.0f, 0.0f, 0.005f}, 0.055f, 0.05f, 10, rv::Axis::Z, spoke, MeshBuilder::Hex(0x2A2A30));
-    w.AddBox({0.0f, 0.0f, -0.022f}, {0.03f, 0.012f, 0.004f},
-             glm::vec4(glm::vec3(accent) * 0.5f, 1.0f));  // hub badge
     // Hands at ten to two, a little on the driver's side of the rim.
     const glm::vec4 skin = MeshBuilder::Hex(0xC68642), sleeve = MeshBuilder::Hex(0x2E4A7A);
     for (int i = 0; i < 2; ++i) {
@@ -81,6 +74,19 @@ CockpitModel CockpitMeshes::Build(const CarModel& car, const glm::vec4& accent) 
         // it, so each forearm leaves the frame at its foot whatever the wheel's turn.
         m.arms[static_cast<size_t>(i)] = {{side * 0.2f, -0.04f, -0.38f}, grip};
     }
+    const glm::vec4 rim = MeshBuilder::Hex(0x18181A), spoke = MeshBuilder::Hex(0x3A3A40);
+    w.AddBox({0.0f, 0.0f, -0.022f}, {0.03f, 0.012f, 0.004f},
+             glm::vec4(glm::vec3(accent) * 0.5f, 1.0f));  // hub badge
+    w.AddCylinder({0.0f, 0.0f, 0.005f}, 0.055f, 0.05f, 10, rv::Axis::Z, spoke, MeshBuilder::Hex(0x2A2A30));
+    const float seg = 2.0f * rv::kPi * kWheelRadius / kRimSegments * 1.08f;
+    for (int i = 0; i < kRimSegments; ++i) {
+        const float a = 2.0f * rv::kPi * (static_cast<float>(i) + 0.5f) / kRimSegments;
+        w.AddBox({kWheelRadius * std::cos(a), kWheelRadius * std::sin(a), 0.0f}, {0.032f, seg, 0.036f}, rim,
+                 {0.0f, 0.0f, glm::degrees(a)});
+    }
+    w.AddBox({-kWheelRadius * 0.5f, -0.01f, 0.012f}, {kWheelRadius, 0.045f, 0.02f}, spoke);
+    w.AddBox({kWheelRadius * 0.5f, -0.01f, 0.012f}, {kWheelRadius, 0.045f, 0.02f}, spoke);
+    w.AddBox({0.0f, -kWheelRadius * 0.5f, 0.012f}, {0.05f, kWheelRadius, 0.02f}, spoke);
     m.wheel = w.ToMeshData();
     MeshBuilder f;
     f.AddBox({0.0f, 0.0f, 0.5f}, {0.062f, 0.062f, 1.0f}, sleeve);

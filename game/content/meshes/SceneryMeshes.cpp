@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <vector>
 
 #include "engine/render/MeshBuilder.h"
 
@@ -171,13 +173,16 @@ void AddSnowPine(MeshBuilder& b, int variant, Detail detail) {
         b.AddCone({0, 0.6f + h * 0.45f, 0}, r * 0.5f, h * 0.5f, 5, snow);
         return;
     }
-    b.AddCylinder({0, 0.6f, 0}, 0.22f, 1.2f, 6, rv::Axis::Y, MeshBuilder::Hex(0x5a3d2b));
-    for (int i = 0; i < 3; ++i) {
+    // From the top down and the trunk last: the tiers above cover the tops of those below.
+    // Each snow cap still follows its tier: their tips all but meet, and the later of two
+    // equal depths is the one that shows.
+    for (int i = 2; i >= 0; --i) {
         const float k = 1.0f - 0.26f * static_cast<float>(i);
         const float y = 1.0f + h * 0.24f * static_cast<float>(i);
         b.AddCone({0, y, 0}, r * k, h * 0.42f, 7, green);
         b.AddCone({0, y + h * 0.42f * 0.45f, 0}, r * k * 0.56f, h * 0.42f * 0.56f, 7, snow);
     }
+    b.AddCylinder({0, 0.6f, 0}, 0.22f, 1.2f, 6, rv::Axis::Y, MeshBuilder::Hex(0x5a3d2b));
 }
 
 void AddSnowBank(MeshBuilder& b, int variant, Detail detail) {
@@ -228,7 +233,10 @@ void AddTree(MeshBuilder& b, int variant, Detail detail) {
     Dice d(static_cast<uint32_t>(variant) * 19U + 4U);
     const float h = d.Range(6.0f, 10.0f);
     const bool far = detail == Detail::Far;
-    b.AddFrustum({0, 0, 0}, 0.32f, 0.2f, h * 0.5f, far ? 3 : 6, MeshBuilder::Hex(0x6b4a32), false);
+    // The crown before the trunk it hides the top of, so the depth test spares that part.
+    const auto trunk = [&] {
+        b.AddFrustum({0, 0, 0}, 0.32f, 0.2f, h * 0.5f, far ? 3 : 6, MeshBuilder::Hex(0x6b4a32), false);
+    };
     const uint32_t greens[] = {0x4c9a3a, 0x5aa83f, 0x3f8a3a};
     const glm::vec4 g = MeshBuilder::Hex(greens[d.Int(3)]);
     const float r = h * 0.28f;
@@ -236,6 +244,7 @@ void AddTree(MeshBuilder& b, int variant, Detail detail) {
         // The three blobs' outline as one.
         b.AddBlob({0, h * 0.64f, 0}, {r * 1.15f, r * 1.05f, r * 1.15f}, 0, g, 0.12f,
                   static_cast<uint32_t>(variant) + 3U);
+        trunk();
         return;
     }
     // The crown: one rounder main blob and two coarse side ones (the faceted look suits
@@ -245,6 +254,7 @@ void AddTree(MeshBuilder& b, int variant, Detail detail) {
               g * glm::vec4(0.9f, 0.9f, 0.9f, 1.0f), 0.18f, static_cast<uint32_t>(variant) + 4U);
     b.AddBlob({-r * 0.4f, h * 0.78f, -r * 0.2f}, {r * 0.55f, r * 0.5f, r * 0.55f}, 0,
               g * glm::vec4(1.1f, 1.1f, 1.05f, 1.0f), 0.18f, static_cast<uint32_t>(variant) + 5U);
+    trunk();
 }
 
 void AddBush(MeshBuilder& b, int variant, Detail detail) {
@@ -259,6 +269,38 @@ void AddBush(MeshBuilder& b, int variant, Detail detail) {
     b.AddBlob({0, s * 0.5f, 0}, {s, s * 0.75f, s}, 1, g, 0.2f, static_cast<uint32_t>(variant) + 9U);
     b.AddBlob({s * 0.7f, s * 0.35f, 0.2f}, {s * 0.6f, s * 0.5f, s * 0.6f}, 0, g, 0.2f,
               static_cast<uint32_t>(variant) + 8U);
+}
+
+// A run of a mesh's triangles that is drawn as one: a placed shape or a side's ground.
+struct Part {
+    size_t firstTriangle, endTriangle;
+    float reach;  // metres: least z + |x| over the part's corners; the ground: infinity
+};
+
+// Reorders the triangles of `m` by part, nearest first (each part keeps its own order). The
+// eye travels along +z over the road and looks ahead, so along each of its sight lines
+// through a roadside both z and |x| grow: of two shapes on one sight line, the one with the
+// smaller z + |x| is in front. Drawn in that order, the depth test spares the hidden pixels
+// instead of shading them and painting over them. The ground goes last, under everything.
+// Only the order of the triangles changes, not a vertex.
+void NearestFirst(rv::MeshData& m, std::vector<Part>& parts) {
+    for (Part& p : parts) {
+        if (std::isinf(p.reach)) continue;
+        p.reach = std::numeric_limits<float>::max();
+        for (size_t i = p.firstTriangle * 3; i < p.endTriangle * 3 && i < m.indices.size(); ++i) {
+            const glm::vec3& q = m.positions[m.indices[i]];
+            p.reach = std::min(p.reach, q.z + std::abs(q.x));
+        }
+    }
+    std::stable_sort(parts.begin(), parts.end(),
+                     [](const Part& a, const Part& b) { return a.reach < b.reach; });
+    std::vector<uint32_t> sorted;
+    sorted.reserve(m.indices.size());
+    for (const Part& p : parts) {
+        const size_t end = std::min(p.endTriangle * 3, m.indices.size());
+        for (size_t i = p.firstTriangle * 3; i < end; ++i) sorted.push_back(m.indices[i]);
+    }
+    if (sorted.size() == m.indices.size()) m.indices = std::move(sorted);  // the parts cover every triangle
 }
 
 template <class F>
@@ -338,6 +380,8 @@ rv::MeshData SceneryMeshes::CullUnseenFromRoad(const rv::MeshData& m, float road
 
 rv::MeshData SceneryMeshes::Roadside(const LocationStyle& style, uint32_t seed, Detail detail) {
     MeshBuilder b;
+    // Triangle ranges of the shapes and ground sheets, for the draw order at the end.
+    std::vector<Part> parts;
     const float L = RoadMeshes::Length, mid = L * 0.5f;
     const float inner = RoadMeshes::KerbHalfWidth + 0.7f, outer = 90.0f;
     const glm::vec4 ground = MeshBuilder::Hex(style.ground), verge = MeshBuilder::Hex(style.verge);
@@ -353,15 +397,16 @@ rv::MeshData SceneryMeshes::Roadside(const LocationStyle& style, uint32_t seed, 
         for (float& shade : shades) shade = d.Range(0.92f, 1.06f);
         // Foliage and rocks come in sizes and shades of their own (scale 0.8..1.25, tint
         // 0.88..1.1 with a touch of warmth), on top of the variants' own shapes.
-        auto place = [&](const rv::MeshData& m, float x, float z, float yaw, bool vary) {
+        auto place = [&](const rv::MeshData& shape, float x, float z, float yaw, bool vary) {
             const float scale = vary ? d.Range(0.8f, 1.25f) : 1.0f;
             const float bright = vary ? d.Range(0.88f, 1.1f) : 1.0f,
                         warm = vary ? d.Range(-0.05f, 0.05f) : 0.0f;
-            const size_t first = b.VertexCount();
+            const size_t first = b.VertexCount(), firstTriangle = b.TriangleCount();
             // Objects on the left are turned to face the road too.
-            b.Append(m, MeshBuilder::Trs({side * x, 0.0f, z}, {0, side > 0 ? yaw : yaw + 180.0f, 0},
-                                         glm::vec3(scale)));
+            b.Append(shape, MeshBuilder::Trs({side * x, 0.0f, z}, {0, side > 0 ? yaw : yaw + 180.0f, 0},
+                                             glm::vec3(scale)));
             if (vary) b.TintFrom(first, {bright * (1.0f + warm), bright, bright * (1.0f - warm), 1.0f});
+            parts.push_back({firstTriangle, b.TriangleCount(), 0.0f});
         };
         switch (style.scenery) {
             case ScenerySet::City: {
@@ -407,12 +452,16 @@ rv::MeshData SceneryMeshes::Roadside(const LocationStyle& style, uint32_t seed, 
                           true);
                 break;
         }
+        const size_t groundFirst = b.TriangleCount();
         b.AddPlaneY({side * (inner + 3.0f), -0.02f, mid}, {6.0f, L}, verge);
         for (int k = 0; k < 3; ++k)
             b.AddPlaneY({side * (inner + 6.0f + gw * (static_cast<float>(k) + 0.5f)), -0.03f, mid}, {gw, L},
                         ground * glm::vec4(shades[k], shades[k], shades[k], 1.0f));
+        parts.push_back({groundFirst, b.TriangleCount(), std::numeric_limits<float>::infinity()});
     }
-    return CullUnseenFromRoad(b.ToMeshData(), RoadMeshes::BarrierX, 30.0f);
+    rv::MeshData m = b.ToMeshData();
+    NearestFirst(m, parts);
+    return CullUnseenFromRoad(m, RoadMeshes::BarrierX, 30.0f);
 }
 
 }  // namespace content

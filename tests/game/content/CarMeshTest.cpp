@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/render/MeshBuilder.h"
@@ -249,6 +252,45 @@ TEST(SceneryMeshes, FarStripsStandWhereTheNearOnesDoWithAFractionOfTheFaces) {
         ExpectValidMesh(content::SceneryMeshes::Building(v, Detail::Far));
         ExpectValidMesh(content::SceneryMeshes::Tree(v, Detail::Far));
     }
+}
+
+// The strips are drawn nearest first for an eye driving along +z, the ground last, so the
+// depth test spares what the shapes hide.
+TEST(SceneryMeshes, RoadsideStripsListTheirShapesNearestFirstAndTheGroundLast) {
+    for (int l = 0; l < 4; ++l)
+        for (const content::Detail detail : {content::Detail::Near, content::Detail::Far}) {
+            SCOPED_TRACE(l * 2 + static_cast<int>(detail));
+            const rv::MeshData m =
+                content::SceneryMeshes::Roadside(content::LocationStyle::BuiltIn(l), 17, detail);
+            std::vector<float> reach;  // per shape triangle: least z + |x| of its corners
+            bool groundSeen = false;
+            for (size_t t = 0; t + 2 < m.indices.size(); t += 3) {
+                bool ground = true;
+                float r = 1e9f;
+                for (size_t k = 0; k < 3; ++k) {
+                    const glm::vec3& p = m.positions[m.indices[t + k]];
+                    ground =
+                        ground && p.y < -0.015f && p.y > -0.035f && m.normals[m.indices[t + k]].y > 0.999f;
+                    r = std::min(r, p.z + std::abs(p.x));
+                }
+                if (ground) groundSeen = true;
+                else {
+                    ASSERT_FALSE(groundSeen) << "a shape after the ground, triangle " << t / 3;
+                    reach.push_back(r);
+                }
+            }
+            ASSERT_TRUE(groundSeen);
+            ASSERT_GT(reach.size(), 8u);
+            // Shapes keep their own faces in order, so compare the first and last quarters.
+            const size_t q = reach.size() / 4;
+            float first = 0.0f, last = 0.0f;
+            for (size_t i = 0; i < q; ++i) {
+                first += reach[i];
+                last += reach[reach.size() - 1 - i];
+            }
+            EXPECT_LT(first * 2.0f, last)
+                << first / static_cast<float>(q) << " " << last / static_cast<float>(q);
+        }
 }
 
 TEST(SceneryMeshes, FacesNoEyeOverTheRoadCanSeeAreCut) {
