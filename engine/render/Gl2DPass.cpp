@@ -282,8 +282,8 @@ int Gl2DPass::Draw(const std::vector<Draw2DCommand>& commands, glm::ivec2 target
     return calls;
 }
 
-void Gl2DPass::Scissor(glm::ivec4 r) const {
-    if (bound_.z <= 0) {
+void ScissorWithin(glm::ivec4 r, glm::ivec4 bound) {
+    if (bound.z <= 0) {
         if (r.z <= 0) {
             glDisable(GL_SCISSOR_TEST);
         } else {
@@ -292,12 +292,14 @@ void Gl2DPass::Scissor(glm::ivec4 r) const {
         }
         return;
     }
-    if (r.z <= 0) r = bound_;
-    const glm::ivec2 lo = glm::max(glm::ivec2(r.x, r.y), glm::ivec2(bound_.x, bound_.y));
+    if (r.z <= 0) r = bound;
+    const glm::ivec2 lo = glm::max(glm::ivec2(r.x, r.y), glm::ivec2(bound.x, bound.y));
     const glm::ivec2 hi =
-        glm::min(glm::ivec2(r.x + r.z, r.y + r.w), glm::ivec2(bound_.x + bound_.z, bound_.y + bound_.w));
+        glm::min(glm::ivec2(r.x + r.z, r.y + r.w), glm::ivec2(bound.x + bound.z, bound.y + bound.w));
     glEnable(GL_SCISSOR_TEST);
     glScissor(lo.x, lo.y, std::max(0, hi.x - lo.x), std::max(0, hi.y - lo.y));
 }
+
+void Gl2DPass::Scissor(glm::ivec4 r) const { ScissorWithin(r, bound_); }
 
 }  // namespace rv

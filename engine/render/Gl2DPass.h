@@ -10,6 +10,11 @@
 
 namespace rv {
 
+// Scissor to `r` (pixels) inside `bound`, the part of the frame being redrawn; r's width 0
+// means the bound alone, and a bound of width 0 means the whole frame (no scissor at all
+// when r is empty too). The 2D pass and the 3D cameras clip through this one rule.
+void ScissorWithin(glm::ivec4 r, glm::ivec4 bound);
+
 class Gl2DPass {
 public:
     bool Init(std::string& error);

@@ -18,7 +18,6 @@
 #include "engine/render/CameraEffect.h"
 #include "engine/render/GlShaderSources.h"
 #include "engine/render/Light.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
 
@@ -36,12 +35,6 @@ constexpr GLuint kFrameBinding = 0;
 // Segments per side of the black ring around a bent eye: its inner edge is a polyline
 // through the bent border, a fraction of a pixel inside the true curve at this count.
 constexpr int kLensMaskCells = 16;
-// Vertex counts of the sky shader's parts (kSkyVertex): the dome (32 segments, 13 bands),
-// the sun disc with its glow, and one cloud of four puffs; the buffer holds the most clouds.
-constexpr GLsizei kSkyDomeVerts = 32 * 13 * 6, kSkyDiscVerts = 12 * 9, kSkyCloudVerts = 4 * kSkyDiscVerts;
-constexpr int kSkyMaxClouds = 32;
-constexpr GLsizei kSkyVerts = kSkyDomeVerts + kSkyDiscVerts + kSkyMaxClouds * kSkyCloudVerts;
-constexpr GLsizei kSkyVertexBytes = 7 * sizeof(float);  // colour (rgba), direction (xyz)
 
 void* Offset(size_t bytes) { return reinterpret_cast<void*>(bytes); }
 }  // namespace
@@ -102,16 +95,7 @@ bool GlRenderer::Init(std::string& error) {
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, Offset(3 * sizeof(float)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, Offset(6 * sizeof(float)));
-    glGenVertexArrays(1, &skyVao_);
-    glGenBuffers(1, &skyVbo_);
-    glBindVertexArray(skyVao_);
-    glBindBuffer(GL_ARRAY_BUFFER, skyVbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(kSkyVerts) * kSkyVertexBytes, nullptr,
-                 GL_DYNAMIC_COPY);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, kSkyVertexBytes, Offset(0));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, kSkyVertexBytes, Offset(4 * sizeof(float)));
+    InitSky();
     glBindVertexArray(0);
     return true;
 }
@@ -230,23 +214,7 @@ void GlRenderer::DrawFrame(glm::ivec2 size, glm::ivec2 screen, const std::vector
     frameKept_ = toWindow && out_ == &frame_;
 }
 
-void GlRenderer::Scissor(glm::ivec4 r) {
-    if (bound_.z <= 0) {
-        if (r.z <= 0) {
-            glDisable(GL_SCISSOR_TEST);
-        } else {
-            glEnable(GL_SCISSOR_TEST);
-            glScissor(r.x, r.y, r.z, r.w);
-        }
-        return;
-    }
-    if (r.z <= 0) r = bound_;
-    const glm::ivec2 lo = glm::max(glm::ivec2(r.x, r.y), glm::ivec2(bound_.x, bound_.y));
-    const glm::ivec2 hi =
-        glm::min(glm::ivec2(r.x + r.z, r.y + r.w), glm::ivec2(bound_.x + bound_.z, bound_.y + bound_.w));
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(lo.x, lo.y, std::max(0, hi.x - lo.x), std::max(0, hi.y - lo.y));
-}
+void GlRenderer::Scissor(glm::ivec4 r) { ScissorWithin(r, bound_); }
 
 void GlRenderer::DrawLookedFrame(glm::ivec2 size, glm::ivec2 screen,
                                  const std::vector<Draw2DCommand>& commands, RenderStats& stats,
@@ -397,77 +365,6 @@ void GlRenderer::DrawView(const Eye* eyes, int count, RenderStats& stats) {
         }
         Scissor(glm::ivec4(0));
     }
-}
-
-void GlRenderer::CaptureSky() {
-    const RenderSettings& rs = RenderSettings::Get();
-    glm::vec3 toSun =
-        glm::length(rs.sunDirection) > 1e-6f ? -glm::normalize(rs.sunDirection) : glm::vec3(0, 1, 0);
-    if (Light* l = Light::Main()) toSun = -glm::normalize(l->direction());
-    const glm::vec3 sunColor = rs.sunColor * std::min(rs.sunIntensity, 1.0f);
-    const SkyKey key{rs.skyTop.r,     rs.skyTop.g,     rs.skyTop.b,     rs.skyHorizon.r, rs.skyHorizon.g,
-                     rs.skyHorizon.b, rs.skyBottom.r,  rs.skyBottom.g,  rs.skyBottom.b,  toSun.x,
-                     toSun.y,         toSun.z,         sunColor.r,      sunColor.g,      sunColor.b,
-                     rs.sunSize,      rs.cloudColor.r, rs.cloudColor.g, rs.cloudColor.b, rs.cloudSeed};
-    if (skyCaptured_ && key == skyKey_) return;
-    sky_.Use();
-    glUniform3fv(sky_.Uniform("u_top"), 1, &rs.skyTop[0]);
-    glUniform3fv(sky_.Uniform("u_horizon"), 1, &rs.skyHorizon[0]);
-    glUniform3fv(sky_.Uniform("u_bottom"), 1, &rs.skyBottom[0]);
-    glUniform3fv(sky_.Uniform("u_sunDir"), 1, &toSun[0]);
-    glUniform3fv(sky_.Uniform("u_sunColor"), 1, &sunColor[0]);
-    glUniform1f(sky_.Uniform("u_sunSize"), rs.sunSize);
-    glUniform3fv(sky_.Uniform("u_cloudColor"), 1, &rs.cloudColor[0]);
-    glUniform1f(sky_.Uniform("u_cloudSeed"), rs.cloudSeed);
-    glBindVertexArray(emptyVao_);
-    glBindBufferBase(GL_TRANSFORM_FEEDBACK_BUFFER, 0, skyVbo_);
-    glEnable(GL_RASTERIZER_DISCARD);
-    glBeginTransformFeedback(GL_TRIANGLES);
-    glDrawArrays(GL_TRIANGLES, 0, kSkyVerts);
-    glEndTransformFeedback();
-    glDisable(GL_RASTERIZER_DISCARD);
-    glBindBufferBase(GL_TRANSFORM_FEEDBACK_BUFFER, 0, 0);
-    skyKey_ = key;
-    skyCaptured_ = true;
-}
-
-void GlRenderer::DrawSky(const glm::mat4& viewProj, bool refresh) {
-    const RenderSettings& rs = RenderSettings::Get();
-    if (!Ready(sky_) || !Ready(skyDraw_)) return;
-    // The second eye of a pair draws what the first one's frame captured.
-    if (refresh) CaptureSky();
-    skyDraw_.Use();
-    glUniformMatrix4fv(skyDraw_.Uniform("u_skyViewProj"), 1, GL_FALSE, &viewProj[0][0]);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glDepthMask(GL_FALSE);
-    NoBlend();
-    glDisable(GL_CULL_FACE);
-    glBindVertexArray(skyVao_);
-    // The sun's disc covers a good share of the screen when one looks towards it: it goes
-    // first and writes its depth a few steps nearer than the dome's, so the dome is not
-    // shaded under it. The picture is the same as the disc drawn over the dome.
-    if (rs.sunSize > 0.0f) {
-        glDepthMask(GL_TRUE);
-        glEnable(GL_POLYGON_OFFSET_FILL);
-        glPolygonOffset(0.0f, -4.0f);
-        glDrawArrays(GL_TRIANGLES, kSkyDomeVerts, kSkyDiscVerts);
-        glDisable(GL_POLYGON_OFFSET_FILL);
-        glDepthMask(GL_FALSE);
-    }
-    glDrawArrays(GL_TRIANGLES, 0, kSkyDomeVerts);
-    const int clouds = static_cast<int>(std::clamp(rs.cloudCover, 0.0f, 1.0f) * kSkyMaxClouds + 0.5f);
-    if (clouds > 0) {
-        // Soft puffs: their rims fade out, so they blend over the dome and each other.
-        Blend(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-        // Nearer still than the sun's disc, so they pass over it as over the dome.
-        glEnable(GL_POLYGON_OFFSET_FILL);
-        glPolygonOffset(0.0f, -8.0f);
-        glDrawArrays(GL_TRIANGLES, kSkyDomeVerts + kSkyDiscVerts, clouds * kSkyCloudVerts);
-        glDisable(GL_POLYGON_OFFSET_FILL);
-        NoBlend();
-    }
-    glDepthMask(GL_TRUE);
 }
 
 void GlRenderer::Upload(Mesh& mesh) {
@@ -622,64 +519,6 @@ bool GlRenderer::UseLit(LitState& state, bool lit, TextureId texture, bool doubl
         state.texture = texture;
     }
     return true;
-}
-
-int GlRenderer::BuildParticles(Camera& cam) {
-    int made = 0;
-    particleVerts_.clear();
-    const glm::vec3 right = cam.transform()->right(), up = cam.transform()->up();
-    auto vert = [&](const glm::vec3& p, const glm::vec3& n, const glm::vec4& c) {
-        particleVerts_.insert(particleVerts_.end(), {p.x, p.y, p.z, n.x, n.y, n.z, c.r, c.g, c.b, c.a});
-    };
-    auto quad = [&](const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, const glm::vec3& d,
-                    const glm::vec3& n, const glm::vec4& col) {
-        vert(a, n, col), vert(b, n, col), vert(c, n, col);
-        vert(a, n, col), vert(c, n, col), vert(d, n, col);
-    };
-    for (ParticleSystem* ps : ParticleSystem::All()) {
-        if (!ps->isActiveAndEnabled() || !(cam.cullingMask & (1 << ps->gameObject()->layer()))) continue;
-        for (const auto& p : ps->particles()) {
-            const float t = p.lifetime > 0 ? std::clamp(p.age / p.lifetime, 0.0f, 1.0f) : 1.0f;
-            const float size = p.size * (1.0f + (ps->endSizeScale - 1.0f) * t);
-            glm::vec4 col = p.color;
-            if (ps->fadeOut) col.a *= 1.0f - t;
-            const glm::vec3 c = ps->WorldPosition(p);
-            if (ps->look == ParticleLook::Billboard) {
-                const glm::vec3 r = right * (size * 0.5f * ps->stretch.x),
-                                u = up * (size * 0.5f * ps->stretch.y);
-                quad(c - r - u, c - r + u, c + r + u, c + r - u, glm::vec3(0.0f), col);
-            } else {
-                const float h = size * 0.5f;
-                const glm::vec3 X{h, 0, 0}, Y{0, h, 0}, Z{0, 0, h};
-                quad(c - X - Y - Z, c - X + Y - Z, c + X + Y - Z, c + X - Y - Z, {0, 0, -1}, col);
-                quad(c + X - Y + Z, c + X + Y + Z, c - X + Y + Z, c - X - Y + Z, {0, 0, 1}, col);
-                quad(c - X - Y + Z, c - X + Y + Z, c - X + Y - Z, c - X - Y - Z, {-1, 0, 0}, col);
-                quad(c + X - Y - Z, c + X + Y - Z, c + X + Y + Z, c + X - Y + Z, {1, 0, 0}, col);
-                quad(c - X + Y - Z, c - X + Y + Z, c + X + Y + Z, c + X + Y - Z, {0, 1, 0}, col);
-                quad(c - X - Y + Z, c - X - Y - Z, c + X - Y - Z, c + X - Y + Z, {0, -1, 0}, col);
-            }
-            ++made;
-        }
-    }
-    if (particleVerts_.empty()) return 0;
-    glBindBuffer(GL_ARRAY_BUFFER, particleVbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(particleVerts_.size() * sizeof(float)),
-                 particleVerts_.data(), GL_STREAM_DRAW);
-    return made;
-}
-
-void GlRenderer::DrawParticleVerts() {
-    if (!Ready(particle_)) return;
-    particle_.Use();
-    glBindVertexArray(particleVao_);
-    glEnable(GL_DEPTH_TEST);
-    glDepthMask(GL_FALSE);
-    glDisable(GL_CULL_FACE);
-    Blend(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(particleVerts_.size() / 10));
-    NoBlend();
-    glDepthMask(GL_TRUE);
-    glBindVertexArray(0);
 }
 
 void GlRenderer::DrawLensMask(RenderStats& stats) {

@@ -108,6 +108,7 @@ private:
     void DrawEye(const Eye& view, int eye, bool sky, bool skyUniforms, RenderStats& stats);
     // `refresh`: the sky's look may have changed since the last capture (first eye of a frame).
     void DrawSky(const glm::mat4& viewProj, bool refresh);
+    void InitSky();                   // the sky buffer and its vertex layout
     void CaptureSky();                // runs the sky shader into skyVbo_ when its look changed
     int BuildParticles(Camera& cam);  // particles made into particleVbo_; their count
     void DrawParticleVerts();
